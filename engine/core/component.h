@@ -77,8 +77,11 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The base bodies mark the behaviour as having none of its own: the passes skip it from then
+  // on, and one with neither leaves the pass list (a long list's cells would otherwise cost two
+  // empty calls each frame). So an override never calls these.
+  virtual void Update() { noOwnUpdate_ = true; }
+  virtual void LateUpdate() { noOwnLateUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -88,7 +91,10 @@ class Behaviour : public Component {
   bool awoken_ = false;
   bool started_ = false;
   bool live_ = false;  // OnEnable ran and OnDisable has not; listed in the update pass
-  std::uint32_t updateSlot_ = 0;
+  bool noOwnUpdate_ = false;
+  bool noOwnLateUpdate_ = false;
+  std::uint32_t updateSlot_ = 0;  // kOffPass while live but left out of the pass list
+  static constexpr std::uint32_t kOffPass = 0xffffffffu;
 };
 
 inline Behaviour* Component::AsBehaviour() const {

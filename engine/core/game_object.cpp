@@ -24,6 +24,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
   if (parent != nullptr) {
     go->transform_->parent_ = parent->transform_;
     parent->transform_->children_.push_back(go->transform_);
+    parent->transform_->NoteChildChange();
     go->activeInHierarchy_ = parent->activeInHierarchy_;
   } else {
     world.AddRoot(go, world.activeScene());
@@ -45,12 +46,18 @@ GameObject* GameObject::parent() const {
   return p != nullptr ? p->gameObject() : nullptr;
 }
 
+void GameObject::SetName(std::string name) {
+  name_ = std::move(name);
+  transform_->ChildChanged();
+}
+
 void GameObject::SetActive(bool value) {
   if (activeSelf_ == value || IsDestroyed()) {
     activeSelf_ = value;
     return;
   }
   activeSelf_ = value;
+  transform_->ChildChanged();
   const GameObject* p = parent();
   World::Instance().RefreshActive(this, p == nullptr || p->activeInHierarchy_);
 }

@@ -64,7 +64,7 @@ class GameObject final : public Object {
   ~GameObject() override;
 
   const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name);
   Transform* transform() const { return transform_; }
   // The parent's object, or null for a root.
   GameObject* parent() const;

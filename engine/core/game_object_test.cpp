@@ -77,6 +77,69 @@ TEST_F(ObjectTest, LifeCycleRunsInOrder) {
   EXPECT_TRUE(a->IsDestroyed());  // memory kept until the next frame begins
 }
 
+// Behaviours with only one of the two frame callbacks of their own: the passes skip the missing
+// one, never the one they have, frame after frame and after a disable.
+class OnlyUpdate : public Behaviour {
+ protected:
+  void Update() override { g_calls->push_back(name() + ".Update"); }
+};
+class OnlyLateUpdate : public Behaviour {
+ protected:
+  void LateUpdate() override { g_calls->push_back(name() + ".LateUpdate"); }
+};
+class OnlyLateUpdateAgain : public OnlyLateUpdate {};
+
+TEST_F(ObjectTest, EachBehaviourGetsTheFrameCallbacksItHasEveryFrame) {
+  GameObject* u = GameObject::Create("u");
+  u->AddComponent<OnlyUpdate>();
+  GameObject* l = GameObject::Create("l");
+  l->AddComponent<OnlyLateUpdate>();
+  auto* again = GameObject::Create("d")->AddComponent<OnlyLateUpdateAgain>();
+  for (int frame = 0; frame < 3; ++frame) {
+    clock.Step();
+    EXPECT_EQ(Take(), (Calls{"u.Update", "l.LateUpdate", "d.LateUpdate"})) << frame;
+  }
+  again->SetEnabled(false);
+  again->SetEnabled(true);
+  clock.Step();
+  EXPECT_EQ(Take(), (Calls{"u.Update", "l.LateUpdate", "d.LateUpdate"}));
+  for (GameObject* g : {u, l, again->gameObject()}) DestroyImmediate(g);
+}
+
+// A behaviour with neither frame callback leaves the pass list after its first frame: its other
+// callbacks still come, and a later disable, enable or destruction finds it as before.
+class OnlyStart : public Behaviour {
+ protected:
+  void Start() override { g_calls->push_back(name() + ".Start"); }
+  void OnEnable() override { g_calls->push_back(name() + ".OnEnable"); }
+  void OnDisable() override { g_calls->push_back(name() + ".OnDisable"); }
+};
+
+TEST_F(ObjectTest, ABehaviourWithNoFrameCallbacksKeepsItsOtherCallbacks) {
+  GameObject* quiet = GameObject::Create("q");
+  auto* q = quiet->AddComponent<OnlyStart>();
+  GameObject* busy = GameObject::Create("b");
+  busy->AddComponent<Recorder>();
+  EXPECT_EQ(Take(), (Calls{"q.OnEnable", "b.Awake", "b.OnEnable"}));
+  for (int frame = 0; frame < 2; ++frame) {
+    clock.Step();
+    EXPECT_EQ(Take(), frame == 0 ? (Calls{"q.Start", "b.Start", "b.Update", "b.LateUpdate"}) : (Calls{"b.Update", "b.LateUpdate"}));
+  }
+  EXPECT_TRUE(q->isActiveAndEnabled());
+  q->SetEnabled(false);
+  q->SetEnabled(true);
+  quiet->SetActive(false);
+  quiet->SetActive(true);
+  EXPECT_EQ(Take(), (Calls{"q.OnDisable", "q.OnEnable", "q.OnDisable", "q.OnEnable"}));
+  clock.Step();
+  EXPECT_EQ(Take(), (Calls{"b.Update", "b.LateUpdate"}));  // started once only
+  DestroyImmediate(quiet);
+  EXPECT_EQ(Take(), (Calls{"q.OnDisable"}));
+  clock.Step();
+  EXPECT_EQ(Take(), (Calls{"b.Update", "b.LateUpdate"}));
+  DestroyImmediate(busy);
+}
+
 TEST_F(ObjectTest, InactiveHierarchyDelaysAwakeAndDisabledSkipsEnable) {
   GameObject* parent = GameObject::Create("p");
   parent->SetActive(false);
@@ -318,6 +381,43 @@ TEST_F(ObjectTest, OnlyAWatchedNodesMovesReparentingAndDestructionCount) {
   const std::uint64_t before = Transform::WatchedChanges();
   copy->transform()->SetPosition({5, 0, 0});
   EXPECT_EQ(Transform::WatchedChanges(), before);
+}
+
+// What a layout of a node's children depends on counts in that node's child changes; a
+// grandchild's changes, turns and scalings do not.
+TEST_F(ObjectTest, ChildChangesCountWhatALayoutOfTheChildrenReads) {
+  struct Case {
+    const char* what;
+    void (*act)(GameObject* parent, GameObject* child);
+    bool counts;
+  };
+  const Case cases[] = {
+      {"rename", [](GameObject*, GameObject* c) { c->SetName("renamed"); }, true},
+      {"hide", [](GameObject*, GameObject* c) { c->SetActive(false); }, true},
+      {"show again", [](GameObject*, GameObject* c) { c->SetActive(true); }, false},
+      {"move", [](GameObject*, GameObject* c) { c->transform()->SetLocalPosition({1, 0, 0}); }, true},
+      {"move in the world", [](GameObject*, GameObject* c) { c->transform()->SetPosition({0, 1, 0}); }, true},
+      {"reorder", [](GameObject*, GameObject* c) { c->transform()->SetAsFirstSibling(); }, true},
+      {"add", [](GameObject* p, GameObject*) { GameObject::Create("more", p); }, true},
+      {"copy in", [](GameObject* p, GameObject* c) { Instantiate(*c, p); }, true},
+      {"take away", [](GameObject*, GameObject* c) { c->transform()->SetParent(nullptr); }, true},
+      {"destroy", [](GameObject*, GameObject* c) { DestroyImmediate(c); }, true},
+      {"grandchild", [](GameObject*, GameObject* c) { GameObject::Create("below", c)->SetName("x"); }, false},
+      {"turn and scale", [](GameObject*, GameObject* c) {
+         c->transform()->SetLocalEulerAngles({0, 90, 0});
+         c->transform()->SetLocalScale({2, 2, 2});
+       }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* parent = GameObject::Create("p");
+    GameObject::Create("first", parent);
+    GameObject* child = GameObject::Create("child", parent);
+    const std::uint64_t before = parent->transform()->childChanges();
+    c.act(parent, child);
+    EXPECT_EQ(parent->transform()->childChanges() != before, c.counts);
+    DestroyImmediate(parent);
+  }
 }
 
 TEST(MathTest, RotationsRoundTripAndInterpolate) {

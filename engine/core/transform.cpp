@@ -67,6 +67,7 @@ void Transform::SetSiblingIndex(std::int32_t index) {
   if (IsDestroyed()) return;
   if (parent_ != nullptr) {
     auto& list = parent_->children_;
+    parent_->NoteChildChange();
     list.erase(std::find(list.begin(), list.end(), this));
     const auto at = static_cast<std::size_t>(std::clamp<std::int32_t>(index, 0, static_cast<std::int32_t>(list.size())));
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
@@ -118,6 +119,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     auto& list = parent_->children_;
     // From the back: pools park and reuse their newest children first.
     list.erase(std::find(list.rbegin(), list.rend(), this).base() - 1);
+    parent_->NoteChildChange();
   } else {
     world.RemoveRoot(self);
   }
@@ -125,6 +127,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Touch();
   if (parent != nullptr) {
     parent->children_.push_back(this);
+    parent->NoteChildChange();
   } else {
     world.AddRoot(self, world.activeScene());
   }

@@ -37,6 +37,7 @@ class Transform final : public Component {
   void SetLocalPosition(Vector3 p) {
     localPosition_ = p;
     Touch();
+    ChildChanged();
   }
   Quaternion localRotation() const { return localRotation_; }
   void SetLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
@@ -54,6 +55,7 @@ class Transform final : public Component {
       SetChainPosition(world);
     }
     Touch();
+    ChildChanged();
   }
   Quaternion rotation() const { return parent_ == nullptr ? localRotation_ : ChainRotation(); }
   void SetRotation(Quaternion world);
@@ -83,6 +85,11 @@ class Transform final : public Component {
   void Watch() { watched_ = true; }
   static std::uint64_t WatchedChanges() { return watchedChanges_; }
 
+  // Counts what can change a layout of this node's children: a child added, removed or moved in
+  // the sibling order, renamed, shown or hidden, or placed. A layout that finds it where it left
+  // it would only set every child where it already is.
+  std::uint64_t childChanges() const { return childChanges_; }
+
  private:
   friend class GameObject;
   friend class World;
@@ -95,6 +102,12 @@ class Transform final : public Component {
   void Touch() {
     if (watched_) ++watchedChanges_;
   }
+  void ChildChanged() {
+    if (parent_ != nullptr) parent_->NoteChildChange();
+  }
+  // Numbers unique to the run, so a layout copied along with its node (or made anew where another
+  // was) never takes another node's count for its own.
+  void NoteChildChange() { childChanges_ = ++childChangeStamp_; }
   Transform(const Transform& other)
       : Component(other),
         localPosition_(other.localPosition_),
@@ -107,6 +120,8 @@ class Transform final : public Component {
   Quaternion localRotation_;
   Vector3 localScale_ = Vector3::one();
   bool watched_ = false;
+  std::uint64_t childChanges_ = 0;
+  static inline std::uint64_t childChangeStamp_ = 0;
   static inline std::uint64_t watchedChanges_ = 0;
 };
 

@@ -112,8 +112,12 @@ void World::ActivateBehaviour(Behaviour* b) {
   }
   if (b->enabled_ && !b->live_) {
     b->live_ = true;
-    b->updateSlot_ = static_cast<std::uint32_t>(live_.size());
-    live_.push_back(b);
+    if (b->started_ && b->noOwnUpdate_ && b->noOwnLateUpdate_) {
+      b->updateSlot_ = Behaviour::kOffPass;
+    } else {
+      b->updateSlot_ = static_cast<std::uint32_t>(live_.size());
+      live_.push_back(b);
+    }
     Call(b, &Behaviour::OnEnable, "OnEnable");
   }
 }
@@ -121,8 +125,10 @@ void World::ActivateBehaviour(Behaviour* b) {
 void World::DeactivateBehaviour(Behaviour* b) {
   if (!b->live_) return;
   b->live_ = false;
-  live_[b->updateSlot_] = nullptr;
-  ++liveHoles_;
+  if (b->updateSlot_ != Behaviour::kOffPass) {
+    live_[b->updateSlot_] = nullptr;
+    ++liveHoles_;
+  }
   Call(b, &Behaviour::OnDisable, "OnDisable");
   // Compacted once three quarters are holes: each compaction renumbers every survivor, and a
   // list emptied row by row should not renumber the rest again at every halving.
@@ -228,6 +234,7 @@ void World::DestroyGameObject(GameObject* go) {
   if (t->parent_ != nullptr) {
     auto& list = t->parent_->children_;
     list.erase(std::find(list.begin(), list.end(), t));
+    t->parent_->NoteChildChange();
     t->parent_ = nullptr;
   } else {
     RemoveRoot(go);
@@ -274,7 +281,7 @@ void World::RunUpdate() {
       Call(b, &Behaviour::Start, "Start");
       if (live_[i] != b) continue;
     }
-    Call(b, &Behaviour::Update, "Update");
+    if (!b->noOwnUpdate_) Call(b, &Behaviour::Update, "Update");
   }
   --passDepth_;
   if (passDepth_ == 0 && liveHoles_ != 0) {
@@ -289,7 +296,17 @@ void World::RunLateUpdate() {
   const std::size_t n = live_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Behaviour* b = live_[i];
-    if (b != nullptr && b->started_) Call(b, &Behaviour::LateUpdate, "LateUpdate");
+    if (b == nullptr || !b->started_) continue;
+    if (!b->noOwnLateUpdate_) {
+      Call(b, &Behaviour::LateUpdate, "LateUpdate");
+      if (live_[i] != b) continue;
+    }
+    // Nothing of its own in either pass: out of the list until it is enabled again.
+    if (b->noOwnUpdate_ && b->noOwnLateUpdate_) {
+      live_[i] = nullptr;
+      b->updateSlot_ = Behaviour::kOffPass;
+      ++liveHoles_;
+    }
   }
   --passDepth_;
 }
@@ -340,6 +357,7 @@ GameObject* World::Clone(const GameObject& original, Transform* parent) {
   if (parent != nullptr) {
     root->transform_->parent_ = parent;
     parent->children_.push_back(root->transform_);
+    parent->NoteChildChange();
   } else {
     AddRoot(root, activeScene_);
   }

@@ -58,6 +58,9 @@ class HookRegistry {
     Owned().push_back(std::move(target));
     return true;
   }
+  // True while any slot is filled: code that skips repeated work must then run it all, since a
+  // replacement may act on every call.
+  static bool AnyFilled() { return !Owned().empty(); }
   // Empties every slot (the domain that filled them is going away).
   static void ClearAll() {
     for (auto& [key, slot] : Slots()) slot->target = nullptr;

@@ -90,6 +90,15 @@ void UIGrid::Update() {
 
 void UIGrid::Reposition() {
   repositionNow = false;
+  // Sorting by position reads what the last layout wrote, and a custom order may read anything:
+  // those always lay out.
+  const bool keyedByName = sorting == UISorting::None || sorting == UISorting::Alphabetic;
+  const LaidOut now{arrangement, sorting, cellWidth, cellHeight, maxPerLine, hideInactive, transform()->childChanges()};
+  if (keyedByName && laidOut_ && now == lastLayout_) {
+    ++repositionCount_;
+    onReposition.Invoke();
+    return;
+  }
   std::int32_t x = 0;
   std::int32_t y = 0;
   for (Transform* t : GetChildList()) {
@@ -106,6 +115,9 @@ void UIGrid::Reposition() {
       ++y;
     }
   }
+  laidOut_ = keyedByName;
+  lastLayout_ = now;
+  lastLayout_.childChanges = transform()->childChanges();
   ++repositionCount_;
   onReposition.Invoke();
 }

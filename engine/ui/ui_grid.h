@@ -51,7 +51,21 @@ class UIGrid : public Behaviour {
   void Update() override;
 
  private:
+  // What the last layout by name or sibling order depended on: with the same settings and no
+  // child changed since, every child already stands where a layout would put it.
+  struct LaidOut {
+    Arrangement arrangement = Arrangement::Horizontal;
+    UISorting sorting = UISorting::None;
+    float cellWidth = 0.0f;
+    float cellHeight = 0.0f;
+    std::int32_t maxPerLine = 0;
+    bool hideInactive = false;
+    std::uint64_t childChanges = 0;
+    bool operator==(const LaidOut&) const = default;
+  };
   std::uint32_t repositionCount_ = 0;
+  bool laidOut_ = false;
+  LaidOut lastLayout_;
 };
 
 class UITable : public Behaviour {

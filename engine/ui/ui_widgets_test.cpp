@@ -117,6 +117,63 @@ TEST_F(UIWidgetsTest, GridCoalescesRepositionRequestsAndSortsNamesByCharacterOrd
   EXPECT_EQ(layouts, 1);  // nothing asked, nothing done
 }
 
+// A layout asked again with nothing changed keeps every child where it is and still reports; after
+// any change of what it reads its shown children land where a layout of a copy made afresh puts
+// them.
+TEST_F(UIWidgetsTest, GridLayoutsAfterEachChangeLandWhereAFreshLayoutDoes) {
+  struct Case {
+    const char* what;
+    void (*change)(GameObject* grid, engine::UIGrid* g);
+  };
+  const Case cases[] = {
+      {"nothing", [](GameObject*, engine::UIGrid*) {}},
+      {"rename", [](GameObject* grid, engine::UIGrid*) { grid->transform()->GetChild(0)->gameObject()->SetName("0"); }},
+      {"hide", [](GameObject* grid, engine::UIGrid*) { grid->transform()->GetChild(1)->gameObject()->SetActive(false); }},
+      {"moved by hand", [](GameObject* grid, engine::UIGrid*) { grid->transform()->GetChild(2)->SetLocalPosition({7, 7, 0}); }},
+      {"add", [](GameObject* grid, engine::UIGrid*) { GameObject::Create("15", grid); }},
+      {"reorder", [](GameObject* grid, engine::UIGrid*) { grid->transform()->GetChild(3)->SetAsFirstSibling(); }},
+      {"cells per line", [](GameObject*, engine::UIGrid* g) { g->maxPerLine = 3; }},
+      {"cell size", [](GameObject*, engine::UIGrid* g) { g->cellHeight = 50.0f; }},
+      {"arrangement", [](GameObject*, engine::UIGrid* g) { g->arrangement = engine::UIGrid::Arrangement::Vertical; }},
+      {"no sorting", [](GameObject*, engine::UIGrid* g) { g->sorting = engine::UISorting::None; }},
+      {"hidden take cells", [](GameObject* grid, engine::UIGrid* g) {
+         grid->transform()->GetChild(1)->gameObject()->SetActive(false);
+         g->Reposition();
+         g->hideInactive = false;
+       }},
+  };
+  const auto places = [](GameObject* grid) {
+    std::vector<std::pair<std::string, Vector3>> out;
+    for (engine::Transform* t : grid->transform()->children()) {
+      if (t->gameObject()->activeSelf()) out.emplace_back(t->gameObject()->name(), t->localPosition());
+    }
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* grid = GameObject::Create("Grid");
+    auto* g = grid->AddComponent<engine::UIGrid>();
+    g->sorting = engine::UISorting::Alphabetic;
+    g->maxPerLine = 2;
+    for (const char* n : {"30", "10", "40", "20"}) GameObject::Create(n, grid);
+    g->Reposition();
+    c.change(grid, g);
+    int reports = 0;
+    g->onReposition.Add([&] { ++reports; });
+    const std::uint32_t count = g->repositionCount();
+    g->Reposition();
+    EXPECT_EQ(reports, 1);
+    EXPECT_GT(g->repositionCount(), count);
+    GameObject* fresh = engine::Instantiate(*grid);
+    for (engine::Transform* t : fresh->transform()->children()) t->SetLocalPosition({99, 99, 0});
+    fresh->GetComponent<engine::UIGrid>()->Reposition();
+    EXPECT_EQ(places(grid), places(fresh));
+    engine::DestroyImmediate(grid);
+    engine::DestroyImmediate(fresh);
+  }
+}
+
 // Names that tie on their first bytes, run shorter or longer, carry bytes above 0x7f or a zero
 // byte, or repeat (kept in child order): the grid's order is a stable sort by name.
 TEST_F(UIWidgetsTest, GridAlphabeticOrderIsAStableSortByName) {

@@ -23,9 +23,9 @@ void UIDragDropItemILAdaptor::Adaptor::OnDisable() {
 void UIDragDropItemILAdaptor::Adaptor::Start() {
   if (!Forward("Start")) UIDragDropItem::Start();
 }
-void UIDragDropItemILAdaptor::Adaptor::Update() {
-  if (!Forward("Update")) UIDragDropItem::Update();
-}
+// The item has no Update of its own, and calling the base one would drop this object from the
+// frame pass for good, before a script linked later could run.
+void UIDragDropItemILAdaptor::Adaptor::Update() { Forward("Update"); }
 void UIDragDropItemILAdaptor::Adaptor::OnPress(bool isPressed) {
   if (!ForwardOne("OnPress", Value(isPressed))) UIDragDropItem::OnPress(isPressed);
 }

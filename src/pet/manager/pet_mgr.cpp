@@ -93,10 +93,12 @@ PetInfoPtr PetMgr::FindById(const PetInfoDict& dict, IdIndex& index, std::uint64
 }
 
 PetInfoPtr PetMgr::Refreshed(PetInfoPtr petInfo) {
-  if (petInfo) {
-    if (const auto& port = PetPorts::Instance().extraValue) port->FillPetExtraVal(*petInfo);
-  }
+  if (petInfo) RefreshHeld(*petInfo);
   return petInfo;
+}
+
+void PetMgr::RefreshHeld(pb::MsgPetInfo& _held) {
+  if (const auto& port = PetPorts::Instance().extraValue) port->FillPetExtraVal(_held);
 }
 
 std::vector<PetInfoPtr> PetMgr::GetAllPetInfo(bool _isIncludeTeam) const {

@@ -45,6 +45,9 @@ class PetMgr : public Singleton<PetMgr>, public IGameModule {
   PetInfoPtr GetTeamPetInfoByPetId(std::uint64_t _petId);
   PetInfoPtr GetBagPetInfoByPetId(std::uint64_t _petId);
   PetInfoPtr GetPetInfoByPetId(std::uint64_t _petId);
+  // A record taken from the two dictionaries, refreshed as the lookups refresh theirs: a screen
+  // walking every held pet needs no lookup by id per pet.
+  void RefreshHeld(pb::MsgPetInfo& _held);
   PetInfoPtr GetTeamPetByPetCfgId(std::uint32_t _petCfgId);
   std::optional<PetContainerPos> GetPetContainerPosByPetId(std::uint64_t _petId) const;
   PetInfoPtr GetHaveSkillId(std::uint32_t _skillId) const;

@@ -6,11 +6,12 @@
 #include "core/util/hotfix_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/script/hook_slot.h"
 #include "engine/time/time.h"
 #include "engine/ui/ui_widget.h"
 
 std::vector<std::shared_ptr<engine::TextureAsset>> ShinyTextureTool::textures;
-std::unordered_map<std::int32_t, engine::RoutineHandle> ShinyTextureTool::shinyRoutines;
+std::unordered_map<std::int32_t, ShinyTextureTool::Shine> ShinyTextureTool::shinyRoutines;
 
 engine::UITexture* ShinyTextureTool::CreateTo(engine::GameObject* _parent, std::int32_t _depth, std::int32_t _width,
                                               std::int32_t _height) {
@@ -36,8 +37,27 @@ void ShinyTextureTool::StartShiny(engine::UITexture* _texture) {
   const std::int32_t id = _texture->GetInstanceID();
   if (shinyRoutines.count(id) != 0) return;
   // The first step only shows picture 0, so the routine is still waiting when it is recorded.
-  const engine::RoutineHandle handle = CoDelegator::Coroutine(ShinyCO(_texture));
-  if (handle.IsRunning()) shinyRoutines[id] = handle;
+  auto restart = std::make_shared<Restart>();
+  const engine::RoutineHandle handle = CoDelegator::Coroutine(ShinyCO(_texture, restart));
+  if (handle.IsRunning()) shinyRoutines[id] = Shine{handle, std::move(restart)};
+}
+
+void ShinyTextureTool::RestartShiny(engine::UITexture* _texture) {
+  if (_texture == nullptr) return;
+  const auto it = shinyRoutines.find(_texture->GetInstanceID());
+  if (engine::script::HookRegistry::AnyFilled() || it == shinyRoutines.end() || !it->second.routine.IsRunning()) {
+    StopShiny(_texture);
+    StartShiny(_texture);
+    return;
+  }
+  // What the stop and the start would do to the texture's object, without a new routine.
+  engine::GameObject* go = _texture->gameObject();
+  go->SetActive(false);
+  go->SetActive(true);
+  Restart& restart = *it->second.restart;
+  restart.asked = true;
+  restart.frame = engine::Time::frameCount();
+  ShowPicture(*_texture, 0);
 }
 
 void ShinyTextureTool::StopShiny(engine::UITexture* _texture) {
@@ -46,7 +66,7 @@ void ShinyTextureTool::StopShiny(engine::UITexture* _texture) {
   _texture->gameObject()->SetActive(false);
   auto it = shinyRoutines.find(_texture->GetInstanceID());
   if (it == shinyRoutines.end()) return;
-  const engine::RoutineHandle handle = it->second;
+  const engine::RoutineHandle handle = it->second.routine;
   shinyRoutines.erase(it);
   engine::StopRoutine(handle);
 }
@@ -83,13 +103,22 @@ void ShinyTextureTool::ShowPicture(engine::UITexture& _texture, std::int32_t _in
   _texture.mainTexture = picture != nullptr ? picture->name() : std::string();
 }
 
-engine::Routine ShinyTextureTool::ShinyCO(engine::ObjectRef<engine::UITexture> _texture) {
+engine::Routine ShinyTextureTool::ShinyCO(engine::ObjectRef<engine::UITexture> _texture, std::shared_ptr<Restart> _restart) {
   float elapsed = 0.0f;
   std::int32_t index = 0;
   const std::int32_t id = _texture.Get() != nullptr ? _texture.Get()->GetInstanceID() : 0;
   if (engine::UITexture* t = _texture.Get()) ShowPicture(*t, index);
   co_await engine::NextFrame();
   for (;;) {
+    if (_restart->asked) {
+      if (_restart->frame == engine::Time::frameCount()) {
+        co_await engine::NextFrame();
+        continue;
+      }
+      _restart->asked = false;
+      elapsed = 0.0f;
+      index = 0;
+    }
     engine::UITexture* t = _texture.Get();
     if (t == nullptr) {
       shinyRoutines.erase(id);

@@ -31,6 +31,9 @@ class ShinyTextureTool {
   static void LoadShinyTextureResource(engine::UITexture* _texture);
   static void StartShiny(engine::UITexture* _texture);
   static void StopShiny(engine::UITexture* _texture);
+  // The same as StopShiny then StartShiny, keeping the running animation's routine and setting
+  // it back to its start: a long list restarts every sparkle it redraws.
+  static void RestartShiny(engine::UITexture* _texture);
   static bool IsShining(const engine::UITexture* _texture);
   // A pet icon's sparkle: started when shiny, making the texture on first need under the parent,
   // one above the picture and 5 smaller; stopped otherwise (nothing when there is no texture).
@@ -39,10 +42,20 @@ class ShinyTextureTool {
 
   // The pictures loaded so far, in order (null where a picture is missing).
   static std::vector<std::shared_ptr<engine::TextureAsset>> textures;
+  // A restart asked of a running animation: it begins again from its first picture, and, as a
+  // routine started then would, is not stepped before the next frame.
+  struct Restart {
+    bool asked = false;
+    std::int32_t frame = 0;
+  };
+  struct Shine {
+    engine::RoutineHandle routine;
+    std::shared_ptr<Restart> restart;
+  };
   // The running animation of each texture, by the texture's instance id.
-  static std::unordered_map<std::int32_t, engine::RoutineHandle> shinyRoutines;
+  static std::unordered_map<std::int32_t, Shine> shinyRoutines;
 
  private:
-  static engine::Routine ShinyCO(engine::ObjectRef<engine::UITexture> _texture);
+  static engine::Routine ShinyCO(engine::ObjectRef<engine::UITexture> _texture, std::shared_ptr<Restart> _restart);
   static void ShowPicture(engine::UITexture& _texture, std::int32_t _index);
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/transform.h"
 #include "engine/ui/ui_widget.h"
 #include "pet/view/pet_view_test_support.h"
@@ -67,6 +69,53 @@ TEST_F(ShinyTextureToolTest, HidingTheParentEndsTheAnimationSoALaterStartIsFresh
   EXPECT_FALSE(texture->gameObject()->activeSelf());
   icon->SetActive(true);
   ShinyTextureTool::StartShiny(texture);
+  EXPECT_TRUE(ShinyTextureTool::IsShining(texture));
+  EXPECT_EQ(texture->mainTexture, "shinyeaseout0001");
+}
+
+class RunsInUpdate : public engine::Behaviour {
+ public:
+  std::function<void()> action;
+
+ protected:
+  void Update() override {
+    if (action) action();
+  }
+};
+
+// A restart, from a frame's update pass (before the routines step) or between frames, shows what
+// a stop and a fresh start show, frame by frame.
+TEST_F(ShinyTextureToolTest, ARestartStepsAsAStopAndAFreshStart) {
+  engine::UITexture* other = ShinyTextureTool::CreateTo(icon, 7, 40, 30);
+  auto* updater = engine::GameObject::Create("Updater")->AddComponent<RunsInUpdate>();
+  for (const bool inUpdate : {true, false}) {
+    SCOPED_TRACE(inUpdate ? "restart in an update" : "restart between frames");
+    ShinyTextureTool::StartShiny(texture);
+    ShinyTextureTool::StartShiny(other);
+    clock.StepFrames(7, 0.1f);
+    const auto restartBoth = [&] {
+      ShinyTextureTool::RestartShiny(texture);
+      ShinyTextureTool::StopShiny(other);
+      ShinyTextureTool::StartShiny(other);
+    };
+    if (inUpdate) {
+      updater->action = restartBoth;
+      clock.Step(0.06f);
+      updater->action = nullptr;
+    } else {
+      restartBoth();
+    }
+    for (int frame = 0; frame < 40; ++frame) {
+      EXPECT_EQ(texture->mainTexture, other->mainTexture) << frame;
+      EXPECT_TRUE(texture->gameObject()->activeSelf());
+      clock.Step(0.07f);
+    }
+    EXPECT_TRUE(ShinyTextureTool::IsShining(texture));
+    ShinyTextureTool::StopShiny(texture);
+    ShinyTextureTool::StopShiny(other);
+  }
+  // Without an animation a restart is a start.
+  ShinyTextureTool::RestartShiny(texture);
   EXPECT_TRUE(ShinyTextureTool::IsShining(texture));
   EXPECT_EQ(texture->mainTexture, "shinyeaseout0001");
 }

@@ -45,6 +45,10 @@ std::optional<std::vector<pb::MsgPetInfo>> NormalPvpLeagueMatchHandler::GetTeamP
   return PvpLeagueMgr::Instance().GetTeamPetList(_index);
 }
 
+std::vector<std::uint64_t> NormalPvpLeagueMatchHandler::GetTeamPetIds(std::int32_t _index) {
+  return PvpLeagueMgr::Instance().GetTeamHeldPetIds(_index);
+}
+
 void NormalPvpLeagueMatchHandler::Refresh() {
   PvpLeagueMatchUI* ui = MatchUI(pvpMatchUI);
   if (ui == nullptr) return;

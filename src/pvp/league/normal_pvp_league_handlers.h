@@ -15,6 +15,7 @@ class NormalPvpLeagueMatchHandler : public IPvpLeagueMatchHandler {
 
   void OnAddPet(const pb::MsgPetInfo& _pet) override;
   std::optional<std::vector<pb::MsgPetInfo>> GetTeamPetList(std::int32_t _index) override;
+  std::vector<std::uint64_t> GetTeamPetIds(std::int32_t _index) override;
   void Refresh() override;
   void OnRemovePet(const pb::MsgPetInfo& _pet) override;
   void OnStartMatchButtonClicked() override;

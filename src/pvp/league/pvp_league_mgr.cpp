@@ -200,6 +200,15 @@ std::vector<pb::MsgPetInfo> PvpLeagueMgr::GetTeamPetList(std::int32_t _teamIndex
   return pets;
 }
 
+std::vector<std::uint64_t> PvpLeagueMgr::GetTeamHeldPetIds(std::int32_t _teamIndex) const {
+  std::vector<std::uint64_t> ids;
+  for (const std::uint64_t id : GetTeamPetIds(_teamIndex)) {
+    if (id == 0) break;
+    if (const PetInfoPtr pet = PetMgr::Instance().GetPetInfoByPetId(id)) ids.push_back(pet->petobjid());
+  }
+  return ids;
+}
+
 bool PvpLeagueMgr::IsInSeasonTime() const {
   if (!seasonInfoSync) return false;
   const std::uint32_t now = ServerTimeMgr::Instance().GetDateTimeValue();

@@ -56,6 +56,8 @@ class PvpLeagueMgr : public Singleton<PvpLeagueMgr>, public IGameModule {
   const std::vector<std::uint64_t>& GetTeamPetIds(std::int32_t _teamIndex) const;
   // The records of the team's pets up to the first id 0; ids without a record are skipped.
   std::vector<pb::MsgPetInfo> GetTeamPetList(std::int32_t _teamIndex) const;
+  // The ids of those records, in the same order.
+  std::vector<std::uint64_t> GetTeamHeldPetIds(std::int32_t _teamIndex) const;
   // Whether the server's time of day lies in one of the season's windows, both ends included.
   bool IsInSeasonTime() const;
   // "first - last" as local month and day; empty without a season.

@@ -86,6 +86,9 @@ class UIListTemplateBase {
 
   // Map order; the keys _keyList does not hold (linear test, as callers pass short lists).
   std::vector<TKey> CollectNotIn(const std::vector<TKey>& _keyList) const {
+    // A redraw of an unchanged list asks the same again: the answer stands while neither the
+    // keys asked with nor the map changed.
+    if (lastNotIn.valid && lastNotIn.mapChanges == keyValueDict.Changes() && lastNotIn.keys == _keyList) return lastNotIn.out;
     std::vector<TKey> out;
     // A sorted list keeps a refill of a long list (a full bag) from comparing every pair; a list
     // already in order (the places 0..n-1 of a refill) is searched as it stands.
@@ -99,6 +102,10 @@ class UIListTemplateBase {
     for (const auto& kv : keyValueDict) {
       if (!std::binary_search(keys->begin(), keys->end(), kv.first)) out.push_back(kv.first);
     }
+    lastNotIn.valid = true;
+    lastNotIn.mapChanges = keyValueDict.Changes();
+    lastNotIn.keys = _keyList;
+    lastNotIn.out = out;
     return out;
   }
 
@@ -187,6 +194,13 @@ class UIListTemplateBase {
     pickOrderMoves = moves;
     pickOrderValid = true;
   }
+  struct NotInAnswer {
+    bool valid = false;
+    std::uint64_t mapChanges = 0;
+    std::vector<TKey> keys;
+    std::vector<TKey> out;
+  };
+  mutable NotInAnswer lastNotIn;
   std::vector<PoolPick> pickOrder;
   std::uint64_t pickOrderMoves = 0;
   bool pickOrderValid = false;

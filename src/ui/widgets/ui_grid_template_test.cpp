@@ -151,6 +151,14 @@ TEST_F(UIGridTemplateTest, DeleteNoInListPrunesOnlyMissingKeys) {
   }
   EXPECT_FALSE(list.DeleteNoInList(nullptr));
   EXPECT_EQ(list.GetCount(), 0);
+  // The same keys asked again after the list changed are answered afresh.
+  for (std::int32_t k = 1; k <= 2; ++k) AddItem(k);
+  const std::vector<std::int32_t> keep = {1, 2};
+  EXPECT_FALSE(list.DeleteNoInList(keep));
+  AddItem(3);
+  EXPECT_TRUE(list.DeleteNoInList(keep));
+  EXPECT_EQ(list.GetCount(), 2);
+  EXPECT_FALSE(list.DeleteNoInList(keep));
 }
 
 TEST_F(UIGridTemplateTest, LookupByObjectFindsOnlyLiveItems) {

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "config/tables/pet_config.h"
+#include "config/tables/pet_star_config.h"
 #include "core/util/engine_extends.h"
 #include "core/util/hotfix_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
+#include "engine/script/hook_slot.h"
 #include "pet/math/pet_growth_tools.h"
 #include "pet/tools/pet_tool.h"
 #include "pet/view/shiny_texture_tool.h"
@@ -33,9 +35,38 @@ PetIconWidget::PetIconWidget(engine::GameObject* _parentGO, bool _isCircle) : pa
   if (engine::GameObject* quality = EngineExtends::FindChildWithPath(_parentGO, "QualitySprite")) quality->SetActive(false);
 }
 
-void PetIconWidget::Refresh(PetInfoPtr _petInfo) {
+PetIconWidget::DrawnLook PetIconWidget::LookOf(const pb::MsgPetInfo& _pet) {
+  if (_pet.isegg()) return DrawnLook{.isEgg = true, .isShiny = _pet.isshiny()};
+  return DrawnLook{.isShiny = _pet.isshiny(),
+                   .petCfgId = _pet.petcfgid(),
+                   .star = _pet.star(),
+                   .level = _pet.level(),
+                   .degree = _pet.degree(),
+                   .speciesRows = PetConfigMgr::Instance().config.Changes(),
+                   .degreeRows = PetAdvancedConfigMgr::Instance().config.Changes()};
+}
+
+void PetIconWidget::Refresh(const PetInfoPtr& _petInfo) {
+  // A long list redraws mostly unchanged pets: the same look again would only hide and show the
+  // same parts. Replacement scripts may act on every call, so with one loaded all is drawn.
+  const bool hooked = engine::script::HookRegistry::AnyFilled();
+  std::optional<DrawnLook> look;
+  if (_petInfo != nullptr && !hooked) look = LookOf(*_petInfo);
+  if (look && look == drawnLook) {
+    if (msgPetInfo != _petInfo) msgPetInfo = _petInfo;
+    if (look->isShiny) {
+      if (engine::UITexture* shiny = shinyTexture.Get()) {
+        ShinyTextureTool::RestartShiny(shiny);
+      } else {
+        SetShiny(true);
+      }
+    }
+    SetVisible(true);
+    return;
+  }
+  PetInfoPtr shown = _petInfo;  // the argument may be this icon's own record, which Clear drops
   Clear();
-  msgPetInfo = std::move(_petInfo);
+  msgPetInfo = std::move(shown);
   const pb::MsgPetInfo* pet = msgPetInfo.get();
   if (pet == nullptr) return;
   if (pet->isegg()) {
@@ -44,20 +75,31 @@ void PetIconWidget::Refresh(PetInfoPtr _petInfo) {
     EngineExtends::SetActive(petSprite.Get(), true);
     SetShiny(pet->isshiny());
     SetVisible(true);
+    drawnLook = look;
     return;
   }
   const auto species = static_cast<std::int32_t>(pet->petcfgid());
-  Refresh(species, pet->star(), pet->level(), pet->sex(), pet->isshiny(),
-          PetDegreeTool::GetPetDegreeQuality(species, pet->degree()));
+  const std::uint32_t quality = PetDegreeTool::GetPetDegreeQuality(species, pet->degree());
+  if (hooked) {
+    Refresh(species, pet->star(), pet->level(), pet->sex(), pet->isshiny(), quality);
+    return;
+  }
+  if (Draw(species, pet->star(), pet->level(), pet->isshiny(), quality)) drawnLook = look;
 }
 
 void PetIconWidget::Refresh(std::int32_t _petCfgId, std::uint32_t _star, std::uint32_t _level, std::uint32_t /*_sex*/,
                             bool _isShiny, std::uint32_t _degreeQuality) {
+  drawnLook.reset();
   HOTFIX_VOID(PetIconWidget, Refresh_1, _petCfgId, _star, _level, _isShiny, _degreeQuality);
+  Draw(_petCfgId, _star, _level, _isShiny, _degreeQuality);
+}
+
+bool PetIconWidget::Draw(std::int32_t _petCfgId, std::uint32_t _star, std::uint32_t _level, bool _isShiny,
+                         std::uint32_t _degreeQuality) {
   const PetConfig* species = PetConfigMgr::Instance().GetConfig(_petCfgId);
   if (species == nullptr) {
     LogMissingSpecies(_petCfgId);
-    return;
+    return false;
   }
   PetDegreeTool::SetDressQualitySprite(bgSprite.Get(), _degreeQuality, isCircle);
   CommonUITool::SetPetSprite(petSprite.Get(), static_cast<std::uint32_t>(_petCfgId));
@@ -74,6 +116,7 @@ void PetIconWidget::Refresh(std::int32_t _petCfgId, std::uint32_t _star, std::ui
   }
   SetShiny(_isShiny);
   SetVisible(true);
+  return true;
 }
 
 void PetIconWidget::RefreshCustom(PetInfoPtr _petInfo, bool _isSelect, bool _isBan) {
@@ -83,6 +126,7 @@ void PetIconWidget::RefreshCustom(PetInfoPtr _petInfo, bool _isSelect, bool _isB
 }
 
 void PetIconWidget::Clear() {
+  drawnLook.reset();
   HOTFIX_VOID(PetIconWidget, Clear);
   msgPetInfo = nullptr;
   PetDegreeTool::SetDressQualitySprite(bgSprite.Get(), 0, isCircle);

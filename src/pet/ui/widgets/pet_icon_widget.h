@@ -5,6 +5,7 @@
 // widget and the layout. Main thread only.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/core/object.h"
@@ -28,7 +29,7 @@ class PetIconWidget {
   PetIconWidget(engine::GameObject* _parentGO, bool _isCircle);
 
   // The record is kept (shared) until the next Refresh or Clear.
-  void Refresh(PetInfoPtr _petInfo);
+  void Refresh(const PetInfoPtr& _petInfo);
   // A pet described by values; the sex is not drawn. Nothing happens without a species row.
   void Refresh(std::int32_t _petCfgId, std::uint32_t _star, std::uint32_t _level, std::uint32_t _sex, bool _isShiny,
                std::uint32_t _degreeQuality);
@@ -53,6 +54,24 @@ class PetIconWidget {
  private:
   void SetShiny(bool _isShiny);
 
+  // What the last full draw was made from, so a redraw of the same can keep it (a shiny one only
+  // restarts its sparkle, as each draw does): the record's drawn fields and the stamps of the
+  // species and degree tables the draw read. Unset after a Clear or a draw that did not finish.
+  struct DrawnLook {
+    bool isEgg = false;
+    bool isShiny = false;
+    std::uint32_t petCfgId = 0;
+    std::uint32_t star = 0;
+    std::uint32_t level = 0;
+    std::uint32_t degree = 0;
+    std::uint64_t speciesRows = 0;
+    std::uint64_t degreeRows = 0;
+    bool operator==(const DrawnLook&) const = default;
+  };
+  static DrawnLook LookOf(const pb::MsgPetInfo& _pet);
+  // The value form's draw; false when there is no species row (nothing drawn).
+  bool Draw(std::int32_t _petCfgId, std::uint32_t _star, std::uint32_t _level, bool _isShiny, std::uint32_t _degreeQuality);
+
   engine::ObjectRef<engine::GameObject> parentGO;
   engine::ObjectRef<engine::UISprite> bgSprite;
   engine::ObjectRef<engine::UISprite> starSprite;
@@ -64,4 +83,5 @@ class PetIconWidget {
   engine::ObjectRef<engine::GameObject> maskSprite;
   engine::ObjectRef<engine::GameObject> markSprite;
   PetInfoPtr msgPetInfo;
+  std::optional<DrawnLook> drawnLook;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/ui/ui_button.h"
@@ -118,6 +119,92 @@ TEST_F(PetIconWidgetTest, CustomMarksFollowSelectAndBanAndClearKeepsTheRootVisib
   icon.Clear();
   EXPECT_FALSE(icon.GetGameObject()->activeSelf());
   EXPECT_EQ(icon.GetPetInfo(), nullptr);
+}
+
+// A redraw of the look already shown keeps the parts as they are; after each change of what is
+// drawn, and after a Clear or a hidden root, the icon must look as one drawn afresh.
+TEST_F(PetIconWidgetTest, ARedrawAfterTheSameLookLooksAsAFreshDraw) {
+  PetIconWidget icon(Icon(), false);
+  // What shows: the root, the background and each shown part by name ("-" for a hidden one).
+  const auto look = [](const PetIconWidget& w) {
+    const auto part = [](const engine::UISprite* s) { return Shown(s) ? s->spriteName : std::string("-"); };
+    return std::vector<std::string>{std::to_string(w.GetGameObject()->activeSelf()), w.GetBgSprite()->spriteName,
+                                    part(w.GetPetSprite()), part(w.GetStarSprite()), part(w.GetRankSprite()),
+                                    Shown(w.GetLvLabel()) ? w.GetLvLabel()->text() : std::string("-")};
+  };
+  const auto base = [] {
+    auto pet = Pet(1, 1, 42, 1);
+    pet->set_degree(2);
+    return pet;
+  };
+  const struct {
+    const char* what;
+    void (*change)(pb::MsgPetInfo&);
+  } cases[] = {
+      {"same look", [](pb::MsgPetInfo&) {}},
+      {"level", [](pb::MsgPetInfo& p) { p.set_level(43); }},
+      {"star", [](pb::MsgPetInfo& p) { p.set_star(2); }},
+      {"degree", [](pb::MsgPetInfo& p) { p.set_degree(0); }},
+      {"species", [](pb::MsgPetInfo& p) { p.set_petcfgid(4); }},
+      {"egg", [](pb::MsgPetInfo& p) { p.set_isegg(true); }},
+      {"shiny", [](pb::MsgPetInfo& p) { p.set_isshiny(true); }},
+  };
+  for (const auto& c : cases) {
+    auto next = base();
+    c.change(*next);
+    PetIconWidget fresh(Icon(), false);
+    fresh.Refresh(next);
+    icon.Refresh(base());
+    icon.Refresh(next);
+    EXPECT_EQ(icon.GetPetInfo(), next) << c.what;
+    EXPECT_EQ(look(icon), look(fresh)) << c.what;
+  }
+  const auto again = base();
+  PetIconWidget fresh(Icon(), false);
+  fresh.Refresh(again);
+  icon.Refresh(again);
+  icon.Clear();
+  icon.SetVisible(false);
+  icon.Refresh(again);
+  EXPECT_EQ(look(icon), look(fresh));
+  icon.SetVisible(false);
+  icon.Refresh(again);
+  EXPECT_EQ(look(icon), look(fresh));
+  // The value form draws over the record's look, so the record drawn next is drawn whole.
+  icon.Refresh(1, 1, 7, 1, false, 0);
+  icon.Refresh(again);
+  EXPECT_EQ(look(icon), look(fresh));
+
+  // A shiny pet drawn again sparkles from its first picture, as a fresh draw does.
+  auto shiny = base();
+  shiny->set_isshiny(true);
+  icon.Refresh(shiny);
+  clock.StepFrames(5, 0.1f);
+  ASSERT_NE(icon.GetShinyTexture()->mainTexture, "shinyeaseout0001");
+  icon.Refresh(shiny);
+  EXPECT_TRUE(ShinyTextureTool::IsShining(icon.GetShinyTexture()));
+  EXPECT_EQ(icon.GetShinyTexture()->mainTexture, "shinyeaseout0001");
+  EXPECT_EQ(ShinyTextures(icon.GetGameObject()), 1);
+
+  // The same record after the species or degree table changed: drawn as the new rows say.
+  for (const std::string what : {"species", "degree"}) {
+    icon.Refresh(again);
+    if (what == "species") {
+      auto row = std::make_shared<PetConfig>(*PetConfigMgr::Instance().GetConfig(1));
+      row->Rank = ePetRank::ePR_Purple;
+      row->ResourceName = "emberkit_new";
+      PetConfigMgr::Instance().config.Set(1, row);
+    } else {
+      auto row = std::make_shared<PetAdvancedConfig>(*PetAdvancedConfigMgr::Instance().config.Find(1)->get());
+      row->Quality = 5;
+      PetAdvancedConfigMgr::Instance().config.Set(1, row);
+    }
+    PetIconWidget drawn(Icon(), false);
+    drawn.Refresh(again);
+    icon.Refresh(again);
+    EXPECT_EQ(look(icon), look(drawn)) << what;
+    EXPECT_NE(look(icon), look(fresh)) << what;
+  }
 }
 
 class CreatePetIconWidgetsTest : public PetIconWidgetTest {

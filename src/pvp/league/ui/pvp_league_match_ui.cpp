@@ -53,6 +53,11 @@ IPvpLeagueMatchHandler* PvpLeagueMatchUI::GetCurLeageMatchHandler() const {
 
 std::int32_t PvpLeagueMatchUI::GetPageIndex() const { return petTeamContainer ? petTeamContainer->GetPageIndex() : 0; }
 
+std::vector<std::uint64_t> PvpLeagueMatchUI::GetCurTeamPetIds() const {
+  IPvpLeagueMatchHandler* handler = GetCurLeageMatchHandler();
+  return handler != nullptr ? handler->GetTeamPetIds(GetPageIndex()) : std::vector<std::uint64_t>{};
+}
+
 std::vector<pb::MsgPetInfo> PvpLeagueMatchUI::GetTeamPetList(std::int32_t _pageIndex) const {
   IPvpLeagueMatchHandler* handler = GetCurLeageMatchHandler();
   if (handler == nullptr) return {};

@@ -50,6 +50,8 @@ class PvpLeagueMatchUI : public TBaseUI<PvpLeagueMatchUI> {
   std::int32_t GetPageIndex() const;
   std::vector<pb::MsgPetInfo> GetTeamPetList(std::int32_t _pageIndex) const;
   std::vector<pb::MsgPetInfo> GetCurTeamPetList() const { return GetTeamPetList(GetPageIndex()); }
+  // The ids of the shown team's pets, in order.
+  std::vector<std::uint64_t> GetCurTeamPetIds() const;
   PvpLeaguePetTeamContainer* GetCurPetTeamContainer() const { return petTeamContainer.get(); }
   PvpLeagueAllPetContainer* GetAllPetContainer() const { return allPetContainer.get(); }
   void Refresh();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "config/tables/pet_config.h"
 #include "core/loop/return_main_scene_mgr.h"
 #include "core/util/engine_extends.h"
 #include "engine/core/game_object.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_widget.h"
+#include "fmt/format.h"
 #include "login/net_screen_fixture.h"
 #include "net/manager/server_time_mgr.h"
 #include "pet/manager/pet_mgr.h"
@@ -178,6 +180,35 @@ TEST_F(PvpLeagueScreensTest, ThePickersTapsSendTheTeamRequestsAndTheTeamIsReadBa
   EXPECT_TRUE(grid->GetValue(11)->IsSelected());
   Click(Child(ui, "RightContainer/StartMatchButton"));
   EXPECT_EQ(Requests(), (std::vector<std::string>{"start 0"}));
+}
+
+// Redrawn over and over, each cell bears its pet's key as a twelve-digit name, whatever renamed it
+// meanwhile and whichever record or team mark changed.
+TEST_F(PvpLeagueScreensTest, TheAllPetCellsKeepTheirKeyNamesAcrossRedraws) {
+  Hold({Pet(11, 1, 50, 6), Pet(12, 2, 70, 5), Pet(13, 3, 20, 1)});
+  PvpLeagueMatchUI* ui = OpenMatch();
+  PvpLeagueAllPetContainer* pets = ui->GetAllPetContainer();
+  auto* grid = pets->GetGrid();
+  const auto nameOf = [&](std::uint64_t id) { return grid->GetValue(id)->GetGameObject()->name(); };
+  const auto keyOf = [](std::uint32_t star, std::uint32_t level, std::uint32_t species) {
+    const auto rank = static_cast<std::uint32_t>(PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(species))->Rank);
+    return fmt::format("{:012}", PvpLeaguePetGridItem::SortKey(star, level, rank, ePvpLeagueSortType::ePLST_Level));
+  };
+  EXPECT_EQ(nameOf(11), keyOf(6, 50, 1));
+  pets->Refresh(false);
+  EXPECT_EQ(nameOf(11), keyOf(6, 50, 1));
+  grid->GetValue(11)->GetGameObject()->SetName("renamed");
+  pets->Refresh(false);
+  EXPECT_EQ(nameOf(11), keyOf(6, 50, 1));
+  Hold({Pet(11, 1, 51, 6)});
+  pets->Refresh(false);
+  EXPECT_EQ(nameOf(11), keyOf(6, 51, 1));
+  EXPECT_EQ(grid->GetValue(11)->GetPetInfo()->level(), 51u);
+  Team({13});
+  pets->Refresh(false);
+  EXPECT_TRUE(grid->GetValue(13)->IsSelected());
+  EXPECT_FALSE(grid->GetValue(11)->IsSelected());
+  EXPECT_EQ(nameOf(13), keyOf(1, 20, 3));
 }
 
 TEST(PvpLeagueSortKey, OrdersBySortTypeThenStarsThenLevel) {

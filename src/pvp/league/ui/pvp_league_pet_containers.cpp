@@ -6,6 +6,7 @@
 #include "config/tools/msg_cfg_tool.h"
 #include "core/util/engine_extends.h"
 #include "engine/core/game_object.h"
+#include "engine/script/hook_slot.h"
 #include "engine/ui/ui_grid.h"
 #include "engine/ui/ui_widget.h"
 #include "fmt/format.h"
@@ -19,6 +20,14 @@ namespace {
 const engine::Vector3 kGridPanelPosition(-4.5f, -51.0f, 0.0f);
 const engine::Vector2 kGridPanelClipOffset(3.0f, -57.0f);
 constexpr std::uint32_t kFirstSlotName = 10000;
+
+// fmt's "{:012}", written by hand: a long list names every item on each redraw.
+std::string LeagueSortName(std::int64_t _key) {
+  if (_key < 0 || _key > 999999999999) return fmt::format("{:012}", _key);
+  std::string name(12, '0');
+  for (std::size_t i = name.size(); _key != 0; _key /= 10) name[--i] = static_cast<char>('0' + _key % 10);
+  return name;
+}
 
 IPvpLeagueMatchHandler* Handler(PvpLeagueMatchUI* _ui) { return _ui != nullptr ? _ui->GetCurLeageMatchHandler() : nullptr; }
 
@@ -106,7 +115,7 @@ PvpLeaguePetGridItem::~PvpLeaguePetGridItem() = default;
 
 void PvpLeaguePetGridItem::Init(engine::GameObject* _parentGO) {
   IGridItemValue::Init(_parentGO);
-  petIconWidget = std::make_unique<PetIconWidget>(_parentGO, false);
+  petIconWidget.emplace(_parentGO, false);
   selectedSprite = EngineExtends::FindChildWithPath(_parentGO, "SelectedSprite");
   UILogicToolMgr::Instance().SetButtonEvent(_parentGO, "", [this] { OnClick(); });
 }
@@ -122,16 +131,35 @@ std::int64_t PvpLeaguePetGridItem::SortKey(std::uint32_t _star, std::uint32_t _l
   return primary + 100 + (10 - static_cast<std::int64_t>(_star)) * 100000 - static_cast<std::int64_t>(_level);
 }
 
-void PvpLeaguePetGridItem::Refresh(const pb::MsgPetInfo& _pet, bool _selected, ePvpLeagueSortType _sortType) {
-  petInfo = _pet;
-  const PetConfig* row = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(_pet.petcfgid()));
-  if (row == nullptr) return;
-  // The icon shares the item's record (a non-owning pointer): a second copy per item and redraw
-  // was most of a long list's refresh.
-  if (petIconWidget) petIconWidget->Refresh(std::shared_ptr<pb::MsgPetInfo>(std::shared_ptr<pb::MsgPetInfo>(), &*petInfo));
+void PvpLeaguePetGridItem::Refresh(const std::shared_ptr<pb::MsgPetInfo>& _pet, bool _selected, ePvpLeagueSortType _sortType,
+                                   bool _namesKept) {
+  if (petInfo != _pet) petInfo = _pet;
+  if (!petInfo) {
+    keyName.reset();
+    return;
+  }
+  const pb::MsgPetInfo& pet = *petInfo;
+  // The species' rank, kept while the species and the table stay the same.
+  const PetConfigMgr& species = PetConfigMgr::Instance();
+  const bool hooked = engine::script::HookRegistry::AnyFilled();
+  if (hooked || !rankOf || rankOf->petCfgId != pet.petcfgid() || rankOf->rows != species.config.Changes()) {
+    rankOf.reset();
+    const PetConfig* row = species.GetConfig(static_cast<std::int32_t>(pet.petcfgid()));
+    if (row == nullptr) {
+      keyName.reset();
+      return;
+    }
+    rankOf = SpeciesRank{pet.petcfgid(), species.config.Changes(), static_cast<std::uint32_t>(row->Rank)};
+  }
+  if (petIconWidget) petIconWidget->Refresh(petInfo);
   if (engine::GameObject* mark = selectedSprite.Get()) mark->SetActive(_selected);
   // Zero-padded, so the grid's order of names is the order of the keys as numbers.
-  SetName(fmt::format("{:012}", SortKey(_pet.star(), _pet.level(), static_cast<std::uint32_t>(row->Rank), _sortType)));
+  const std::int64_t key = SortKey(pet.star(), pet.level(), rankOf->rank, _sortType);
+  if (_namesKept && !hooked && keyName && keyName->first == key) return;  // named so at the last redraw
+  if (!keyName || keyName->first != key) keyName.emplace(key, LeagueSortName(key));
+  const engine::GameObject* go = GetGameObject();
+  if (go == nullptr || go->name() != keyName->second || hooked) SetName(keyName->second);
+  if (hooked) keyName.reset();  // a replaced SetName may not have named it
 }
 
 bool PvpLeaguePetGridItem::IsSelected() const {
@@ -174,22 +202,52 @@ void PvpLeagueAllPetContainer::Refresh(bool _reposition) {
   if (!allPetItemGrid) return;
   PetMgr& pets = PetMgr::Instance();
   std::vector<std::uint64_t> ids;
+  // The store's records, in the order of ids; the store is not changed while the list is drawn.
+  std::vector<const PetInfoPtr*> held;
+  ids.reserve(pets.GetBagAllPetInfo().Count() + pets.GetTeamAllPetInfo().Count());
+  held.reserve(ids.capacity());
   for (const PetInfoDict* dict : {&pets.GetBagAllPetInfo(), &pets.GetTeamAllPetInfo()}) {
     for (const auto& [pos, pet] : *dict) {
-      if (pet && !pet->isegg()) ids.push_back(pet->petobjid());
+      if (!pet || pet->isegg()) continue;
+      ids.push_back(pet->petobjid());
+      held.push_back(&pet);
     }
   }
   allPetItemGrid->DeleteNoInList(ids);
-  const std::vector<pb::MsgPetInfo> team = matchUI != nullptr ? matchUI->GetCurTeamPetList() : std::vector<pb::MsgPetInfo>{};
-  for (const std::uint64_t id : ids) {
-    const PetInfoPtr pet = pets.GetPetInfoByPetId(id);
+  const std::vector<std::uint64_t> team = matchUI != nullptr ? matchUI->GetCurTeamPetIds() : std::vector<std::uint64_t>{};
+  // Each record refreshed as a lookup by id refreshes it; a replaced lookup is asked pet by pet.
+  const bool hooked = engine::script::HookRegistry::AnyFilled();
+  // No cell renamed since the last redraw left them: each item's own last name still stands.
+  const engine::Transform* cells = allPetItemGrid->GetUIGrid() != nullptr ? allPetItemGrid->GetUIGrid()->transform() : nullptr;
+  const bool namesKept = cells != nullptr && namedCells && *namedCells == cells->childChanges();
+  namedCells.reset();
+  PetInfoPtr looked;
+  // The items were made in the order of the pets, so the map is mostly walked in step with them
+  // rather than looked up; until the first item is added.
+  const auto& items = allPetItemGrid->GetAllGridItem();
+  auto inStep = items.begin();
+  bool added = false;
+  for (std::size_t k = 0; k < ids.size(); ++k) {
+    if (hooked) looked = pets.GetPetInfoByPetId(ids[k]);
+    const PetInfoPtr& pet = hooked ? looked : *held[k];
     if (!pet) return;
-    PvpLeaguePetGridItem* item = allPetItemGrid->GetValue(pet->petobjid());
-    if (item == nullptr) item = allPetItemGrid->Add(pet->petobjid(), std::make_unique<PvpLeaguePetGridItem>(matchUI));
+    if (!hooked) pets.RefreshHeld(*pet);
+    PvpLeaguePetGridItem* item = nullptr;
+    if (!added && inStep != items.end() && inStep->first == pet->petobjid()) {
+      item = inStep->second.get();
+      ++inStep;
+    } else {
+      item = allPetItemGrid->GetValue(pet->petobjid());
+    }
+    if (item == nullptr) {
+      item = allPetItemGrid->Add(pet->petobjid(), std::make_unique<PvpLeaguePetGridItem>(matchUI));
+      added = true;
+    }
     if (item == nullptr) continue;
-    const bool selected = std::any_of(team.begin(), team.end(), [&](const pb::MsgPetInfo& m) { return m.petobjid() == pet->petobjid(); });
-    item->Refresh(*pet, selected, sort);
+    const bool selected = std::find(team.begin(), team.end(), pet->petobjid()) != team.end();
+    item->Refresh(pet, selected, sort, namesKept);
   }
+  if (cells != nullptr) namedCells = cells->childChanges();
   if (_reposition) allPetItemGrid->ScrollToPos(kGridPanelPosition, kGridPanelClipOffset);
   allPetItemGrid->RePositionNow();
 }

@@ -11,9 +11,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
+#include "pet/ui/widgets/pet_icon_widget.h"
 #include "proto/pet.pb.h"
 #include "pvp/league/ui/pvp_league_sort_container.h"
 #include "ui/widgets/ui_grid_template.h"
@@ -22,7 +24,6 @@ namespace engine {
 class GameObject;
 class UILabel;
 }  // namespace engine
-class PetIconWidget;
 class PvpLeagueMatchUI;
 
 class PvpLeagueTeamPetIcon {
@@ -73,17 +74,27 @@ class PvpLeaguePetGridItem : public IGridItemValue {
   explicit PvpLeaguePetGridItem(PvpLeagueMatchUI* _matchUI);
   ~PvpLeaguePetGridItem() override;
   void Init(engine::GameObject* _parentGO) override;
-  void Refresh(const pb::MsgPetInfo& _pet, bool _selected, ePvpLeagueSortType _sortType);
+  // Shows the store's record itself (records are replaced whole on a sync, never redrawn here
+  // behind the list's back).
+  // _namesKept: no cell of the grid was renamed since the last redraw ended.
+  void Refresh(const std::shared_ptr<pb::MsgPetInfo>& _pet, bool _selected, ePvpLeagueSortType _sortType, bool _namesKept = false);
   void OnClick();
   bool IsSelected() const;
-  const std::optional<pb::MsgPetInfo>& GetPetInfo() const { return petInfo; }
+  const std::shared_ptr<pb::MsgPetInfo>& GetPetInfo() const { return petInfo; }
   // The grid's order key: by the sort type first, then more stars, then a higher level.
   static std::int64_t SortKey(std::uint32_t _star, std::uint32_t _level, std::uint32_t _rank, ePvpLeagueSortType _sortType);
 
  private:
-  // Before the icon, which shows this record without a copy of its own and so must go first.
-  std::optional<pb::MsgPetInfo> petInfo;
-  std::unique_ptr<PetIconWidget> petIconWidget;
+  std::shared_ptr<pb::MsgPetInfo> petInfo;
+  // The last sort key and the name it gave the object, while the object is known to bear it.
+  std::optional<std::pair<std::int64_t, std::string>> keyName;
+  struct SpeciesRank {
+    std::uint32_t petCfgId = 0;
+    std::uint64_t rows = 0;  // the species table's change stamp when read
+    std::uint32_t rank = 0;
+  };
+  std::optional<SpeciesRank> rankOf;
+  std::optional<PetIconWidget> petIconWidget;  // held inline: a long list reads every item each redraw
   engine::ObjectRef<engine::GameObject> selectedSprite;
   PvpLeagueMatchUI* matchUI = nullptr;
 };
@@ -101,5 +112,6 @@ class PvpLeagueAllPetContainer {
   engine::ObjectRef<engine::UILabel> sortLabel;
   std::unique_ptr<PvpLeagueSortContainer> sortContainer;
   std::unique_ptr<UIGridTemplate<std::uint64_t, PvpLeaguePetGridItem>> allPetItemGrid;
+  std::optional<std::uint64_t> namedCells;  // the grid's child changes when the last redraw ended
   PvpLeagueMatchUI* matchUI = nullptr;
 };
