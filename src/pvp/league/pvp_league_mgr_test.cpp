@@ -22,7 +22,7 @@
 
 namespace {
 
-using Ids = std::vector<std::uint64_t>;
+using PetIds = std::vector<std::uint64_t>;
 
 // The fixed clock's second of the day: 1 700 000 000 s since 1970 at offset 0.
 constexpr std::uint32_t kNow = 80000;
@@ -51,7 +51,7 @@ class PvpLeagueMgrTest : public NetScreenFixture {
     NetScreenFixture::TearDown();
   }
 
-  static void Teams(const std::vector<std::pair<std::uint32_t, Ids>>& teams) {
+  static void Teams(const std::vector<std::pair<std::uint32_t, PetIds>>& teams) {
     pb::MsgPvpLeaguePetTeamSync sync;
     for (const auto& [index, ids] : teams) {
       auto* t = sync.add_petteams();
@@ -118,9 +118,9 @@ class PvpLeagueMgrTest : public NetScreenFixture {
 TEST_F(PvpLeagueMgrTest, TeamRepliesAndPushesApplyTheirRules) {
   struct Case {
     const char* what;
-    Ids before;
+    PetIds before;
     std::function<void()> receive;
-    Ids after;
+    PetIds after;
     int events;
   };
   using AddRes = pb::MsgPvpLeagueAddpetToTeamRes;
@@ -161,14 +161,14 @@ TEST_F(PvpLeagueMgrTest, APushReplacesOnlyTheTeamsItNamesAndRaisesOnce) {
   Teams({{0, {1, 2}}, {1, {3}}, {2, {4}}});
   teamEvents = 0;
   Teams({{1, {5, 6}}});
-  EXPECT_EQ(mgr.GetTeamPetIds(0), (Ids{1, 2}));
-  EXPECT_EQ(mgr.GetTeamPetIds(1), (Ids{5, 6}));
-  EXPECT_EQ(mgr.GetTeamPetIds(2), (Ids{4}));
+  EXPECT_EQ(mgr.GetTeamPetIds(0), (PetIds{1, 2}));
+  EXPECT_EQ(mgr.GetTeamPetIds(1), (PetIds{5, 6}));
+  EXPECT_EQ(mgr.GetTeamPetIds(2), (PetIds{4}));
   Teams({});
   EXPECT_EQ(teamEvents, 2);
   // A team outside 0 to 2 is dropped; the others of the push still apply.
   Teams({{7, {9}}, {2, {8}}});
-  EXPECT_EQ(mgr.GetTeamPetIds(2), (Ids{8}));
+  EXPECT_EQ(mgr.GetTeamPetIds(2), (PetIds{8}));
   EXPECT_TRUE(mgr.GetTeamPetIds(7).empty());
 }
 
@@ -177,22 +177,22 @@ TEST_F(PvpLeagueMgrTest, TheTeamReadStopsAtIdZeroAndSkipsPetsNotHeld) {
   Teams({{0, {1, 9, 2}}, {1, {1, 0, 2}}});
   std::vector<std::uint64_t> read;
   for (const auto& p : mgr.GetTeamPetList(0)) read.push_back(p.petobjid());
-  EXPECT_EQ(read, (Ids{1, 2}));
+  EXPECT_EQ(read, (PetIds{1, 2}));
   read.clear();
   for (const auto& p : mgr.GetTeamPetList(1)) read.push_back(p.petobjid());
-  EXPECT_EQ(read, (Ids{1}));
+  EXPECT_EQ(read, (PetIds{1}));
 }
 
 TEST_F(PvpLeagueMgrTest, AnotherSeasonClearsEverythingButTheFirstPushAndTheSameSeasonDoNot) {
   Teams({{0, {1}}, {2, {3}}});
   Season({{0, 86399}});
   Base(5, 120, 3, 1);
-  EXPECT_EQ(mgr.GetTeamPetIds(0), (Ids{1}));
+  EXPECT_EQ(mgr.GetTeamPetIds(0), (PetIds{1}));
   EXPECT_EQ(mgr.GetPoint(), 120u);
   EXPECT_EQ(mgr.GetTicketNumber(), 2u);
   EXPECT_EQ(mgr.GetRuleTypeNumber(), 4u);
   Base(5, 130, 4, 1);
-  EXPECT_EQ(mgr.GetTeamPetIds(2), (Ids{3}));
+  EXPECT_EQ(mgr.GetTeamPetIds(2), (PetIds{3}));
   ASSERT_NE(mgr.GetSeasonInfoSync(), nullptr);
 
   int baseEvents = 0;
@@ -241,7 +241,7 @@ TEST_F(PvpLeagueMgrTest, TheMainScreensStartChecksEndInTheirHintOrInOneRequest) 
   struct Case {
     const char* what;
     std::vector<pb::MsgPetInfo> pets;
-    Ids team;
+    PetIds team;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> windows;
     std::uint32_t maxPets;
     std::vector<std::string> hints;
