@@ -33,7 +33,9 @@ void FriendCultivationLeftContainer::OnPreOpen() {
 
 // What a collected egg gives is the server side's, which this client has not.
 FriendCultivationMiddleContainer::FriendCultivationMiddleContainer(engine::GameObject* _root)
-    : petDexInfoContainer(CultivationChild(_root, "PetDexInfoContainer")), eggInfoContainer(CultivationChild(_root, "EggInfoContainer"), [] {}) {}
+    : petDexInfoContainer(CultivationChild(_root, "PetDexInfoContainer")),
+      chatInfoContainer(CultivationChild(_root, "ChatInfoContainer")),
+      eggInfoContainer(CultivationChild(_root, "EggInfoContainer"), [] {}) {}
 
 void FriendCultivationUI::OnInitUICtrl() {
   HOTFIX_VOID(FriendCultivationUI, OnInitUICtrl);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "social/friend/ui/interaction/friend_interact_panels.h"
+#include "social/friend/ui/interaction/interact_chat_info_container.h"
 #include "social/friend/ui/interaction/friend_train_ui.h"
 #include "ui/base_ui.h"
 
@@ -30,14 +31,20 @@ class FriendCultivationLeftContainer {
 class FriendCultivationMiddleContainer {
  public:
   explicit FriendCultivationMiddleContainer(engine::GameObject* _root);
-  void OnPreOpen() { petDexInfoContainer.OnPreOpen(); }
-  void OnPreClose() {}
+  void OnPreOpen() {
+    petDexInfoContainer.OnPreOpen();
+    chatInfoContainer.OnPreOpen();
+  }
+  void OnPreClose() { chatInfoContainer.OnPreClose(); }
+  void SetChatUserId(std::uint64_t _userId) { chatInfoContainer.Refresh(_userId); }
+  InteractChatInfoContainer& GetChat() { return chatInfoContainer; }
   void SetPetDex1Info(std::uint32_t _petCfgId) { petDexInfoContainer.SetPetDex1Info(_petCfgId); }
   void SetPetDex2Info(std::uint32_t _petCfgId) { petDexInfoContainer.SetPetDex2Info(_petCfgId); }
   void SetIsFinishEgg(bool _flag) { eggInfoContainer.SetIsFinish(_flag); }
 
  private:
   InteractPetDexInfoContainer petDexInfoContainer;
+  InteractChatInfoContainer chatInfoContainer;
   InteractEggInfoContainer eggInfoContainer;
 };
 

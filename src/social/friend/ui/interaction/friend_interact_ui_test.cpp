@@ -9,9 +9,11 @@
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_widget.h"
 #include "net/manager/server_time_mgr.h"
+#include "proto/chat.pb.h"
 #include "proto/friend.pb.h"
 #include "proto/msg_types.h"
 #include "proto/player.pb.h"
+#include "social/chat/manager/chat_mgr.h"
 #include "social/friend/manager/friend_mgr.h"
 #include "social/friend/ui/friend_switch_tip_ui.h"
 #include "social/friend/ui/interaction/friend_cultivation_ui.h"
@@ -47,8 +49,10 @@ class FriendInteractTest : public DialogTest {
     ServerTimeMgr::Instance().SetClockSource([] { return LocalClockReading{.unixMillis = interactNow * 1000LL, .utcOffsetSeconds = 0}; });
     FriendMgr::Instance().Init();
     PlayerMgr::Instance().Init();
+    ChatMgr::Instance().Init();
   }
   void TearDown() override {
+    ChatMgr::Instance().Release();
     PlayerMgr::Instance().Release();
     FriendMgr::Instance().Release();
     ServerTimeMgr::Instance().SetClockSource(nullptr);
@@ -93,6 +97,24 @@ class FriendInteractTest : public DialogTest {
       if (Shown(ui, path)) shown += std::to_string(i) + ":" + Text(ui, path);
     }
     return shown;
+  }
+  static void Whisper(std::uint64_t from, const std::string& id) {
+    pb::MsgTalkMsgSync sync;
+    pb::MsgTalkContent* l = sync.add_msgcontents();
+    l->set_chatid(id);
+    l->set_type(pb::eCCT_Whipser);
+    l->set_chattalktype(pb::eCTT_Txt);
+    l->set_time(100);
+    for (pb::MsgTalkPlayerInfo* p : {l->mutable_srcplayerinfo(), l->mutable_targetplayerinfo()}) {
+      const std::uint64_t who = p == l->mutable_srcplayerinfo() ? from : 0;
+      p->set_playerid(who);
+      p->set_playername("P" + std::to_string(who));
+      p->set_headimage(1);
+      p->set_lv(5);
+    }
+    l->set_talkcontent("text " + id);
+    l->set_targetplayerid(0);
+    Receive(MSG_TALK_MSG_SYNC, sync);
   }
   static void RoleName(const std::string& name) {
     pb::MsgPlayerChangeNameRes res;
@@ -349,6 +371,36 @@ TEST_F(FriendInteractTest, InvitingAFriendShowsTheScreensTipAndKeepsTheCardEmpty
     EXPECT_TRUE(Shown(ui, "RightContainer/PlayerInfoContainer/InviteButton"));
     Close(ui);
   }
+}
+
+TEST_F(FriendInteractTest, TheWhisperPanelFollowsTheFriendsWhispersWhileOpen) {
+  FriendTrainUI* ui = Open<FriendTrainUI>();
+  InteractChatInfoContainer& chat = ui->GetMiddle()->GetChat();
+  const auto rows = [&] {
+    std::vector<std::string> out;
+    for (InteractChatTabItem* row : chat.GetTable()->GetValues()) {
+      out.push_back(EngineExtends::GetChildControl<engine::UILabel>(row->GetGameObject(), "NameLabel")->text() + ": " +
+                    EngineExtends::GetChildControl<engine::UILabel>(row->GetGameObject(), "ChatLabel")->text());
+    }
+    return out;
+  };
+  ui->GetMiddle()->SetChatUserId(3);
+  EXPECT_EQ(chat.GetUserId(), 3u);
+  EXPECT_EQ(rows(), Lines{});
+  Whisper(4, "a");
+  EXPECT_EQ(rows(), Lines{});
+  Whisper(3, "b");
+  ASSERT_EQ(rows().size(), 1u);
+  EXPECT_EQ(rows()[0].substr(0, 4), "P3: ");
+  Close(ui);
+  // Closed: no longer followed; the rows and the friend stay.
+  Whisper(3, "c");
+  EXPECT_EQ(rows().size(), 1u);
+  ui->SetVisible(true, false);
+  Frames();
+  EXPECT_EQ(chat.GetUserId(), 3u);
+  Whisper(3, "d");
+  EXPECT_EQ(rows().size(), 3u);
 }
 
 }  // namespace

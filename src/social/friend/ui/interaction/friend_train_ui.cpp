@@ -83,7 +83,8 @@ void FriendTrainLeftContainer::OnEncourage() {
 
 FriendTrainMiddleContainer::FriendTrainMiddleContainer(engine::GameObject* _root)
     : progressInfoContainer(TrainChild(_root, "ProgressInfoContainer"), [] {}),
-      petDexInfoContainer(TrainChild(_root, "PetDexInfoContainer")) {}
+      petDexInfoContainer(TrainChild(_root, "PetDexInfoContainer")),
+      chatInfoContainer(TrainChild(_root, "ChatInfoContainer")) {}
 
 // ---- right ----
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "social/friend/ui/interaction/friend_interact_panels.h"
+#include "social/friend/ui/interaction/interact_chat_info_container.h"
 #include "ui/base_ui.h"
 
 class FriendTrainUI;
@@ -46,8 +47,13 @@ class FriendTrainLeftContainer {
 class FriendTrainMiddleContainer {
  public:
   explicit FriendTrainMiddleContainer(engine::GameObject* _root);
-  void OnPreOpen() { petDexInfoContainer.OnPreOpen(); }
-  void OnPreClose() {}
+  void OnPreOpen() {
+    petDexInfoContainer.OnPreOpen();
+    chatInfoContainer.OnPreOpen();
+  }
+  void OnPreClose() { chatInfoContainer.OnPreClose(); }
+  void SetChatUserId(std::uint64_t _userId) { chatInfoContainer.Refresh(_userId); }
+  InteractChatInfoContainer& GetChat() { return chatInfoContainer; }
   void SetPetDex1Info(std::uint32_t _petCfgId) { petDexInfoContainer.SetPetDex1Info(_petCfgId); }
   void SetPetDex2Info(std::uint32_t _petCfgId) { petDexInfoContainer.SetPetDex2Info(_petCfgId); }
   void SetProgressValue(float _value) { progressInfoContainer.SetProgress(_value); }
@@ -55,6 +61,7 @@ class FriendTrainMiddleContainer {
  private:
   InteractProgressInfoContainer progressInfoContainer;
   InteractPetDexInfoContainer petDexInfoContainer;
+  InteractChatInfoContainer chatInfoContainer;
 };
 
 // The friend's side; shared by training and cultivation, which differ only in the tip.
@@ -87,6 +94,7 @@ class FriendTrainUI : public TBaseUI<FriendTrainUI> {
   void OnPreClose() override;
   void SetLeftTrainPet(std::uint32_t _petCfgId);
   FriendTrainLeftContainer* GetLeft() const { return leftContainer.get(); }
+  FriendTrainMiddleContainer* GetMiddle() const { return middleContainer.get(); }
 
  private:
   std::unique_ptr<FriendTrainLeftContainer> leftContainer;
