@@ -542,6 +542,21 @@
          "text": "",
          "width": 200,
          "height": 40
+        },
+        {
+         "type": "TweenPosition",
+         "from": [
+          0,
+          0,
+          0
+         ],
+         "to": [
+          0,
+          80,
+          0
+         ],
+         "duration": 1,
+         "enabled": false
         }
        ],
        "children": []
@@ -559,6 +574,21 @@
          "text": "",
          "width": 200,
          "height": 40
+        },
+        {
+         "type": "TweenPosition",
+         "from": [
+          0,
+          0,
+          0
+         ],
+         "to": [
+          0,
+          80,
+          0
+         ],
+         "duration": 1,
+         "enabled": false
         }
        ],
        "children": []

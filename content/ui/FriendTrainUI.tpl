@@ -751,6 +751,21 @@
          "text": "",
          "width": 200,
          "height": 40
+        },
+        {
+         "type": "TweenPosition",
+         "from": [
+          0,
+          0,
+          0
+         ],
+         "to": [
+          0,
+          80,
+          0
+         ],
+         "duration": 1,
+         "enabled": false
         }
        ],
        "children": []
@@ -768,6 +783,21 @@
          "text": "",
          "width": 200,
          "height": 40
+        },
+        {
+         "type": "TweenPosition",
+         "from": [
+          0,
+          0,
+          0
+         ],
+         "to": [
+          0,
+          80,
+          0
+         ],
+         "duration": 1,
+         "enabled": false
         }
        ],
        "children": []

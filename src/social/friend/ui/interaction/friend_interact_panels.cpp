@@ -7,6 +7,7 @@
 #include "core/util/engine_extends.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_tween.h"
 #include "engine/ui/ui_widget.h"
 #include "net/manager/server_time_mgr.h"
 #include "pet/tools/pet_tool.h"
@@ -288,6 +289,10 @@ InteractPetDexInfoContainer::InteractPetDexInfoContainer(engine::GameObject* _ro
     const std::string n = std::to_string(i + 1);
     petDexSprites[i] = InteractControl<engine::UISprite>(_root, "PetDexSprite" + n);
     petDexExpLabels[i] = InteractControl<engine::UILabel>(_root, "PetDexExpLabel" + n);
+    petDexExpTweens[i] = InteractControl<engine::TweenPosition>(_root, "PetDexExpLabel" + n);
+    if (engine::TweenPosition* tween = petDexExpTweens[i].Get()) {
+      tween->SetOnFinished([this, i] { widget_tools::SetActive(petDexExpLabels[i], false); });
+    }
     widget_tools::SetActive(petDexSprites[i], false);
     widget_tools::SetActive(petDexExpLabels[i], false);
     InteractButton(_root, "PetDexButton" + n, [] {});
@@ -299,6 +304,15 @@ void InteractPetDexInfoContainer::SetPetDexInfo(std::size_t _entry, std::uint32_
   if (cfg == nullptr) return;
   PetTool::SetPetDexIcon(petDexSprites[_entry].Get(), cfg);
   widget_tools::SetActive(petDexSprites[_entry], true);
+}
+
+void InteractPetDexInfoContainer::SetPetDexExp(std::size_t _entry, std::int32_t _value) {
+  widget_tools::SetActive(petDexExpLabels[_entry], true);
+  widget_tools::SetText(petDexExpLabels[_entry], StringFormat("EXP+{0}", _value));
+  if (engine::TweenPosition* tween = petDexExpTweens[_entry].Get()) {
+    tween->ResetToBeginning();
+    tween->PlayForward();
+  }
 }
 
 void InteractPetDexInfoContainer::SetVisablePetDex1(bool _flag) { widget_tools::SetActive(petDexSprites[0], _flag); }

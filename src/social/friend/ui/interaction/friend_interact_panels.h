@@ -15,6 +15,7 @@
 namespace engine {
 class GameObject;
 class UILabel;
+class TweenPosition;
 class UIProgressBar;
 class UISprite;
 }  // namespace engine
@@ -169,12 +170,17 @@ class InteractPetDexInfoContainer : public InteractPanelBase {
   explicit InteractPetDexInfoContainer(engine::GameObject* _root);
   void SetPetDex1Info(std::uint32_t _petCfgId) { SetPetDexInfo(0, _petCfgId); }
   void SetPetDex2Info(std::uint32_t _petCfgId) { SetPetDexInfo(1, _petCfgId); }
+  // "EXP+{0}" floats up over the entry and hides when its tween ends.
+  void SetPetDex1Exp(std::int32_t _value) { SetPetDexExp(0, _value); }
+  void SetPetDex2Exp(std::int32_t _value) { SetPetDexExp(1, _value); }
   void SetVisablePetDex1(bool _flag);
   void SetVisablePetDex2(bool _flag);
   void OnPreOpen();
 
  private:
   void SetPetDexInfo(std::size_t _entry, std::uint32_t _petCfgId);
+  void SetPetDexExp(std::size_t _entry, std::int32_t _value);
   std::array<engine::ObjectRef<engine::UISprite>, 2> petDexSprites;
+  std::array<engine::ObjectRef<engine::TweenPosition>, 2> petDexExpTweens;
   std::array<engine::ObjectRef<engine::UILabel>, 2> petDexExpLabels;
 };

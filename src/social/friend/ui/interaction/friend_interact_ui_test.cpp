@@ -283,6 +283,17 @@ TEST_F(FriendInteractTest, PanelsFollowTheirRulesOnTheTrainingLayout) {
   EXPECT_FALSE(Shown(ui, "LeftContainer/StateInfoContainer/GetBackButton"));
   EXPECT_FALSE(Shown(ui, "LeftContainer/StateInfoContainer/ReadyNowWidget"));
 
+  InteractPetDexInfoContainer dex(At(ui, "MiddleContainer/PetDexInfoContainer"));
+  const std::string exp = "MiddleContainer/PetDexInfoContainer/PetDexExpLabel2";
+  EXPECT_FALSE(Shown(ui, exp));
+  dex.SetPetDex2Exp(42);
+  EXPECT_TRUE(Shown(ui, exp));
+  EXPECT_EQ(Text(ui, exp), "EXP+42");
+  Frames(15);  // the float lasts a second
+  EXPECT_FALSE(Shown(ui, exp));
+  dex.SetPetDex2Info(999);  // no such species: nothing changes
+  EXPECT_FALSE(Shown(ui, "MiddleContainer/PetDexInfoContainer/PetDexSprite2"));
+
   int added = 0;
   InteractPetInfoContainer pet(At(ui, "LeftContainer/PetInfoContainer"), [&added] { ++added; });
   pet.Refresh(true, true, 5);
