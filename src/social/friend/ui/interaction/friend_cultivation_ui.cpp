@@ -35,6 +35,7 @@ void FriendCultivationLeftContainer::OnPreOpen() {
 FriendCultivationMiddleContainer::FriendCultivationMiddleContainer(engine::GameObject* _root)
     : petDexInfoContainer(CultivationChild(_root, "PetDexInfoContainer")),
       chatInfoContainer(CultivationChild(_root, "ChatInfoContainer")),
+      systemInfoContainer(CultivationChild(_root, "SystemInfoContainer")),
       eggInfoContainer(CultivationChild(_root, "EggInfoContainer"), [] {}) {}
 
 void FriendCultivationUI::OnInitUICtrl() {

@@ -34,8 +34,12 @@ class FriendCultivationMiddleContainer {
   void OnPreOpen() {
     petDexInfoContainer.OnPreOpen();
     chatInfoContainer.OnPreOpen();
+    systemInfoContainer.OnPreOpen();
   }
-  void OnPreClose() { chatInfoContainer.OnPreClose(); }
+  void OnPreClose() {
+    chatInfoContainer.OnPreClose();
+    systemInfoContainer.onPreClose();
+  }
   void SetChatUserId(std::uint64_t _userId) { chatInfoContainer.Refresh(_userId); }
   InteractChatInfoContainer& GetChat() { return chatInfoContainer; }
   void SetPetDex1Info(std::uint32_t _petCfgId) { petDexInfoContainer.SetPetDex1Info(_petCfgId); }
@@ -45,6 +49,7 @@ class FriendCultivationMiddleContainer {
  private:
   InteractPetDexInfoContainer petDexInfoContainer;
   InteractChatInfoContainer chatInfoContainer;
+  InteractSystemInfoContainer systemInfoContainer;
   InteractEggInfoContainer eggInfoContainer;
 };
 

@@ -84,7 +84,8 @@ void FriendTrainLeftContainer::OnEncourage() {
 FriendTrainMiddleContainer::FriendTrainMiddleContainer(engine::GameObject* _root)
     : progressInfoContainer(TrainChild(_root, "ProgressInfoContainer"), [] {}),
       petDexInfoContainer(TrainChild(_root, "PetDexInfoContainer")),
-      chatInfoContainer(TrainChild(_root, "ChatInfoContainer")) {}
+      chatInfoContainer(TrainChild(_root, "ChatInfoContainer")),
+      systemInfoContainer(TrainChild(_root, "SystemInfoContainer")) {}
 
 // ---- right ----
 

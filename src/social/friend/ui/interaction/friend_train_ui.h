@@ -50,8 +50,12 @@ class FriendTrainMiddleContainer {
   void OnPreOpen() {
     petDexInfoContainer.OnPreOpen();
     chatInfoContainer.OnPreOpen();
+    systemInfoContainer.OnPreOpen();
   }
-  void OnPreClose() { chatInfoContainer.OnPreClose(); }
+  void OnPreClose() {
+    chatInfoContainer.OnPreClose();
+    systemInfoContainer.onPreClose();
+  }
   void SetChatUserId(std::uint64_t _userId) { chatInfoContainer.Refresh(_userId); }
   InteractChatInfoContainer& GetChat() { return chatInfoContainer; }
   void SetPetDex1Info(std::uint32_t _petCfgId) { petDexInfoContainer.SetPetDex1Info(_petCfgId); }
@@ -62,6 +66,7 @@ class FriendTrainMiddleContainer {
   InteractProgressInfoContainer progressInfoContainer;
   InteractPetDexInfoContainer petDexInfoContainer;
   InteractChatInfoContainer chatInfoContainer;
+  InteractSystemInfoContainer systemInfoContainer;
 };
 
 // The friend's side; shared by training and cultivation, which differ only in the tip.

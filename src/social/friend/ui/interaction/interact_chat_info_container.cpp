@@ -27,6 +27,15 @@ void InteractChatTabItem::Refresh(const pb::MsgTalkContent& _content) {
   widget_tools::SetText(chatLabel, ChatTool::HandleChatLabel(_content));
 }
 
+InteractSystemInfoContainer::InteractSystemInfoContainer(engine::GameObject* _root) : InteractPanelBase(_root) {
+  if (_root == nullptr) return;
+  table = std::make_unique<Table>(EngineExtends::GetChildControl<engine::UITable>(_root, "ScrollView/Table"),
+                                  EngineExtends::FindChildWithPath(_root, "ScrollView/ContentWidget", false));
+}
+
+// No system lines reach this client, and an empty list leaves the rows as they are.
+void InteractSystemInfoContainer::refresh() {}
+
 InteractChatInfoContainer::InteractChatInfoContainer(engine::GameObject* _root) : InteractPanelBase(_root) {
   if (_root == nullptr) return;
   table = std::make_unique<Table>(EngineExtends::GetChildControl<engine::UITable>(_root, "ScrollView/Table"),

@@ -25,6 +25,21 @@ class InteractChatTabItem : public ITableItemValue {
   engine::ObjectRef<engine::UILabel> chatLabel;
 };
 
+// The system information list: rows are filled as the whisper panel fills its own, but no
+// source of system lines exists yet, so it stays empty.
+class InteractSystemInfoContainer : public InteractPanelBase {
+ public:
+  using Table = UITableTemplate<std::string, InteractChatTabItem>;
+  explicit InteractSystemInfoContainer(engine::GameObject* _root);
+  void refresh();
+  void OnPreOpen() {}
+  void onPreClose() {}
+  Table* GetTable() const { return table.get(); }
+
+ private:
+  std::unique_ptr<Table> table;
+};
+
 class InteractChatInfoContainer : public InteractPanelBase {
  public:
   using Table = UITableTemplate<std::string, InteractChatTabItem>;
