@@ -117,6 +117,7 @@
 #include "social/friend/ui/interaction/friend_interact_main_ui.h"
 #include "social/friend/ui/interaction/friend_train_ui.h"
 #include "social/friend/ui/interaction/select_friend_ui.h"
+#include "social/friend/ui/interaction/friend_interact_result_ui.h"
 #include "social/friend/ui/interaction/up_friend_value_ui.h"
 #include "social/friend/ui/friend_ui.h"
 #include "pvp/rank/ui/rank_general_ui.h"
@@ -251,6 +252,8 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<FriendCultivationUI>();
   mgr.RegisterUIType<SelectFriendUI>();
   mgr.RegisterUIType<UpFriendValueUI>();
+  mgr.RegisterUIType<FriendTrainResultUI>();
+  mgr.RegisterUIType<FriendCultivationResultUI>();
   mgr.RegisterUIType<QuestUI>();
   mgr.RegisterUIType<QuestInfoUI>();
   mgr.RegisterUIType<QuestSelectPetUI>();

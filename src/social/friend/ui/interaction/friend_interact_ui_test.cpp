@@ -18,6 +18,7 @@
 #include "social/friend/ui/friend_switch_tip_ui.h"
 #include "social/friend/ui/interaction/friend_cultivation_ui.h"
 #include "social/friend/ui/interaction/friend_interact_main_ui.h"
+#include "social/friend/ui/interaction/friend_interact_result_ui.h"
 #include "social/friend/ui/interaction/friend_train_ui.h"
 #include "social/friend/ui/interaction/select_friend_ui.h"
 #include "social/friend/ui/interaction/up_friend_value_ui.h"
@@ -40,6 +41,8 @@ class FriendInteractTest : public DialogTest {
     mgr.RegisterUIType<FriendCultivationUI>();
     mgr.RegisterUIType<SelectFriendUI>();
     mgr.RegisterUIType<UpFriendValueUI>();
+    mgr.RegisterUIType<FriendTrainResultUI>();
+    mgr.RegisterUIType<FriendCultivationResultUI>();
     mgr.RegisterUIType<FriendSwitchTipUI>();
     DialogTest::SetUp();
     Messages(
@@ -155,6 +158,20 @@ TEST_F(FriendInteractTest, TheBadgeShowsOneTierByTheFriendValue) {
   Click(ui, "BgContainer/BlurButton");
   Frames();
   EXPECT_FALSE(ui->IsVisible());
+}
+
+TEST_F(FriendInteractTest, TheResultScreensBindTheirWidgetsAndCloseOnNext) {
+  FriendTrainResultUI* train = Open<FriendTrainResultUI>();
+  EXPECT_NE(train->GetPetSprite(), nullptr);
+  EXPECT_NE(train->GetProgressBar(), nullptr);
+  EXPECT_NE(train->GetAddAttrLabel(), nullptr);
+  FriendCultivationResultUI* cultivation = Open<FriendCultivationResultUI>();
+  for (BaseUI* ui : std::vector<BaseUI*>{train, cultivation}) {
+    ASSERT_TRUE(ui->IsVisible());
+    Click(ui, "NextButton");
+    Frames();
+    EXPECT_FALSE(ui->IsVisible());
+  }
 }
 
 TEST_F(FriendInteractTest, TheWindowOpensTrainingAndCultivationAndExploreDoesNothing) {
