@@ -125,6 +125,12 @@
 #include "rune/tower/ui/rune_tower_ui.h"
 #include "social/chat/ui/chat_ui.h"
 #include "social/friend/ui/friend_switch_tip_ui.h"
+#include "social/friend/ui/interaction/friend_cultivation_ui.h"
+#include "social/friend/ui/interaction/friend_interact_main_ui.h"
+#include "social/friend/ui/interaction/friend_train_ui.h"
+#include "social/friend/ui/interaction/select_friend_ui.h"
+#include "social/friend/ui/interaction/friend_interact_result_ui.h"
+#include "social/friend/ui/interaction/up_friend_value_ui.h"
 #include "social/friend/ui/friend_ui.h"
 #include "pvp/rank/ui/rank_general_ui.h"
 #include "pvp/rank/ui/rank_ui.h"
@@ -262,6 +268,13 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<MailUI>();
   mgr.RegisterUIType<FriendUI>();
   mgr.RegisterUIType<FriendSwitchTipUI>();
+  mgr.RegisterUIType<FriendInteractMainUI>();
+  mgr.RegisterUIType<FriendTrainUI>();
+  mgr.RegisterUIType<FriendCultivationUI>();
+  mgr.RegisterUIType<SelectFriendUI>();
+  mgr.RegisterUIType<UpFriendValueUI>();
+  mgr.RegisterUIType<FriendTrainResultUI>();
+  mgr.RegisterUIType<FriendCultivationResultUI>();
   mgr.RegisterUIType<QuestUI>();
   mgr.RegisterUIType<QuestInfoUI>();
   mgr.RegisterUIType<QuestSelectPetUI>();

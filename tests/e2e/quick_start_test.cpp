@@ -2473,6 +2473,16 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     EXPECT_EQ(*(window + 1), "friends: 1 friends, 0 blacked, 0 requests") << "run " << run;
     EXPECT_TRUE((window + 2)->starts_with("friend 9000010100 ") && (window + 2)->find(" online lv 1 sent true collect ") != std::string::npos)
         << "run " << run << ": " << *(window + 2);
+    // The friend row's interaction window leads to the training screen: the role's own card on
+    // the left, the invite button of the empty friend card on the right.
+    const auto ownCard = std::find(played.begin(), played.end(), "> tree FriendTrainUI/LeftContainer/PlayerInfoContainer");
+    const auto friendCard = std::find(played.begin(), played.end(), "> tree FriendTrainUI/RightContainer/PlayerInfoContainer");
+    ASSERT_NE(ownCard, played.end()) << "run " << run << "\n" << Joined(played);
+    ASSERT_NE(friendCard, played.end()) << "run " << run;
+    EXPECT_TRUE(std::any_of(ownCard + 1, friendCard, [](const std::string& l) { return l.find("RoleNameLabel [label \"") != std::string::npos && l.find("(inactive)") == std::string::npos; }))
+        << "run " << run << "\n" << Joined(played);
+    EXPECT_TRUE(std::any_of(friendCard + 1, std::min(friendCard + 4, played.end()), [](const std::string& l) { return l.find("InviteButton") != std::string::npos && l.find("(inactive)") == std::string::npos; }))
+        << "run " << run << "\n" << Joined(played);
     // The chat history the server kept reaches the role on entering the world.
     const auto chat = std::find(played.begin(), played.end(), "> state chat");
     ASSERT_NE(chat, played.end()) << "run " << run;

@@ -183,6 +183,26 @@ void ChangeNatureItem::OnUseItemReturnHandle(const pb::MsgUseItemRes& _res) {
   ItemUseShow::Tip("ItemUseSccess_ChangeNature1", Name(species->Name), natureName, change);
 }
 
+// ---- friendship ----
+
+namespace {
+constexpr std::uint32_t kFriendshipCap = 255;
+}
+
+// A record without a pet object stands for no pet chosen.
+bool FriendshipItem::CheckCanUsePetItem(const ItemConfig&, const pb::MsgPetInfo& _petInfo) {
+  if (_petInfo.petobjid() == 0) return false;
+  if (_petInfo.friendship() < kFriendshipCap) return true;
+  ItemUseShow::Hint("FriendshipItem_0");
+  return false;
+}
+
+bool FriendshipItem::CheckCanUsePetItem(const PetInfo&) { return false; }
+
+void FriendshipItem::onUseItemReturnForPet(const ItemConfig& _itemCfg, const pb::MsgPetInfo&, const PetConfig&) {
+  ItemUseShow::Tip("ItemUseSccess_Common", Name(_itemCfg.Name));
+}
+
 // ---- abilities ----
 
 void PetAbilityItemBase::OnUseItemReturnHandle(const pb::MsgUseItemRes& _res) {

@@ -52,8 +52,12 @@ class ChangeNatureItem final : public IItem {
   eItemType GetItemType() override { return eItemType::eIT_ChangeNature; }
 };
 
+// Friendship tops out at 255; the server applies the item, so the check only spares a request.
 class FriendshipItem final : public IItem {
  public:
+  void onUseItemReturnForPet(const ItemConfig& _itemCfg, const pb::MsgPetInfo& _petInfo, const PetConfig& _petCfg) override;
+  bool CheckCanUsePetItem(const PetInfo& _petInfo) override;
+  bool CheckCanUsePetItem(const ItemConfig& _itemCfg, const pb::MsgPetInfo& _petInfo) override;
   eItemType GetItemType() override { return eItemType::eIT_ChangeFriendship; }
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/object/pet_info.h"
 #include "config/tables/pet_item_config.h"
 #include "config/tables/skill_config.h"
 #include "item/handler/exp_item_presser.h"
@@ -42,6 +43,8 @@ constexpr const char* kMessages =
     "ItemUseSccess_ShinyPet\tshiny {0}\n"
     "ExpItemPresser_0\tat the cap\n"
     "FriendshipItemPresser_0\tfriendship full\n"
+    "FriendshipItem_0\tpet friendship full\n"
+    "ItemUseSccess_Common\tused {0}\n"
     "PetFightAttrName_2\tAttack\n"
     "PetFightAttrName_3\tDefense\n"
     "PetFightAttrName_6\tSpeed\n"
@@ -359,6 +362,87 @@ TEST_F(PetItemHandlersTest, FriendshipPresserStopsAt255) {
   EXPECT_FALSE(presser.CheckFinal());
   EXPECT_EQ(hints, (Lines{"friendship full"}));
   EXPECT_FALSE(presser.CanPressNext(&Item(901, eItemType::eIT_Exp, eItemUseType::eIUST_ForPet), 1, pet));
+}
+
+struct FriendshipCheckCase {
+  const char* name;
+  std::uint64_t petObjId;  // 0: no pet chosen
+  std::uint32_t friendship;
+  bool ok;
+  Lines shown;
+};
+
+TEST_F(PetItemHandlersTest, FriendshipItemRefusesAFullPetAndNamesTheItemAfterAUse) {
+  ItemConfig& row = Item(900, eItemType::eIT_ChangeFriendship, eItemUseType::eIUST_ForPet);
+  row.Param1 = 10;
+  row.Name = "Bond Berry";
+  const std::vector<FriendshipCheckCase> cases{
+      {"no pet", 0, 10, false, {}},
+      {"friendship 254", 11, 254, true, {}},
+      {"friendship 255", 11, 255, false, {"pet friendship full"}},
+  };
+  Shown();
+  for (const FriendshipCheckCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    pb::MsgPetInfo pet = Pet(c.petObjId, "Ash");
+    pet.set_friendship(c.friendship);
+    EXPECT_EQ(flow.IsCanUsePetItem(row, pet), c.ok);
+    EXPECT_EQ(Shown(), c.shown);
+  }
+  // Never on a pet in battle, and silently.
+  pb::FightPet fight;
+  PetInfo wrapper(&fight, nullptr);
+  EXPECT_FALSE(Handler(eItemType::eIT_ChangeFriendship).CheckCanUsePetItem(wrapper));
+  EXPECT_EQ(Shown(), Lines{});
+
+  pb::MsgUseItemRes res;
+  res.set_issuccess(true);
+  res.set_itemid(900);
+  res.set_itemnumber(1);
+  res.mutable_itemuseresult()->set_itemid(900);
+  res.set_param1(1);
+  res.set_param2(1);
+  Reply(res);
+  EXPECT_EQ(Shown(), (Lines{"tip used Bond Berry"}));
+}
+
+struct FriendshipHoldCase {
+  const char* name;
+  std::uint32_t friendship;
+  float perItem;
+  std::uint32_t taken;
+  std::uint32_t preview;  // after the step that stopped the hold
+};
+
+// Drives the presser the way the hold-to-use widget does, with a bag of ten.
+TEST_F(PetItemHandlersTest, FriendshipHoldTakesItemsWhileBelow255) {
+  const std::vector<FriendshipHoldCase> cases{
+      {"200 with 20", 200, 20, 3, 255},
+      {"254 with 10", 254, 10, 1, 255},
+      {"255 is refused", 255, 10, 0, 255},
+      {"2.9 adds 2 per item", 0, 2.9f, 10, 20},
+      {"250 with 2.9", 250, 2.9f, 3, 255},
+  };
+  for (const FriendshipHoldCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    hints.clear();
+    ItemConfig& row = Item(900, eItemType::eIT_ChangeFriendship, eItemUseType::eIUST_ForPet);
+    row.Param1 = c.perItem;
+    pb::MsgPetInfo pet = Pet(11, "Ash");
+    pet.set_friendship(c.friendship);
+    FriendshipItemPresser presser;
+    ASSERT_TRUE(presser.CheckBase(pet));
+    std::uint32_t n = 0;
+    for (;;) {
+      ASSERT_TRUE(presser.CanPressNext(&row, n, pet));
+      if (!presser.CheckFinal() || n == 10) break;
+      ++n;
+    }
+    EXPECT_EQ(n, c.taken);
+    EXPECT_EQ(presser.GetClonePetInfo()->friendship(), c.preview);
+    EXPECT_EQ(pet.friendship(), c.friendship);  // the preview is a copy
+    EXPECT_EQ(hints, c.preview == 255 ? Lines{"friendship full"} : Lines{});
+  }
 }
 
 }  // namespace

@@ -137,19 +137,7 @@ void FriendFindUIModule::onRequestResAction(const pb::MsgFriendRequestRes& _msgR
 void FriendFindUIModule::onSearch() {
   engine::UIInput* input = searchInput.Get();
   const std::string name = input != nullptr ? input->value() : std::string();
-  if (name.empty()) {
-    FriendUITool::Hint("FriendUI_NameEmpty");
-    return;
-  }
-  if (Utf8::ByteCount(name) > kNameBytes) {
-    FriendUITool::Hint("FriendUI_NameToLong");
-    return;
-  }
-  // Byte for byte, as the server compares names: another case is another name.
-  if (name == PlayerMgr::Instance().GetRoleName()) {
-    FriendUITool::Hint("FriendUI_NameCantUs");
-    return;
-  }
+  if (!FriendUITool::CheckSearchName(name)) return;
   pb::MsgFriendSearchOnePlayerReq req;
   req.set_playername(name);
   NetMgr::Instance().SendMsg(MSG_FRIEND_SEARCH_ONE_PLAYER_REQ, req);

@@ -3,6 +3,7 @@
 #include "config/tables/achievement_config.h"
 #include "config/tables/text_config.h"
 #include "config/tools/msg_cfg_tool.h"
+#include "core/util/utf8.h"
 #include "engine/log/log.h"
 #include "mainui/unlock/function_token_mgr.h"
 #include "net/values/value_mgr.h"
@@ -11,6 +12,7 @@
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "world/objects/proxy_player_mgr.h"
+#include "world/player/player_mgr.h"
 
 namespace {
 
@@ -31,6 +33,24 @@ std::uint32_t ListCount(pb::eFriendType type) {
 }  // namespace
 
 void FriendUITool::Hint(const std::string& _msgKey) { UIDialogHooks::Instance().ShowHint(MsgCfgTool::GetMsgByMsgId(_msgKey, true)); }
+
+bool FriendUITool::CheckSearchName(const std::string& _name) {
+  constexpr std::size_t kNameBytes = 24;
+  if (_name.empty()) {
+    Hint("FriendUI_NameEmpty");
+    return false;
+  }
+  if (Utf8::ByteCount(_name) > kNameBytes) {
+    Hint("FriendUI_NameToLong");
+    return false;
+  }
+  // Byte for byte, as the server compares names: another case is another name.
+  if (_name == PlayerMgr::Instance().GetRoleName()) {
+    Hint("FriendUI_NameCantUs");
+    return false;
+  }
+  return true;
+}
 
 void FriendUITool::HintFormat(const std::string& _msgKey, std::uint32_t _arg) {
   UIDialogHooks::Instance().ShowHint(MsgCfgTool::GetMsgCfgFormat(_msgKey, _arg));

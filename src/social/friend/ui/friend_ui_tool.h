@@ -11,6 +11,9 @@ class FriendUITool {
   static constexpr std::uint32_t kMaxBlackList = 30;
 
   static void Hint(const std::string& _msgKey);
+  // A typed player name worth searching for: not empty, at most 24 UTF-8 bytes, not the own role
+  // name; otherwise the hint of the refusal and false.
+  static bool CheckSearchName(const std::string& _name);
   static void HintFormat(const std::string& _msgKey, std::uint32_t _arg);
   // "FriendUI_ErrorCode{0}" of a server code.
   static void ErrorCodeHint(std::uint32_t _code);

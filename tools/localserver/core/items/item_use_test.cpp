@@ -175,6 +175,31 @@ TEST_F(ItemUseTest, ExperienceRaisesTeamAndStoredPetsHoldsSwapAndASecondLoginFin
   EXPECT_EQ(Counts(*bag2), (std::map<std::uint32_t, std::uint32_t>{{3001, 1}, {120101, 1}, {500001, 1}, {600001, 1}}));
 }
 
+TEST_F(ItemUseTest, FriendshipItemsStopAt255AndARefusedUseTakesNothing) {
+  kit = {{70201, 7}};
+  harness.Restart();
+  auto anna = Enter();
+  Grant(*anna, 1, 5);
+  while (anna->Unread(MSG_PET_TEAM_INFO_SYNC) > 0) anna->WaitForFrame(MSG_PET_TEAM_INFO_SYNC);
+  const auto friendship = [&] {
+    const auto sync = anna->WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
+    EXPECT_TRUE(sync && sync->teampetinfos_size() == 1);
+    return sync && sync->teampetinfos_size() == 1 ? sync->teampetinfos(0).petinfo().friendship() : 0u;
+  };
+  // Five of 50 bring the new pet to 250.
+  ASSERT_TRUE(Use(*anna, 70201, 5, 1, 1).issuccess());
+  EXPECT_EQ(friendship(), 250u);
+  EXPECT_EQ(NextBagChange(*anna), (std::map<std::uint32_t, std::uint32_t>{{70201, 2}}));
+  // The next one is capped at 255; the one after is refused and takes no item.
+  ASSERT_TRUE(Use(*anna, 70201, 1, 1, 1).issuccess());
+  EXPECT_EQ(friendship(), 255u);
+  EXPECT_EQ(NextBagChange(*anna), (std::map<std::uint32_t, std::uint32_t>{{70201, 1}}));
+  EXPECT_FALSE(Use(*anna, 70201, 1, 1, 1).issuccess());
+  anna->Pump();
+  EXPECT_EQ(anna->Unread(MSG_ITEM_SYNC), 0u);
+  EXPECT_EQ(anna->Unread(MSG_PET_TEAM_INFO_SYNC), 0u);
+}
+
 }  // namespace
 
 namespace {
