@@ -2317,6 +2317,40 @@
          ]
         }
        ]
+      },
+      {
+       "name": "GymRankButton",
+       "position": [
+        440,
+        -270,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Gym ranking",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
       }
      ]
     },

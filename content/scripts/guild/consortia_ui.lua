@@ -152,6 +152,10 @@ function UI:OnInitUICtrl()
     if invitation ~= nil then Pvp():AnswerReq(invitation.teamGuidKey, Pvp().ANSWER_ACCEPT) end
   end)
   G.OnClick(find("GuildPanel/PvpTeamPanel/LeaveButton"), function() Pvp():ActionReq(Pvp().ACTION_LEAVE) end)
+  -- The guild gym standing on the shared rank screen (the assembled client's).
+  G.OnClick(find("GuildPanel/PvpTeamPanel/GymRankButton"), function()
+    if G.ShowGymRank ~= nil then G.ShowGymRank() end
+  end)
   G.OnClick(c.pvp.dismiss, function()
     local id = math.tointeger(tonumber(target()))
     if id ~= nil then Pvp():ActionReq(Pvp().ACTION_DISMISS, id) end

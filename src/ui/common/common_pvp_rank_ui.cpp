@@ -286,7 +286,10 @@ void CommonPvpRankUI::OnInitUICtrl() {
   own(cCrossFightType::eCFT_HonorPvp, hosts.honorPvpHandler);
   const auto script = [this](std::int32_t type, const char* name) {
     const engine::script::Value args[] = {engine::script::ToValue(this), engine::script::ToValue(&rankItemList)};
-    if (ICommonPvpRankUIHandler* handler = ConsortiaRankHandlers::Create(name, args)) handlerDict[type] = handler;
+    std::shared_ptr<ICommonPvpRankUIHandler> handler = ConsortiaRankHandlers::Create(name, args);
+    if (handler == nullptr) return;
+    ownHandlers.push_back(handler);
+    handlerDict[type] = handler.get();
   };
   script(cCrossFightType::eCFT_LendaryCome, ConsortiaRankHandlers::kLendaryDamager);
   script(cCrossFightType::eCFT_ConsortiaGym, ConsortiaRankHandlers::kGym);
@@ -360,6 +363,12 @@ void RegisterCommonPvpRankNatives(engine::script::ScriptDomain& domain) {
     row->Refresh(es::FromValue<pb::MsgConsortiaGymMemberPoint>(args[2]), es::FromValue<pb::MsgConsortiaMemberItemInfo>(args[3]),
                  es::FromValue<std::uint32_t>(args[4]));
     return Value(true);
+  });
+  domain.RegisterNative("guild", "ShowGymRank", [](std::span<const Value> args) -> Value {
+    if (!args.empty()) throw es::ScriptError("client.guild.ShowGymRank takes no arguments");
+    CommonPvpRankUI* ui = CommonPvpRankUI::Instance();
+    if (ui != nullptr) ui->ShowUI(cCrossFightType::eCFT_ConsortiaGym);
+    return Value(ui != nullptr);
   });
   domain.RegisterNative("guild", "EndRankRows", [](std::span<const Value> args) -> Value {
     if (args.size() != 2) throw es::ScriptError("client.guild.EndRankRows takes 2 arguments");

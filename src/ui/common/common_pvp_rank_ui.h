@@ -170,5 +170,5 @@ class ScriptDomain;
 }
 // What the rank screen offers the guild script's list handler: client.guild.GymRankRow(screen,
 // index, points, member, rank) fills one row, client.guild.EndRankRows(screen, shown) hides the
-// rest.
+// rest; client.guild.ShowGymRank() opens the screen on the guild gym list.
 void RegisterCommonPvpRankNatives(engine::script::ScriptDomain& domain);
