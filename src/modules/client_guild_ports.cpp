@@ -8,6 +8,7 @@
 #include "guild/script/consortia_scripts.h"
 #include "hotfix/loader/hot_fixed_il_ab_mgr.h"
 #include "mainui/approach/approach_ports.h"
+#include "ui/common/common_pvp_rank_ui.h"
 #include "ui/common/common_store_mgr.h"
 #include "world/player/player_info_ports.h"
 #include "world/player/player_mgr.h"
@@ -30,6 +31,7 @@ void RegisterGuildPortNatives(es::ScriptDomain& domain) {
     ICommonStoreHandler* handler = CommonStoreMgr::Instance().GetStoreHandler(eCommonStoreDef::eCSD_Consortia);
     return es::Value(handler != nullptr ? static_cast<std::int32_t>(handler->GetCurrencyType()) : 0);
   });
+  RegisterCommonPvpRankNatives(domain);
 }
 }  // namespace
 

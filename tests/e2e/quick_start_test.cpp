@@ -2505,6 +2505,11 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     EXPECT_NE(packets->find(": latest \"Good luck, guild\" of 2 shares, 1 taken; last share "), std::string::npos) << *packets;
     EXPECT_EQ(packets->find("last share 0"), std::string::npos) << *packets;
     EXPECT_EQ(packets->find("last share -1"), std::string::npos) << *packets;
+    // The team tab's new guild PvP team comes back pushed with the role alone, as its captain.
+    const auto team = std::find_if(road.begin(), road.end(), [](const std::string& l) { return l.starts_with("received guild pvp team of "); });
+    ASSERT_NE(team, road.end()) << "run " << run;
+    EXPECT_TRUE(team->starts_with("received guild pvp team of 1: captain \"")) << *team;
+    if (!roleName.empty()) EXPECT_EQ(*team, "received guild pvp team of 1: captain \"" + roleName + "\"");
     // The contribution stays once made (a later run of the day may be refused its donation), and
     // the diamonds come back by the share: the packet's 10 out, the share in.
     const auto economy = std::find_if(played.rbegin(), played.rend(), [](const std::string& l) { return l.starts_with("guild economy: "); });

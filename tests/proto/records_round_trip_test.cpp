@@ -36,6 +36,9 @@
 #include "proto/grade.pb.h"
 #include "proto/guide.pb.h"
 #include "proto/guild_economy.pb.h"
+#include "proto/guild_gym.pb.h"
+#include "proto/guild_pve.pb.h"
+#include "proto/guild_pvp.pb.h"
 #include "proto/gym.pb.h"
 #include "proto/heal.pb.h"
 #include "proto/honor_pvp.pb.h"
@@ -179,6 +182,9 @@ TEST(RecordRoundTrip, EveryRecordOfEveryFile) {
       pb::MsgEvolvedTrailAutoFightRes::descriptor()->file(),
       pb::MsgGradeInfoRes::descriptor()->file(),
       pb::MsgConsortiaDonateReq::descriptor()->file(),
+      pb::MsgConsortiaPvpTeamInfoSync::descriptor()->file(),
+      pb::MsgConsortiaPveCityInfoSync::descriptor()->file(),
+      pb::MsgConsortiaGymMemberPointRes::descriptor()->file(),
       pb::GuideInfoSync::descriptor()->file(),
       pb::MsgLevelRewardInfoSync::descriptor()->file(),
       pb::MsgPowerInfoSync::descriptor()->file(),

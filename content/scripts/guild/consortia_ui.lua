@@ -14,7 +14,7 @@ local UI = hot.class("Hot.ConsortiaUI", {
 local ENTER_OPEN = 1
 local ENTER_BY_APPLICATION = 2
 local TAB = { Info = 0, Members = 1, Applications = 2, List = 3, Chat = 4, Settings = 5, Donation = 6, Science = 7,
-              RedPacket = 8, Store = 9 }
+              RedPacket = 8, Store = 9, PvpTeam = 10 }
 UI.TAB = TAB
 -- The donation rows of the two buttons, the packet kind given, the science type the panel raises
 -- unless another is typed.
@@ -28,6 +28,7 @@ local function Members() return require("guild/consortia_member_module") end
 local function Proxy() return require("guild/consortia_modules")[2] end
 local function Chat() return require("guild/consortia_modules")[3] end
 local function Eco() return require("guild/consortia_economy_module") end
+local function Pvp() return require("guild/consortia_pvp_module") end
 local G = client.guild
 
 function UI:ctor()
@@ -40,6 +41,7 @@ function UI:ctor()
   Proxy():AddListener(refresh)
   Chat():AddListener(refresh)
   Eco():AddListener(refresh)
+  Pvp():AddListener(refresh)
 end
 
 function UI:OnInitUICtrl()
@@ -118,6 +120,12 @@ function UI:OnInitUICtrl()
   c.store = {
     list = find("GuildPanel/StorePanel/ListLabel"), target = find("GuildPanel/StorePanel/TargetInput"),
   }
+  c.pvpTab = find("GuildPanel/Tabs/PvpTeamTab")
+  c.pvpPanel = find("GuildPanel/PvpTeamPanel")
+  c.pvp = {
+    list = find("GuildPanel/PvpTeamPanel/ListLabel"), team = find("GuildPanel/PvpTeamPanel/TeamLabel"),
+    target = find("GuildPanel/PvpTeamPanel/TargetInput"), dismiss = find("GuildPanel/PvpTeamPanel/DismissButton"),
+  }
   self.ctrl = c
   self.enterType = ENTER_OPEN
 
@@ -125,6 +133,33 @@ function UI:OnInitUICtrl()
   G.OnClick(c.scienceTab, function() self:ShowTab(TAB.Science) end)
   G.OnClick(c.packetTab, function() self:ShowTab(TAB.RedPacket) end)
   G.OnClick(c.storeTab, function() self:ShowTab(TAB.Store) end)
+  G.OnClick(c.pvpTab, function()
+    self:ShowTab(TAB.PvpTeam)
+    Pvp():ListReq()
+  end)
+  -- The team panel's target: a member's id to invite or dismiss, or a team's key to enter.
+  local function target() return G.GetInput(c.pvp.target) end
+  G.OnClick(find("GuildPanel/PvpTeamPanel/CreateButton"), function() Pvp():CreateReq() end)
+  G.OnClick(find("GuildPanel/PvpTeamPanel/InviteButton"), function()
+    local id = math.tointeger(tonumber(target()))
+    if id ~= nil then Pvp():InviteReq(id) end
+  end)
+  G.OnClick(find("GuildPanel/PvpTeamPanel/EnterButton"), function()
+    if target() ~= "" then Pvp():EnterReq(target()) end
+  end)
+  G.OnClick(find("GuildPanel/PvpTeamPanel/AcceptButton"), function()
+    local invitation = Pvp():GetLatestInvitation()
+    if invitation ~= nil then Pvp():AnswerReq(invitation.teamGuidKey, Pvp().ANSWER_ACCEPT) end
+  end)
+  G.OnClick(find("GuildPanel/PvpTeamPanel/LeaveButton"), function() Pvp():ActionReq(Pvp().ACTION_LEAVE) end)
+  -- The guild gym standing on the shared rank screen (the assembled client's).
+  G.OnClick(find("GuildPanel/PvpTeamPanel/GymRankButton"), function()
+    if G.ShowGymRank ~= nil then G.ShowGymRank() end
+  end)
+  G.OnClick(c.pvp.dismiss, function()
+    local id = math.tointeger(tonumber(target()))
+    if id ~= nil then Pvp():ActionReq(Pvp().ACTION_DISMISS, id) end
+  end)
   G.OnClick(find("GuildPanel/DonationPanel/DonateButton"), function() Eco():DonateReq(DONATE_GOLD) end)
   G.OnClick(find("GuildPanel/DonationPanel/DiamondButton"), function() Eco():DonateReq(DONATE_DIAMOND) end)
   G.OnClick(find("GuildPanel/DonationPanel/BoxButton"), function()
@@ -314,6 +349,8 @@ function UI:Refresh()
   G.SetActive(c.sciencePanel, self.tab == TAB.Science)
   G.SetActive(c.packetPanel, self.tab == TAB.RedPacket)
   G.SetActive(c.storePanel, self.tab == TAB.Store)
+  G.SetActive(c.pvpPanel, self.tab == TAB.PvpTeam)
+  self:RefreshPvpTeams()
   self:RefreshEconomy()
   G.SetText(c.chatList, Lines(Chat():GetItems(), function(item) return item.param2 .. ": " .. item.param1 end))
 
@@ -364,6 +401,27 @@ function UI:RefreshEconomy()
     return "#" .. item.id .. " " .. G.GoodsPrice(item.id) .. " " .. G.Msg("CurrencyName_" .. currency) .. " " ..
       item.todayBuyCnt .. "/" .. G.GoodsLimit(item.id)
   end))
+end
+
+-- The team panel: the guild's open teams and the player's own team with its captain first.
+function UI:RefreshPvpTeams()
+  local c = self.ctrl
+  G.SetText(c.pvp.list, Lines(Pvp():GetTeams(), function(t)
+    return t.teamGuidKey .. " " .. #t.pvpPlayerInfo .. "/3"
+  end))
+  local team = Pvp():GetTeam()
+  if team == nil then
+    G.SetText(c.pvp.team, G.Msg("ConsortiaPvp_NoTeam"))
+    G.SetActive(c.pvp.dismiss, false)
+    return
+  end
+  local lines = { team.teamGuidKey }
+  for _, p in ipairs(team.pvpPlayerInfo) do
+    local role = p.playerId == team.teamLeaderPlayerId and G.Msg("ConsortiaPvp_Captain") or G.Msg("ConsortiaPvp_Member")
+    table.insert(lines, p.playerId .. " " .. p.playerName .. " " .. role)
+  end
+  G.SetText(c.pvp.team, table.concat(lines, "\n"))
+  G.SetActive(c.pvp.dismiss, G.SelfId ~= nil and G.SelfId() == team.teamLeaderPlayerId)
 end
 
 return UI

@@ -7,4 +7,6 @@ return {
   services[2],
   services[3],
   require("guild/consortia_economy_module"),
+  require("guild/consortia_gym_module"),
+  require("guild/consortia_pvp_module"),
 }

@@ -41,6 +41,7 @@
 #include "proto/common_store.pb.h"
 #include "proto/currency.pb.h"
 #include "proto/guild_economy.pb.h"
+#include "proto/guild_pvp.pb.h"
 #include "proto/level_reward.pb.h"
 #include "proto/pay_activity.pb.h"
 #include "proto/rank.pb.h"
@@ -371,6 +372,17 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
       for (const auto& p : sync->givepocketinfo()) {
         record(fmt::format("received guild red packet of {} shares \"{}\"", p.totalpocketnumber(), p.msgblessing()));
       }
+    });
+    // The guild PvP team as pushed: its size and its captain's name (a player's text, quoted).
+    NetMgr::Instance().RegMsgAction(MSG_CONSORTIAPVP_TEAM_INFO_SYNC, [record](NetMsgData data) {
+      const auto sync = ProtocolTools::ParseFrom<pb::MsgConsortiaPvpTeamInfoSync>(data);
+      if (!sync) return;
+      if (sync->teamguidkey().empty()) return record("received guild pvp team left");
+      std::string captain;
+      for (const auto& p : sync->pvpplayerinfo()) {
+        if (p.playerid() == sync->teamleaderplayerid()) captain = p.playername();
+      }
+      record(fmt::format("received guild pvp team of {}: captain \"{}\"", sync->pvpplayerinfo_size(), captain));
     });
     NetMgr::Instance().RegMsgAction(MSG_CONSORTIARP_GETPOCKET_RES, [record](NetMsgData data) {
       const auto res = ProtocolTools::ParseFrom<pb::MsgConsortiaRPGetPocketRes>(data);

@@ -3,8 +3,10 @@
 #include <exception>
 
 #include "engine/log/log.h"
+#include "hotfix/adaptor/cross_binding_adaptor.h"
 #include "hotfix/adaptor/feature_interfaces/i_common_pvp_rank_ui_handler.h"
 #include "hotfix/app/il_app.h"
+#include "hotfix/loader/hot_fixed_il_ab_mgr.h"
 #include "hotfix/model/il_object_model.h"
 #include "ui/ui_mgr.h"
 
@@ -116,12 +118,17 @@ void ConsortiaToolScript::GetConsortiaHonor(const pb::MsgConsortiaBaseInfo& info
   (void)CallTool("GetConsortiaHonor", args, nullptr);
 }
 
-ICommonPvpRankUIHandler* ConsortiaRankHandlers::Create(const char* type, std::span<const Value> args) {
+std::unique_ptr<ICommonPvpRankUIHandler> ConsortiaRankHandlers::Create(const char* type, std::span<const Value> args) {
+  // Made through its adaptor, so the screen holds a native handler that forwards to the script.
+  const std::string full = std::string("Hot.") + type;
   try {
-    if (auto* handler = ILApp::Instance().CreateILObject<ICommonPvpRankUIHandler*>(type, args)) return handler;
+    engine::script::ScriptDomain* domain = HotFixedILABMgr::Instance().AppDomain();
+    if (domain != nullptr && domain->HasType(full)) {
+      if (auto handler = ILAdaptorRegistry::Instance().CreateInstance<ICommonPvpRankUIHandler>(full, args)) return handler;
+    }
   } catch (const std::exception& e) {
     ELOG_INFO("guild script: no rank handler {} ({})", type, e.what());
   }
-  ScriptSingleton::Missing(std::string("Hot.") + type, "is not loaded");
+  ScriptSingleton::Missing(full, "is not loaded");
   return nullptr;
 }

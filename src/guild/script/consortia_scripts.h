@@ -5,6 +5,7 @@
 // are reached through the screen manager first, so asking one creates its script screen.
 // Main thread.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -181,5 +182,5 @@ class ConsortiaRankHandlers {
   static constexpr const char* kGym = "ConsortiaGymRankUIHandler";
   static constexpr const char* kLendaryDamager = "LendaryDamagerRankUIHandler";
   // The new script handler, null (logged once) when the script has no such type.
-  static ICommonPvpRankUIHandler* Create(const char* type, std::span<const engine::script::Value> args);
+  static std::unique_ptr<ICommonPvpRankUIHandler> Create(const char* type, std::span<const engine::script::Value> args);
 };

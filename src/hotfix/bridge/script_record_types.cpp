@@ -11,6 +11,8 @@
 #include "proto/grade.pb.h"
 #include "proto/guild.pb.h"
 #include "proto/guild_economy.pb.h"
+#include "proto/guild_gym.pb.h"
+#include "proto/guild_pvp.pb.h"
 #include "proto/level_reward.pb.h"
 #include "proto/luck_wheel.pb.h"
 #include "proto/night_pvp.pb.h"
@@ -46,6 +48,8 @@ const std::vector<const google::protobuf::FileDescriptor*>& ScriptRecordTypes::F
       pb::MsgDetectiveQuestSync::descriptor()->file(),
       pb::MsgTwistedEggDrawReq::descriptor()->file(),
       pb::MsgConsortiaDonateReq::descriptor()->file(),
+      pb::MsgConsortiaPvpTeamInfoSync::descriptor()->file(),
+      pb::MsgConsortiaGymMemberPointRes::descriptor()->file(),
       // The guild script reads the guild goods from the common store's answers.
       pb::MsgCommonStoreStoreItemRes::descriptor()->file(),
   };

@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "engine/script/script_domain.h"
 #include "engine/script/script_value.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_grid.h"
@@ -92,6 +93,17 @@ void CommonPvpRankItemWidget::Refresh(const pb::MsgArenaRankItem& _item) {
   }
   SetText(signPointLabel.Get(), std::to_string(_item.arenapoint()));
   bindFormation(std::vector<pb::MsgPetInfo>(_item.petteaminfo().begin(), _item.petteaminfo().end()));
+  SetVisible(true);
+}
+
+void CommonPvpRankItemWidget::Refresh(const pb::MsgConsortiaGymMemberPoint& _point, const pb::MsgConsortiaMemberItemInfo& _member,
+                                      std::uint32_t _rank) {
+  refreshCommon(_rank, _member.headimgid(), PlayerText::ForLabel(_member.name(), PlayerText::kRoleNameBytes));
+  SetActive(serverLabel.Get(), true);
+  SetText(serverLabel.Get(), StringFormat(MsgCfgTool::GetMsgByMsgId("PlayerChangeLvUI_LevelFormat"), _member.playerlv()));
+  SetText(pointLabel.Get(), std::to_string(_point.addpoint()));
+  SetActive(signSprite.Get(), false);
+  SetActive(checkFormationButton.Get(), false);
   SetVisible(true);
 }
 
@@ -274,7 +286,10 @@ void CommonPvpRankUI::OnInitUICtrl() {
   own(cCrossFightType::eCFT_HonorPvp, hosts.honorPvpHandler);
   const auto script = [this](std::int32_t type, const char* name) {
     const engine::script::Value args[] = {engine::script::ToValue(this), engine::script::ToValue(&rankItemList)};
-    if (ICommonPvpRankUIHandler* handler = ConsortiaRankHandlers::Create(name, args)) handlerDict[type] = handler;
+    std::shared_ptr<ICommonPvpRankUIHandler> handler = ConsortiaRankHandlers::Create(name, args);
+    if (handler == nullptr) return;
+    ownHandlers.push_back(handler);
+    handlerDict[type] = handler.get();
   };
   script(cCrossFightType::eCFT_LendaryCome, ConsortiaRankHandlers::kLendaryDamager);
   script(cCrossFightType::eCFT_ConsortiaGym, ConsortiaRankHandlers::kGym);
@@ -332,4 +347,37 @@ void CommonPvpRankUI::ShowFormation(engine::Vector3 position, const std::vector<
   engine::GameObject* popup = rivalPetContainer.Get();
   if (popup == nullptr) return;
   if (const auto& show = CommonPvpRankHosts::Instance().showRivalPets) show(popup, position, 77.0f, 8.0f, pets);
+}
+
+void RegisterCommonPvpRankNatives(engine::script::ScriptDomain& domain) {
+  namespace es = engine::script;
+  using es::Value;
+  // The rank screen's rows for the guild gym handler: one member's standing at a place, and
+  // the rows beyond the list hidden.
+  domain.RegisterNative("guild", "GymRankRow", [](std::span<const Value> args) -> Value {
+    if (args.size() != 5) throw es::ScriptError("client.guild.GymRankRow takes 5 arguments");
+    auto* ui = es::FromValue<CommonPvpRankUI*>(args[0]);
+    if (ui == nullptr) return Value(false);
+    CommonPvpRankItemWidget* row = ui->GetWidget(es::FromValue<std::int32_t>(args[1]));
+    if (row == nullptr) return Value(false);
+    row->Refresh(es::FromValue<pb::MsgConsortiaGymMemberPoint>(args[2]), es::FromValue<pb::MsgConsortiaMemberItemInfo>(args[3]),
+                 es::FromValue<std::uint32_t>(args[4]));
+    return Value(true);
+  });
+  domain.RegisterNative("guild", "ShowGymRank", [](std::span<const Value> args) -> Value {
+    if (!args.empty()) throw es::ScriptError("client.guild.ShowGymRank takes no arguments");
+    CommonPvpRankUI* ui = CommonPvpRankUI::Instance();
+    if (ui != nullptr) ui->ShowUI(cCrossFightType::eCFT_ConsortiaGym);
+    return Value(ui != nullptr);
+  });
+  domain.RegisterNative("guild", "EndRankRows", [](std::span<const Value> args) -> Value {
+    if (args.size() != 2) throw es::ScriptError("client.guild.EndRankRows takes 2 arguments");
+    auto* ui = es::FromValue<CommonPvpRankUI*>(args[0]);
+    if (ui == nullptr) return Value();
+    const auto shown = es::FromValue<std::size_t>(args[1]);
+    const auto& rows = ui->GetRankItemList();
+    for (std::size_t i = shown; i < rows.size(); ++i) rows[i]->SetVisible(false);
+    ui->Reposition();
+    return Value();
+  });
 }

@@ -16,6 +16,8 @@
 #include "mainui/hud/main_icon_types.h"
 #include "proto/arena.pb.h"
 #include "proto/cross_server.pb.h"
+#include "proto/guild.pb.h"
+#include "proto/guild_gym.pb.h"
 #include "proto/pet.pb.h"
 #include "hotfix/adaptor/feature_interfaces/i_common_pvp_rank_ui_handler.h"
 #include "ui/base_ui.h"
@@ -51,6 +53,9 @@ class CommonPvpRankItemWidget {
   void Refresh(const pb::MsgCrossServerRankPlayerInfo& _info);
   // An arena ladder entry: no server, the arena grade picture with the points beside it.
   void Refresh(const pb::MsgArenaRankItem& _item);
+  // A guild gym standing: the member's head, name (plain text) and level, the gym points; no
+  // server and no line-up.
+  void Refresh(const pb::MsgConsortiaGymMemberPoint& _point, const pb::MsgConsortiaMemberItemInfo& _member, std::uint32_t _rank);
 
   engine::GameObject* GetParentGO() const { return parentGO.Get(); }
   engine::UILabel* GetRankLabel() const { return rankLabel.Get(); }
@@ -162,3 +167,11 @@ class CommonPvpRankUI : public TBaseUI<CommonPvpRankUI>, public IShowByTabUI {
   engine::ObjectRef<engine::GameObject> rivalPetContainer;
   bool loggedMissing[cCrossFightType::eCFT_Cnt + 1] = {};
 };
+
+namespace engine::script {
+class ScriptDomain;
+}
+// What the rank screen offers the guild script's list handler: client.guild.GymRankRow(screen,
+// index, points, member, rank) fills one row, client.guild.EndRankRows(screen, shown) hides the
+// rest; client.guild.ShowGymRank() opens the screen on the guild gym list.
+void RegisterCommonPvpRankNatives(engine::script::ScriptDomain& domain);

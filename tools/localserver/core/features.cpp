@@ -30,6 +30,7 @@
 #include "tools/localserver/core/guide/guide_feature.h"
 #include "tools/localserver/core/guild/guild_economy.h"
 #include "tools/localserver/core/guild/guild_feature.h"
+#include "tools/localserver/core/guild/guild_pvp.h"
 #include "tools/localserver/core/items/item_craft_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/login/login_feature.h"
@@ -209,6 +210,8 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the guilds, the currencies, the bag and the common stores: donations, boxes, science and
   // red packets pay through the ledger, and the guild goods' purchases push the guild store.
   RegisterGuildEconomyFeature(ctx, guilds, currency, items, commonStore);
+  // After the guilds and the referee: teams check membership, gym battles run as NPC battles.
+  RegisterGuildPvpFeature(ctx, guilds, pets, battles);
   RegisterCommonMsgFeature(ctx);
   // After the walk feature's world entry and the bag: the plots follow the scene change, and a
   // plant or a pick changes the bag.
