@@ -304,10 +304,10 @@ TEST_F(PetComputerContainerTest, EachRedrawListsTheBagAsItIsNowAfterAnyChangeOfR
   } cases[] = {
       {"nothing", [] {}, {{3, 3}, {2, 2}, {1, 1}}},
       {"a record replaced in place", [&] { at(2, Pet(7, 1, 40)); }, {{2, 7}, {3, 3}, {1, 1}}},
-      {"two pets trade places", [&] { at(1, Pet(3, 1, 30)), at(3, Pet(1, 1, 10)); }, {{2, 7}, {1, 3}, {3, 1}}},
+      {"two pets trade places", [&] { at(1, Pet(3, 1, 30)); at(3, Pet(1, 1, 10)); }, {{2, 7}, {1, 3}, {3, 1}}},
       {"a level changed in place", [] { Held(2)->set_level(5); }, {{1, 3}, {3, 1}, {2, 7}}},
       {"the same pet again, new level", [&] { at(3, Pet(1, 1, 50)); }, {{3, 1}, {1, 3}, {2, 7}}},
-      {"one gone, one new", [&] { gone(1), at(4, Pet(8, 1, 45)); }, {{3, 1}, {4, 8}, {2, 7}}},
+      {"one gone, one new", [&] { gone(1); at(4, Pet(8, 1, 45)); }, {{3, 1}, {4, 8}, {2, 7}}},
   };
   Bag({Pet(1, 1, 10), Pet(2, 1, 20), Pet(3, 1, 30)});
   Open();
