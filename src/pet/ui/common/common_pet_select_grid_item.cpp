@@ -43,9 +43,10 @@ void CommonPetSelectGridItem::OnTap() {
 
 bool CommonPetSelectGridItem::IsSelected() const { return selectedSprite && selectedSprite->activeSelf(); }
 
-void CommonPetSelectGridItem::Refresh(PetInfoPtr _petInfo, bool _isSelected, bool _isForbid,
+void CommonPetSelectGridItem::Refresh(const PetInfoPtr& _petInfo, bool _isSelected, bool _isForbid,
                                       eCommonPetSelectSortType _sortType) {
-  petInfo = std::move(_petInfo);
+  // A redraw mostly hands the record the item holds: no shared count to touch then.
+  if (petInfo != _petInfo) petInfo = _petInfo;
   if (!petInfo) return;
   const PetConfig* row = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(petInfo->petcfgid()));
   if (row == nullptr) return;

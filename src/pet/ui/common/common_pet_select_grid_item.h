@@ -30,7 +30,7 @@ class CommonPetSelectGridItem : public IGridItemValue {
 
   void Init(engine::GameObject* _parentGO) override;
   // The record is kept even when its species has no row; then the look and marks stay as they were.
-  void Refresh(PetInfoPtr _petInfo, bool _isSelected, bool _isForbid, eCommonPetSelectSortType _sortType);
+  void Refresh(const PetInfoPtr& _petInfo, bool _isSelected, bool _isForbid, eCommonPetSelectSortType _sortType);
   const PetInfoPtr& GetPetInfo() const { return petInfo; }
   bool IsForbid() const { return isForbid; }
   bool IsSelected() const;

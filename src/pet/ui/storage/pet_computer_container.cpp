@@ -115,8 +115,6 @@ void PetComputerContainer::Refresh(bool _reposition) {
   if (!IsVisible() || !multiRowWrapContent) return;
   LeaveBatchRelease();
   const PetInfoDict& bag = PetMgr::Instance().GetBagAllPetInfo();
-  petDict.clear();
-  petDict.reserve(bag.Count());
   // A bag holds few species: each one's row and filter answer are looked up once per redraw,
   // unless a script replaces either step.
   const bool memo = HOTFIX_SLOT_(PetConfigMgr, "__Hotfix_GetConfig").target == nullptr &&
@@ -133,10 +131,13 @@ void PetComputerContainer::Refresh(bool _reposition) {
     if (pass < 0) pass = ask() ? 1 : 0;
     return pass == 1;
   };
+  std::vector<std::pair<std::uint32_t, const PetInfoPtr*>> now;
+  now.reserve(bag.Count());
   for (const auto& [pos, pet] : bag) {
     if (pet == nullptr || !listed(*pet)) continue;
-    petDict.emplace_back(pos, pet);
+    now.emplace_back(pos, &pet);
   }
+  TakeListed(now);
   petFilterWidget->SortPets(petDict);
   std::vector<std::uint32_t> keep;
   for (std::uint32_t k = 0; k < kItems && k < petDict.size(); ++k) keep.push_back(k);
@@ -151,6 +152,36 @@ void PetComputerContainer::Refresh(bool _reposition) {
   }
   multiRowWrapContent->RefreshItems(firstTime);
   for (PetComputerGridItem* item : Items()) item->SetCheck(false);
+}
+
+void PetComputerContainer::TakeListed(const std::vector<std::pair<std::uint32_t, const PetInfoPtr*>>& _now) {
+  // A sort change lists the same pets: the held entries are put back in bag order by moves, so
+  // the records' shared counts are not touched twice per pet (positions are unique in the bag).
+  bool same = _now.size() == petDict.size();
+  std::vector<std::int32_t> at;  // by position: the held entry's index
+  std::uint32_t top = 0;
+  if (same) {
+    for (const auto& entry : petDict) top = std::max(top, entry.first);
+    same = top <= 4 * petDict.size() + 1024;  // else the position table would be too big to fill
+  }
+  if (same) {
+    at.assign(std::size_t{top} + 1, -1);
+    for (std::size_t j = 0; j < petDict.size(); ++j) at[petDict[j].first] = static_cast<std::int32_t>(j);
+    for (const auto& [pos, pet] : _now) {
+      if (pos > top || at[pos] < 0 || petDict[static_cast<std::size_t>(at[pos])].second != *pet) {
+        same = false;
+        break;
+      }
+    }
+  }
+  std::vector<std::pair<std::uint32_t, PetInfoPtr>> listed;
+  listed.reserve(_now.size());
+  if (same) {
+    for (const auto& entry : _now) listed.push_back(std::move(petDict[static_cast<std::size_t>(at[entry.first])]));
+  } else {
+    for (const auto& [pos, pet] : _now) listed.emplace_back(pos, *pet);
+  }
+  petDict = std::move(listed);
 }
 
 void PetComputerContainer::OnInitItem(std::int32_t _realIndex, engine::GameObject* _go) {

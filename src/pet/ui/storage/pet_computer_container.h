@@ -72,6 +72,8 @@ class PetComputerContainer {
   void onSelectedPet(std::uint32_t _bagPos, PetInfoPtr _petInfo);
   void onUnSelectedPet(std::uint32_t _bagPos, PetInfoPtr _petInfo);
   void OnInitItem(std::int32_t _realIndex, engine::GameObject* _go);
+  // petDict becomes the listed (position, record) pairs, in the bag order given.
+  void TakeListed(const std::vector<std::pair<std::uint32_t, const PetInfoPtr*>>& _now);
   void LeaveBatchRelease();
   void MarkSelected();
   PetComputerGridItem* ItemOf(std::uint32_t _bagPos) const;

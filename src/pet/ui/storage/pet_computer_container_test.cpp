@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/ui_button.h"
@@ -70,6 +72,12 @@ class PetComputerContainerTest : public NetScreenFixture {
     std::vector<PetPtr> pets;
     for (std::uint32_t i = 0; i < n; ++i) pets.push_back(Pet(100 + i, species, 1 + i % 90));
     return pets;
+  }
+  static PetPtr Held(std::uint32_t pos) {
+    for (const auto& [at, pet] : PetMgr::Instance().GetBagAllPetInfo()) {
+      if (at == pos) return pet;
+    }
+    return nullptr;
   }
   void Frames() { clock.StepFrames(20); }
   void Open() {
@@ -269,6 +277,47 @@ TEST_F(PetComputerContainerTest, APickOutsideTheModesSelectsThePetOnThePetScreen
   Frames();
   box->GetWrap()->GetMRWContent()->Refresh();  // items filled again show the pick
   EXPECT_TRUE(ItemOf(11)->IsCheck());
+}
+
+// A redraw with the same records at the same places reuses the listed entries and sorts them by
+// their values now; a record replaced at its place, two pets trading places, a new pet or one
+// deleted lists the bag afresh, in the bar's order.
+TEST_F(PetComputerContainerTest, EachRedrawListsTheBagAsItIsNowAfterAnyChangeOfRecordOrPlace) {
+  using Listed = std::vector<std::pair<std::uint32_t, std::uint64_t>>;  // (position, id) shown in order
+  const auto at = [](std::uint32_t pos, const PetPtr& pet) {
+    pb::MsgBagPetSync sync;
+    auto* e = sync.add_bagpetinfos();
+    e->set_posindex(pos);
+    *e->mutable_petinfo() = *pet;
+    Receive(MSG_PET_BAG_INFO_SYNC, sync);
+  };
+  const auto gone = [](std::uint32_t pos) {
+    pb::MsgPetDeleteSync sync;
+    sync.mutable_petposinfo()->set_container(ePCT_BagContainer);
+    sync.mutable_petposinfo()->set_posindex(pos);
+    Receive(MSG_PET_DELETE_SYNC, sync);
+  };
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+    Listed listed;
+  } cases[] = {
+      {"nothing", [] {}, {{3, 3}, {2, 2}, {1, 1}}},
+      {"a record replaced in place", [&] { at(2, Pet(7, 1, 40)); }, {{2, 7}, {3, 3}, {1, 1}}},
+      {"two pets trade places", [&] { at(1, Pet(3, 1, 30)); at(3, Pet(1, 1, 10)); }, {{2, 7}, {1, 3}, {3, 1}}},
+      {"a level changed in place", [] { Held(2)->set_level(5); }, {{1, 3}, {3, 1}, {2, 7}}},
+      {"the same pet again, new level", [&] { at(3, Pet(1, 1, 50)); }, {{3, 1}, {1, 3}, {2, 7}}},
+      {"one gone, one new", [&] { gone(1); at(4, Pet(8, 1, 45)); }, {{3, 1}, {4, 8}, {2, 7}}},
+  };
+  Bag({Pet(1, 1, 10), Pet(2, 1, 20), Pet(3, 1, 30)});
+  Open();
+  for (const auto& c : cases) {
+    c.apply();
+    box->Refresh(false);
+    Listed listed;
+    for (const auto& [pos, pet] : box->GetPetDict()) listed.emplace_back(pos, pet->petobjid());
+    EXPECT_EQ(listed, c.listed) << c.change;
+  }
 }
 
 }  // namespace
