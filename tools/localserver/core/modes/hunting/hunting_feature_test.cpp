@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "proto/field_pet.pb.h"
 #include "proto/fight.pb.h"
 #include "proto/hunting.pb.h"
 #include "proto/item.pb.h"
@@ -382,6 +383,36 @@ TEST_F(HuntingFeatureTest, FiveMetPetsAreFoughtOneByOneOrCaughtAllAtOnceWithTheB
   // Every pet was fought or caught: nothing left to try.
   c->Send(MSG_HUNTINGFIELD_ONEKEYCATCH_REQ, pb::MsgHuntingFieldOneKeyCatchReq());
   EXPECT_FALSE(Answered(MSG_HUNTINGFIELD_ONEKEYCATCH_RES));
+}
+
+// A hunting battle left by a lost connection keeps its met pet: declined on the way back, the pet
+// counts as fought.
+TEST_F(HuntingFeatureTest, AHuntingBattleDeclinedAfterALostConnectionMarksItsMetPetFought) {
+  Start(12 * 3600, true, [](LocalServerOptions& o) { o.huntingSeconds = 3600; });
+  EnterWithTicket();
+  c->Send(MSG_HUNTINGFIELD_ONEKEYMEET_REQ, pb::MsgHuntingFieldOneKeyMeetReq());
+  const auto met = c->WaitFor<pb::MsgHuntingFieldOneKeyMeetRes>(MSG_HUNTINGFIELD_ONEKEYMEET_RES);
+  ASSERT_TRUE(met);
+  ASSERT_GE(met->petinfo_size(), 2);
+  pb::MsgHuntingFieldFightPetReq fight;
+  fight.set_index(2);
+  c->Send(MSG_HUNTINGFIELD_FIGHTPET_REQ, fight);
+  ASSERT_TRUE(c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN));
+  c->Close();
+  c = harness->NewClient();
+  ASSERT_TRUE(c->Play("device-hunter", "Hunter"));
+  ASSERT_TRUE(c->WaitFor<pb::MsgFieldPetInfoSync>(MSG_FIELDPET_INFO_SYNC));
+  pb::MsgFieldPetContinueFightReq no;
+  no.set_iscontinuefight(false);
+  c->Send(MSG_FIELDPET_CONTINUEFIGHT_REQ, no);
+  const auto fought = c->WaitFor<pb::MsgHuntingOneKeySync>(MSG_HUNTINGFIELD_ONEKEY_SYNC);
+  ASSERT_TRUE(fought);
+  ASSERT_EQ(fought->petinfo_size(), 1);
+  EXPECT_EQ(fought->petinfo(0).index(), 2u);
+  EXPECT_TRUE(fought->petinfo(0).isbattled());
+  EXPECT_FALSE(fought->petinfo(0).iscatched());
+  EXPECT_EQ(std::get<2>(StoredSet()[1]), true);
+  EXPECT_EQ(std::get<2>(StoredSet()[0]), false);
 }
 
 // The only pet of the legendary rank is 300; the zone's areas are 1 and 2.
