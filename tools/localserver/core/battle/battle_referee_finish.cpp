@@ -125,7 +125,20 @@ void Referee::Finish(Session& session, StoredBattle& b, ePlayerFightResult resul
   }
   if (roleNow) SendRoleExpResult(ctx, session, roleBefore, *roleNow);
   if (afterNpcEnd) afterNpcEnd();
+  if (IsHuntingBattle(b)) HuntingEnded(session, b, f.has_catchedpetinfo(), won);
   if (won && !npcRoom && ctx.reportDaily) ctx.reportDaily(role, static_cast<std::uint32_t>(DailyTaskType::eDTT_DefeatPet), 1);
+}
+
+void Referee::HuntingEnded(Session& session, const StoredBattle& b, bool caught, bool won) {
+  if (road == nullptr) return;
+  const pb::FightPet* wild = Field(b, kCampB);
+  HuntingBattleEnd end{b.huntingKey, 0, 0, caught, won, 0};
+  if (wild != nullptr) {
+    end.species = wild->petcfgid();
+    end.level = wild->level();
+    end.damage = wild->maxhp() - std::min(wild->hp(), wild->maxhp());
+  }
+  for (const auto& hook : road->onHuntingEnd) hook(session, end);
 }
 
 std::optional<std::pair<std::uint32_t, std::uint32_t>> Referee::DropOf(std::uint32_t species) {
