@@ -31,8 +31,10 @@ void PvpLeagueRankUIHandler::GetRankReq() {
 
 void PvpLeagueRankUIHandler::OnRankListAction(std::int32_t _rankType) {
   if (_rankType != pb::eRT_PvpLeague) return;
-  // Another mode's rows are not the league's to redraw.
-  OnGetRankRes(rankUI != nullptr && rankUI->GetCurrentType() == cCrossFightType::eCFT_PvpLeague);
+  OnGetRankRes(false);
+  // Another mode's rows are not the league's to redraw. The whole screen is, so the own row shows
+  // the place of the same answer; the time just taken keeps that from asking again.
+  if (rankUI != nullptr && rankUI->GetCurrentType() == cCrossFightType::eCFT_PvpLeague) rankUI->Refresh();
 }
 
 void PvpLeagueRankUIHandler::Refresh() {

@@ -10,7 +10,11 @@
 
 class PvpLeagueRankUIHandler : public ICommonPvpRankUIHandler {
  public:
-  using ICommonPvpRankUIHandler::ICommonPvpRankUIHandler;
+  // The first opening asks, however early in the run it comes.
+  PvpLeagueRankUIHandler(CommonPvpRankUI* _rankUI, std::vector<CommonPvpRankItemWidget*>* _rankItemList)
+      : ICommonPvpRankUIHandler(_rankUI, _rankItemList) {
+    last_req_timer = engine::Time::time() - REQUEST_LIMIT;
+  }
   ~PvpLeagueRankUIHandler() override;
 
   void Refresh() override;

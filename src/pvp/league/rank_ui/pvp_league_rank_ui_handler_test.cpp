@@ -32,8 +32,8 @@ class LeagueRankHandlerTest : public NetScreenFixture {
     };
     hosts.getPvpLeagueRankIndex = [] { return 2u; };
     hosts.getPvpLeaguePoint = [] { return 130u; };
-    // Past the screen's first minute, so the first opening asks.
-    clock.Step(61.0f);
+    // Early in the run: the first opening asks all the same.
+    clock.Step(1.0f);
     rank.Init();
   }
   void TearDown() override {
