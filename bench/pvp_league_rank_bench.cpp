@@ -16,6 +16,7 @@
 #include "core/util/engine_extends.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/log/log.h"
 #include "engine/ui/ui_grid.h"
 #include "engine/ui/ui_template.h"
 #include "net/protocol_tools.h"
@@ -30,6 +31,8 @@ namespace {
 constexpr std::uint32_t kRows = 500;
 
 engine::GameObject* Window() {
+  // No head-picture tables are loaded here; their warnings are not the work measured.
+  engine::log::Logger().set_level(spdlog::level::err);
   bench_source::UseSourceContent();
   BaseUIInfo::RegisterTemplateComponent();
   std::ifstream in(bench_source::SourceDir() / "content/ui/CommonPvpRankUI.tpl", std::ios::binary);
@@ -65,8 +68,7 @@ void BM_LeagueRankAnswerAndRows(benchmark::State& state) {
   }
   std::vector<std::unique_ptr<CommonPvpRankItemWidget>> rows;
   for (std::uint32_t i = 0; i < kRows; ++i) rows.push_back(std::make_unique<CommonPvpRankItemWidget>(engine::Instantiate(*rowTemplate, grid->gameObject())));
-  const std::string body = Answer().SerializeAsString();
-  const std::vector<std::uint8_t> bytes(body.begin(), body.end());
+  const std::vector<std::uint8_t> bytes = ProtocolTools::MakeFrame(MSG_PVPLEAGUE_RANKLIST_RES, ProtocolTools::Encode(Answer()));
   PvpLeagueRankModule module([] { return std::uint64_t{1250}; });
   for (auto _ : state) {
     module.OnRankListSync(bytes);
