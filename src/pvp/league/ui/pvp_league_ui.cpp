@@ -1,8 +1,5 @@
 #include "pvp/league/ui/pvp_league_ui.h"
 
-#include "pvp/league/ui/pvp_league_reward_ui.h"
-#include "pvp/league/ui/pvp_league_rule_ui.h"
-
 #include <algorithm>
 #include <string>
 
@@ -24,6 +21,8 @@
 #include "pvp/grade/pvp_grade_mgr.h"
 #include "pvp/grade/pvp_grade_screens.h"
 #include "pvp/league/pvp_league_mgr.h"
+#include "pvp/league/ui/pvp_league_reward_ui.h"
+#include "pvp/league/ui/pvp_league_rule_ui.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/ui_context_mgr.h"
 #include "ui/ui_mgr.h"
