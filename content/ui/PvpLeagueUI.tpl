@@ -617,6 +617,92 @@
        ]
       }
      ]
+    },
+    {
+     "name": "RankRewardButton",
+     "position": [
+      0,
+      -100,
+      0
+     ],
+     "components": [
+      {
+       "type": "UISprite",
+       "width": 200,
+       "height": 60,
+       "depth": 3,
+       "atlas": "CommonAtlas",
+       "spriteName": "ButtonYellow"
+      },
+      {
+       "type": "UICollider"
+      },
+      {
+       "type": "UIButton"
+      }
+     ],
+     "children": [
+      {
+       "name": "Label",
+       "position": [
+        0,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UILabel",
+         "width": 180,
+         "height": 30,
+         "depth": 5,
+         "text": "Rank rewards"
+        }
+       ]
+      }
+     ]
+    },
+    {
+     "name": "RuleButton",
+     "position": [
+      0,
+      -200,
+      0
+     ],
+     "components": [
+      {
+       "type": "UISprite",
+       "width": 200,
+       "height": 60,
+       "depth": 3,
+       "atlas": "CommonAtlas",
+       "spriteName": "ButtonYellow"
+      },
+      {
+       "type": "UICollider"
+      },
+      {
+       "type": "UIButton"
+      }
+     ],
+     "children": [
+      {
+       "name": "Label",
+       "position": [
+        0,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UILabel",
+         "width": 180,
+         "height": 30,
+         "depth": 5,
+         "text": "Rules"
+        }
+       ]
+      }
+     ]
     }
    ]
   },

@@ -6,6 +6,7 @@
 #include "pvp/cross/cross_pvp_league_mgr.h"
 #include "pvp/cross/cross_pvp_league_script_host.h"
 #include "pvp/league/pvp_league_mgr.h"
+#include "pvp/league/rank_ui/pvp_league_rank_ui_handler.h"
 #include "ui/common/common_pvp_rank_hosts.h"
 #include "store/ui/currency_bar_hosts.h"
 #include "pvp/league/ui/pvp_league_sort_container.h"
@@ -75,6 +76,13 @@ void InstallLeaguePorts() {
   if (!rank.getLeaguePoint) {
     rank.getLeaguePoint = [](std::int32_t fightType, std::int32_t ranking) { return CrossPvpLeagueMgr::Instance().GetLeaguePoint(fightType, ranking); };
   }
+  if (!rank.pvpLeagueHandler) {
+    rank.pvpLeagueHandler = [](CommonPvpRankUI* _ui, std::vector<CommonPvpRankItemWidget*>* _rows) -> std::shared_ptr<ICommonPvpRankUIHandler> {
+      return std::make_shared<PvpLeagueRankUIHandler>(_ui, _rows);
+    };
+  }
+  if (!rank.getPvpLeagueRankIndex) rank.getPvpLeagueRankIndex = [] { return PvpLeagueMgr::Instance().GetRankIndex(); };
+  if (!rank.getPvpLeaguePoint) rank.getPvpLeaguePoint = [] { return PvpLeagueMgr::Instance().GetPoint(); };
   // The cross league's search replies reach the screens through the shipped script class.
   CrossPvpLeagueScriptHost::Install();
   CommonFormationHosts& formation = CommonFormationHosts::Instance();

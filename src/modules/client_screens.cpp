@@ -71,6 +71,8 @@
 #include "pvp/duel/ui/invite_pvp_ui.h"
 #include "pvp/league/ui/league_enter_ui.h"
 #include "pvp/league/ui/pvp_league_match_ui.h"
+#include "pvp/league/ui/pvp_league_reward_ui.h"
+#include "pvp/league/ui/pvp_league_rule_ui.h"
 #include "pvp/league/ui/pvp_league_ui.h"
 #include "pvp/league/ui/pvp_ticket_info_ui.h"
 #include "mainui/hud/icons/main_icon_ui.h"
@@ -249,6 +251,8 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<LeagueEnterUI>();
   mgr.RegisterUIType<ChallengeEnterUI>();
   mgr.RegisterUIType<PvpLeagueUI>();
+  mgr.RegisterUIType<PvpLeagueRewardUI>();
+  mgr.RegisterUIType<PvpLeagueRuleUI>();
   mgr.RegisterUIType<CrossServPvpUI>();
   mgr.RegisterUIType<CrossServPvpResultUI>();
   mgr.RegisterUIType<PvpGradeBoxRewardUI>();

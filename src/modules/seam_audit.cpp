@@ -507,6 +507,9 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, rk, rank, crossServPvpHandler);
   SEAM_SLOT(out, rk, rank, arenaHandler);
   SEAM_SLOT(out, rk, rank, honorPvpHandler);
+  SEAM_SLOT(out, rk, rank, pvpLeagueHandler);
+  SEAM_SLOT(out, rk, rank, getPvpLeagueRankIndex);
+  SEAM_SLOT(out, rk, rank, getPvpLeaguePoint);
   SEAM_SLOT(out, rk, rank, getLeagueRankIndex);
   SEAM_SLOT(out, rk, rank, getLeaguePoint);
   SEAM_SLOT(out, rk, rank, getArenaRankIndex);

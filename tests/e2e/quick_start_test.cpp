@@ -4283,6 +4283,13 @@ TEST_F(QuickStartTest, TwoClientProcessesAreMatchedInTheLeagueAndFightItOut) {
     const std::string line = out.substr(last, out.find('\n', last) - last);
     if (line.find("wins 1 losses 0") != std::string::npos) ++wins;
     if (line.find("wins 0 losses 1") != std::string::npos) ++losses;
+    // The league's rank page lists both players, in whichever order the battle left them.
+    const std::size_t ranks = out.find("> tree CommonPvpRankUI/NewScrollView/Grid");
+    ASSERT_NE(ranks, std::string::npos) << out;
+    const std::string rankRows = out.substr(ranks, out.find("> ", ranks + 2) - ranks);
+    for (const char* name : {"Wanderer", "Rambler"}) EXPECT_NE(rankRows.find(name), std::string::npos) << name << "\n" << rankRows;
+    EXPECT_NE(out.find("> tree PvpLeagueRewardUI"), std::string::npos) << out;
+    EXPECT_NE(out.find("> tree PvpLeagueRuleUI/ScrollView/RuleItem/RuleContainer"), std::string::npos) << out;
     EXPECT_NE(out.find("play: cross-league.play ran to its end"), std::string::npos) << out;
     // The result screen: the local player's panel on the left with the new points and the change
     // in brackets, the rival's on the right with the opposite change.

@@ -1,7 +1,7 @@
 #pragma once
 // The client's leaderboards: one rank module per rank kind, each asking the server for its list
 // at most once an hour and keeping the last list it took, sorted by place, with the player's own
-// place and value. The manager builds the fight-power, pet-dex, guild and arena modules; the
+// place and value. The manager builds the fight-power, pet-dex, guild, arena and league modules; the
 // modules of the other kinds join through AddModule. It also sends likes and answers whether one
 // was given.
 // A game module on the main thread; a lost connection forgets every list, place and gate, so the

@@ -16,6 +16,7 @@
 #include "proto/arena.pb.h"
 #include "proto/guild.pb.h"
 #include "proto/msg_types.h"
+#include "proto/pvp_league.pb.h"
 #include "proto/rank.pb.h"
 #include "pvp/rank/rank_modules.h"
 
@@ -152,20 +153,20 @@ TEST_F(RankMgrTest, EachNormalModuleTakesOnlyItsOwnKind) {
 }
 
 TEST_F(RankMgrTest, KindsWithoutAModuleSendNothingUntilOneJoins) {
-  for (const std::int32_t kind : {0, 3, 5, 6, 8}) {
+  for (const std::int32_t kind : {0, 3, 5, 8}) {
     EXPECT_EQ(mgr.GetRankModule(kind), nullptr) << kind;
     EXPECT_FALSE(mgr.RankMsgReq(kind)) << kind;
   }
   EXPECT_TRUE(TakeSent().empty());
 
   int requests = 0;
-  mgr.AddModule(std::make_unique<CountingModule>(pb::eRT_PvpLeague, &requests));
-  ASSERT_NE(mgr.GetRankModule(pb::eRT_PvpLeague), nullptr);
-  EXPECT_EQ(mgr.GetRankModule(pb::eRT_PvpLeague)->GetRankType(), pb::eRT_PvpLeague);
-  EXPECT_TRUE(mgr.RankMsgReq(pb::eRT_PvpLeague));
-  EXPECT_FALSE(mgr.RankMsgReq(pb::eRT_PvpLeague));
+  mgr.AddModule(std::make_unique<CountingModule>(pb::eRT_USE_LESS_CODECatchPet, &requests));
+  ASSERT_NE(mgr.GetRankModule(pb::eRT_USE_LESS_CODECatchPet), nullptr);
+  EXPECT_EQ(mgr.GetRankModule(pb::eRT_USE_LESS_CODECatchPet)->GetRankType(), pb::eRT_USE_LESS_CODECatchPet);
+  EXPECT_TRUE(mgr.RankMsgReq(pb::eRT_USE_LESS_CODECatchPet));
+  EXPECT_FALSE(mgr.RankMsgReq(pb::eRT_USE_LESS_CODECatchPet));
   EXPECT_EQ(requests, 1);
-  EXPECT_EQ(mgr.GetDetailRankModule<NormalRankModule>(pb::eRT_PvpLeague), nullptr);
+  EXPECT_EQ(mgr.GetDetailRankModule<NormalRankModule>(pb::eRT_USE_LESS_CODECatchPet), nullptr);
 }
 
 TEST_F(RankMgrTest, TheArenaModuleFindsThePlayerOnItsLadder) {
@@ -201,6 +202,52 @@ TEST_F(RankMgrTest, TheArenaModuleFindsThePlayerOnItsLadder) {
   EXPECT_EQ(arena.GetPlayerRankValue(), 0u);
   EXPECT_EQ(arena.GetPlayerRankInfo(), nullptr);
   EXPECT_EQ(lists, (std::vector<std::int32_t>{7, 7}));
+}
+
+TEST_F(RankMgrTest, TheLeagueModuleKeepsEqualPlacesInReplyOrderAndTakesThePlayersFirstEntry) {
+  mgr.AddModule(std::make_unique<PvpLeagueRankModule>([] { return std::uint64_t{42}; }));
+  EXPECT_TRUE(mgr.RankMsgReq(pb::eRT_PvpLeague));
+  const auto sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].type, MSG_PVPLEAGUE_RANKLIST_REQ);
+  EXPECT_EQ(Parse<pb::MsgPvpLeagueRankListReq>(sent[0]).pageindex(), 1u);
+
+  struct Row {
+    std::uint64_t user;
+    std::uint32_t place;
+    std::uint32_t point;
+  };
+  struct Case {
+    const char* what;
+    std::uint32_t serverPlace;
+    std::vector<Row> rows;
+    std::vector<std::uint64_t> order;
+    std::uint32_t place;
+    std::uint32_t value;
+  };
+  const std::vector<Case> cases{
+      {"equal places keep the reply's order", 9, {{7, 2, 50}, {5, 1, 90}, {8, 2, 50}, {6, 2, 50}}, {5, 7, 8, 6}, 9, 0},
+      {"the player's first entry wins", 0, {{42, 3, 30}, {1, 1, 99}, {42, 2, 60}}, {1, 42, 42}, 3, 30},
+      {"an empty list keeps the server's place", 4, {}, {}, 4, 0},
+  };
+  const auto& league = *mgr.GetDetailRankModule<PvpLeagueRankModule>(pb::eRT_PvpLeague);
+  for (const Case& c : cases) {
+    pb::MsgPvpLeagueRankListRes res;
+    res.set_rankindex(c.serverPlace);
+    for (const Row& r : c.rows) {
+      auto* item = res.add_msgrankitems();
+      item->set_userid(r.user);
+      item->set_rankindex(r.place);
+      item->set_point(r.point);
+    }
+    Receive(MSG_PVPLEAGUE_RANKLIST_RES, res);
+    std::vector<std::uint64_t> order;
+    for (const auto& item : league.GetRankList()) order.push_back(item.userid());
+    EXPECT_EQ(order, c.order) << c.what;
+    EXPECT_EQ(league.GetPlayerRankIndex(), c.place) << c.what;
+    EXPECT_EQ(league.GetPlayerRankValue(), c.value) << c.what;
+  }
+  EXPECT_EQ(lists, (std::vector<std::int32_t>{6, 6, 6}));
 }
 
 TEST_F(RankMgrTest, TheGuildModuleAsksForPageOneAndKeepsItsOwnPlaceAsSent) {

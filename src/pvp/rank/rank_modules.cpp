@@ -76,3 +76,31 @@ bool ArenaPvpRankModule::GetRankListRes(const std::vector<std::uint8_t>& _bytes)
   }
   return true;
 }
+
+PvpLeagueRankModule::PvpLeagueRankModule(SelfId _selfId)
+    : RankModule(pb::eRT_PvpLeague, MSG_PVPLEAGUE_RANKLIST_RES), selfId(std::move(_selfId)) {
+  if (!selfId) selfId = [] { return PlayerMgr::Instance().GetDBID(); };
+}
+
+void PvpLeagueRankModule::GetRankListReqImpl() {
+  pb::MsgPvpLeagueRankListReq req;
+  req.set_pageindex(1);
+  NetMgr::Instance().SendMsg(MSG_PVPLEAGUE_RANKLIST_REQ, req);
+}
+
+bool PvpLeagueRankModule::GetRankListRes(const std::vector<std::uint8_t>& _bytes) {
+  auto res = ProtocolTools::ParseFrom<pb::MsgPvpLeagueRankListRes>(_bytes);
+  if (!res) return false;
+  rankList.assign(std::make_move_iterator(res->mutable_msgrankitems()->begin()),
+                  std::make_move_iterator(res->mutable_msgrankitems()->end()));
+  playerRankIndex = res->rankindex();
+  playerRankValue = 0;
+  const std::uint64_t self = selfId();
+  for (const pb::MsgPvpLeagueRankItem& item : rankList) {
+    if (item.userid() != self) continue;
+    playerRankIndex = item.rankindex();
+    playerRankValue = item.point();
+    break;
+  }
+  return true;
+}

@@ -1,13 +1,14 @@
 #pragma once
 // The rank modules the rank manager builds itself: fight power and pet dex over the leaderboard
-// messages, the guild ranking over the guild's list messages, and the arena ladder over the
-// arena's own list messages.
+// messages, the guild ranking over the guild's list messages, the arena ladder over the arena's
+// own list messages and the same-server league over the league's list messages.
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "proto/arena.pb.h"
 #include "proto/guild.pb.h"
+#include "proto/pvp_league.pb.h"
 #include "proto/rank.pb.h"
 #include "pvp/rank/rank_module.h"
 #include "ui/widgets/i_consortia_rank_list.h"
@@ -39,6 +40,21 @@ class ArenaPvpRankModule : public RankModule<pb::MsgArenaRankItem> {
   using SelfId = std::function<std::uint64_t()>;
   // Without a source the player's id is the one the world pushed.
   explicit ArenaPvpRankModule(SelfId _selfId = {});
+  void GetRankListReqImpl() override;
+  bool GetRankListRes(const std::vector<std::uint8_t>& _bytes) override;
+
+ private:
+  SelfId selfId;
+};
+
+// The same-server league's first page. It shares its answer with the league manager, which
+// handles the same message; the player's place is the server's unless the player's own entry
+// (the first one in reply order) says otherwise, and the value is that entry's points.
+class PvpLeagueRankModule : public RankModule<pb::MsgPvpLeagueRankItem> {
+ public:
+  using SelfId = std::function<std::uint64_t()>;
+  // Without a source the player's id is the one the world pushed.
+  explicit PvpLeagueRankModule(SelfId _selfId = {});
   void GetRankListReqImpl() override;
   bool GetRankListRes(const std::vector<std::uint8_t>& _bytes) override;
 

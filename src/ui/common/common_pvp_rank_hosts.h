@@ -28,6 +28,11 @@ class CommonPvpRankHosts : public Singleton<CommonPvpRankHosts> {
   HandlerFactory crossServPvpHandler;
   HandlerFactory arenaHandler;
   HandlerFactory honorPvpHandler;
+  // PvpLeagueRankUIHandler, the same-server league's list.
+  HandlerFactory pvpLeagueHandler;
+  // PvpLeagueMgr.GetRankIndex / GetPoint.
+  std::function<std::uint32_t()> getPvpLeagueRankIndex;
+  std::function<std::uint32_t()> getPvpLeaguePoint;
   // CrossPvpLeagueMgr.GetRankIndex / GetLeaguePoint (fight type, rank kind).
   std::function<std::uint32_t(std::int32_t, std::int32_t)> getLeagueRankIndex;
   std::function<std::uint32_t(std::int32_t, std::int32_t)> getLeaguePoint;

@@ -36,7 +36,7 @@ const std::map<std::int32_t, std::string>& cCrossFightType::TitleName() {
   static const std::map<std::int32_t, std::string> names{
       {eCFT_NormalPvp, MsgCfgTool::GetMsgByMsgId("CommonPvpRankUI_0")}, {eCFT_Arena, MsgCfgTool::GetMsgByMsgId("CommonPvpRankUI_1")},
       {eCFT_HonorPvp, MsgCfgTool::GetMsgByMsgId("CommonPvpRankUI_2")},  {eCFT_LendaryCome, MsgCfgTool::GetMsgByMsgId("CommonPvpRankUI_3")},
-      {eCFT_ConsortiaGym, MsgCfgTool::GetMsgByMsgId("CommonPvpRankUI_4")},
+      {eCFT_ConsortiaGym, MsgCfgTool::GetMsgByMsgId("CommonPvpRankUI_4")}, {eCFT_PvpLeague, MsgCfgTool::GetMsgByMsgId("CommonPvpRankUI_5")},
   };
   return names;
 }
@@ -93,6 +93,16 @@ void CommonPvpRankItemWidget::Refresh(const pb::MsgArenaRankItem& _item) {
   }
   SetText(signPointLabel.Get(), std::to_string(_item.arenapoint()));
   bindFormation(std::vector<pb::MsgPetInfo>(_item.petteaminfo().begin(), _item.petteaminfo().end()));
+  SetVisible(true);
+}
+
+void CommonPvpRankItemWidget::Refresh(const pb::MsgPvpLeagueRankItem& _item) {
+  refreshCommon(_item.rankindex(), _item.headimage(), PlayerText::ForLabel(_item.name(), PlayerText::kRoleNameBytes));
+  SetText(serverLabel.Get(), "");
+  SetActive(serverLabel.Get(), false);
+  SetText(pointLabel.Get(), std::to_string(_item.point()));
+  SetActive(signSprite.Get(), false);
+  SetActive(checkFormationButton.Get(), false);
   SetVisible(true);
 }
 
@@ -206,6 +216,13 @@ void CommonPvpSelfRankContanier::RefreshHonorPvp() {
        false, false, kTallCentre, kTallSize);
 }
 
+void CommonPvpSelfRankContanier::RefreshPvpLeague() {
+  const CommonPvpRankHosts& hosts = CommonPvpRankHosts::Instance();
+  const std::uint32_t rank = hosts.getPvpLeagueRankIndex ? hosts.getPvpLeagueRankIndex() : 0u;
+  const std::uint32_t point = hosts.getPvpLeaguePoint ? hosts.getPvpLeaguePoint() : 0u;
+  show(Title::Rank, NameAndLevel(), rank, std::to_string(point), false, false, kTallCentre, kTallSize);
+}
+
 void CommonPvpSelfRankContanier::RefreshConsortiaGym() {
   show(Title::Score, PlayerMgr::Instance().GetRoleName(), ConsortiaGymModuleScript::Instance().GetPlayerRankIndex(),
        std::to_string(ConsortiaGymModuleScript::Instance().GetPlayerRankPoint()), true, true, kShortCentre, kShortSize);
@@ -284,6 +301,7 @@ void CommonPvpRankUI::OnInitUICtrl() {
   own(cCrossFightType::eCFT_NormalPvp, hosts.crossServPvpHandler);
   own(cCrossFightType::eCFT_Arena, hosts.arenaHandler);
   own(cCrossFightType::eCFT_HonorPvp, hosts.honorPvpHandler);
+  own(cCrossFightType::eCFT_PvpLeague, hosts.pvpLeagueHandler);
   const auto script = [this](std::int32_t type, const char* name) {
     const engine::script::Value args[] = {engine::script::ToValue(this), engine::script::ToValue(&rankItemList)};
     std::shared_ptr<ICommonPvpRankUIHandler> handler = ConsortiaRankHandlers::Create(name, args);
@@ -312,7 +330,7 @@ void CommonPvpRankUI::Refresh() {
   if (const auto it = titles.find(PVPType); it != titles.end()) SetText(titleLabel.Get(), it->second);
   if (ICommonPvpRankUIHandler* handler = GetHandler(PVPType)) {
     handler->AutoRefresh();
-  } else if (PVPType >= 0 && PVPType <= cCrossFightType::eCFT_Cnt && !loggedMissing[PVPType]) {
+  } else if (PVPType >= 0 && PVPType <= cCrossFightType::eCFT_PvpLeague && !loggedMissing[PVPType]) {
     loggedMissing[PVPType] = true;
     ELOG_INFO("rank screen: mode {} has no list handler; no list is shown", PVPType);
   }
@@ -322,6 +340,7 @@ void CommonPvpRankUI::Refresh() {
     case cCrossFightType::eCFT_Arena: selfRankContainer2->RefreshArenaWorld(); break;
     case cCrossFightType::eCFT_HonorPvp: selfRankContainer3->RefreshHonorPvp(); break;
     case cCrossFightType::eCFT_ConsortiaGym: selfRankContainer1->RefreshConsortiaGym(); break;
+    case cCrossFightType::eCFT_PvpLeague: selfRankContainer1->RefreshPvpLeague(); break;
     default: break;  // the legendary-pet handler shows its own row
   }
 }

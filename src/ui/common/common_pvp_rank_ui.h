@@ -3,7 +3,7 @@
 // by the modes' list handlers, and below it the player's own row in the layout of the mode. The
 // mode is a cross-fight type: 1 the cross-server league, 2 the arena, 3 honour PvP (handlers of
 // the league and arena layers), 4 the legendary-pet damage ranking and 5 the guild gym ranking
-// (script objects). A handler listens to its mode's list exactly while the screen is open and
+// (script objects); 6 is the same-server league, a mode of this client only. A handler listens to its mode's list exactly while the screen is open and
 // asks for a fresh list at most once a minute (AutoRefresh). Main thread only.
 #include <cstdint>
 #include <map>
@@ -19,6 +19,7 @@
 #include "proto/guild.pb.h"
 #include "proto/guild_gym.pb.h"
 #include "proto/pet.pb.h"
+#include "proto/pvp_league.pb.h"
 #include "hotfix/adaptor/feature_interfaces/i_common_pvp_rank_ui_handler.h"
 #include "ui/base_ui.h"
 
@@ -40,6 +41,8 @@ class cCrossFightType {
   static constexpr std::int32_t eCFT_LendaryCome = 4;
   static constexpr std::int32_t eCFT_ConsortiaGym = 5;
   static constexpr std::int32_t eCFT_Cnt = 5;
+  // Not a cross fight: the same-server league's list, opened by the league's home screen.
+  static constexpr std::int32_t eCFT_PvpLeague = 6;
   // The screen titles by mode, read from the message table on first use.
   static const std::map<std::int32_t, std::string>& TitleName();
 };
@@ -53,6 +56,8 @@ class CommonPvpRankItemWidget {
   void Refresh(const pb::MsgCrossServerRankPlayerInfo& _info);
   // An arena ladder entry: no server, the arena grade picture with the points beside it.
   void Refresh(const pb::MsgArenaRankItem& _item);
+  // A same-server league entry: no server and no line-up, the league points.
+  void Refresh(const pb::MsgPvpLeagueRankItem& _item);
   // A guild gym standing: the member's head, name (plain text) and level, the gym points; no
   // server and no line-up.
   void Refresh(const pb::MsgConsortiaGymMemberPoint& _point, const pb::MsgConsortiaMemberItemInfo& _member, std::uint32_t _rank);
@@ -98,6 +103,7 @@ class CommonPvpSelfRankContanier {
   void RefreshCrossServPvp();
   void RefreshArenaWorld();
   void RefreshHonorPvp();
+  void RefreshPvpLeague();
   void RefreshConsortiaGym();
   void RefreshLendaryCome();
 
@@ -165,7 +171,7 @@ class CommonPvpRankUI : public TBaseUI<CommonPvpRankUI>, public IShowByTabUI {
   std::map<std::int32_t, ICommonPvpRankUIHandler*> handlerDict;
   std::vector<std::shared_ptr<ICommonPvpRankUIHandler>> ownHandlers;
   engine::ObjectRef<engine::GameObject> rivalPetContainer;
-  bool loggedMissing[cCrossFightType::eCFT_Cnt + 1] = {};
+  bool loggedMissing[cCrossFightType::eCFT_PvpLeague + 1] = {};
 };
 
 namespace engine::script {

@@ -21,6 +21,8 @@
 #include "pvp/grade/pvp_grade_mgr.h"
 #include "pvp/grade/pvp_grade_screens.h"
 #include "pvp/league/pvp_league_mgr.h"
+#include "pvp/league/ui/pvp_league_reward_ui.h"
+#include "pvp/league/ui/pvp_league_rule_ui.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/ui_context_mgr.h"
 #include "ui/ui_mgr.h"
@@ -28,7 +30,8 @@
 namespace {
 
 constexpr std::size_t kTeamSlots = 6;
-constexpr std::int32_t kRankTypePvpLeague = 6;
+// The shared rank screen's same-server league page.
+constexpr std::int32_t kRankModePvpLeague = 6;
 constexpr std::int32_t kStoreCategoryMaster = 3;
 constexpr std::uint32_t kRuleTypePvpLeague = 26;
 
@@ -128,7 +131,7 @@ void PvpLeagueUI::OnInitUICtrl() {
   UILogicToolMgr& tool = UILogicToolMgr::Instance();
   if (engine::GameObject* unused = EngineExtends::FindChildWithPath(root, "TabContainer/TabButton/Button1")) unused->SetActive(false);
   tool.SetButtonEvent(root, "TabContainer/TabButton/Button1", nullptr);
-  tool.SetButtonEvent(root, "TabContainer/TabButton/Button2", [] { OpenScreenByName("RankUI", kRankTypePvpLeague); });
+  tool.SetButtonEvent(root, "TabContainer/TabButton/Button2", [] { OpenScreenByName("CommonPvpRankUI", kRankModePvpLeague); });
   tool.SetButtonEvent(root, "TabContainer/TabButton/Button3", [] { OpenScreenByName("StoreUI", kStoreCategoryMaster); });
   tool.SetButtonEvent(root, "TabContainer/TabButton/Button4", [] { PvpLeagueMgr::Instance().ShowFormation(); });
   tool.SetButtonEvent(root, "MiddleContainer/InstructionsButton", [] {
@@ -139,6 +142,12 @@ void PvpLeagueUI::OnInitUICtrl() {
   });
   tool.SetButtonEvent(root, "RightContainer/SeasonRewardButton", [] {
     if (SeasonPvpRewardUI* ui = SeasonPvpRewardUI::Instance()) ui->ShowUI(eGradeLeagueType::eGLT_PvpLeague);
+  });
+  tool.SetButtonEvent(root, "RightContainer/RankRewardButton", [] {
+    if (PvpLeagueRewardUI* ui = PvpLeagueRewardUI::Instance()) ui->SetVisible(true, false);
+  });
+  tool.SetButtonEvent(root, "RightContainer/RuleButton", [] {
+    if (PvpLeagueRuleUI* ui = PvpLeagueRuleUI::Instance()) ui->ShowUI();
   });
   tool.SetButtonEvent(root, "DownContainer/MatchButton", [] { PvpLeagueMgr::StartSearchPvpLeagueMatch(); });
   crossServRank = GetChildControl<engine::UILabel>("DownContainer/BGSprite/CrossRankSprite/CrossRankLabel");

@@ -1,9 +1,10 @@
 #pragma once
 // The league's home screen: season dates and daily hours, the league grade with its stars, points,
 // place, fights left and the six slots of team 0, with the doors to the ranking, the league store,
-// the formation, the rules, the grade boxes, the season rewards and the match search. It shows what
-// the league and grade managers hold and redraws on their events; its own request is the rank
-// list, at most once per 300 s of engine time across openings. Main thread only.
+// the formation, the rules (the short ones and the season's own text), the grade boxes, the season
+// and rank rewards and the match search. It shows what the league and grade managers hold and
+// redraws on their events; its own request is the rank list, at most once per 300 s of engine
+// time across openings. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <memory>

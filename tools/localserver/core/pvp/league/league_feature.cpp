@@ -349,7 +349,20 @@ std::uint32_t ServerLeague::OnCancelSearch(Session& session) {
 }
 
 pb::MsgPvpLeagueRankListRes ServerLeague::RankPage(std::uint64_t role, std::uint32_t pageIndex) {
-  const std::vector<LeagueStore::Ranked> list = store.RankList(season.configId);
+  RoleStore roles(ctx.db);
+  // Places count among the asking role's server only; a row without a role record stays.
+  const std::optional<RoleRecord> asker = roles.FindByDbid(role);
+  std::vector<LeagueStore::Ranked> list = store.RankList(season.configId);
+  std::vector<std::optional<RoleRecord>> records;
+  records.reserve(list.size());
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    std::optional<RoleRecord> r = roles.FindByDbid(list[i].role);
+    if (r && asker && r->serverId != asker->serverId) continue;
+    list[kept++] = list[i];
+    records.push_back(std::move(r));
+  }
+  list.resize(kept);
   pb::MsgPvpLeagueRankListRes res;
   res.set_rankindex(0);
   for (std::size_t i = 0; i < list.size(); ++i) {
@@ -359,13 +372,12 @@ pb::MsgPvpLeagueRankListRes ServerLeague::RankPage(std::uint64_t role, std::uint
   const std::size_t page = std::clamp<std::size_t>(pageIndex, 1, pages);
   const std::size_t first = (page - 1) * kRankPageSize;
   const std::size_t last = std::min(list.size(), first + kRankPageSize);
-  RoleStore roles(ctx.db);
   for (std::size_t i = first; i < last; ++i) {
     auto* item = res.add_msgrankitems();
     item->set_userid(list[i].role);
     item->set_point(list[i].point);
     item->set_rankindex(static_cast<std::uint32_t>(i + 1));
-    const std::optional<RoleRecord> r = roles.FindByDbid(list[i].role);
+    const std::optional<RoleRecord>& r = records[i];
     item->set_name(r ? r->name : std::string());
     item->set_lv(r ? r->level : 1);
     item->set_headimage(r ? r->headImage : 1);

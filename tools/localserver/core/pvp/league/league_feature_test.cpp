@@ -438,6 +438,12 @@ TEST(LeagueFeature, TheRankListOrdersPointsThenTimeThenRoleAndClampsThePage) {
     // Another season's role is not ranked.
     sql += "INSERT INTO league_roles (role, season, point, wins, losses, fight_day, fights_today, point_time) "
            "VALUES (999999, 7, 9999, 0, 0, 0, 0, 0);";
+    // A role of another server is not ranked here, however many points it has.
+    sql += "INSERT INTO roles (dbid, account_id, server_id, name, role_type, stylish, head_image, level, exp, scene_id, x, y, z) "
+           "SELECT 800001, 424242, server_id + 1, 'Faraway', role_type, stylish, head_image, level, exp, scene_id, x, y, z "
+           "FROM roles WHERE dbid = " + std::to_string(annaId) + ";";
+    sql += "INSERT INTO league_roles (role, season, point, wins, losses, fight_day, fights_today, point_time) "
+           "VALUES (800001, 1, 9000, 0, 0, 0, 0, 0);";
     db.Exec(sql);
   }
   const pb::MsgPvpLeagueRankListRes first = RankPage(anna, 1);
@@ -451,6 +457,7 @@ TEST(LeagueFeature, TheRankListOrdersPointsThenTimeThenRoleAndClampsThePage) {
   EXPECT_EQ(first.msgrankitems(3).userid(), annaFirst ? 900003u : annaId);
   EXPECT_EQ(first.rankindex(), annaFirst ? 3u : 4u);
   EXPECT_EQ(first.msgrankitems(annaFirst ? 2 : 3).name(), "Anna");
+  for (const auto& item : first.msgrankitems()) EXPECT_NE(item.userid(), 800001u) << "another server's role";
 
   struct Case {
     std::uint32_t page;

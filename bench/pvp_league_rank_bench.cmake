@@ -1,0 +1,1 @@
+client_bench(pvp_league_rank_bench client_pvp_league_rank_ui client_ui_common client_pvp client_ui client_net client_proto)
