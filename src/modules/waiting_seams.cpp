@@ -7,7 +7,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"WebReqServices.vestPlayerSource", "light edition's script managers"},
       {"UIDialogHooks.festivalPayRMBSprite", "activity layer (festival pay)"},
       {"UIDialogHooks.festivalPayFreeSprite", "activity layer (festival pay)"},
-      {"SettingHooks.openRedeemCodeUI", "shop layer (redeem code screen)"},
       {"ProxyPlayerScreenHooks.invitePlayer", "arena and PvP invitations (InvitePvpMgr.InvitePlayer)"},
       {"IncubatorCenterHosts.openSelectIncubatorEgg", "pet data layer (SelectIncubatorEggUI)"},
       {"ModelPreviewMgr.TrainChallengeModelPreview", "expedition (TrainChallengeModelPreview)"},
