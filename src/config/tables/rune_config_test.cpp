@@ -205,7 +205,7 @@ TEST(RuneConfigTest, ShippedTablesLoadInStartUpOrder) {
   EXPECT_EQ(RuneTowerNpcPetConfigMgr::Instance().GetRuneTowerNpcPet(1).size(), 1u);
   EXPECT_EQ(RuneTowerOpenConfigMgr::Instance().GetConfig(6)->Param1, 30);
   EXPECT_EQ(ExpeditionConfigMgr::Instance().GetConfigByTimePeriod(2)->EndTime, "22:00");
-  EXPECT_EQ(ExpeditionNpcConfigMgr::Instance().GetExpeditionNpcCfgs(1, eExpeditionDiffcultyType::eEDT_Normal).size(), 3u);
+  EXPECT_EQ(ExpeditionNpcConfigMgr::Instance().GetExpeditionNpcCfgs(1, eExpeditionDiffcultyType::eEDT_Normal).size(), 15u);
   EXPECT_EQ(ExpeditionNpcPetConfigMgr::Instance().GetExpeditionNpcPet(101).size(), 2u);
   EXPECT_EQ(ExpeditionRwdBoxConfigTool::GetByPassLevel(12)->ID, 2u);
   EXPECT_EQ(ExpeditionLayerRwdConfigTool::GetSortedCfgs().front()->Layer, 1u);

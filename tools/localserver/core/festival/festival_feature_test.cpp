@@ -16,6 +16,7 @@
 #include "proto/pay_activity.pb.h"
 #include "tools/localserver/core/charge/charge_feature.h"
 #include "tools/localserver/core/store/currency_store.h"
+#include "tools/localserver/testing/paying.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
@@ -46,23 +47,12 @@ class FestivalFeatureTest : public ::testing::Test {
     client->SendGm(line);
     client->Pump();
   }
-  bool Pay(std::uint32_t point, std::uint32_t row) {
-    const nlohmann::json params{{"accountId", std::to_string(account)}, {"serverId", "1"}, {"playerId", std::to_string(role)},
-                                {"productType", std::to_string(point)}, {"productId", std::to_string(row)}, {"extraParams", ""}};
-    const auto envelope = client->PostBackend("/api/v1/order", params);
-    if (!envelope || (*envelope)["code"] != 0) return false;
-    const std::string order = (*envelope)["data"]["orderNo"].get<std::string>();
-    httplib::Client http(LocalServerOptions::LOOPBACK, harness.Server().HttpPort());
-    const auto confirmed = http.Post(ServerCharge::kConfirmPath, order, "text/plain");
-    return confirmed && confirmed->status == 200 && client->WaitFor<pb::MsgChargeSuccessSync>(MSG_CHARGE_SUCCESS_SYNC).has_value();
-  }
+  bool Pay(std::uint32_t point, std::uint32_t row) { return PayOrder(harness, *client, account, role, point, row); }
   // The last state push of the group, after everything sent so far.
   std::optional<pb::MsgFestivalPayRewardTypeInfoRes> LastState(std::uint32_t group) {
-    client->Pump();
     std::optional<pb::MsgFestivalPayRewardTypeInfoRes> out;
-    while (client->Unread(MSG_FESTIVALPAY_REWARDTYPE_INFO_SYNC) > 0) {
-      auto push = client->WaitFor<pb::MsgFestivalPayRewardTypeInfoRes>(MSG_FESTIVALPAY_REWARDTYPE_INFO_SYNC);
-      if (push && push->rewardtype() == group) out = push;
+    for (auto& push : client->TakeAll<pb::MsgFestivalPayRewardTypeInfoRes>(MSG_FESTIVALPAY_REWARDTYPE_INFO_SYNC)) {
+      if (push.rewardtype() == group) out = std::move(push);
     }
     return out;
   }
@@ -78,9 +68,7 @@ class FestivalFeatureTest : public ::testing::Test {
     req.set_rwdtype(group);
     req.set_rwdid(id);
     client->Send(MSG_FESTIVALPAY_GETRWD_REQ, req);
-    client->Pump();
-    if (client->Unread(MSG_FESTIVALPAY_GETRWD_RES) == 0) return false;
-    const auto res = client->WaitFor<pb::MsgFestivalPayGetRwdRes>(MSG_FESTIVALPAY_GETRWD_RES);
+    const auto res = client->TakeLast<pb::MsgFestivalPayGetRwdRes>(MSG_FESTIVALPAY_GETRWD_RES);
     return res && res->rwdtype() == group && res->rwdid() == id;
   }
   std::uint64_t Amount(std::uint32_t type) { return CurrencyStore(harness.Server().Db()).Amount(role, type); }

@@ -20,6 +20,7 @@
 #include "proto/welfare.pb.h"
 #include "tools/localserver/core/charge/charge_feature.h"
 #include "tools/localserver/core/store/currency_store.h"
+#include "tools/localserver/testing/paying.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
@@ -34,26 +35,6 @@ constexpr std::uint32_t kPayFundRow = 6;
 constexpr std::uint32_t kPayFundPoint = 401;
 // The daily store's good of 20 diamonds.
 constexpr std::uint32_t kPayStoreGood = 4;
-
-// Files an order for the role; its number, or none when turned down.
-std::optional<std::string> FileOrder(ScriptClient& client, std::uint64_t account, std::uint64_t role, std::uint32_t point,
-                                     std::uint32_t row) {
-  const nlohmann::json params{{"accountId", std::to_string(account)}, {"serverId", "1"}, {"playerId", std::to_string(role)},
-                              {"productType", std::to_string(point)}, {"productId", std::to_string(row)}, {"extraParams", ""}};
-  const auto envelope = client.PostBackend("/api/v1/order", params);
-  if (!envelope || (*envelope)["code"] != 0) return std::nullopt;
-  return (*envelope)["data"]["orderNo"].get<std::string>();
-}
-
-// Files and pays one order through the platform's signed notification.
-bool PayOrder(LocalServerHarness& harness, ScriptClient& client, std::uint64_t account, std::uint64_t role, std::uint32_t point,
-              std::uint32_t row) {
-  const auto order = FileOrder(client, account, role, point, row);
-  if (!order) return false;
-  httplib::Client http(LocalServerOptions::LOOPBACK, harness.Server().HttpPort());
-  const auto confirmed = http.Post(ServerCharge::kConfirmPath, *order, "text/plain");
-  return confirmed && confirmed->status == 200 && client.WaitFor<pb::MsgChargeSuccessSync>(MSG_CHARGE_SUCCESS_SYNC).has_value();
-}
 
 class PayActivityFeatureTest : public ::testing::Test {
  protected:
