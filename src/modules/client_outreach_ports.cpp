@@ -1,7 +1,10 @@
 #include "modules/client_outreach_ports.h"
 
+#include "activity/outreach/invite_reward_mgr.h"
 #include "activity/outreach/redeem_code_ui.h"
 #include "login/setting/setting_mgr.h"
+#include "mainui/reward/reward_event_handler.h"
+#include "ui/common/i_chat_ui_module.h"
 
 void InstallOutreachPorts() {
   SettingHooks& settings = SettingHooks::Instance();
@@ -9,5 +12,18 @@ void InstallOutreachPorts() {
     settings.openRedeemCodeUI = [] {
       if (RedeemCodeUI* ui = RedeemCodeUI::Instance()) ui->SetVisible(true, false);
     };
+  }
+  ChatModuleHosts& chat = ChatModuleHosts::Instance();
+  if (!chat.getPlayerInviteCode) chat.getPlayerInviteCode = [] { return InviteRewardMgr::Instance().GetPlayerInviteCode(); };
+  RewardEventRoutes& routes = RewardEventRoutes::Instance();
+  if (!routes.writeInviter) {
+    routes.writeInviter = {[](RewardEventHandler& h) {
+                             InviteRewardMgr::Instance().OnWriteInviterResAction.Add(&h, &RewardEventHandler::OnWriteInviterResAction);
+                           },
+                           [](RewardEventHandler& h) {
+                             if (InviteRewardMgr::HasInstance()) {
+                               InviteRewardMgr::Instance().OnWriteInviterResAction.Remove(&h, &RewardEventHandler::OnWriteInviterResAction);
+                             }
+                           }};
   }
 }

@@ -8,6 +8,7 @@
 #include "activity/openserv/open_serv_mgr.h"
 #include "activity/lottery/lottery_egg_mgr.h"
 #include "activity/luckpool/luck_wheel_mgr.h"
+#include "activity/outreach/invite_reward_mgr.h"
 #include "activity/outreach/redeem_code_mgr.h"
 #include "activity/lottery/lottery_mgr.h"
 #include "activity/lottery/lottery_scene_mgr.h"
@@ -257,7 +258,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"AccumulateLoginMgr", Bind<AccumulateLoginMgr>},
     {"LevelRewardMgr", Bind<LevelRewardMgr>},
     {"ChargeRewardMgr", Bind<ChargeRewardMgr>},
-    {"InviteRewardMgr", nullptr},
+    {"InviteRewardMgr", Bind<InviteRewardMgr>},
     {"DailyDiamondRwdMgr", Bind<DailyDiamondRwdMgr>},
     {"LimitedTimeChargeMgr", Bind<LimitedTimeChargeMgr>},
     {"OpenServMgr", Bind<OpenServMgr>},
