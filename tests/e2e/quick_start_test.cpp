@@ -2369,6 +2369,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
   server = std::make_unique<LocalServer>(kit);
   server->Start();
   std::vector<std::string> names;
+  std::string inviteCode;
   for (int run = 1; run <= 4; ++run) {
     if (run == 4) fs::remove_all(root / "client");
     road.clear();
@@ -2422,6 +2423,18 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     ASSERT_NE(gift, played.end()) << "run " << run;
     ASSERT_NE(gift + 1, played.end()) << "run " << run;
     EXPECT_EQ(*(gift + 1) == "skipped: RewardUI is not open", run == 2 || run == 3) << "run " << run << ": " << *(gift + 1);
+    // The invite panel's copy button: the invitation ends with the role's code, the same on every
+    // run of one role; the new role of the fourth run has a code of its own.
+    const auto copied = std::find(played.begin(), played.end(), "> clipboard");
+    ASSERT_NE(copied, played.end()) << "run " << run;
+    ASSERT_NE(copied + 1, played.end()) << "run " << run;
+    const std::string& copyLine = *(copied + 1);
+    ASSERT_TRUE(copyLine.starts_with("clipboard \"") && copyLine.ends_with("\"") && copyLine.size() > 20) << "run " << run << ": " << copyLine;
+    const std::string code = copyLine.substr(copyLine.size() - 7, 6);
+    EXPECT_EQ(code.find_first_not_of("ABCDEFGHJKLMNPQRSTUVWXYZ23456789"), std::string::npos) << "run " << run << ": " << copyLine;
+    if (run == 1) inviteCode = code;
+    if (run == 2 || run == 3) EXPECT_EQ(code, inviteCode) << "run " << run;
+    if (run == 4) EXPECT_NE(code, inviteCode);
     // The train challenge's first information: a period, no run, nothing passed, resets left.
     const auto train = std::find(played.begin(), played.end(), "> state train");
     ASSERT_NE(train, played.end()) << "run " << run;

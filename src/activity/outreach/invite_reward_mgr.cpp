@@ -88,13 +88,7 @@ std::vector<std::uint32_t> InviteRewardMgr::GetTierOrder() const {
   for (const auto& [id, row] : InviteRewardConfigMgr::Instance().config) {
     if (row) keyed.emplace_back(InviteTierSortKey(GetTierState(*row), row->ID), row->ID);
   }
-  // Ids past 999 would reach the next group's names; the group decides first.
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-    const auto group = [](std::uint64_t key, std::uint32_t id) { return key - id; };
-    const std::uint64_t ga = group(a.first, a.second);
-    const std::uint64_t gb = group(b.first, b.second);
-    return ga != gb ? ga < gb : a.second < b.second;
-  });
+  std::stable_sort(keyed.begin(), keyed.end());
   std::vector<std::uint32_t> ids;
   ids.reserve(keyed.size());
   for (const auto& entry : keyed) ids.push_back(entry.second);

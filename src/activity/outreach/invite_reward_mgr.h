@@ -45,8 +45,9 @@ class InviteRewardMgr : public Singleton<InviteRewardMgr>, public IGameModule {
   eInviteTierState GetTierState(const InviteRewardConfig& _cfg) const;
   // The row object's name: its id plus 1000 (reached), 2000 (unfinished) or 3000 (claimed).
   std::string GetTierSortName(const InviteRewardConfig& _cfg) const;
-  // The tier table's ids in the panel's order: by sort name read as a number, so reached tiers
-  // come first, then unfinished, then claimed, each by id, also for ids of 1000 and more.
+  // The tier table's ids in the panel's order: by sort name read as a number (as text "11000"
+  // would come before "2999"), so for ids below 1000 reached tiers come first, then unfinished,
+  // then claimed, each by id.
   std::vector<std::uint32_t> GetTierOrder() const;
   // The row's title (none for a type without one) and its "count/needed" progress text.
   std::optional<std::string> GetTierTitle(const InviteRewardConfig& _cfg) const;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "activity/activity_test_support.h"
+#include "activity/outreach/activity_invite_friend_ui_module.h"
 #include "activity/outreach/invite_reward_mgr.h"
 #include "activity/outreach/write_invte_code_ui.h"
 #include "config/tables/activity_reward_config.h"
@@ -18,7 +19,9 @@
 #include "engine/ui/ui_controls.h"
 #include "mainui/reward/reward_item_widget.h"
 #include "proto/social_small.pb.h"
+#include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/ui_mgr.h"
+#include "ui/widgets/widget_tools.h"
 
 namespace {
 
@@ -32,10 +35,14 @@ class InviteRewardTest : public ActivityMgrTest {
         "InviteFriendUI_CopyContent\tmy code: {0}\nInviteFriendUI_CopySuccess\tcopied\n"
         "ActivityUI_InviteFriend_Title1\tinvite {0}\nActivityUI_InviteFriend_Title2\t{0} at level {1}\n"
         "ActivityUI_InviteFriend_Title3\t{0} paying {1}\n");
+    UILogicToolMgr::Instance().Init();
     InviteRewardMgr::Instance().Init();
   }
   void TearDown() override {
     InviteRewardMgr::Instance().Release();
+    UILogicToolMgr::Instance().Release();
+    InviteRewardConfigMgr::Instance().config.Clear();
+    EnterInviteRewardConfigMgr::Instance().config.Clear();
     ActivityMgrTest::TearDown();
   }
   static void Push(std::uint64_t inviter, const std::string& code, std::initializer_list<std::uint32_t> claimed = {}) {
@@ -155,8 +162,7 @@ TEST_F(InviteRewardTest, TiersAreReachedByTheirTypeAndNamedForTheirGroup) {
   EXPECT_FALSE(mgr.IsCanGetRwd(nullptr));
 }
 
-// As text "2999" (unfinished 999) would sort after "11000" (reached 10000); as numbers the
-// groups hold.
+// As text "11000" (reached 10000) would come before "2999" (unfinished 999) and "3003" (claimed 3).
 TEST_F(InviteRewardTest, TierOrderReadsTheSortNamesAsNumbers) {
   Push(0, "K7QM2X", {3});
   Invitees({{1, 0}});
@@ -165,7 +171,7 @@ TEST_F(InviteRewardTest, TierOrderReadsTheSortNamesAsNumbers) {
   Tier(3, 1, 1, 0);
   Tier(2, 1, 1, 0);
   Tier(1500, 4, 1, 0);
-  EXPECT_EQ(InviteRewardMgr::Instance().GetTierOrder(), (std::vector<std::uint32_t>{2, 10000, 999, 1500, 3}));
+  EXPECT_EQ(InviteRewardMgr::Instance().GetTierOrder(), (std::vector<std::uint32_t>{2, 999, 3, 1500, 10000}));
 }
 
 TEST_F(InviteRewardTest, AClaimIsSentOnlyForAReachedUnclaimedTier) {
@@ -260,6 +266,67 @@ TEST_F(InviteRewardTest, TheEntryScreenShowsTheEnterRewardUpToThreeItems) {
     shown.push_back(widget->GetRewardItem()->id);
   }
   EXPECT_EQ(shown, (std::vector<std::uint32_t>{1001, 2001, 3001}));
+}
+
+bool InviteShown(const engine::Component* c) { return c != nullptr && c->gameObject()->activeSelf(); }
+
+// The panel on the shipped activity window: tier 1 claimed, tier 2 reached, tier 3 unfinished.
+TEST_F(InviteRewardTest, ThePanelShowsTheCodeAndEachTierAndClaimsAReachedOne) {
+  Tier(1, 1, 1, 0);
+  Tier(2, 2, 1, 0);
+  Tier(3, 1, 2, 30);
+  Push(0, "K7QM2X", {1});
+  Invitees({{10, 0}, {12, 0}});
+  engine::GameObject* window = activity_test::ActivityWindow(uiRoot);
+  ASSERT_NE(window, nullptr);
+  ActivityInviteFriendUIModule panel(widget_tools::Child(window, "ActivityContainer/InviteFriendContainer"));
+  // No open invite activity: no red point, however many tiers are reached.
+  EXPECT_FALSE(panel.IsHaveRedPoint());
+  ReceiveList(activity_test::List({activity_test::Activity(7, true)}));
+  EXPECT_TRUE(panel.IsHaveRedPoint());
+  panel.SetVisible(true);
+  ASSERT_NE(panel.GetCodeLabel(), nullptr);
+  EXPECT_EQ(panel.GetCodeLabel()->text(), "K7QM2X");
+  struct Row {
+    std::uint32_t id;
+    const char* name;
+    bool button, claimed;
+    const char* progress;  // null: hidden
+  };
+  const Row rows[] = {{1, "3001", false, true, nullptr}, {2, "1002", true, false, nullptr}, {3, "2003", false, false, "0/1"}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.id);
+    ActivityInviteFriendWidget* w = panel.GetGrid()->GetValue(r.id);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->GetGameObject()->name(), r.name);
+    EXPECT_EQ(InviteShown(w->GetRwdButton()), r.button);
+    EXPECT_EQ(InviteShown(w->GetRwdSprite()), r.claimed);
+    EXPECT_EQ(InviteShown(w->GetNoFinishLabel()), r.progress != nullptr);
+    if (r.progress != nullptr) EXPECT_EQ(w->GetNoFinishLabel()->text(), r.progress);
+  }
+  (void)TakeSent();
+  ASSERT_TRUE(engine::UIDriver::Click(panel.GetGrid()->GetValue(2)->GetRwdButton()->gameObject()));
+  const std::vector<SentFrame> sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(Parse<pb::MsgInviteRewardGetRewardReq>(sent[0]).cfgid(), 2u);
+
+  engine::GameObject* copy = widget_tools::Child(window, "ActivityContainer/InviteFriendContainer/CopyContainer/CopyButton");
+  ASSERT_TRUE(copy != nullptr && engine::UIDriver::Click(copy));
+  EXPECT_EQ(engine::Clipboard::GetText(), "my code: K7QM2X");
+}
+
+TEST_F(InviteRewardTest, AnInvitedPlayerIsToldSoByThePanelsButton) {
+  engine::GameObject* window = activity_test::ActivityWindow(uiRoot);
+  ASSERT_NE(window, nullptr);
+  ActivityInviteFriendUIModule panel(widget_tools::Child(window, "ActivityContainer/InviteFriendContainer"));
+  panel.SetVisible(true);
+  Push(42, "K7QM2X");
+  engine::GameObject* write = widget_tools::Child(window, "ActivityContainer/InviteFriendContainer/WriteCodeButton");
+  ASSERT_TRUE(write != nullptr && engine::UIDriver::Click(write));
+  clock.StepFrames(2);
+  EXPECT_EQ(hints, std::vector<std::string>{"invited already"});
+  const WriteInvteCodeUI* ui = WriteInvteCodeUI::Instance();
+  EXPECT_TRUE(ui == nullptr || !ui->IsVisible());
 }
 
 }  // namespace
