@@ -150,11 +150,7 @@ std::optional<std::string> ServerInvites::BeInvited(Session& session, const pb::
     s.Run();
   }
   if (const EnterInviteRewardConfig* row = EnterInviteRow(ctx)) {
-    std::vector<RewardItem> rewards;
-    const std::size_t n = std::min(row->ItemId.size(), row->ItemNumber.size());
-    for (std::size_t i = 0; i < n; ++i) {
-      if (row->ItemId[i] != 0 && row->ItemNumber[i] != 0) rewards.emplace_back(eRewardItemType::eRTT_Item, row->ItemId[i], row->ItemNumber[i], 0u);
-    }
+    const std::vector<RewardItem> rewards = RewardItem::CreateItemRewardList(row->ItemId, row->ItemNumber);
     if (auto refusal = grants.GrantRewards(role, rewards, kEnterInviteReason, &session)) return refusal;
   }
   tx.Commit();

@@ -1,6 +1,6 @@
 #pragma once
 // Invitations on the server: every role gets a six-character invite code of its own on its first
-// entry into the world (drawn from its random sequence, redrawn on a clash with another role's).
+// entry into the world (fixed by its random seed, redrawn on a clash with another role's).
 // A role without an inviter may enter another role's code once: the link and the enter reward go
 // into one transaction. Tiers count the invited roles (all, those at a level, those who paid
 // diamonds) from the server's own records and pay once each. The inviter hears of a new invitee,

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
+#include "proto/gm_command.pb.h"
+#include "proto/item.pb.h"
 #include "proto/msg_types.h"
+#include "proto/player.pb.h"
 #include "proto/social_small.pb.h"
 #include "tools/localserver/testing/server_harness.h"
 
@@ -82,9 +86,16 @@ TEST_F(InviteFeatureTest, ACodeIsTakenOncePerRoleAndNeverTheRolesOwn) {
       {"a second inviter's code", cy.code, false},
       {"the same code again", anna.code, false},
   };
+  bo.client->Forget();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(EnterCode(bo, c.code), c.taken);
+    // The enter reward's items with the accepted code only.
+    std::set<std::uint32_t> granted;
+    for (const auto& sync : bo.client->TakeAll<pb::MsgItemSync>(MSG_ITEM_SYNC)) {
+      for (const auto& item : sync.iteminfo()) granted.insert(item.itemid());
+    }
+    EXPECT_EQ(granted, c.taken ? (std::set<std::uint32_t>{1001, 2001}) : std::set<std::uint32_t>{});
   }
   const auto boSync = bo.client->TakeLast<pb::MsgInviteRewardInfoSync>(MSG_INVITE_REWARD_INFO_SYNC);
   ASSERT_TRUE(boSync);
@@ -118,6 +129,23 @@ TEST_F(InviteFeatureTest, ATierPaysOnceWhenTheServerCountsEnoughInvitees) {
   EXPECT_FALSE(Claim(anna, 1));
   // Another role's tier is its own.
   EXPECT_FALSE(Claim(bo, 1));
+}
+
+// The inviter online hears of its invitee's new level, which the tiers then count.
+TEST_F(InviteFeatureTest, AnInviteesLevelUpReachesTheInvitersList) {
+  Role anna = Enter("Anna");
+  Role bo = Enter("Bo");
+  ASSERT_TRUE(EnterCode(bo, anna.code));
+  anna.client->Forget();
+  pb::GMCommandMsg gm;
+  gm.set_gmcommand("addexp 550");
+  bo.client->Send(MSG_GM_COMMAND, gm);
+  ASSERT_TRUE(bo.client->WaitFor<pb::MsgPlayerChangeLvSync>(MSG_PLAYER_CHANGE_LV_SYNC));
+  ASSERT_TRUE(anna.client->RoundTrip());
+  const auto list = anna.client->TakeLast<pb::MsgInviteRewardPlayerInfoRes>(MSG_INVITE_REWARD_PLAYER_INFO_RES);
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->playerinfos_size(), 1);
+  EXPECT_EQ(list->playerinfos(0).level(), 3u);
 }
 
 }  // namespace
