@@ -16,6 +16,7 @@
 #include "engine/core/clipboard.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_controls.h"
 #include "mainui/reward/reward_item_widget.h"
 #include "proto/social_small.pb.h"
