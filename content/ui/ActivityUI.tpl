@@ -8663,6 +8663,696 @@
          ]
         }
        ]
+      },
+      {
+       "name": "WriteCodeButton",
+       "position": [
+        420,
+        300,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 200,
+         "height": 60
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Enter a code",
+           "width": 200,
+           "height": 60,
+           "fontSize": 22
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "CopyContainer",
+       "position": [
+        -200,
+        300,
+        0
+       ],
+       "children": [
+        {
+         "name": "InviteCodeContainer",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "children": [
+          {
+           "name": "CodeLabel",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 240,
+             "height": 40,
+             "fontSize": 28
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "CopyButton",
+         "position": [
+          220,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 140,
+           "height": 60
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "Label",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Copy",
+             "width": 140,
+             "height": 60,
+             "fontSize": 22
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "ScrollView",
+       "position": [
+        0,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UIPanel",
+         "depth": 22
+        },
+        {
+         "type": "UIScrollView",
+         "movement": "Vertical"
+        }
+       ],
+       "children": [
+        {
+         "name": "Grid",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UIGrid",
+           "arrangement": "Vertical",
+           "cellWidth": 1200,
+           "cellHeight": 150
+          }
+         ]
+        },
+        {
+         "name": "InviteFriendWidget",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 1200,
+           "height": 140,
+           "spriteName": "Activity_RowBg"
+          }
+         ],
+         "children": [
+          {
+           "name": "TitleLabel",
+           "position": [
+            -300,
+            40,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 400,
+             "height": 30,
+             "fontSize": 24
+            }
+           ]
+          },
+          {
+           "name": "RwdItemContainer",
+           "position": [
+            -300,
+            0,
+            0
+           ],
+           "children": [
+            {
+             "name": "RwdItemButton1",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "SelectSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 110,
+                 "height": 110,
+                 "spriteName": "ButtonYellow"
+                }
+               ]
+              },
+              {
+               "name": "BgSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "djk1"
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "position": [
+                -35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                20,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 80,
+                 "height": 24,
+                 "fontSize": 20
+                }
+               ]
+              },
+              {
+               "name": "NameLabel",
+               "position": [
+                0,
+                -70,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 120,
+                 "height": 24,
+                 "fontSize": 18
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "RwdItemButton2",
+             "position": [
+              120,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "SelectSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 110,
+                 "height": 110,
+                 "spriteName": "ButtonYellow"
+                }
+               ]
+              },
+              {
+               "name": "BgSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "djk1"
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "position": [
+                -35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                20,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 80,
+                 "height": 24,
+                 "fontSize": 20
+                }
+               ]
+              },
+              {
+               "name": "NameLabel",
+               "position": [
+                0,
+                -70,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 120,
+                 "height": 24,
+                 "fontSize": 18
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "RwdItemButton3",
+             "position": [
+              240,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 100,
+               "height": 100
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "SelectSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 110,
+                 "height": 110,
+                 "spriteName": "ButtonYellow"
+                }
+               ]
+              },
+              {
+               "name": "BgSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100
+                }
+               ]
+              },
+              {
+               "name": "ItemSprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 90,
+                 "height": 90
+                }
+               ]
+              },
+              {
+               "name": "QualitySprite",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 100,
+                 "height": 100,
+                 "spriteName": "djk1"
+                }
+               ]
+              },
+              {
+               "name": "PiecesSprite",
+               "position": [
+                -35,
+                35,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UISprite",
+                 "width": 30,
+                 "height": 30
+                }
+               ]
+              },
+              {
+               "name": "NumberLabel",
+               "position": [
+                20,
+                -35,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 80,
+                 "height": 24,
+                 "fontSize": 20
+                }
+               ]
+              },
+              {
+               "name": "NameLabel",
+               "position": [
+                0,
+                -70,
+                0
+               ],
+               "active": false,
+               "components": [
+                {
+                 "type": "UILabel",
+                 "width": 120,
+                 "height": 24,
+                 "fontSize": 18
+                }
+               ]
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "ButtonContainer",
+           "position": [
+            450,
+            0,
+            0
+           ],
+           "children": [
+            {
+             "name": "GetButton",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 160,
+               "height": 60,
+               "spriteName": "ButtonYellow"
+              },
+              {
+               "type": "UICollider"
+              },
+              {
+               "type": "UIButton"
+              }
+             ],
+             "children": [
+              {
+               "name": "Label",
+               "position": [
+                0,
+                0,
+                0
+               ],
+               "components": [
+                {
+                 "type": "UILabel",
+                 "text": "Claim",
+                 "width": 120,
+                 "height": 30
+                }
+               ]
+              }
+             ]
+            },
+            {
+             "name": "GetRwdSprite",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 120,
+               "height": 80,
+               "spriteName": "Activity_Got"
+              }
+             ]
+            },
+            {
+             "name": "NoFinishedLabel",
+             "position": [
+              0,
+              0,
+              0
+             ],
+             "active": false,
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 160,
+               "height": 30
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        }
+       ]
       }
      ]
     },

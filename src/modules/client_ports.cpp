@@ -63,6 +63,7 @@
 #include "modules/client_reward_ports.h"
 #include "modules/client_store_ports.h"
 #include "modules/client_activity_ports.h"
+#include "modules/client_outreach_ports.h"
 #include "sdk/logic/tirq_sdk_logic_host.h"
 #include "mainui/unlock/function_notice_mgr.h"
 #include "mainui/unlock/function_notice_ui.h"
@@ -318,6 +319,7 @@ void InstallClientPorts() {
   InstallGuildPorts();
   InstallStorePorts();
   InstallActivityPorts();
+  InstallOutreachPorts();
   InstallNpcPorts();
   InstallLeaguePorts();
   InstallArenaPorts();

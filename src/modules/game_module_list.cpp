@@ -8,6 +8,8 @@
 #include "activity/openserv/open_serv_mgr.h"
 #include "activity/lottery/lottery_egg_mgr.h"
 #include "activity/luckpool/luck_wheel_mgr.h"
+#include "activity/outreach/invite_reward_mgr.h"
+#include "activity/outreach/redeem_code_mgr.h"
 #include "activity/lottery/lottery_mgr.h"
 #include "activity/lottery/lottery_scene_mgr.h"
 #include "activity/manager/accumulate_login_mgr.h"
@@ -224,7 +226,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"MonthCardMgr", Bind<MonthCardMgr>},
     {"SettingMgr", Bind<SettingMgr>},
     {"ReportBugMgr", Bind<ReportBugMgr>},
-    {"RedeemCodeMgr", nullptr},
+    {"RedeemCodeMgr", Bind<RedeemCodeMgr>},
     {"VipMgr", Bind<VipMgr>},
     {"ChargeMgr", Bind<ChargeMgr>},
     {"ChatMgr", Bind<ChatMgr>},
@@ -256,7 +258,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"AccumulateLoginMgr", Bind<AccumulateLoginMgr>},
     {"LevelRewardMgr", Bind<LevelRewardMgr>},
     {"ChargeRewardMgr", Bind<ChargeRewardMgr>},
-    {"InviteRewardMgr", nullptr},
+    {"InviteRewardMgr", Bind<InviteRewardMgr>},
     {"DailyDiamondRwdMgr", Bind<DailyDiamondRwdMgr>},
     {"LimitedTimeChargeMgr", Bind<LimitedTimeChargeMgr>},
     {"OpenServMgr", Bind<OpenServMgr>},

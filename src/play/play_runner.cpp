@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/clipboard.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/input/input.h"
@@ -556,6 +557,9 @@ bool PlayRunner::Run(PlayCommand& command) {
     }
     case Kind::Player:
       output(world->Player());
+      return true;
+    case Kind::Clipboard:
+      output(fmt::format("clipboard \"{}\"", engine::Clipboard::GetText()));
       return true;
     case Kind::Replay:
       for (const std::string& line : world->Replay()) output(line);

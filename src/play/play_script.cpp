@@ -487,6 +487,9 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
   } else if (verb == "player") {
     Arity(words, 1, 1, lineNumber, "player");
     command.kind = Kind::Player;
+  } else if (verb == "clipboard") {
+    Arity(words, 1, 1, lineNumber, "clipboard");
+    command.kind = Kind::Clipboard;
   } else if (verb == "replay") {
     Arity(words, 1, 1, lineNumber, "replay");
     command.kind = Kind::Replay;

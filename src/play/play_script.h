@@ -50,6 +50,7 @@
 //   walkto <x> <z> [scene] start     the same walk, going on at once (other commands run while
 //                                    it walks; `wait walk` waits for its end)
 //   player                       the local player's id, role, scene, position, speed and walk state
+//   clipboard                    the text the clipboard holds, quoted (empty before any copy)
 //   dev <command words>          sends the developer-command record ("dev fightlead 14"), which
 //                                only a server started with its developer flag accepts
 //   fight                        the battle room: kind, state, round, countdown and the local
@@ -89,7 +90,7 @@ class PlayError : public std::runtime_error {
 inline constexpr const char* kNoPetAtPosition = "no pet at that position";
 
 struct PlayCommand {
-  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, WaitObjects, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open, WaitFight, Replay, LineUp, Shows, Talk, Zone, Gym, GoldZone, Hunting, Dev, State, WaitState, Currency, Vip, Npcs, WaitBlink, Debug, Route, Activities, Stamina, Quests, WaitShown, Pay, Runes, NpcFight, Daily, Guide, Tower, SevenDay, Duel };
+  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, WaitObjects, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open, WaitFight, Replay, LineUp, Shows, Talk, Zone, Gym, GoldZone, Hunting, Dev, State, WaitState, Currency, Vip, Npcs, WaitBlink, Debug, Route, Activities, Stamina, Quests, WaitShown, Pay, Runes, NpcFight, Daily, Guide, Tower, SevenDay, Duel, Clipboard };
 
   // The frames a wait allows when the line names none.
   static constexpr std::int32_t kDefaultWaitFrames = 600;

@@ -193,6 +193,7 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"wait walk soon", "line 1: the frame limit must be a whole number of frames, not 'soon'"},
       {"wait walk 5 6", "line 1: usage: wait walk [frames]"},
       {"player 1", "line 1: usage: player"},
+      {"clipboard now", "line 1: usage: clipboard"},
       {"replay now", "line 1: usage: replay"},
       {"fight now", "line 1: unknown fight action 'now'"},
       {"fight skill", "line 1: usage: fight [skill <slot> [target] | switch <bag index> | ball <item id> | throw <dx> <dy> [item id] | run | auto on|off]"},

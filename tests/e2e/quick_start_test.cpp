@@ -1534,6 +1534,65 @@ TEST_F(QuickStartTest, TwoClientProcessesMeetInTheArenaAndBothScreensShowTheOutc
   EXPECT_EQ(lastPlace(defender), won ? "2" : "1") << defender;
 }
 
+// Invitations between two client processes: the inviter copies its code from the welfare
+// window's invite panel, a second player enters it on the code entry screen and gets the enter
+// reward, and the inviter's next run finds its first tier reached by that one invitee.
+TEST_F(QuickStartTest, TwoClientProcessesOneEntersTheOthersInviteCodeAndTheInvitersPanelCountsIt) {
+  StartServer(true);
+  const fs::path source = SourceDir();
+  const std::string firstRun = ReadText(source / "content/play/first-run.play");
+  ASSERT_NE(firstRun.find("\"Wanderer\""), std::string::npos);
+  const std::string panel =
+      "wait screen MainIconUI 600\ndev openfunc 68\nwait shown MainIconUI/TopContainer/MiddleContainer/RightContainer/WelfareButton\n"
+      "click MainIconUI/TopContainer/MiddleContainer/RightContainer/WelfareButton\nwait screen ActivityUI\nframes 30\n"
+      "click ActivityUI/TabContainer/TabScrollView/Grid/TabButton7\nframes 10\n"
+      "click ActivityUI/ActivityContainer/InviteFriendContainer/CopyContainer/CopyButton\nwait screen MessageBoxUI 60\nclipboard\n";
+  // The first tier's row is named by its state: 2001 unfinished, 1001 reached and not claimed.
+  const std::string unfinished = "wait shown ActivityUI/ActivityContainer/InviteFriendContainer/ScrollView/Grid/2001/ButtonContainer/NoFinishedLabel 60\n";
+  const std::string reached = "wait shown ActivityUI/ActivityContainer/InviteFriendContainer/ScrollView/Grid/1001/ButtonContainer/GetButton 600\n";
+  const auto run = [&](const std::string& name, const std::vector<fs::path>& files) {
+    const fs::path folder = root / ("client-" + name);
+    std::vector<std::string> args{"--backend", server->BackendUrl(), "--data", (folder / "data").string(), "--content",
+                                  (source / "content").string(), "--packages", (*packs / "shipped").string()};
+    for (const fs::path& f : files) {
+      args.push_back("--play");
+      args.push_back(f.string());
+    }
+    args.push_back("--frames");
+    args.push_back("40000");
+    ClientProcess client(ClientProcess::Executable(), args, folder / ("client-" + std::to_string(fs::exists(folder / "data")) + ".log"));
+    EXPECT_TRUE(client.Started()) << ClientProcess::Executable();
+    EXPECT_EQ(client.Wait(), 0) << client.Output();
+    return client.Output();
+  };
+  const auto road = [&](const std::string& name, const std::string& file, const std::string& steps) {
+    const fs::path folder = root / ("client-" + name);
+    fs::create_directories(folder);
+    std::string play = file == "first-run" ? firstRun : ReadText(source / "content/play/again.play");
+    if (file == "first-run") play.replace(play.find("\"Wanderer\""), 10, "\"" + name + "\"");
+    WriteText(folder / (file + ".play"), play + steps);
+    return folder / (file + ".play");
+  };
+  const fs::path startUp = source / "content/play/start-up.play";
+  const std::string first = run("Keeper", {startUp, road("Keeper", "first-run", panel + unfinished)});
+  const std::size_t at = first.find("clipboard \"");
+  ASSERT_NE(at, std::string::npos) << first;
+  const std::size_t end = first.find("\"\n", at + 11);
+  ASSERT_NE(end, std::string::npos) << first;
+  ASSERT_GE(end - at, 17u) << first;
+  const std::string code = first.substr(end - 6, 6);
+
+  const std::string entry = "wait screen MainIconUI 600\nopen WriteInvteCodeUI\nwait screen WriteInvteCodeUI 60\nframes 5\n"
+                            "type WriteInvteCodeUI/MiddleContainer/InviteCodeInput \"" + code + "\" replace leave\n"
+                            "click WriteInvteCodeUI/GetRwdButton\nwait screen RewardUI 600\n";
+  const std::string seeker = run("Seeker", {startUp, road("Seeker", "first-run", entry)});
+  EXPECT_NE(seeker.find("> wait screen RewardUI 600"), std::string::npos) << seeker;
+
+  const std::string again = run("Keeper", {startUp, road("Keeper", "again", panel + reached)});
+  EXPECT_NE(again.find("clipboard \"" + first.substr(at + 11, end - at - 11) + "\""), std::string::npos) << again;
+  EXPECT_NE(again.find("ScrollView/Grid/1001/ButtonContainer/GetButton"), std::string::npos) << again;
+}
+
 // Two players on a server without the quick start's kit: each makes a role, walks in the town, and
 // meets the other there; both walks arrive.
 TEST_F(QuickStartTest, TwoClientProcessesOnAServerWithItsDefaultsWalkInTheTownAndSeeEachOther) {
@@ -2369,6 +2428,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
   server = std::make_unique<LocalServer>(kit);
   server->Start();
   std::vector<std::string> names;
+  std::string inviteCode;
   for (int run = 1; run <= 4; ++run) {
     if (run == 4) fs::remove_all(root / "client");
     road.clear();
@@ -2387,7 +2447,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     std::string roleName;
     for (const std::string& file : {std::string("start-up.play"), roadFile, std::string("world.play"), std::string("social.play"),
                                     std::string("battle.play"), std::string("pets.play"), std::string("arena.play"), std::string("shop.play"), std::string("stamina.play"), std::string("welfare.play"), std::string("guild.play"), std::string("modes.play"),
-                                    std::string("lottery.play"), std::string("daily.play"), std::string("seven-day.play"), std::string("luck-pool.play")}) {
+                                    std::string("lottery.play"), std::string("daily.play"), std::string("seven-day.play"), std::string("luck-pool.play"), std::string("outreach.play")}) {
       std::string text = ReadText(SourceDir() / "content/play" / file);
       if (file == "first-run.play") {
         httplib::Client http(server->BackendUrl());
@@ -2414,9 +2474,26 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       ++*frames;
     }
     ASSERT_EQ(status, PlayRunner::Status::Finished) << "run " << run << ": " << runner.Error() << "\n" << Joined(played);
-    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "arena.play", "shop.play", "stamina.play", "welfare.play", "guild.play", "modes.play", "lottery.play", "daily.play", "seven-day.play", "luck-pool.play"}) {
+    for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "arena.play", "shop.play", "stamina.play", "welfare.play", "guild.play", "modes.play", "lottery.play", "daily.play", "seven-day.play", "luck-pool.play", "outreach.play"}) {
       EXPECT_TRUE(Contains(played, "play: " + std::string(file) + " ran to its end")) << "run " << run << " " << file;
     }
+    // The gift code gives its rewards on a role's first run only; later runs get the used hint.
+    const auto gift = std::find(played.begin(), played.end(), "> tree RewardUI/RwdItemContainer/RwdScrollView/Grid if open");
+    ASSERT_NE(gift, played.end()) << "run " << run;
+    ASSERT_NE(gift + 1, played.end()) << "run " << run;
+    EXPECT_EQ(*(gift + 1) == "skipped: RewardUI is not open", run == 2 || run == 3) << "run " << run << ": " << *(gift + 1);
+    // The invite panel's copy button: the invitation ends with the role's code, the same on every
+    // run of one role; the new role of the fourth run has a code of its own.
+    const auto copied = std::find(played.begin(), played.end(), "> clipboard");
+    ASSERT_NE(copied, played.end()) << "run " << run;
+    ASSERT_NE(copied + 1, played.end()) << "run " << run;
+    const std::string& copyLine = *(copied + 1);
+    ASSERT_TRUE(copyLine.starts_with("clipboard \"") && copyLine.ends_with("\"") && copyLine.size() > 20) << "run " << run << ": " << copyLine;
+    const std::string code = copyLine.substr(copyLine.size() - 7, 6);
+    EXPECT_EQ(code.find_first_not_of("ABCDEFGHJKLMNPQRSTUVWXYZ23456789"), std::string::npos) << "run " << run << ": " << copyLine;
+    if (run == 1) inviteCode = code;
+    if (run == 2 || run == 3) EXPECT_EQ(code, inviteCode) << "run " << run;
+    if (run == 4) EXPECT_NE(code, inviteCode);
     // The train challenge's first information: a period, no run, nothing passed, resets left.
     const auto train = std::find(played.begin(), played.end(), "> state train");
     ASSERT_NE(train, played.end()) << "run " << run;

@@ -116,12 +116,12 @@ echo "== rival: start-up.play $rival_road rival.play"
   --play "$rival_road_file" --play content/play/rival.play --frames 90000 >"$run/rival.log" 2>&1 &
 rival=$!
 trap 'kill $rival 2>/dev/null || true; wait $rival 2>/dev/null || true; kill $server 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT
-files=(start-up.play "$road" world.play social.play duel.play battle.play pets.play arena.play shop.play league.play cross-league.play stamina.play welfare.play guild.play modes.play lottery.play daily.play seven-day.play luck-pool.play)
+files=(start-up.play "$road" world.play social.play duel.play battle.play pets.play arena.play shop.play league.play cross-league.play stamina.play welfare.play guild.play modes.play lottery.play daily.play seven-day.play luck-pool.play outreach.play)
 echo "== client: ${files[*]}"
 "$build/app/client/client" --backend "$url" --data "$run/client" --developer-token-file "$token_file" --play content/play/start-up.play \
   --play "$road_file" --play content/play/world.play --play content/play/social.play --play "$duel_file" --play content/play/battle.play --play content/play/pets.play --play content/play/arena.play \
   --play content/play/shop.play --play content/play/league.play --play content/play/cross-league.play --play content/play/stamina.play --play content/play/welfare.play \
-  --play "$guild_file" --play content/play/modes.play --play content/play/lottery.play --play content/play/daily.play --play content/play/seven-day.play --play content/play/luck-pool.play --frames 90000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |battle: |functions: |^[^[]|client: |total file size'
+  --play "$guild_file" --play content/play/modes.play --play content/play/lottery.play --play content/play/daily.play --play content/play/seven-day.play --play content/play/luck-pool.play --play content/play/outreach.play --frames 90000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |battle: |functions: |^[^[]|client: |total file size'
 status=${PIPESTATUS[0]}
 set -e
 # The rival stops with the main client; its league lines follow.

@@ -223,7 +223,7 @@ void WebReqLoginVerify::Req(
       });
 }
 
-void WebReqGiftCode::Req(const std::string& presentCode, std::function<void()> onFinished) {
+void WebReqGiftCode::Req(const std::string& presentCode, std::function<void(bool)> onFinished) {
   HOTFIX_STATIC_VOID(WebReqGiftCode, Req, presentCode, onFinished);
   const IWebReqContext& ctx = WebReqServices::Instance().Context();
   WebReqParams params = WebReqParamTool::Channel();
@@ -232,8 +232,8 @@ void WebReqGiftCode::Req(const std::string& presentCode, std::function<void()> o
   params.emplace_back("playerId", std::to_string(ctx.GetRoleId()));
   params.emplace_back("presentCode", presentCode);
   WebReqMgr::Instance().Req(eWPUT_PresentCode, std::move(params),
-                            [onFinished = std::move(onFinished)](bool, const std::optional<WebReqRet>&) {
-                              if (onFinished) onFinished();
+                            [onFinished = std::move(onFinished)](bool ok, const std::optional<WebReqRet>&) {
+                              if (onFinished) onFinished(ok);
                             });
 }
 

@@ -90,8 +90,8 @@ class WebReqLoginVerify {
 
 class WebReqGiftCode {
  public:
-  // onFinished runs when the request ends, on success and failure alike.
-  static void Req(const std::string& presentCode, std::function<void()> onFinished);
+  // Whether the backend took the code; its verdict comes over the game connection.
+  static void Req(const std::string& presentCode, std::function<void(bool)> onFinished);
 };
 
 class WebReqNuskOrderNotify {

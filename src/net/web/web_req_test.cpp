@@ -193,7 +193,7 @@ TEST_F(WebReqTest, OrderIdGiftCodeAndOrderNotice) {
       got.push_back(r ? r->game_order : "<none>");
     });
   };
-  auto gift = [&] { WebReqGiftCode::Req("C", [&] { got.push_back("gift"); }); };
+  auto gift = [&] { WebReqGiftCode::Req("C", [&](bool ok) { got.push_back(ok ? "gift" : "no gift"); }); };
   auto notify = [&] { WebReqNuskOrderNotify::Req("g", "c", [&](bool ok) { got.push_back(ok ? "yes" : "no"); }); };
   Run("/api/v1/order", Data({{"orderNo", "ORD-1"}}), order);
   Run("/api/v1/order", Data({{"orderNo", 77}}), order);
@@ -201,7 +201,7 @@ TEST_F(WebReqTest, OrderIdGiftCodeAndOrderNotice) {
   Run("/api/v1/present-code", Reply{500, "", false}, gift);
   Run("/api/v1/order-notify-nusk", Data(json::object()), notify);
   Run("/api/v1/order-notify-nusk", Reply{200, "", false}, notify);
-  EXPECT_EQ(got, (std::vector<std::string>{"ORD-1", "<none>", "gift", "gift", "yes", "no"}));
+  EXPECT_EQ(got, (std::vector<std::string>{"ORD-1", "<none>", "gift", "no gift", "yes", "no"}));
 }
 
 TEST_F(WebReqTest, LoginVerifyReportsSuccessOnly) {

@@ -233,7 +233,7 @@ void BackendService::Start() {
   for (const char* path : {"/api/v1/account-quick", "/api/v1/account-nusk-gp98", "/api/v1/account-nusk-ios31"}) {
     Route(path, [this](const Json& p) { return LoginVerify(p); });
   }
-  for (const char* path : {"/api/sdk/xss/notify", "/api/v1/present-code", "/api/v1/remotectrlhotchange",
+  for (const char* path : {"/api/sdk/xss/notify", "/api/v1/remotectrlhotchange",
                            "/api/v1/order-notify-nusk", "/api/v1/order-notify-nusk-gp98",
                            "/api/v1/order-notify-nusk-ios31"}) {
     Route(path, empty);

@@ -10,6 +10,7 @@
 #include "tools/localserver/core/activity/luckpool/luckpool_feature.h"
 #include "tools/localserver/core/activity/lottery/lottery_feature.h"
 #include "tools/localserver/core/activity/openserv/openserv_feature.h"
+#include "tools/localserver/core/activity/outreach/invite_feature.h"
 #include "tools/localserver/core/activity/stamina/stamina_feature.h"
 #include "tools/localserver/core/battle/battle_feature.h"
 #include "tools/localserver/core/berry/berry_feature.h"
@@ -319,6 +320,9 @@ void RegisterFeatures(ServerContext& ctx) {
   // count, and a charge row sells through the verified credit.
   ServerOpenServ& openServ = RegisterOpenServFeature(ctx, grants, currency, pets, charge);
   openServ.loginDays = [&welfare](std::uint64_t role) { return welfare.LoginDays(role); };
+  // After the grants and the charge: an entered code and a tier pay through the grants, and a
+  // verified payment counts towards the payer's inviter's tiers.
+  RegisterInviteFeature(ctx, grants, charge);
   // After the pets, the currencies, VIP and the reward grants: a detective dispatch names held
   // pets within the VIP row's count, and its reward grants through them.
   RegisterDetectiveFeature(ctx, pets, currency, vip, grants);

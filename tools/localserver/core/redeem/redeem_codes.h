@@ -9,8 +9,7 @@
 // whole string, and only ever handed to SQLite as a bound parameter.
 //
 // Redeem is the one way in, for the game server's request (142000, core/redeem/redeem_feature)
-// and for the backend's /api/v1/present-code route (answered empty until it is served from here);
-// both answer with the record it returns. I/O thread only.
+// and for the backend's /api/v1/present-code route; both answer with the record it returns. I/O thread only.
 #include <cstdint>
 #include <filesystem>
 #include <optional>

@@ -130,6 +130,53 @@ TEST_F(RedeemFeatureTest, ExpiredUnknownOverlongAndQuotedCodesAreRefused) {
   }
 }
 
+// The backend's gift-code form: the verdict arrives on the game connection, the same use counted
+// as over 142000; a form naming another account's role grants nothing.
+TEST_F(RedeemFeatureTest, TheBackendsFormAnswersOnTheGameConnection) {
+  auto anna = harness->NewClient();
+  const auto self = anna->Play("device-anna", "Anna");
+  ASSERT_TRUE(self);
+  const std::string account = std::to_string(anna->LastCredentials()->accountId);
+  const std::string role = std::to_string(self->dbid());
+  anna->Pump();
+  anna->Forget();
+  auto form = [&](const std::string& ofAccount, const std::string& code) {
+    return nlohmann::json{{"platformId", "1"}, {"channelId", "1"}, {"accountId", ofAccount}, {"serverId", "1"},
+                          {"playerId", role}, {"presentCode", code}};
+  };
+  struct Case {
+    const char* name;
+    std::string account;
+    std::string code;
+    int webCode;
+    std::optional<std::int32_t> answer;
+  };
+  const Case cases[] = {
+      {"a new code", account, "GIFT", 0, 0},
+      {"the same code again", account, "GIFT", 0, 1},
+      {"an unknown code with form characters", account, "GIFT&presentCode=OLD", 0, -1},
+      {"another account's role", account + "1", "QU'OTE\"", 1, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto envelope = anna->PostBackend("/api/v1/present-code", form(c.account, c.code));
+    ASSERT_TRUE(envelope);
+    EXPECT_EQ((*envelope)["code"], c.webCode);
+    const auto res = anna->TakeLast<pb::MsgRedeemCodeRes>(MSG_REDEEMCODE_RES);
+    ASSERT_EQ(res.has_value(), c.answer.has_value());
+    if (res) EXPECT_EQ(res->errorcode(), *c.answer);
+  }
+  // Over the game connection the code is used already.
+  const auto res = Redeem(*anna, "GIFT");
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->errorcode(), 1);
+  // The refused form left the quoted code unused.
+  const auto quoted = Redeem(*anna, "QU'OTE\"");
+  ASSERT_TRUE(quoted);
+  EXPECT_EQ(quoted->errorcode(), 0);
+
+}
+
 TEST(RedeemCodesParse, RefusedEntriesAreNamedAndLeftOut) {
   std::vector<std::string> refusals;
   const auto codes = RedeemCodes::Parse(
