@@ -1,13 +1,30 @@
 #include "modules/client_outreach_ports.h"
 
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "activity/outreach/redeem_code_ui.h"
+#include "activity/outreach/share2_ui.h"
+#include "activity/outreach/share_mgr.h"
 #include "login/setting/setting_mgr.h"
+#include "pet/ui/dex/pet_dex_hosts.h"
 
 void InstallOutreachPorts() {
   SettingHooks& settings = SettingHooks::Instance();
   if (!settings.openRedeemCodeUI) {
     settings.openRedeemCodeUI = [] {
       if (RedeemCodeUI* ui = RedeemCodeUI::Instance()) ui->SetVisible(true, false);
+    };
+  }
+  PetDexHosts& dex = PetDexHosts::Instance();
+  if (!dex.captureScreen) {
+    dex.captureScreen = [](std::function<void(const std::string&)> onSaved, engine::Vector2 offset, std::int32_t width,
+                           std::int32_t height) { ShareMgr::Instance().CaptureScreen(std::move(onSaved), offset, width, height); };
+  }
+  if (!dex.hideShareScreen) {
+    dex.hideShareScreen = [] {
+      if (Share2UI* ui = Share2UI::Instance()) ui->SetVisible(false, false);
     };
   }
 }

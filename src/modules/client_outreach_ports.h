@@ -1,4 +1,5 @@
 #pragma once
 // The outreach screens' seams: the redeem buttons of the settings screen and the player card open
-// the code entry screen. A repeated call changes nothing.
+// the code entry screen; the new-pet share card captures through the share manager and closes its
+// share screen. A repeated call changes nothing.
 void InstallOutreachPorts();
