@@ -4,9 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "activity/daily/daily_goto_actions.h"
 #include "activity/outreach/redeem_code_ui.h"
 #include "activity/outreach/share2_ui.h"
 #include "activity/outreach/share_mgr.h"
+#include "activity/outreach/share_ui.h"
 #include "login/setting/setting_mgr.h"
 #include "pet/ui/dex/pet_dex_hosts.h"
 
@@ -25,6 +27,22 @@ void InstallOutreachPorts() {
   if (!dex.hideShareScreen) {
     dex.hideShareScreen = [] {
       if (Share2UI* ui = Share2UI::Instance()) ui->SetVisible(false, false);
+    };
+  }
+  DailyGotoTabScreens& gotoScreens = DailyGotoActions::TabScreens();
+  if (!gotoScreens.share2NewPetDex) {
+    gotoScreens.share2NewPetDex = [] {
+      Share2UI* ui = Share2UI::Instance();
+      if (ui != nullptr) ui->Show();
+      return ui != nullptr && ui->IsVisible();
+    };
+  }
+  if (!gotoScreens.shareUI) {
+    // The card's random form has nothing to show: the go-to is taken and nothing opens.
+    gotoScreens.shareUI = [] {
+      ShareUI* ui = ShareUI::Instance();
+      if (ui != nullptr) ui->ShowWithRandomIndex();
+      return ui != nullptr;
     };
   }
 }

@@ -148,11 +148,6 @@ class OpenGameADUITest : public OpenGameADTest {
     OpenGameADTest::SetUp();
     ui = OpenGameADUI::Instance();
     ASSERT_NE(ui, nullptr);
-    ui->Init();
-  }
-  void TearDown() override {
-    if (ui != nullptr) ui->Release();
-    OpenGameADTest::TearDown();
   }
   engine::UIButton* JumpButton(std::uint32_t layout) const {
     engine::GameObject* go = EngineExtends::FindChildWithPath(ui->GetParentGO(), "ADPage" + std::to_string(layout) + "/OpenFuncButton");

@@ -4,24 +4,12 @@
 
 #include "activity/daily/daily_goto_actions.h"
 #include "activity/outreach/open_game_ad_mgr.h"
-#include "core/loop/stage_mgr.h"
 #include "core/util/engine_extends.h"
 #include "core/util/hotfix_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_button.h"
 #include "mainui/hud/icons/main_icon_item.h"
-#include "mainui/hud/main_scene_ui_mgr.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
-
-namespace {
-engine::Routine WaitForMainSceneThenShowAd(OpenGameADUI* ui) {
-  co_await engine::WaitUntil([ui] {
-    return ui->IsVisible() || (StageMgr::Instance().IsMainSceneAndNoInSwitching() && MainSceneUIMgr::Instance().IsCanOpenUI());
-  });
-  if (ui->IsVisible()) co_return;
-  if (const pb::MsgOpenGameADInfo* next = OpenGameADMgr::Instance().GetCurAdInfo()) ui->ShowUI(next);
-}
-}  // namespace
 
 OpenGameADContainer::OpenGameADContainer(OpenGameADUI& _ui, engine::GameObject* _parentGO, std::uint32_t _index)
     : ui(_ui), parentGO(_parentGO), index(_index) {
@@ -62,23 +50,6 @@ void OpenGameADContainer::actualHandle(const pb::MsgOpenGameADInfo& _info) const
     case 4: go.ShowScreen("LotteryEggUI"); break;
     default: break;
   }
-}
-
-void OpenGameADUI::Init() {
-  HOTFIX_VOID(OpenGameADUI, Init);
-  BaseUI::Init();
-  if (subscribed) return;
-  subscribed = true;
-  OpenGameADMgr::Instance().OnAdNotifyAction.Add(this, &OpenGameADUI::OnAdNotifyAction);
-}
-
-void OpenGameADUI::Release() {
-  HOTFIX_VOID(OpenGameADUI, Release);
-  engine::StopRoutine(waitShow);
-  BaseUI::Release();
-  if (!subscribed) return;
-  subscribed = false;
-  if (OpenGameADMgr::HasInstance()) OpenGameADMgr::Instance().OnAdNotifyAction.Remove(this, &OpenGameADUI::OnAdNotifyAction);
 }
 
 void OpenGameADUI::OnInitUICtrl() {
@@ -124,27 +95,10 @@ void OpenGameADUI::OnPreOpen() {
   BaseUI::OnPreOpen();
 }
 
-void OpenGameADUI::OnAfterClose() {
-  HOTFIX_VOID(OpenGameADUI, OnAfterClose);
-  BaseUI::OnAfterClose();
-  showNextWhenMainSceneMayOpen();
-}
-
 const OpenGameADContainer* OpenGameADUI::GetShownPage() const {
   if (!IsVisible()) return nullptr;
   for (const auto& page : openAdPageContainerList) {
     if (page->IsVisible()) return page.get();
   }
   return nullptr;
-}
-
-void OpenGameADUI::OnAdNotifyAction(const std::vector<pb::MsgOpenGameADInfo>& /*_pushed*/) {
-  HOTFIX_VOID(OpenGameADUI, OnAdNotifyAction);
-  showNextWhenMainSceneMayOpen();
-}
-
-void OpenGameADUI::showNextWhenMainSceneMayOpen() {
-  engine::StopRoutine(waitShow);
-  if (!OpenGameADMgr::Instance().IsHaveAdHandle()) return;
-  waitShow = engine::StartRoutine(WaitForMainSceneThenShowAd(this));
 }

@@ -1,16 +1,16 @@
 #pragma once
 // The opening advertisement window: five fixed page layouts, one shown at a time for a page
 // record whose layout number it names; the page's button (when the record shows it) closes the
-// window and jumps to the page's target by type. Pushed pages show one after another once the
-// main-scene screens may open, each close handing out the next. Opened by name with no page
-// given, it takes the manager's next page. Main thread only.
+// window and jumps to the page's target by type. Opened with no page given, it takes the
+// manager's next page, so each opening shows the next pushed page. It does not pop up by itself:
+// over the main scene it would stand in the way of whatever the player does on entering. Main
+// thread only.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/core/object.h"
-#include "engine/routine/routine.h"
 #include "proto/open_serv.pb.h"
 #include "ui/base_ui.h"
 
@@ -47,11 +47,8 @@ class OpenGameADUI : public TBaseUI<OpenGameADUI> {
  public:
   static constexpr std::uint32_t kPageCount = 5;
 
-  void Init() override;
-  void Release() override;
   void OnInitUICtrl() override;
   void OnPreOpen() override;
-  void OnAfterClose() override;
 
   // Shows the page in the layout its record names; a record naming no layout leaves the window
   // closed.
@@ -59,14 +56,9 @@ class OpenGameADUI : public TBaseUI<OpenGameADUI> {
   // The layout shown, or none.
   const OpenGameADContainer* GetShownPage() const;
 
-  void OnAdNotifyAction(const std::vector<pb::MsgOpenGameADInfo>& _pushed);
-
  private:
   bool showPage(const pb::MsgOpenGameADInfo& _info);
-  void showNextWhenMainSceneMayOpen();
 
   std::vector<std::unique_ptr<OpenGameADContainer>> openAdPageContainerList;
   bool pageGiven = false;
-  bool subscribed = false;
-  engine::RoutineHandle waitShow;
 };

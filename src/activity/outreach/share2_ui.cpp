@@ -3,18 +3,9 @@
 #include <utility>
 
 #include "core/util/hotfix_hook.h"
-#include "mainui/hud/main_scene_open_ui_mgr.h"
-#include "mainui/hud/main_scene_ui_mgr.h"
 #include "mainui/hud/main_ui_back_widget.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/ui/dex/new_pet_dex_share_container.h"
-
-namespace {
-engine::Routine WaitForMainSceneThenQueue(Share2UI* ui) {
-  co_await engine::WaitUntil([] { return MainSceneUIMgr::Instance().IsCanOpenUI(); });
-  MainSceneOpenUIMgr::Instance().OpenUI(ui);
-}
-}  // namespace
 
 void Share2UI::Init() {
   HOTFIX_VOID(Share2UI, Init);
@@ -31,7 +22,6 @@ void Share2UI::Release() {
     subscribed = false;
     if (PetMgr::HasInstance()) PetMgr::Instance().OnGetNewPetAction.Remove(this, &Share2UI::OnNewPetDexAction);
   }
-  engine::StopRoutine(waitOpen);
   BaseUI::Release();
 }
 
@@ -47,9 +37,9 @@ void Share2UI::OnInitUICtrl() {
 void Share2UI::OnNewPetDexAction(const pb::MsgPetInfo& _pet) {
   HOTFIX_VOID(Share2UI, OnNewPetDexAction, &_pet);
   curShareType = eShare2Type::NewPetDex;
+  // Queued only: opening the card over the main scene after every catch or hatch would hide the
+  // main-scene screens in the middle of whatever the player does next.
   arguments.emplace_back(_pet);
-  engine::StopRoutine(waitOpen);
-  waitOpen = engine::StartRoutine(WaitForMainSceneThenQueue(this));
 }
 
 void Share2UI::ShowUI(eShare2Type _shareType, const std::vector<std::any>& _args) {

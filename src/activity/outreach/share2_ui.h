@@ -1,15 +1,14 @@
 #pragma once
 // The host of the typed share pages; the one page is the newly obtained pet's card. Every new pet
-// the pet manager reports queues its record and asks the main-scene queue to open this screen once
-// the main-scene screens may show; the page always presents the oldest pending record, and each
-// close drops that one, so the next new pet is what the next opening presents. Main thread only.
+// the pet manager reports queues its record; the page always presents the oldest pending record,
+// and each close drops that one, so the next new pet is what the next opening presents. Main
+// thread only.
 #include <any>
 #include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "engine/routine/routine.h"
 #include "mainui/hud/main_icon_types.h"
 #include "proto/pet.pb.h"
 #include "ui/base_ui.h"
@@ -43,6 +42,5 @@ class Share2UI : public TBaseUI<Share2UI>, public IShowDefaultUI {
   IShare2UIContainer* curShareContainer = nullptr;
   eShare2Type curShareType = eShare2Type::None;
   std::vector<std::any> arguments;
-  engine::RoutineHandle waitOpen;
   bool subscribed = false;
 };
