@@ -2422,6 +2422,11 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     ASSERT_NE(gift, played.end()) << "run " << run;
     ASSERT_NE(gift + 1, played.end()) << "run " << run;
     EXPECT_EQ(*(gift + 1) == "skipped: RewardUI is not open", run == 2 || run == 3) << "run " << run << ": " << *(gift + 1);
+    // The share card's button writes its picture into the cache folder on every run.
+    const auto shared = std::find(played.begin(), played.end(), "> file last.png");
+    ASSERT_NE(shared, played.end()) << "run " << run;
+    ASSERT_NE(shared + 1, played.end()) << "run " << run;
+    EXPECT_TRUE((shared + 1)->starts_with("file last.png: a ") && (shared + 1)->ends_with(" picture")) << "run " << run << ": " << *(shared + 1);
     // The train challenge's first information: a period, no run, nothing passed, resets left.
     const auto train = std::find(played.begin(), played.end(), "> state train");
     ASSERT_NE(train, played.end()) << "run " << run;
