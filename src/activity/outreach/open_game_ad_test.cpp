@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr std::int32_t kStore = 13;
-constexpr std::int32_t kActivity = 22;
-constexpr std::int32_t kLotteryEgg = 44;
+constexpr std::int32_t kAdStoreFunc = 13;
+constexpr std::int32_t kAdActivityFunc = 22;
+constexpr std::int32_t kAdLotteryEggFunc = 44;
 
 // The jumps a page's button asks for, one text each.
 class AdJumpRecorder final : public IDailyGotoActions {
@@ -40,7 +40,7 @@ class AdJumpRecorder final : public IDailyGotoActions {
   std::vector<std::string> calls;
 };
 
-pb::MsgOpenGameADInfo Page(std::uint32_t type, std::uint32_t layout = 1, std::uint32_t param1 = 0, bool button = true) {
+pb::MsgOpenGameADInfo AdPage(std::uint32_t type, std::uint32_t layout = 1, std::uint32_t param1 = 0, bool button = true) {
   pb::MsgOpenGameADInfo page;
   page.set_index(layout);
   page.set_isshowbutton(button);
@@ -98,14 +98,14 @@ TEST_F(OpenGameADTest, APushKeepsThePagesWhoseFunctionIsOpenAndReplacesTheQueue)
     std::vector<std::uint32_t> kept;
     std::vector<std::size_t> notified;
   } cases[] = {
-      {"store open, egg locked", {Page(1), Page(4), Page(7)}, {1, 7}, {3}},
-      {"activity pages with the activities open", {Page(2), Page(3, 1, 23)}, {2, 3}, {2}},
-      {"every page locked", {Page(4)}, {}, {1}},
+      {"store open, egg locked", {AdPage(1), AdPage(4), AdPage(7)}, {1, 7}, {3}},
+      {"activity pages with the activities open", {AdPage(2), AdPage(3, 1, 23)}, {2, 3}, {2}},
+      {"every page locked", {AdPage(4)}, {}, {1}},
       {"an empty push", {}, {}, {}},
   };
-  Functions({{kStore, true}, {kActivity, true}, {kLotteryEgg, false}});
+  Functions({{kAdStoreFunc, true}, {kAdActivityFunc, true}, {kAdLotteryEggFunc, false}});
   for (const auto& c : cases) {
-    Push({Page(9), Page(9)});
+    Push({AdPage(9), AdPage(9)});
     OpenGameADMgr::Instance().GetCurAdInfo();
     notified.clear();
     Push(c.pushed);
@@ -116,8 +116,8 @@ TEST_F(OpenGameADTest, APushKeepsThePagesWhoseFunctionIsOpenAndReplacesTheQueue)
 }
 
 TEST_F(OpenGameADTest, PagesAreHandedOutOnceEachUntilTheNextPushAndADisconnectEmptiesTheQueue) {
-  Functions({{kStore, true}});
-  Push({Page(1, 1), Page(8, 2)});
+  Functions({{kAdStoreFunc, true}});
+  Push({AdPage(1, 1), AdPage(8, 2)});
   OpenGameADMgr& mgr = OpenGameADMgr::Instance();
   const pb::MsgOpenGameADInfo* first = mgr.GetCurAdInfo();
   const pb::MsgOpenGameADInfo* second = mgr.GetCurAdInfo();
@@ -128,7 +128,7 @@ TEST_F(OpenGameADTest, PagesAreHandedOutOnceEachUntilTheNextPushAndADisconnectEm
   EXPECT_FALSE(mgr.IsHaveAdHandle());
   EXPECT_EQ(mgr.GetCurAdInfo(), nullptr);
   EXPECT_EQ(mgr.GetOpenGameAdInfoList().size(), 2u);
-  Push({Page(8)});
+  Push({AdPage(8)});
   EXPECT_TRUE(mgr.IsHaveAdHandle());
   Disconnect();
   EXPECT_FALSE(mgr.IsHaveAdHandle());
@@ -136,7 +136,7 @@ TEST_F(OpenGameADTest, PagesAreHandedOutOnceEachUntilTheNextPushAndADisconnectEm
 }
 
 TEST_F(OpenGameADTest, AnUnreadablePushKeepsTheQueue) {
-  Push({Page(8), Page(8)});
+  Push({AdPage(8), AdPage(8)});
   const std::vector<std::uint8_t> broken{0x0a, 0x05, 0x08};
   NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_OPEN_GAMEAD_SYNC, broken));
   EXPECT_EQ(KeptTypes(), (std::vector<std::uint32_t>{8, 8}));
@@ -163,10 +163,10 @@ TEST_F(OpenGameADUITest, EachPageShowsInItsLayoutAndItsButtonJumpsByType) {
     pb::MsgOpenGameADInfo page;
     std::vector<std::string> jumps;
   } cases[] = {
-      {"a store page", Page(1, 1, 2), {"tab StoreUI 2"}},
-      {"an activity tab page", Page(3, 4, 23), {"tab ActivityUI 23"}},
-      {"the egg page", Page(4, 5), {"show LotteryEggUI"}},
-      {"a page of no known type", Page(7, 2), {}},
+      {"a store page", AdPage(1, 1, 2), {"tab StoreUI 2"}},
+      {"an activity tab page", AdPage(3, 4, 23), {"tab ActivityUI 23"}},
+      {"the egg page", AdPage(4, 5), {"show LotteryEggUI"}},
+      {"a page of no known type", AdPage(7, 2), {}},
   };
   for (const auto& c : cases) {
     jumps.calls.clear();
@@ -186,7 +186,7 @@ TEST_F(OpenGameADUITest, EachPageShowsInItsLayoutAndItsButtonJumpsByType) {
 }
 
 TEST_F(OpenGameADUITest, APageWithoutItsButtonOrWithoutALayout) {
-  const pb::MsgOpenGameADInfo plain = Page(1, 3, 1, false);
+  const pb::MsgOpenGameADInfo plain = AdPage(1, 3, 1, false);
   ui->ShowUI(&plain);
   clock.StepFrames(3);
   ASSERT_NE(ui->GetShownPage(), nullptr);
@@ -194,14 +194,14 @@ TEST_F(OpenGameADUITest, APageWithoutItsButtonOrWithoutALayout) {
   EXPECT_FALSE(JumpButton(3)->gameObject()->activeSelf());
   ui->SetVisible(false, false);
   clock.StepFrames(3);
-  const pb::MsgOpenGameADInfo nowhere = Page(1, 6);
+  const pb::MsgOpenGameADInfo nowhere = AdPage(1, 6);
   ui->ShowUI(&nowhere);
   clock.StepFrames(3);
   EXPECT_FALSE(ui->IsVisible());
 }
 
 TEST_F(OpenGameADUITest, OpenedByNameItTakesTheNextPageOfTheQueue) {
-  Push({Page(8, 2), Page(9, 4)});
+  Push({AdPage(8, 2), AdPage(9, 4)});
   for (const std::uint32_t layout : {2u, 4u}) {
     ui->CheckLoadResource();
     ui->SetVisible(true, false);

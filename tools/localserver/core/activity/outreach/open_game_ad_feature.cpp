@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr std::uint32_t kLayoutCount = 5;
-constexpr std::uint32_t kLastPageType = 4;
+constexpr std::uint32_t kAdLayoutCount = 5;
+constexpr std::uint32_t kAdLastPageType = 4;
 
 std::vector<pb::MsgOpenGameADInfo> LoadOpenGameAdPages(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -50,7 +50,7 @@ std::vector<pb::MsgOpenGameADInfo> ParseOpenGameAdPages(const std::string& text,
     }
     const auto layout = p["layout"].get<std::uint32_t>();
     const auto type = p["type"].get<std::uint32_t>();
-    if (layout < 1 || layout > kLayoutCount || type < 1 || type > kLastPageType) {
+    if (layout < 1 || layout > kAdLayoutCount || type < 1 || type > kAdLastPageType) {
       refusals.push_back("page " + std::to_string(at) + " has a layout outside 1 to 5 or a type outside 1 to 4");
       continue;
     }

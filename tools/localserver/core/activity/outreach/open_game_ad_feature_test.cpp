@@ -17,7 +17,7 @@
 
 namespace {
 
-namespace afs = std::filesystem;
+namespace adfs = std::filesystem;
 
 TEST(OpenGameAdPagesTest, TheFileKeepsItsGoodPagesInOrder) {
   const struct {
@@ -49,8 +49,8 @@ TEST(OpenGameAdPagesTest, TheFileKeepsItsGoodPagesInOrder) {
 }
 
 TEST(OpenGameAdFeatureTest, EveryEntryIntoTheWorldPushesThePages) {
-  const afs::path folder = afs::temp_directory_path() / ("open-game-ad-" + std::to_string(::getpid()));
-  afs::create_directories(folder);
+  const adfs::path folder = adfs::temp_directory_path() / ("open-game-ad-" + std::to_string(::getpid()));
+  adfs::create_directories(folder);
   std::ofstream(folder / "open_game_ad.json") << R"({"pages": [{"layout": 2, "button": true, "type": 3, "param1": 23},
                                                               {"layout": 4, "button": false, "type": 4, "param1": 0}]})";
   {
@@ -69,7 +69,7 @@ TEST(OpenGameAdFeatureTest, EveryEntryIntoTheWorldPushesThePages) {
       EXPECT_FALSE(sync->adinfos(1).isshowbutton());
     }
   }
-  afs::remove_all(folder);
+  adfs::remove_all(folder);
 }
 
 }  // namespace
