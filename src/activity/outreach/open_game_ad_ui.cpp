@@ -77,7 +77,7 @@ void OpenGameADUI::ShowUI(const pb::MsgOpenGameADInfo* _info) {
   HOTFIX_VOID(OpenGameADUI, ShowUI, _info);
   CheckLoadResource();
   if (_info == nullptr) return;
-  if (!showPage(*_info)) return;
+  if (!showPage(*_info) || IsVisible()) return;
   pageGiven = true;
   SetVisible(true, false);
 }
