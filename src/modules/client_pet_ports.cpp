@@ -21,9 +21,6 @@
 #include "pet/tools/pet_tool.h"
 #include "pet/ui/attr/pet_attr_panel.h"
 #include "pet/ui/convert/pet_convert_hosts.h"
-#include "pet/ui/dex/pet_dex_hosts.h"
-#include "assets/path/resource_path.h"
-#include "engine/render/screen_capture.h"
 #include "pet/ui/pet_new_ui.h"
 #include "pet/ui/reinforce/pet_reinforce_info_module.h"
 #include "pet/ui/pet_screen_ports.h"
@@ -145,15 +142,6 @@ void InstallPetPorts() {
   if (!screens.addScriptComponent) {
     screens.addScriptComponent = [](engine::GameObject* go, const std::string& type) {
       AttachScriptComponent(ILApp::Instance().AppDomain(), go, type);
-    };
-  }
-  PetDexHosts& dex = PetDexHosts::Instance();
-  if (!dex.captureScreen) {
-    // The share manager's capture: always the one cache file, never a path from outside.
-    dex.captureScreen = [](std::function<void(const std::string&)> onSaved, engine::Vector2 offset, std::int32_t width,
-                           std::int32_t height) {
-      engine::ScreenCapture::Capture(ResourcePath::GetTemporaryCachePathFilePath("last.png"), offset, width, height,
-                                     std::move(onSaved));
     };
   }
   if (!screens.computer) {

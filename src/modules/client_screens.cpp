@@ -7,6 +7,9 @@
 #include "activity/luckpool/luck_pool_ui.h"
 #include "activity/outreach/redeem_code_ui.h"
 #include "activity/outreach/write_invte_code_ui.h"
+#include "activity/outreach/share2_ui.h"
+#include "activity/outreach/share_ui.h"
+#include "activity/outreach/open_game_ad_ui.h"
 #include "modes/entry/challenge_enter_ui.h"
 #include "modes/hunting/ui/hunting_zone_ui.h"
 #include "modes/train/ui/train_challenge_three_ui.h"
@@ -205,6 +208,9 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<LuckPoolUI>();
   mgr.RegisterUIType<RedeemCodeUI>();
   mgr.RegisterUIType<WriteInvteCodeUI>();
+  mgr.RegisterUIType<Share2UI>();
+  mgr.RegisterUIType<ShareUI>();
+  mgr.RegisterUIType<OpenGameADUI>();
   mgr.RegisterUIType<StoreUI>();
   mgr.RegisterUIType<OfficialPayUI>();
   mgr.RegisterUIType<VipBuyUI>();

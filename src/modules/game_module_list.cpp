@@ -10,6 +10,8 @@
 #include "activity/luckpool/luck_wheel_mgr.h"
 #include "activity/outreach/invite_reward_mgr.h"
 #include "activity/outreach/redeem_code_mgr.h"
+#include "activity/outreach/share_mgr.h"
+#include "activity/outreach/open_game_ad_mgr.h"
 #include "activity/lottery/lottery_mgr.h"
 #include "activity/lottery/lottery_scene_mgr.h"
 #include "activity/manager/accumulate_login_mgr.h"
@@ -177,7 +179,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"LoginMgr", Bind<LoginMgr>},
     {"LoginVersionMgr", Bind<LoginVersionMgr>},
     {"LineUpMgr", Bind<LineUpMgr>},
-    {"ShareMgr", nullptr},
+    {"ShareMgr", Bind<ShareMgr>},
     {"NpcMgr", Bind<NpcMgr>},
     {"NpcTalkMgr", Bind<NpcTalkMgr>},
     {"NpcFightMgr", Bind<NpcFightMgr>},
@@ -292,7 +294,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"FestivalPayMgr", Bind<FestivalPayMgr>},
     {"CrossPvpLeagueMgr", Bind<CrossPvpLeagueMgr>},
     {"FatigueMgr", Bind<FatigueMgr>},
-    {"OpenGameADMgr", nullptr},
+    {"OpenGameADMgr", Bind<OpenGameADMgr>},
     {"ExpeditionMgr", Bind<ExpeditionMgr>},
     {"ExpeditionFightMgr", Bind<ExpeditionFightMgr>},
     {"CommonStoreMgr", Bind<CommonStoreMgr>},

@@ -6,7 +6,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
   static const std::vector<WaitingSeam> list{
       {"WebReqServices.vestPlayerSource", "light edition's script managers"},
       {"IncubatorCenterHosts.openSelectIncubatorEgg", "pet data layer (SelectIncubatorEggUI)"},
-      {"PetDexHosts.hideShareScreen", "sharing (Share2UI, which also builds the new-pet share card)"},
       {"MainIconHosts.hasNewerRecruitTodayRwd", "activities (NewerRecruitMgr.GetTodayRwdItemList)"},
       {"CommonPvpRankHosts.crossServPvpHandler", "PvP league and cross-server PvP (CrossServPvpRankUIHandler)"},
       {"CommonPvpRankHosts.honorPvpHandler", "PvP league and cross-server PvP (HonorPvpRankUIHandler)"},

@@ -1,5 +1,12 @@
 #include "play/client_play_world.h"
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "assets/path/resource_path.h"
+#include "engine/render/texture2d.h"
 #include "activity/luckpool/luck_wheel_mgr.h"
 #include "activity/daily/daily_mgr.h"
 #include "activity/openserv/open_serv_mgr.h"
@@ -1824,6 +1831,19 @@ std::string ScreenPath(const engine::GameObject* _go) {
   return path;
 }
 }  // namespace
+
+std::string ClientPlayWorld::CacheFile(const std::string& name) {
+  const std::filesystem::path path = ResourcePath::GetTemporaryCachePathFilePath(name);
+  std::error_code failed;
+  if (!std::filesystem::is_regular_file(path, failed)) return "file " + name + ": missing";
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  const std::string data = bytes.str();
+  const auto picture = engine::Texture2D::Decode(data);
+  if (picture == nullptr) return fmt::format("file {}: {} bytes, not a picture", name, data.size());
+  return fmt::format("file {}: a {}x{} picture", name, picture->width, picture->height);
+}
 
 std::vector<std::string> ClientPlayWorld::Guide() {
   if (!GuideMgr::HasInstance() || GuideMgr::Instance().GetNormalGuideModule() == nullptr) return {"guide: no guide manager"};

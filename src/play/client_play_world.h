@@ -71,6 +71,7 @@ class ClientPlayWorld final : public IPlayWorld {
   std::string LineUp(std::uint32_t place) override;
   std::vector<std::string> Shows() override;
   std::vector<std::string> Guide() override;
+  std::string CacheFile(const std::string& name) override;
   // The zone manager's state; "enter <id>" and "exit" call its requests.
   std::vector<std::string> Zone(const std::vector<std::string>& args) override;
   std::vector<std::string> Gym(const std::vector<std::string>& args) override;

@@ -28,11 +28,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "assets/path/resource_path.h"
 #include "engine/core/game_object.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
@@ -66,6 +69,29 @@ class Walker : public SceneObject {
     engine::GameObject::Create("Model", gameObject.Get())->AddComponent<engine::Animator>()->SetController(c);
   }
 };
+
+TEST(ClientPlayWorld, CacheFileTellsAMissingFileAPictureAndOtherBytes) {
+  const DeviceFolders before = ResourcesPath::Folders();
+  DeviceFolders folders = before;
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "client_play_world_cache";
+  folders.temporaryCachePath = dir.string();
+  ResourcesPath::SetDeviceFolders(folders);
+  const std::filesystem::path picture = ResourcePath::GetTemporaryCachePathFilePath("last.png");
+  std::filesystem::create_directories(picture.parent_path());
+  // A black picture three wide and two high.
+  const unsigned char png[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00,
+                               0x00, 0x00, 0x03, 0x00, 0x00, 0x00, 0x02, 0x08, 0x02, 0x00, 0x00, 0x00, 0x12, 0x16, 0xf1, 0x4d, 0x00,
+                               0x00, 0x00, 0x0b, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0x60, 0xc0, 0x04, 0x00, 0x00, 0x14, 0x00,
+                               0x01, 0x7d, 0xfe, 0x1e, 0xee, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+  std::ofstream(picture, std::ios::binary).write(reinterpret_cast<const char*>(png), sizeof(png));
+  std::ofstream(picture.parent_path() / "notes.txt") << "hello";
+  ClientPlayWorld world;
+  EXPECT_EQ(world.CacheFile("last.png"), "file last.png: a 3x2 picture");
+  EXPECT_EQ(world.CacheFile("notes.txt"), "file notes.txt: 5 bytes, not a picture");
+  EXPECT_EQ(world.CacheFile("first.png"), "file first.png: missing");
+  ResourcesPath::SetDeviceFolders(before);
+  std::filesystem::remove_all(dir);
+}
 
 TEST(ClientPlayWorld, ActorTellsPositionSpeedWalkRideAndTrueAnimatorFlags) {
   UseContentRides();

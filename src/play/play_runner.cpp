@@ -570,6 +570,9 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Guide:
       for (const std::string& line : world->Guide()) output(line);
       return true;
+    case Kind::File:
+      output(world->CacheFile(command.target));
+      return true;
     case Kind::LineUp:
       output(world->LineUp(command.product));
       return true;

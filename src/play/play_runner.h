@@ -163,6 +163,9 @@ class IPlayWorld {
   // The tutorial: the guide running (type, row, the screen it waits for), the queue, and the types
   // the server holds complete.
   virtual std::vector<std::string> Guide() { return {"guide: no guide in this client"}; }
+  // The file of that name in the temporary cache folder: missing, or its size and, for a
+  // picture, its width and height.
+  virtual std::string CacheFile(const std::string& name) { return "file " + name + ": no cache folder in this client"; }
   // Runs the talk the words name ("hatch give"): the lines said, or why it could not run (with
   // `refused` set).
   virtual std::vector<std::string> Talk(const std::vector<std::string>& args, bool& refused) {

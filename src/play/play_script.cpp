@@ -468,6 +468,14 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
   } else if (verb == "debug") {
     command.kind = Kind::Debug;
     command.args.assign(words.begin() + 1, words.end());
+  } else if (verb == "file") {
+    Arity(words, 2, 2, lineNumber, "file <name>");
+    // A name in the cache folder itself, never a path out of it.
+    if (words[1].find_first_of("/\\") != std::string::npos || words[1] == "." || words[1] == "..") {
+      Fail(lineNumber, "file takes a file name of the cache folder, not '" + words[1] + "'");
+    }
+    command.kind = Kind::File;
+    command.target = words[1];
   } else if (verb == "shows") {
     Arity(words, 1, 1, lineNumber, "shows");
     command.kind = Kind::Shows;

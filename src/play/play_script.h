@@ -3,6 +3,8 @@
 // open screen's name ("LoginUI/StartButton") or a root object's ("UI Root/LoginUI/StartButton").
 //   screens                      the open screens, one a line
 //   tree <screen|path>           a screen's (or an object's) widget tree
+//   file <name>                  whether that file of the temporary cache folder exists, and a
+//                                picture's width and height ("file last.png")
 //   click <path>                 press, release and click
 //   press <path> [down|up]       press (default) or release
 //   press <path> hold <frames>   press, hold that many frames, release
@@ -90,7 +92,7 @@ class PlayError : public std::runtime_error {
 inline constexpr const char* kNoPetAtPosition = "no pet at that position";
 
 struct PlayCommand {
-  enum class Kind { Screens, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, WaitObjects, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open, WaitFight, Replay, LineUp, Shows, Talk, Zone, Gym, GoldZone, Hunting, Dev, State, WaitState, Currency, Vip, Npcs, WaitBlink, Debug, Route, Activities, Stamina, Quests, WaitShown, Pay, Runes, NpcFight, Daily, Guide, Tower, SevenDay, Duel, Clipboard };
+  enum class Kind { Screens, File, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, WaitObjects, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open, WaitFight, Replay, LineUp, Shows, Talk, Zone, Gym, GoldZone, Hunting, Dev, State, WaitState, Currency, Vip, Npcs, WaitBlink, Debug, Route, Activities, Stamina, Quests, WaitShown, Pay, Runes, NpcFight, Daily, Guide, Tower, SevenDay, Duel, Clipboard };
 
   // The frames a wait allows when the line names none.
   static constexpr std::int32_t kDefaultWaitFrames = 600;

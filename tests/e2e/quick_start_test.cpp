@@ -2494,6 +2494,11 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     if (run == 1) inviteCode = code;
     if (run == 2 || run == 3) EXPECT_EQ(code, inviteCode) << "run " << run;
     if (run == 4) EXPECT_NE(code, inviteCode);
+    // The share card's button writes its picture into the cache folder on every run.
+    const auto shared = std::find(played.begin(), played.end(), "> file last.png");
+    ASSERT_NE(shared, played.end()) << "run " << run;
+    ASSERT_NE(shared + 1, played.end()) << "run " << run;
+    EXPECT_TRUE((shared + 1)->starts_with("file last.png: a ") && (shared + 1)->ends_with(" picture")) << "run " << run << ": " << *(shared + 1);
     // The train challenge's first information: a period, no run, nothing passed, resets left.
     const auto train = std::find(played.begin(), played.end(), "> state train");
     ASSERT_NE(train, played.end()) << "run " << run;

@@ -89,6 +89,7 @@
 #include "tools/localserver/core/stylish/stylish_feature.h"
 #include "tools/localserver/core/walk/walk_feature.h"
 #include "tools/localserver/core/welfare/welfare_feature.h"
+#include "tools/localserver/core/activity/outreach/open_game_ad_feature.h"
 
 void RegisterFeatures(ServerContext& ctx) {
   // The one day change every daily feature counts by.
@@ -222,6 +223,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the currencies, the bag and the pets: a draw takes egg points and grants into them.
   RegisterLotteryFeature(ctx, activities, pets, items, currency, grants);
   RegisterLuckPoolFeature(ctx, activities, charge, grants, ctx.options.demoWheelDraws);
+  RegisterOpenGameADFeature(ctx);
   // After the walk feature's world entry and the bag: the drops follow the scene change, and a
   // pick grants into the bag; the zones move the role by the walk's scene change and take their
   // cost from the bag.

@@ -23,7 +23,8 @@
 #include "world/player/player_mgr.h"
 #include "world/walk/walk_mgr.h"
 
-NewPetDexShareContainer::NewPetDexShareContainer(engine::GameObject* _parentGO) : parentGO(_parentGO) {
+NewPetDexShareContainer::NewPetDexShareContainer(engine::GameObject* _parentGO, std::int32_t _shareType)
+    : IShare2UIContainer(_parentGO, _shareType) {
   engine::GameObject* root = _parentGO;
   const auto label = [root](const char* path) { return EngineExtends::GetChildControl<engine::UILabel>(root, path); };
   getWayLabel = label("MainContainer/BottomContainer/GetWay/Label");
@@ -75,6 +76,17 @@ void NewPetDexShareContainer::OnShare() {
         });
       },
       {0.0f, kCaptureOffsetY}, size.width, size.height);
+}
+
+void NewPetDexShareContainer::SetArgs(const std::vector<std::any>& _args) {
+  IShare2UIContainer::SetArgs(_args);
+  if (_args.empty()) return;
+  if (const auto* first = std::any_cast<pb::MsgPetInfo>(&_args.front())) Refresh(*first);
+}
+
+void NewPetDexShareContainer::OnPreClose() {
+  OnClose();
+  IShare2UIContainer::OnPreClose();
 }
 
 void NewPetDexShareContainer::OnClose() {

@@ -1,0 +1,64 @@
+#include "activity/outreach/open_game_ad_mgr.h"
+
+#include "config/tables/achievement_config.h"
+#include "core/services/login_events.h"
+#include "core/util/hotfix_hook.h"
+#include "engine/log/log.h"
+#include "mainui/unlock/function_token_mgr.h"
+#include "net/manager/net_mgr.h"
+#include "net/protocol_tools.h"
+#include "proto/msg_types.h"
+
+void OpenGameADMgr::Init() {
+  HOTFIX_VOID(OpenGameADMgr, Init);
+  if (subscribed) return;
+  subscribed = true;
+  NetMgr::Instance().RegMsgAction(MSG_OPEN_GAMEAD_SYNC, this, &OpenGameADMgr::onOpenGameAdSync);
+  LoginEventsHost::Instance().Get().OnDisConnecAction().Add(this, &OpenGameADMgr::OnDisConnecAction);
+}
+
+void OpenGameADMgr::Release() {
+  HOTFIX_VOID(OpenGameADMgr, Release);
+  if (!subscribed) return;
+  subscribed = false;
+  NetMgr::Instance().UnRegMsgAction(MSG_OPEN_GAMEAD_SYNC, this, &OpenGameADMgr::onOpenGameAdSync);
+  LoginEventsHost::Instance().Get().OnDisConnecAction().Remove(this, &OpenGameADMgr::OnDisConnecAction);
+}
+
+bool OpenGameADMgr::IsCanShow(const pb::MsgOpenGameADInfo* _info) {
+  if (_info == nullptr) return false;
+  const auto open = [](eFunctionTokenType func) { return FunctionTokenMgr::Instance().IsOpenSysFunc(func); };
+  switch (_info->type()) {
+    case 1: return open(eFunctionTokenType::eFTT_Store);
+    case 2:
+    case 3: return open(eFunctionTokenType::eFTT_Activity);
+    case 4: return open(eFunctionTokenType::eFTT_LotteryEgg);
+    default: return true;
+  }
+}
+
+const pb::MsgOpenGameADInfo* OpenGameADMgr::GetCurAdInfo() {
+  if (!IsHaveAdHandle()) return nullptr;
+  return &openGameAdList[static_cast<std::size_t>(index++)];
+}
+
+void OpenGameADMgr::clear() {
+  HOTFIX_VOID(OpenGameADMgr, clear);
+  openGameAdList.clear();
+  index = 0;
+}
+
+void OpenGameADMgr::onOpenGameAdSync(NetMsgData data) {
+  auto msg = ProtocolTools::ParseFrom<pb::MsgOpenGameADSync>(data);
+  if (!msg) {
+    ELOG_WARN("opening pages: unreadable push ignored, the queue kept");
+    return;
+  }
+  clear();
+  if (msg->adinfos_size() == 0) return;
+  std::vector<pb::MsgOpenGameADInfo> pushed(msg->adinfos().begin(), msg->adinfos().end());
+  for (const pb::MsgOpenGameADInfo& info : pushed) {
+    if (IsCanShow(&info)) openGameAdList.push_back(info);
+  }
+  OnAdNotifyAction.Invoke(pushed);
+}
