@@ -6,6 +6,7 @@
 #include "activity/lottery/lottery_screens.h"
 #include "activity/luckpool/luck_pool_ui.h"
 #include "activity/outreach/redeem_code_ui.h"
+#include "activity/outreach/newer_recruit_ui.h"
 #include "modes/entry/challenge_enter_ui.h"
 #include "modes/hunting/ui/hunting_zone_ui.h"
 #include "modes/train/ui/train_challenge_three_ui.h"
@@ -201,6 +202,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<RankPayExchangeUI>();
   mgr.RegisterUIType<LuckPoolUI>();
   mgr.RegisterUIType<RedeemCodeUI>();
+  mgr.RegisterUIType<NewerRecruitUI>();
   mgr.RegisterUIType<StoreUI>();
   mgr.RegisterUIType<OfficialPayUI>();
   mgr.RegisterUIType<VipBuyUI>();

@@ -9,6 +9,7 @@
 #include "activity/lottery/lottery_egg_mgr.h"
 #include "activity/luckpool/luck_wheel_mgr.h"
 #include "activity/outreach/redeem_code_mgr.h"
+#include "activity/outreach/newer_recruit_mgr.h"
 #include "activity/lottery/lottery_mgr.h"
 #include "activity/lottery/lottery_scene_mgr.h"
 #include "activity/manager/accumulate_login_mgr.h"
@@ -279,7 +280,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"DayPayAccumulateMgr", Bind<DayPayAccumulateMgr>},
     {"GrowthFundMgr", Bind<GrowthFundMgr>},
     {"LuckWheelMgr", Bind<LuckWheelMgr>},
-    {"NewerRecruitMgr", nullptr},
+    {"NewerRecruitMgr", Bind<NewerRecruitMgr>},
     {"ResFullWarnMgr", Bind<ResFullWarnMgr>},
     {"ChannelMgr", Bind<ChannelMgr>},
     {"ReturnMainSceneMgr", Bind<ReturnMainSceneMgr>},
