@@ -2422,6 +2422,21 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     ASSERT_NE(gift, played.end()) << "run " << run;
     ASSERT_NE(gift + 1, played.end()) << "run " << run;
     EXPECT_EQ(*(gift + 1) == "skipped: RewardUI is not open", run == 2 || run == 3) << "run " << run << ": " << *(gift + 1);
+    // The newcomer shop: the play files move the server's days on, so the role's day (and the
+    // offers) vary by run; a first offer is shown with today's purchases and is bought or refused.
+    const auto shop = std::find(gift, played.end(), "> tree NewerRecruitUI/ShopItemContainer/Grid");
+    ASSERT_NE(shop, played.end()) << "run " << run;
+    const auto shopEnd = std::find(shop, played.end(), "> click NewerRecruitUI/ShopItemContainer/Grid/ShopItem1/DiscountPrice/Button if shown");
+    ASSERT_NE(shopEnd, played.end()) << "run " << run;
+    const std::vector<std::string> offers(shop, shopEnd);
+    EXPECT_TRUE(Contains(offers, "  ShopItem1")) << "run " << run << "\n" << Joined(offers);
+    EXPECT_NE(std::find_if(offers.begin(), offers.end(),
+                           [](const std::string& l) { return l.find("Label [label \"Bought today ") != std::string::npos ||
+                                                             l.find("Label [label \"Sold out today ") != std::string::npos; }),
+              offers.end())
+        << "run " << run << "\n" << Joined(offers);
+    ASSERT_NE(shopEnd + 1, played.end()) << "run " << run;
+    EXPECT_FALSE((shopEnd + 1)->starts_with("skipped: ")) << "run " << run << ": " << *(shopEnd + 1);
     // The train challenge's first information: a period, no run, nothing passed, resets left.
     const auto train = std::find(played.begin(), played.end(), "> state train");
     ASSERT_NE(train, played.end()) << "run " << run;

@@ -30,7 +30,7 @@ using activity_test::List;
 using activity_test::Thing;
 
 // An offer of item 3001: the day it is sold on, its daily limit, the price paid and the full price.
-pb::MsgActivityRewardItem Offer(std::uint32_t id, float day, float limit, float price, float full, std::uint32_t group = 0) {
+pb::MsgActivityRewardItem RecruitOffer(std::uint32_t id, float day, float limit, float price, float full, std::uint32_t group = 0) {
   pb::MsgActivityRewardItem r = activity_test::Reward(group, id, {Thing(6, 3001, 2)}, day, limit);
   r.set_condition3(price);
   r.set_condition4(full);
@@ -45,7 +45,7 @@ class NewerRecruitTest : public ActivityMgrTest {
     ActivityMgrTest::SetUp();
     Messages(
         "NewerRecruitShopItem_0\t/10\nNewerRecruitShopItem_1\tsold out\nNewerRecruitShopItem_2\tall {0}/{1}\n"
-        "NewerRecruitShopItem_3\tbought {0}/{1}\nLackDiamond\tno diamonds\n");
+        "NewerRecruitShopItem_3\tbought {0}/{1}\nLackDiamond\tno diamonds\nCurrency_Gold\tgold\n");
     CurrencyMgr::Instance().Init();
     NewerRecruitMgr::Instance().Init();
     // The reward screen reads the offer's goods from the activity, as the assembled client has it.
@@ -113,8 +113,8 @@ class NewerRecruitTest : public ActivityMgrTest {
 
 TEST_F(NewerRecruitTest, TodaysOffersFillTheSlotsInOrderWithTheirTexts) {
   ReceiveList(List({Activity(27, true, 1,
-                             {Offer(1, 1, 1, 10, 20), Offer(2, 2, 2, 30, 100), Offer(3, 2, 3, 35, 50), Offer(4, 2, 1, 5, 0, 1),
-                              Offer(5, 3, 1, 10, 20)})}));
+                             {RecruitOffer(1, 1, 1, 10, 20), RecruitOffer(2, 2, 2, 30, 100), RecruitOffer(3, 2, 3, 35, 50), RecruitOffer(4, 2, 1, 5, 0, 1),
+                              RecruitOffer(5, 3, 1, 10, 20)})}));
   State(2, {{2, 2}, {3, 1}});
   const auto today = NewerRecruitMgr::Instance().GetTodayRwdItemList();
   ASSERT_EQ(today.size(), 2u) << "day 2, reward type 0 only";
@@ -141,11 +141,14 @@ TEST_F(NewerRecruitTest, TodaysOffersFillTheSlotsInOrderWithTheirTexts) {
     EXPECT_EQ(Text(i, "RwdItemWidget/ItemName"), "3001") << "no item table row: the id";
   }
   EXPECT_FALSE(ui->GetShopItem(2)->GetParentGo()->activeSelf()) << "two offers today: the third slot is hidden";
-  // A push moves the open screen along: day 3 has one offer, without a full price.
-  ReceiveList(List({Activity(27, true, 1, {Offer(5, 3, 1, 10, 0)})}));
+  // A push moves the open screen along: day 3 has one offer of gold, without a full price.
+  pb::MsgActivityRewardItem gold = RecruitOffer(5, 3, 1, 10, 0);
+  *gold.mutable_atythingrwditem(0) = Thing(1, 5000);
+  ReceiveList(List({Activity(27, true, 1, {gold})}));
   State(3);
   EXPECT_EQ(Text(0, "DiscountRate/Label"), "") << "a zero full price shows no discount";
   EXPECT_EQ(Text(0, "BuyLimit/Label"), "bought 0/1");
+  EXPECT_EQ(Text(0, "RwdItemWidget/ItemName"), "gold") << "goods without an item id go by their kind";
   EXPECT_FALSE(ui->GetShopItem(1)->GetParentGo()->activeSelf());
 }
 
@@ -154,7 +157,7 @@ TEST_F(NewerRecruitTest, WithoutActivity27ThereAreNoOffers) {
   EXPECT_TRUE(NewerRecruitMgr::Instance().GetTodayRwdItemList().empty());
   ReceiveList(List({Activity(27, true, 1, {})}));
   EXPECT_TRUE(NewerRecruitMgr::Instance().GetTodayRwdItemList().empty());
-  ReceiveList(List({Activity(27, true, 1, {Offer(1, 1, 1, 10, 20)})}));
+  ReceiveList(List({Activity(27, true, 1, {RecruitOffer(1, 1, 1, 10, 20)})}));
   EXPECT_EQ(NewerRecruitMgr::Instance().GetTodayRwdItemList().size(), 1u);
 }
 
@@ -173,7 +176,7 @@ TEST_F(NewerRecruitTest, APurchaseNeedsALimitLeftAndTheDiamonds) {
       {"29 diamonds for a price of 30", 0, 29, "no diamonds"},
       {"the limit reached and no diamonds", 2, 0, "sold out"},
   };
-  ReceiveList(List({Activity(27, true, 1, {Offer(7, 1, 2, 30, 100)})}));
+  ReceiveList(List({Activity(27, true, 1, {RecruitOffer(7, 1, 2, 30, 100)})}));
   Open();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -193,7 +196,7 @@ TEST_F(NewerRecruitTest, APurchaseNeedsALimitLeftAndTheDiamonds) {
 }
 
 TEST_F(NewerRecruitTest, AReplyOpensTheRewardsAtOnceAndTheCountsWaitForThePush) {
-  ReceiveList(List({Activity(27, true, 1, {Offer(7, 1, 2, 30, 100)})}));
+  ReceiveList(List({Activity(27, true, 1, {RecruitOffer(7, 1, 2, 30, 100)})}));
   State(1);
   Open();
   pb::MsgNewerRecruitBuyRes res;

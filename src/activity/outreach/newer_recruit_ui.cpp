@@ -18,6 +18,7 @@
 #include "engine/ui/ui_grid.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_controls.h"
+#include "item/ui/item_press_ui.h"
 #include "mainui/reward/reward_item_widget.h"
 #include "mainui/reward/reward_ui.h"
 #include "store/currency/currency_mgr.h"
@@ -37,6 +38,13 @@ std::string RecruitNumberText(float value) {
   char text[32];
   const auto end = std::to_chars(text, text + sizeof text, value).ptr;
   return std::string(text, end);
+}
+
+// An item by its table name (its id without a row); a currency or another kind has no item id, so
+// it goes by the name of its kind instead of showing "0".
+std::string RecruitGoodsName(const RewardItem& goods) {
+  if (goods.rwdType == eRewardItemType::eRTT_Item) return ItemConfigMgr::GetItemName(goods.id);
+  return ItemPressUI::GetRewardName(goods);
 }
 
 void RecruitSetText(const engine::ObjectRef<engine::UILabel>& label, const std::string& text) {
@@ -67,7 +75,7 @@ void NewerRecruitShopItem::Refresh(const pb::MsgActivityRewardItem& _item) {
   const std::optional<std::string> rate =
       activity::DiscountRateText(static_cast<double>(_item.condition3()), static_cast<std::uint32_t>(_item.condition4()));
   RecruitSetText(discountRate, rate ? *rate + MsgCfgTool::GetMessage("NewerRecruitShopItem_0") : std::string());
-  RecruitSetText(itemName, goods.empty() ? std::string() : ItemConfigMgr::GetItemName(goods.front().id));
+  RecruitSetText(itemName, goods.empty() ? std::string() : RecruitGoodsName(goods.front()));
   RecruitSetText(originPrice, RecruitNumberText(_item.condition4()));
   RecruitSetText(discountPrice, RecruitNumberText(_item.condition3()));
   const std::uint32_t bought = NewerRecruitMgr::Instance().GetBuyCnt(_item.atyrwdid());
