@@ -18,6 +18,7 @@
 #include "modules/client_ports.h"
 #include "modules/waiting_seams.h"
 #include "net/manager/net_mgr.h"
+#include "net/web/web_req_services.h"
 #include "world/objects/scene_object_factory.h"
 #include "world/player/player_mgr.h"
 #include "net/protocol_tools.h"
@@ -252,8 +253,16 @@ TEST_F(ClientHostsTest, TheSeamAuditNamesAnUnlistedDefaultAndAFilledListedSeam) 
   EXPECT_FALSE(has(quit));
   UIDialogHooks::Instance().quitApplication = nullptr;
   EXPECT_TRUE(has(quit));
-  MainIconHosts::Instance().hasNewerRecruitTodayRwd = [] { return true; };
-  EXPECT_TRUE(has("MainIconHosts.hasNewerRecruitTodayRwd is filled but still on the waiting list"));
+  struct VestSource : IWebRoleSource {
+    std::string GetRoleName() const override { return "vest"; }
+    std::int32_t GetLevel() const override { return 1; }
+    std::uint32_t GetHeadImage() const override { return 1; }
+    std::uint64_t GetDBID() const override { return 1; }
+  };
+  static const VestSource vest;
+  WebReqServices::Instance().SetVestPlayerSource(&vest);
+  EXPECT_TRUE(has("WebReqServices.vestPlayerSource is filled but still on the waiting list"));
+  WebReqServices::Instance().SetVestPlayerSource(nullptr);
 }
 
 }  // namespace

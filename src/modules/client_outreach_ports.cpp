@@ -8,12 +8,14 @@
 #include "activity/daily/daily_goto_actions.h"
 #include "activity/outreach/activity_invite_friend_ui_module.h"
 #include "activity/outreach/invite_reward_mgr.h"
-#include "activity/ui/activity_module_table.h"
+#include "activity/outreach/newer_recruit_mgr.h"
 #include "activity/outreach/redeem_code_ui.h"
 #include "activity/outreach/share2_ui.h"
 #include "activity/outreach/share_mgr.h"
 #include "activity/outreach/share_ui.h"
+#include "activity/ui/activity_module_table.h"
 #include "login/setting/setting_mgr.h"
+#include "mainui/hud/icons/main_icon_ports.h"
 #include "mainui/reward/reward_event_handler.h"
 #include "pet/ui/dex/pet_dex_hosts.h"
 #include "ui/common/i_chat_ui_module.h"
@@ -67,5 +69,9 @@ void InstallOutreachPorts() {
       if (ui != nullptr) ui->ShowWithRandomIndex();
       return ui != nullptr;
     };
+  }
+  MainIconHosts& icons = MainIconHosts::Instance();
+  if (!icons.hasNewerRecruitTodayRwd) {
+    icons.hasNewerRecruitTodayRwd = [] { return !NewerRecruitMgr::Instance().GetTodayRwdItemList().empty(); };
   }
 }

@@ -10,6 +10,7 @@
 #include "activity/outreach/share2_ui.h"
 #include "activity/outreach/share_ui.h"
 #include "activity/outreach/open_game_ad_ui.h"
+#include "activity/outreach/newer_recruit_ui.h"
 #include "modes/entry/challenge_enter_ui.h"
 #include "modes/hunting/ui/hunting_zone_ui.h"
 #include "modes/train/ui/train_challenge_three_ui.h"
@@ -211,6 +212,7 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<Share2UI>();
   mgr.RegisterUIType<ShareUI>();
   mgr.RegisterUIType<OpenGameADUI>();
+  mgr.RegisterUIType<NewerRecruitUI>();
   mgr.RegisterUIType<StoreUI>();
   mgr.RegisterUIType<OfficialPayUI>();
   mgr.RegisterUIType<VipBuyUI>();

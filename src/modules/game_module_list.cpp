@@ -12,6 +12,7 @@
 #include "activity/outreach/redeem_code_mgr.h"
 #include "activity/outreach/share_mgr.h"
 #include "activity/outreach/open_game_ad_mgr.h"
+#include "activity/outreach/newer_recruit_mgr.h"
 #include "activity/lottery/lottery_mgr.h"
 #include "activity/lottery/lottery_scene_mgr.h"
 #include "activity/manager/accumulate_login_mgr.h"
@@ -282,7 +283,7 @@ constexpr std::array<GameModuleEntry, kGameModuleCount> kGameModules{{
     {"DayPayAccumulateMgr", Bind<DayPayAccumulateMgr>},
     {"GrowthFundMgr", Bind<GrowthFundMgr>},
     {"LuckWheelMgr", Bind<LuckWheelMgr>},
-    {"NewerRecruitMgr", nullptr},
+    {"NewerRecruitMgr", Bind<NewerRecruitMgr>},
     {"ResFullWarnMgr", Bind<ResFullWarnMgr>},
     {"ChannelMgr", Bind<ChannelMgr>},
     {"ReturnMainSceneMgr", Bind<ReturnMainSceneMgr>},

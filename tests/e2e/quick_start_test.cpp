@@ -2414,8 +2414,8 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
   kit.demoItems.emplace_back(100124, 40);
   kit.healIntervalSeconds = 15;
   // The lottery eggs open at any level; egg points cover a later run's paid pet-egg draw. The daily
-  // quests are open for the daily steps, and the cross-server league for its step.
-  kit.openFunctions = {44, 21, 43};
+  // quests are open for the daily steps, the cross-server league and the newcomer shop for theirs.
+  kit.openFunctions = {44, 21, 43, 47};
   kit.demoCurrency.emplace_back(5, 100);
   // One luck wheel draw on each entry, for the wheel's draw of every run.
   kit.demoWheelDraws = 1;
@@ -2499,6 +2499,21 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     ASSERT_NE(shared, played.end()) << "run " << run;
     ASSERT_NE(shared + 1, played.end()) << "run " << run;
     EXPECT_TRUE((shared + 1)->starts_with("file last.png: a ") && (shared + 1)->ends_with(" picture")) << "run " << run << ": " << *(shared + 1);
+    // The newcomer shop: the play files move the server's days on, so the role's day (and the
+    // offers) vary by run; a first offer is shown with today's purchases and is bought or refused.
+    const auto shop = std::find(gift, played.end(), "> tree NewerRecruitUI/ShopItemContainer/Grid");
+    ASSERT_NE(shop, played.end()) << "run " << run;
+    const auto shopEnd = std::find(shop, played.end(), "> click NewerRecruitUI/ShopItemContainer/Grid/ShopItem1/DiscountPrice/Button if shown");
+    ASSERT_NE(shopEnd, played.end()) << "run " << run;
+    const std::vector<std::string> offers(shop, shopEnd);
+    EXPECT_TRUE(Contains(offers, "  ShopItem1")) << "run " << run << "\n" << Joined(offers);
+    EXPECT_NE(std::find_if(offers.begin(), offers.end(),
+                           [](const std::string& l) { return l.find("Label [label \"Bought today ") != std::string::npos ||
+                                                             l.find("Label [label \"Sold out today ") != std::string::npos; }),
+              offers.end())
+        << "run " << run << "\n" << Joined(offers);
+    ASSERT_NE(shopEnd + 1, played.end()) << "run " << run;
+    EXPECT_FALSE((shopEnd + 1)->starts_with("skipped: ")) << "run " << run << ": " << *(shopEnd + 1);
     // The train challenge's first information: a period, no run, nothing passed, resets left.
     const auto train = std::find(played.begin(), played.end(), "> state train");
     ASSERT_NE(train, played.end()) << "run " << run;

@@ -8,6 +8,7 @@
 #include "tools/localserver/core/activity/activity_feature.h"
 #include "tools/localserver/core/activity/daily/daily_feature.h"
 #include "tools/localserver/core/activity/luckpool/luckpool_feature.h"
+#include "tools/localserver/core/activity/outreach/newer_recruit_feature.h"
 #include "tools/localserver/core/activity/lottery/lottery_feature.h"
 #include "tools/localserver/core/activity/openserv/openserv_feature.h"
 #include "tools/localserver/core/activity/outreach/invite_feature.h"
@@ -224,6 +225,8 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterLotteryFeature(ctx, activities, pets, items, currency, grants);
   RegisterLuckPoolFeature(ctx, activities, charge, grants, ctx.options.demoWheelDraws);
   RegisterOpenGameADFeature(ctx);
+  // After the currencies and the grants: an offer is paid in diamonds and granted through them.
+  RegisterNewerRecruitFeature(ctx, activities, currency, grants);
   // After the walk feature's world entry and the bag: the drops follow the scene change, and a
   // pick grants into the bag; the zones move the role by the walk's scene change and take their
   // cost from the bag.

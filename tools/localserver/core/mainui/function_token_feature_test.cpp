@@ -34,7 +34,7 @@ TEST(FunctionTokenFeature, EnteringPushesTheWholeSetAndALevelUpOnlyWhatOpened) {
                                              {8, true},   {13, true},  {15, false}, {16, true},  {17, false}, {18, false}, {19, false},
                                              {20, false}, {21, false}, {22, false}, {24, false}, {25, true},  {27, true},
                                              {28, true},  {29, true},  {30, false}, {31, true},  {33, false}, {35, true},
-                                             {36, false}, {37, true},  {38, false}, {43, false}, {44, false}, {48, false}, {49, false}, {50, true}, {51, true}, {56, true}, {58, true},
+                                             {36, false}, {37, true},  {38, false}, {43, false}, {44, false}, {47, true}, {48, false}, {49, false}, {50, true}, {51, true}, {56, true}, {58, true},
                                              {68, false}, {76, false}};
   EXPECT_EQ(Flags(*sync), level1);
 
