@@ -6,6 +6,8 @@
 #include "activity/lottery/lottery_screens.h"
 #include "activity/luckpool/luck_pool_ui.h"
 #include "modes/entry/challenge_enter_ui.h"
+#include "modes/hunting/ui/hunting_zone_catch_ui.h"
+#include "modes/hunting/ui/hunting_zone_scene_ui.h"
 #include "modes/hunting/ui/hunting_zone_ui.h"
 #include "modes/train/ui/train_challenge_three_ui.h"
 #include "modes/train/ui/train_challenge_two_ui.h"
@@ -286,6 +288,8 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<HuntingZoneUI>();
   mgr.RegisterUIType<HuntingActivityInfoUI>();
   mgr.RegisterUIType<HuntingInfoUI>();
+  mgr.RegisterUIType<HuntingZoneSceneUI>();
+  mgr.RegisterUIType<HuntingZoneCatchUI>();
   mgr.RegisterUIType<TrainChallengeUI>();
   mgr.RegisterUIType<TrainChallengeTwoUI>();
   mgr.RegisterUIType<TrainChallengeThreeUI>();

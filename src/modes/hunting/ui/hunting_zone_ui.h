@@ -13,6 +13,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "modes/hunting/ui/hunting_zone_lendary_widget.h"
 #include "proto/hunting.pb.h"
 #include "ui/base_ui.h"
 
@@ -51,6 +52,7 @@ class HuntingZoneLeftContainer {
   const pb::MsgHuntingFiledLendaryPetInfo* GetShownLendary() const { return shownLendary ? &*shownLendary : nullptr; }
   bool IsShownAsActivity() const { return shownAsActivity; }
   HuntingZoneLuckyWidget* GetLuckyWidget() const { return luckyWidget.get(); }
+  HuntingZoneLendaryWidget* GetLendaryWidget() const { return lendaryWidget.get(); }
 
  private:
   engine::ObjectRef<engine::GameObject> parentGO;
@@ -58,6 +60,7 @@ class HuntingZoneLeftContainer {
   engine::ObjectRef<engine::GameObject> luckyPetInfoGO;
   engine::ObjectRef<engine::GameObject> lendaryGO;
   std::unique_ptr<HuntingZoneLuckyWidget> luckyWidget;
+  std::unique_ptr<HuntingZoneLendaryWidget> lendaryWidget;
   std::optional<pb::MsgHuntingFiledLendaryPetInfo> shownLendary;
   bool shownAsActivity = false;
 };
