@@ -199,7 +199,7 @@ TEST(RuneConfigTest, ShippedTablesLoadInStartUpOrder) {
   EXPECT_NE(GoldZoneConfigMgr::Instance().GetConfig(1), nullptr);
   EXPECT_EQ(HuntingAreaConfigMgr::Instance().GetConfigByPetAreaId(14)->ID, 2u);
   EXPECT_EQ(HuntingDayAreaPetConfigMgr::Instance().GetFishAreaConfigByPetAreaPetId(1, 1401), 1001u);
-  EXPECT_EQ(HuntingQuickCatchConfigMgr::GetConfigByItemId(6003)->PetRank, ePetRank::ePR_Purple);
+  EXPECT_EQ(HuntingQuickCatchConfigMgr::GetConfigByItemId(100003)->PetRank, ePetRank::ePR_Purple);
   EXPECT_EQ(RuneTowerConfigMgr::Instance().GetRuneTowerCfg(1).size(), 2u);
   EXPECT_EQ(RuneTowerNpcConfigMgr::Instance().GetRuneTowerNpcCfg(1, 1, true).size(), 1u);
   EXPECT_EQ(RuneTowerNpcPetConfigMgr::Instance().GetRuneTowerNpcPet(1).size(), 1u);

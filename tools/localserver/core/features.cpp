@@ -296,9 +296,10 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerGoldZones& goldZones = RegisterGoldZoneFeature(ctx, walk, items, npcFights, grants);
   goldZones.hasPower = npcFights.hasPower;
   goldZones.spendPower = npcFights.spendPower;
-  // After the walk, the maps, the bag, VIP and the pets: the hunting zone moves the role, takes
-  // its ticket and meets pets within the VIP level's allowance at its team's level.
-  RegisterHuntingFeature(ctx, walk, items, vip, pets);
+  // After the walk, the maps, the bag, VIP, the pets and the battles: the hunting zone moves the
+  // role, takes its ticket, meets pets within the VIP level's allowance at its team's level, and
+  // fights or catches them through the referee.
+  RegisterHuntingFeature(ctx, walk, items, vip, pets, battles);
   // After the battles, the runes and the quests: a tower run fights its guards in the referee, a
   // cleared layer pays drops and a rune, and a tower may open with a quest.
   ServerRuneTower& runeTower = RegisterRuneTowerFeature(ctx, walk, pets, items, runes, battles);

@@ -17,6 +17,7 @@ BattleRoad& RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHook
   road.startWild = [&referee](Session& session, std::uint32_t species, std::uint32_t level, std::uint32_t scenePetCfgId) {
     return referee.StartWild(session, species, level, scenePetCfgId);
   };
+  road.startHunting = [&referee](Session& session, const HuntingBattle& hunt) { return referee.StartHunting(session, hunt); };
   road.startNpc = [&referee](Session& session, const NpcBattle& npc) { return referee.StartNpc(session, npc); };
   walk.onAreaReport.push_back([&referee](Session& session, std::uint32_t scene, std::uint32_t area, std::uint32_t steps) {
     referee.OnAreaReport(session, scene, area, steps);
@@ -55,7 +56,7 @@ BattleRoad& RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHook
       L::Gate, MSG_PERFECTCATCHPET_USEITEM_REQ, Needs::InWorld,
       [&referee](Session& s, const pb::MsgPerfectCatchPetUseItemReq& r) { referee.OnPerfectCatch(s, r); });
   ctx.devCommands.Add("fight", "fight wild|hunting <species> <level>", Needs::InWorld,
-                      [&referee](Session& session, const DevCommands::Args& args) {
+                      [&road](Session& session, const DevCommands::Args& args) {
                         const std::string usage = "fight wild|hunting <species> <level>";
                         if (args.empty() || (args[0] != "wild" && args[0] != "hunting")) throw DevCommandError(usage);
                         const auto species = DevCommands::Number(args, 1, usage);
@@ -63,7 +64,7 @@ BattleRoad& RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHook
                         if (species <= 0 || level <= 0 || level > 100) throw DevCommandError(usage);
                         const auto s = static_cast<std::uint32_t>(species);
                         const auto l = static_cast<std::uint32_t>(level);
-                        const auto refusal = args[0] == "wild" ? referee.StartWild(session, s, l, 0) : referee.StartHunting(session, s, l);
+                        const auto refusal = args[0] == "wild" ? road.startWild(session, s, l, 0) : road.startHunting(session, {s, l, 0});
                         if (refusal) throw DevCommandError(*refusal);
                       });
   RegisterLeadFightCommand(ctx, pets, road);

@@ -63,11 +63,29 @@ struct PlayerBattleEnd {
   bool surrender = false;
   bool offline = false;
 };
+// A hunting-zone battle: the role's trainer against one wild pet of the species at the level;
+// `key` is the starter's name for it and comes back in the end.
+struct HuntingBattle {
+  std::uint32_t species = 0;
+  std::uint32_t level = 0;
+  std::uint32_t key = 0;
+};
+// How a hunting battle ended: the pet caught (and granted) or not.
+struct HuntingBattleEnd {
+  std::uint32_t key = 0;
+  std::uint32_t species = 0;
+  std::uint32_t level = 0;
+  bool caught = false;
+};
+
 // What other features start through the referee: a wild-pet battle of the species at the level
 // (against the scene pet row given, 0 for none); the reason when none starts.
 struct BattleRoad {
   std::function<std::optional<std::string>(Session&, std::uint32_t species, std::uint32_t level, std::uint32_t scenePetCfgId)>
       startWild;
+  // The reason when none starts; its end goes to every onHuntingEnd after the end message.
+  std::function<std::optional<std::string>(Session&, const HuntingBattle&)> startHunting;
+  std::vector<std::function<void(Session&, const HuntingBattleEnd&)>> onHuntingEnd;
   // The reason when none starts. Its end goes to onNpcEnd of its room type, never to the pet store.
   std::function<std::optional<std::string>(Session&, const NpcBattle&)> startNpc;
   // By room type: stores an NPC battle's end in the referee's transaction; what it returns runs

@@ -107,7 +107,7 @@ class Referee {
   std::optional<std::string> StartWild(Session& session, std::uint32_t species, std::uint32_t level,
                                        std::uint32_t scenePetCfgId);
   // A hunting-zone battle: the role's trainer against one wild pet, no team pet on the field.
-  std::optional<std::string> StartHunting(Session& session, std::uint32_t species, std::uint32_t level);
+  std::optional<std::string> StartHunting(Session& session, const HuntingBattle& hunt);
   // An NPC battle (BattleRoad::startNpc): the NPC's pets come in one after another.
   std::optional<std::string> StartNpc(Session& session, const NpcBattle& npc);
   void OnEnter(Session& session);
@@ -212,6 +212,9 @@ class Referee {
   // taken either way. Returns the caught pet's record.
   std::optional<pb::MsgPetInfo> ThrowBall(Session& session, StoredBattle& b, const pb::FightCommand& c,
                                           pb::FightItemUseResult& out);
+
+  // A hunting battle's end for BattleRoad::onHuntingEnd.
+  void HuntingEnded(Session& session, const StoredBattle& b, bool caught);
 
   // Finish with experience, learned skills and rewards.
   void Finish(Session& session, StoredBattle& b, ePlayerFightResult result, const pb::MsgPetInfo* caught = nullptr);

@@ -151,11 +151,15 @@ std::optional<std::string> Referee::StartWild(Session& session, std::uint32_t sp
   return Begin(session, std::move(battle), species, level);
 }
 
-std::optional<std::string> Referee::StartHunting(Session& session, std::uint32_t species, std::uint32_t level) {
+std::optional<std::string> Referee::StartHunting(Session& session, const HuntingBattle& hunt) {
   const std::uint64_t role = session.roleDbid;
-  if (store.Find(role)) return "a battle is open";
+  const std::uint32_t species = hunt.species;
+  const std::uint32_t level = hunt.level;
+  if (store.Find(role) || RoomOf(role) != nullptr) return "a battle is open";
+  if (level == 0 || level > 100) return "level " + std::to_string(level) + " is out of range";
   const PetMathTables::Scope scope(pets.MathTables());
   StoredBattle battle = NewBattle(role);
+  battle.huntingKey = hunt.key;
   ServerDb::Transaction tx(ctx.db);
   auto wild = pets.MakePet(role, species, level);
   if (!wild) return "species " + std::to_string(species) + " has no row";
@@ -303,6 +307,7 @@ void Referee::OnContinue(Session& session, const pb::MsgFieldPetContinueFightReq
   if (!req.iscontinuefight()) {
     store.Remove(role);
     ELOG_INFO("localserver: role {} dropped its unfinished battle", role);
+    if (battle->begin.roomtype() == kRoomHunting) HuntingEnded(session, *battle, false);
     if (road != nullptr && IsNpcRoom(*battle)) {
       for (const auto& dropped : road->onNpcDropped) dropped(session, battle->begin.roomtype(), battle->begin.npccfgid());
     }

@@ -125,7 +125,15 @@ void Referee::Finish(Session& session, StoredBattle& b, ePlayerFightResult resul
   }
   if (roleNow) SendRoleExpResult(ctx, session, roleBefore, *roleNow);
   if (afterNpcEnd) afterNpcEnd();
+  if (b.begin.roomtype() == kRoomHunting) HuntingEnded(session, b, f.has_catchedpetinfo());
   if (won && !npcRoom && ctx.reportDaily) ctx.reportDaily(role, static_cast<std::uint32_t>(DailyTaskType::eDTT_DefeatPet), 1);
+}
+
+void Referee::HuntingEnded(Session& session, const StoredBattle& b, bool caught) {
+  if (road == nullptr) return;
+  const pb::FightPet* wild = Field(b, kCampB);
+  const HuntingBattleEnd end{b.huntingKey, wild != nullptr ? wild->petcfgid() : 0u, wild != nullptr ? wild->level() : 0u, caught};
+  for (const auto& hook : road->onHuntingEnd) hook(session, end);
 }
 
 std::optional<std::pair<std::uint32_t, std::uint32_t>> Referee::DropOf(std::uint32_t species) {

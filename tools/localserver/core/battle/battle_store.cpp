@@ -42,6 +42,7 @@ void BattleStore::AddMigrations(ServerDb& db) {
                   "CREATE TABLE IF NOT EXISTS prepared_catches ("
                   " role INTEGER PRIMARY KEY, honey INTEGER NOT NULL, flutes TEXT NOT NULL);");
   db.AddMigration("battle", 3, "ALTER TABLE battles ADD COLUMN catch_odds INTEGER NOT NULL DEFAULT 100;");
+  db.AddMigration("battle", 4, "ALTER TABLE battles ADD COLUMN hunting_key INTEGER NOT NULL DEFAULT 0;");
 }
 
 std::optional<BattleStore::PreparedCatch> BattleStore::FindPreparedCatch(std::uint64_t role) {
@@ -70,7 +71,7 @@ void BattleStore::RemovePreparedCatch(std::uint64_t role) {
 
 std::optional<StoredBattle> BattleStore::Find(std::uint64_t role) {
   auto lock = db.Lock();
-  Stmt s(db, "SELECT counter, seed, draws, round, phase, wild_slot, fought, begin, catch_odds FROM battles WHERE role = ?");
+  Stmt s(db, "SELECT counter, seed, draws, round, phase, wild_slot, fought, begin, catch_odds, hunting_key FROM battles WHERE role = ?");
   s.Bind(1, static_cast<std::int64_t>(role));
   if (!s.Step()) return std::nullopt;
   StoredBattle b;
@@ -82,6 +83,7 @@ std::optional<StoredBattle> BattleStore::Find(std::uint64_t role) {
   b.wildSlot = static_cast<std::uint32_t>(s.Int(5));
   b.fought = SplitIds(s.Text(6));
   b.catchOdds = static_cast<std::uint32_t>(s.Int(8));
+  b.huntingKey = static_cast<std::uint32_t>(s.Int(9));
   if (!StoredRecord::Read(s.Text(7), b.begin)) throw ServerDbError("a stored battle does not decode");
   return b;
 }
@@ -89,8 +91,8 @@ std::optional<StoredBattle> BattleStore::Find(std::uint64_t role) {
 void BattleStore::Put(std::uint64_t role, const StoredBattle& b) {
   auto lock = db.Lock();
   Stmt s(db,
-         "INSERT OR REPLACE INTO battles (role, counter, seed, draws, round, phase, wild_slot, fought, begin, catch_odds)"
-         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+         "INSERT OR REPLACE INTO battles (role, counter, seed, draws, round, phase, wild_slot, fought, begin, catch_odds,"
+         " hunting_key) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
   s.Bind(1, static_cast<std::int64_t>(role))
       .Bind(2, static_cast<std::int64_t>(b.counter))
       .Bind(3, static_cast<std::int64_t>(b.seed))
@@ -100,7 +102,8 @@ void BattleStore::Put(std::uint64_t role, const StoredBattle& b) {
       .Bind(7, static_cast<std::int64_t>(b.wildSlot))
       .Bind(8, JoinIds(b.fought))
       .Bind(9, StoredRecord::Write(b.begin))
-      .Bind(10, static_cast<std::int64_t>(b.catchOdds));
+      .Bind(10, static_cast<std::int64_t>(b.catchOdds))
+      .Bind(11, static_cast<std::int64_t>(b.huntingKey));
   s.Run();
 }
 

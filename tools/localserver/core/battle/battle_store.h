@@ -34,6 +34,8 @@ struct StoredBattle {
   pb::FightBegin begin;
   // A hunting battle's catch odds in percent of the ball's own rate (mud and bait move them).
   std::uint32_t catchOdds = 100;
+  // What the feature that started a hunting battle named it by (HuntingBattle::key).
+  std::uint32_t huntingKey = 0;
 };
 
 class BattleStore {

@@ -123,6 +123,14 @@ std::uint64_t PetStore::NextPetId(std::uint64_t role) {
   return role << 24 | pets.petCounter;
 }
 
+std::uint32_t PetStore::FreeCount(std::uint64_t role) {
+  const auto team = static_cast<std::uint32_t>(List(role, kTeam).size());
+  const std::uint32_t capacity = GetRolePets(role).bagCapacity;
+  std::uint32_t bag = 0;
+  for (const StoredPet& p : List(role, kBag)) bag += p.pos >= 1 && p.pos <= capacity ? 1u : 0u;
+  return (team < kTeamSize ? kTeamSize - team : 0u) + (bag < capacity ? capacity - bag : 0u);
+}
+
 std::optional<std::pair<std::uint32_t, std::uint32_t>> PetStore::FreePosition(std::uint64_t role) {
   std::set<std::uint32_t> team;
   for (const StoredPet& p : List(role, kTeam)) team.insert(p.pos);

@@ -54,6 +54,8 @@ class PetStore {
 
   // The first free team position, else the first free bag position within capacity, else none.
   std::optional<std::pair<std::uint32_t, std::uint32_t>> FreePosition(std::uint64_t role);
+  // How many pets the team and the bag (within capacity) still take.
+  std::uint32_t FreeCount(std::uint64_t role);
 
   // The starter species the role chose, none before its choice.
   std::optional<std::uint32_t> Starter(std::uint64_t role);

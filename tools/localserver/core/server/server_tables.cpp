@@ -73,6 +73,7 @@ void CheckServerTables(ServerTables& t) {
   t.Preload<uint32_t, WorldMapConfig>("worldmap");
   t.Preload<uint32_t, HuntingDayAreaPetConfig>("hunting/huntingdayareapet");
   t.Preload<uint32_t, HuntingAreaConfig>("hunting/huntingarea");
+  t.Preload<ePetRank, HuntingQuickCatchConfig>("HuntingQuickCatch");
   t.Preload<uint32_t, EvolveStoneZoneConfig>("evolvestonezone");
   t.Preload<uint32_t, GiftBagConfig>("giftbag");
   t.Preload<std::uint32_t, ChooseRewardConfig>("reward/choosereward");

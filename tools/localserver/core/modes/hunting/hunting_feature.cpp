@@ -4,11 +4,17 @@
 
 #include "config/tables/charge_config.h"
 #include "config/tables/gym_config.h"
+#include "config/tables/item_config.h"
+#include "config/tables/pet_config.h"
 #include "config/tables/scene_config.h"
 #include "config/tables/world_map_config.h"
 #include "engine/log/log.h"
+#include "pet/math/pet_math.h"
 #include "proto/hunting.pb.h"
 #include "proto/msg_types.h"
+#include "proto/value.pb.h"
+#include "tools/localserver/core/battle/battle_feature.h"
+#include "tools/localserver/core/battle/battle_math.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/server/id_list.h"
@@ -23,6 +29,15 @@ void RefuseHunting(const char* what, std::uint64_t role, const std::string& why)
 
 std::uint32_t Minutes(const std::pair<std::uint32_t, std::uint32_t>& at) { return at.first * 60 + at.second; }
 
+void FillMetInfo(const HuntingMet& m, pb::MsgHuntingOneKeyMeetPetInfo& info) {
+  info.set_index(m.index);
+  info.set_petcfgid(m.pet);
+  info.set_lv(m.lv);
+  info.set_isbattled(m.battled);
+  info.set_iscatched(m.caught);
+  info.set_huntingpetareaid(m.area);
+}
+
 }  // namespace
 
 void HuntingStore::AddMigrations(ServerDb& db) {
@@ -35,12 +50,13 @@ void HuntingStore::AddMigrations(ServerDb& db) {
                   "CREATE TABLE IF NOT EXISTS hunting_met (role INTEGER NOT NULL, idx INTEGER NOT NULL, pet INTEGER NOT NULL,"
                   " lv INTEGER NOT NULL, battled INTEGER NOT NULL, caught INTEGER NOT NULL, area INTEGER NOT NULL,"
                   " PRIMARY KEY (role, idx));");
+  db.AddMigration("hunting", 3, "ALTER TABLE hunting_roles ADD COLUMN quick_catches INTEGER NOT NULL DEFAULT 0;");
 }
 
 HuntingVisit HuntingStore::Get(std::uint64_t role, std::int64_t today) {
   auto lock = db.Lock();
   ServerDb::Stmt s(db,
-                   "SELECT day, seconds_used, meets, lucky, in_zone, entered_at, one_key, from_scene, x, y, z"
+                   "SELECT day, seconds_used, meets, lucky, in_zone, entered_at, one_key, from_scene, x, y, z, quick_catches"
                    " FROM hunting_roles WHERE role = ?");
   s.Bind(1, static_cast<std::int64_t>(role));
   HuntingVisit v;
@@ -54,6 +70,7 @@ HuntingVisit HuntingStore::Get(std::uint64_t role, std::int64_t today) {
   v.oneKey = id_list::Split(s.Text(6));
   v.fromScene = static_cast<std::uint32_t>(s.Int(7));
   v.fromPos = {static_cast<float>(s.Real(8)), static_cast<float>(s.Real(9)), static_cast<float>(s.Real(10))};
+  v.quickCatches = sameDay ? static_cast<std::uint32_t>(s.Int(11)) : 0u;
   return v;
 }
 
@@ -61,7 +78,7 @@ void HuntingStore::Put(std::uint64_t role, const HuntingVisit& v, std::int64_t t
   auto lock = db.Lock();
   ServerDb::Stmt s(db,
                    "INSERT OR REPLACE INTO hunting_roles (role, day, seconds_used, meets, lucky, in_zone, entered_at, one_key,"
-                   " from_scene, x, y, z) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                   " from_scene, x, y, z, quick_catches) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
   s.Bind(1, static_cast<std::int64_t>(role))
       .Bind(2, today)
       .Bind(3, static_cast<std::int64_t>(v.secondsUsed))
@@ -73,7 +90,8 @@ void HuntingStore::Put(std::uint64_t role, const HuntingVisit& v, std::int64_t t
       .Bind(9, static_cast<std::int64_t>(v.fromScene))
       .Bind(10, static_cast<double>(v.fromPos.x))
       .Bind(11, static_cast<double>(v.fromPos.y))
-      .Bind(12, static_cast<double>(v.fromPos.z));
+      .Bind(12, static_cast<double>(v.fromPos.z))
+      .Bind(13, static_cast<std::int64_t>(v.quickCatches));
   s.Run();
 }
 
@@ -134,6 +152,19 @@ std::uint32_t ServerHunting::SecondsLeft(const HuntingVisit& v) const {
 std::uint32_t ServerHunting::MeetAllowance(std::uint64_t role) {
   const auto* row = ctx.tables.Get<uint32_t, VipConfig>("Vip").Find(vip.Level(role));
   return row != nullptr ? (*row)->HuntingCnt : 0u;
+}
+
+std::uint32_t ServerHunting::QuickCatchAllowance(std::uint64_t role) {
+  const auto* row = ctx.tables.Get<uint32_t, VipConfig>("Vip").Find(vip.Level(role));
+  return row != nullptr ? (*row)->HuntingQuickCnt : 0u;
+}
+
+void ServerHunting::PushQuickCatches(Session& session, const HuntingVisit& v) {
+  pb::MsgValueInfoSync values;
+  auto* value = values.add_valueinfo();
+  value->set_valuekey(pb::eVT_HuntingQuick);
+  value->set_valuenumber(v.quickCatches);
+  session.Send(MSG_VALUE_INFO_SYNC, values);
 }
 
 void ServerHunting::SendInfo(Session& session, const HuntingVisit& v) {
@@ -240,6 +271,8 @@ void ServerHunting::OneKeyMeet(Session& session) {
   if (!v.inZone) return RefuseHunting("meet", role, "the role is not in the zone");
   const std::uint32_t allowance = MeetAllowance(role);
   if (v.meets >= allowance) return RefuseHunting("meet", role, "no meets left today");
+  // A battle's end names its pet by index in the set it was met in.
+  if (road.inBattle && road.inBattle(role)) return RefuseHunting("meet", role, "a battle is open");
   const auto place = RolePlace(ctx, session);
   const std::uint32_t standsIn = place && place->sceneId == kSceneId ? PetAreaAt(ctx, kSceneId, place->pos) : 0u;
   // Today's rows of the area the role stands in; outside every area, today's rows of the zone.
@@ -277,17 +310,137 @@ void ServerHunting::OneKeyMeet(Session& session) {
   }
   ELOG_INFO("localserver: role {} meets {} pets in the hunting zone ({} of {} meets today)", role, met.size(), v.meets, allowance);
   pb::MsgHuntingFieldOneKeyMeetRes res;
-  for (const HuntingMet& m : met) {
-    pb::MsgHuntingOneKeyMeetPetInfo* info = res.add_petinfo();
-    info->set_index(m.index);
-    info->set_petcfgid(m.pet);
-    info->set_lv(m.lv);
-    info->set_isbattled(m.battled);
-    info->set_iscatched(m.caught);
-    info->set_huntingpetareaid(m.area);
-  }
+  for (const HuntingMet& m : met) FillMetInfo(m, *res.add_petinfo());
   session.Send(MSG_HUNTINGFIELD_ONEKEYMEET_RES, res);
   SendInfo(session, v);
+}
+
+void ServerHunting::FightPet(Session& session, std::uint32_t index) {
+  const std::uint64_t role = session.roleDbid;
+  const HuntingVisit v = store.Get(role, ctx.Today());
+  if (!v.inZone) return RefuseHunting("fight", role, "the role is not in the zone");
+  const std::vector<HuntingMet> met = store.Met(role);
+  const auto m = std::ranges::find(met, index, &HuntingMet::index);
+  if (m == met.end()) return RefuseHunting("fight", role, "no met pet " + std::to_string(index));
+  if (m->battled || m->caught) return RefuseHunting("fight", role, "met pet " + std::to_string(index) + " was fought or caught");
+  if (!road.startHunting) return RefuseHunting("fight", role, "no referee");
+  if (const auto refusal = road.startHunting(session, {m->pet, m->lv, m->index})) return RefuseHunting("fight", role, *refusal);
+  pb::MsgHuntingFieldFightPetRes res;
+  res.set_index(index);
+  session.Send(MSG_HUNTINGFIELD_FIGHTPET_RES, res);
+}
+
+void ServerHunting::BattleEnded(Session& session, const HuntingBattleEnd& end) {
+  // Key 0 is the developer command's battle, of no met pet.
+  if (end.key == 0) return;
+  const std::uint64_t role = session.roleDbid;
+  std::vector<HuntingMet> met = store.Met(role);
+  const auto m = std::ranges::find(met, end.key, &HuntingMet::index);
+  // The stay may have ended while the battle went on, taking its set.
+  if (m == met.end() || m->pet != end.species || m->battled || m->caught) return;
+  m->battled = true;
+  m->caught = end.caught;
+  store.PutMet(role, met);
+  ELOG_INFO("localserver: role {} fought met pet {} (species {}) in the hunting zone: {}", role, m->index, m->pet,
+            end.caught ? "caught" : "not caught");
+  pb::MsgHuntingOneKeySync sync;
+  FillMetInfo(*m, *sync.add_petinfo());
+  session.Send(MSG_HUNTINGFIELD_ONEKEY_SYNC, sync);
+}
+
+void ServerHunting::OneKeyCatch(Session& session) {
+  const std::uint64_t role = session.roleDbid;
+  HuntingVisit v = store.Get(role, ctx.Today());
+  if (!v.inZone) return RefuseHunting("catch", role, "the role is not in the zone");
+  // A met pet under a battle is not there to be caught.
+  if (road.inBattle && road.inBattle(role)) return RefuseHunting("catch", role, "a battle is open");
+  std::vector<HuntingMet> met = store.Met(role);
+  if (met.empty()) return RefuseHunting("catch", role, "no pet is met");
+  std::vector<std::size_t> tried;
+  for (std::size_t i = 0; i < met.size(); ++i) {
+    if (!met[i].battled && !met[i].caught) tried.push_back(i);
+  }
+  if (tried.empty()) return RefuseHunting("catch", role, "every met pet was fought or caught");
+  const std::uint32_t allowance = QuickCatchAllowance(role);
+  if (v.quickCatches >= allowance) return RefuseHunting("catch", role, "no one-key catches left today");
+  const auto& quick = ctx.tables.Get<ePetRank, HuntingQuickCatchConfig>("HuntingQuickCatch");
+  const auto& species = ctx.tables.Get<int32_t, PetConfig>("pet");
+  const auto& itemRows = ctx.tables.Get<uint32_t, ItemConfig>("Item");
+  // The balls per item in the order they are first asked for, and each tried pet's ball.
+  std::vector<ItemChange> cost;
+  std::vector<const ItemConfig*> ballOf;
+  for (const std::size_t i : tried) {
+    const auto* pet = species.Find(static_cast<std::int32_t>(met[i].pet));
+    if (pet == nullptr) return RefuseHunting("catch", role, "species " + std::to_string(met[i].pet) + " has no row");
+    const auto* row = quick.Find((*pet)->Rank);
+    if (row == nullptr) return RefuseHunting("catch", role, "species " + std::to_string(met[i].pet) + "'s rank has no quick-catch row");
+    const auto* ball = itemRows.Find((*row)->CostItemId);
+    if (ball == nullptr || (*ball)->ItemType != eItemType::eIT_Ball) {
+      return RefuseHunting("catch", role, "item " + std::to_string((*row)->CostItemId) + " is no ball");
+    }
+    ballOf.push_back(ball->get());
+    const auto at = std::ranges::find(cost, (*row)->CostItemId, &ItemChange::itemId);
+    if (at != cost.end()) {
+      at->delta -= static_cast<std::int64_t>((*row)->CostItemNumber);
+    } else {
+      cost.push_back({(*row)->CostItemId, -static_cast<std::int64_t>((*row)->CostItemNumber)});
+    }
+  }
+  for (const ItemChange& c : cost) {
+    if (static_cast<std::int64_t>(items.Store().Count(role, c.itemId)) < -c.delta) {
+      return RefuseHunting("catch", role, "fewer than " + std::to_string(-c.delta) + " of ball " + std::to_string(c.itemId) + " held");
+    }
+  }
+  // Every pet may be caught: room for all of them, or none is tried.
+  if (pets.Store().FreeCount(role) < tried.size()) return RefuseHunting("catch", role, "no room for every met pet");
+  std::vector<pb::MsgPetInfo> caught;
+  {
+    const PetMathTables::Scope scope(pets.MathTables());
+    ServerDb::Transaction tx(ctx.db);
+    // Everything that may fail comes before the first push (the balls' take).
+    std::vector<std::pair<HuntingMet*, pb::MsgPetInfo>> made;
+    for (std::size_t k = 0; k < tried.size(); ++k) {
+      HuntingMet& m = met[tried[k]];
+      auto pet = pets.MakePet(role, m.pet, m.lv);
+      if (!pet) return RefuseHunting("catch", role, "species " + std::to_string(m.pet) + " has no row");
+      // The throw meets the pet worn down by a share drawn from the role's sequence.
+      const std::uint32_t maxHp = std::max<std::uint32_t>(1, PetMath::GetAttrValue(ePetValueType::ePVT_Hp, *pet));
+      const auto hp = static_cast<std::uint32_t>(ctx.random.Range(role, 1, maxHp));
+      m.caught = BattleMath::CatchSucceeds(hp, maxHp, ballOf[k]->Param1, false);
+      m.battled = !m.caught;
+      if (!m.caught) continue;
+      pet->set_hp(hp);
+      pet->set_catchballid(ballOf[k]->ID);
+      made.emplace_back(&m, *pet);
+    }
+    if (!items.Change(role, cost, &session)) return RefuseHunting("catch", role, "the balls are not held");
+    for (const auto& [m, pet] : made) {
+      if (pets.GrantRecord(role, pet, &session)) {
+        caught.push_back(pet);
+      } else {
+        m->caught = false;
+        m->battled = true;
+      }
+    }
+    ++v.quickCatches;
+    store.PutMet(role, met);
+    store.Put(role, v, ctx.Today());
+    tx.Commit();
+  }
+  ELOG_INFO("localserver: role {} one-key catches {} of {} met pets ({} of {} catches today)", role, caught.size(), tried.size(),
+            v.quickCatches, allowance);
+  for (const pb::MsgPetInfo& pet : caught) {
+    for (const auto& hook : road.onCaught) hook(session, pet.petcfgid());
+  }
+  pb::MsgHuntingFieldOneKeyCatchRes res;
+  pb::MsgHuntingOneKeySync sync;
+  for (const std::size_t i : tried) {
+    FillMetInfo(met[i], *res.add_petinfo());
+    FillMetInfo(met[i], *sync.add_petinfo());
+  }
+  session.Send(MSG_HUNTINGFIELD_ONEKEYCATCH_RES, res);
+  session.Send(MSG_HUNTINGFIELD_ONEKEY_SYNC, sync);
+  PushQuickCatches(session, v);
 }
 
 void ServerHunting::Second() {
@@ -309,14 +462,18 @@ void ServerHunting::EnterWorld(Session& session) {
     // developer clock moved on in an earlier run) are not met again once the clock gets there.
     v.secondsUsed = 0;
     v.meets = 0;
+    v.quickCatches = 0;
     store.Put(session.roleDbid, v, ctx.Today());
   }
+  PushQuickCatches(session, v);
   if (v.inZone) SendInfo(session, v);
 }
 
-ServerHunting& RegisterHuntingFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items, ServerVip& vip, ServerPets& pets) {
+ServerHunting& RegisterHuntingFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items, ServerVip& vip, ServerPets& pets,
+                                      BattleRoad& road) {
   HuntingStore::AddMigrations(ctx.db);
-  ServerHunting& hunting = ctx.Keep<ServerHunting>(ctx, walk, items, vip, pets);
+  ServerHunting& hunting = ctx.Keep<ServerHunting>(ctx, walk, items, vip, pets, road);
+  road.onHuntingEnd.push_back([&hunting](Session& session, const HuntingBattleEnd& end) { hunting.BattleEnded(session, end); });
   ctx.onEnterWorld.push_back([&hunting](Session& session) { hunting.EnterWorld(session); });
   ctx.onSecond.push_back([&hunting] { hunting.Second(); });
   using L = Session::Listener;
@@ -329,5 +486,11 @@ ServerHunting& RegisterHuntingFeature(ServerContext& ctx, WalkHooks& walk, Serve
   ctx.handlers.Handle<pb::MsgHuntingFieldOneKeyMeetReq>(
       L::Gate, MSG_HUNTINGFIELD_ONEKEYMEET_REQ, Needs::InWorld,
       [&hunting](Session& s, const pb::MsgHuntingFieldOneKeyMeetReq&) { hunting.OneKeyMeet(s); });
+  ctx.handlers.Handle<pb::MsgHuntingFieldFightPetReq>(
+      L::Gate, MSG_HUNTINGFIELD_FIGHTPET_REQ, Needs::InWorld,
+      [&hunting](Session& s, const pb::MsgHuntingFieldFightPetReq& r) { hunting.FightPet(s, r.index()); });
+  ctx.handlers.Handle<pb::MsgHuntingFieldOneKeyCatchReq>(
+      L::Gate, MSG_HUNTINGFIELD_ONEKEYCATCH_REQ, Needs::InWorld,
+      [&hunting](Session& s, const pb::MsgHuntingFieldOneKeyCatchReq&) { hunting.OneKeyCatch(s); });
   return hunting;
 }

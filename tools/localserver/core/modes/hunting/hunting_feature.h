@@ -10,9 +10,14 @@
 // closes (checked each server second), or when the role leaves; then the seconds spent are written
 // and the role goes back. In the zone, a one-key meet draws up to five pets by weight from the day
 // pets of the area the role stands in (of the whole zone outside every area), within the meets
-// its VIP level allows today, at its team's level less one; the set replaces the last one. A
-// refusal changes nothing, logs one line and gets no answer (the records carry no code). I/O
-// thread only.
+// its VIP level allows today, at its team's level less one; the set replaces the last one. A met
+// pet neither fought nor caught is fought in a hunting battle of the referee; its end marks the
+// pet fought (and caught when it was). The one-key catch, within the VIP level's catches a day,
+// tries every met pet neither fought nor caught: it takes the balls the quick-catch rows ask for
+// each one's rank (all held, and room for every pet, or nothing is taken) and decides each catch
+// by the referee's catch rule at hit points drawn from the role's sequence, a caught pet going
+// to the pet store, a missed one marked fought. A refusal changes nothing, logs one line and gets
+// no answer (the records carry no code). I/O thread only.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +26,8 @@
 #include "engine/core/math.h"
 #include "tools/localserver/core/server/server_context.h"
 
+struct BattleRoad;
+struct HuntingBattleEnd;
 struct WalkHooks;
 class ServerItems;
 class ServerPets;
@@ -29,6 +36,8 @@ class ServerVip;
 struct HuntingVisit {
   std::uint32_t secondsUsed = 0;
   std::uint32_t meets = 0;
+  // Today's one-key catches.
+  std::uint32_t quickCatches = 0;
   std::uint32_t lucky = 0;
   bool inZone = false;
   std::uint32_t enteredAt = 0;
@@ -71,13 +80,17 @@ class ServerHunting {
   static constexpr std::int32_t kGoodPetWeight = 30;
   static constexpr std::uint32_t kMeetSetSize = 5;
 
-  ServerHunting(ServerContext& ctx_, WalkHooks& walk_, ServerItems& items_, ServerVip& vip_, ServerPets& pets_)
-      : ctx(ctx_), walk(walk_), items(items_), vip(vip_), pets(pets_), store(ctx_.db) {}
+  ServerHunting(ServerContext& ctx_, WalkHooks& walk_, ServerItems& items_, ServerVip& vip_, ServerPets& pets_, BattleRoad& road_)
+      : ctx(ctx_), walk(walk_), items(items_), vip(vip_), pets(pets_), road(road_), store(ctx_.db) {}
 
   void DayInfo(Session& session);
   void Enter(Session& session);
   void Exit(Session& session);
   void OneKeyMeet(Session& session);
+  void FightPet(Session& session, std::uint32_t index);
+  void OneKeyCatch(Session& session);
+  // A hunting battle's end: a met pet's marks it.
+  void BattleEnded(Session& session, const HuntingBattleEnd& end);
   void EnterWorld(Session& session);
   // Ends the stays whose seconds ran out or whose window closed.
   void Second();
@@ -89,18 +102,24 @@ class ServerHunting {
   std::uint32_t SecondsLeft(const HuntingVisit& v) const;
   // Today's meets the role's VIP level allows.
   std::uint32_t MeetAllowance(std::uint64_t role);
+  // Today's one-key catches the role's VIP level allows.
+  std::uint32_t QuickCatchAllowance(std::uint64_t role);
 
  private:
   // Writes the seconds spent and moves the role back; a forced end first says the stay is over.
   void EndStay(Session& session, HuntingVisit& v, bool forced);
   void SendInfo(Session& session, const HuntingVisit& v);
+  // Today's one-key catches as the player value the catch screen reads.
+  void PushQuickCatches(Session& session, const HuntingVisit& v);
 
   ServerContext& ctx;
   WalkHooks& walk;
   ServerItems& items;
   ServerVip& vip;
   ServerPets& pets;
+  BattleRoad& road;
   HuntingStore store;
 };
 
-ServerHunting& RegisterHuntingFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items, ServerVip& vip, ServerPets& pets);
+ServerHunting& RegisterHuntingFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items, ServerVip& vip, ServerPets& pets,
+                                      BattleRoad& road);

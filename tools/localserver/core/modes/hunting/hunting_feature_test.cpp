@@ -3,16 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "proto/fight.pb.h"
 #include "proto/hunting.pb.h"
 #include "proto/item.pb.h"
 #include "proto/msg_types.h"
+#include "proto/pet.pb.h"
 #include "proto/server_time.pb.h"
+#include "proto/value.pb.h"
 #include "proto/walk.pb.h"
+#include "tools/localserver/core/items/item_store.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace hunting_feature_test {
@@ -37,7 +43,9 @@ class HuntingFeatureTest : public ::testing::Test {
       if (kit) kit(o);
     });
     c = harness->NewClient();
-    ASSERT_TRUE(c->Play("device-hunter", "Hunter"));
+    const auto self = c->Play("device-hunter", "Hunter");
+    ASSERT_TRUE(self);
+    role = self->dbid();
     c->ReportWalk(101, 20, 6);
     c->Pump(5);
     // The walk spends its time on the server clock; the test's hour is the one set.
@@ -45,7 +53,7 @@ class HuntingFeatureTest : public ::testing::Test {
     Drain();
   }
   void Drain() {
-    for (MsgTypes type : {MSG_ITEM_SYNC, MSG_SCENE_CHANGE, MSG_HUNTINGFIELD_INFO_SYNC}) {
+    for (MsgTypes type : {MSG_ITEM_SYNC, MSG_SCENE_CHANGE, MSG_HUNTINGFIELD_INFO_SYNC, MSG_VALUE_INFO_SYNC}) {
       while (c->Unread(type) > 0) (void)c->WaitForFrame(type);
     }
   }
@@ -96,8 +104,18 @@ class HuntingFeatureTest : public ::testing::Test {
     return s.Step() ? s.Int(0) : -1;
   }
 
+  // The stored one-key set as (index, species, fought, caught).
+  std::vector<std::tuple<std::uint32_t, std::uint32_t, bool, bool>> StoredSet() {
+    HuntingStore store(harness->Server().Context().db);
+    std::vector<std::tuple<std::uint32_t, std::uint32_t, bool, bool>> out;
+    for (const HuntingMet& m : store.Met(role)) out.emplace_back(m.index, m.pet, m.battled, m.caught);
+    return out;
+  }
+  std::uint32_t Held(std::uint32_t item) { return ItemStore(harness->Server().Context().db).Count(role, item); }
+
   std::unique_ptr<LocalServerHarness> harness;
   std::unique_ptr<ScriptClient> c;
+  std::uint64_t role = 0;
 };
 
 TEST_F(HuntingFeatureTest, TheDayInformationNamesTodaysPetsAndAStayEndsWhenTheSecondsRunOut) {
@@ -266,6 +284,104 @@ TEST_F(HuntingFeatureTest, AOneKeyMeetDrawsTodaysPetsWithinTheVipAllowance) {
   c->Send(MSG_HUNTINGFIELD_EXIT_REQ, pb::MsgHuntingFieldExitReq());
   ASSERT_TRUE(c->WaitFor<pb::MsgHuntingFieldExitRes>(MSG_HUNTINGFIELD_EXIT_RES));
   EXPECT_EQ(MetRows(), 0);
+}
+
+// VIP level 2: five meets and three one-key catches a day. Thursday's pets are of the white,
+// blue and purple ranks, caught with balls 100001, 100002 and 100003 at one each.
+TEST_F(HuntingFeatureTest, FiveMetPetsAreFoughtOneByOneOrCaughtAllAtOnceWithTheBallsTheirRanksAsk) {
+  constexpr std::uint32_t kBalls[] = {100001, 100002, 100003};
+  Start(12 * 3600, true, [](LocalServerOptions& o) { o.demoItems = {{kTicket, 1}, {100001, 5}, {100002, 5}, {100003, 5}}; });
+  c->SendGm("vip paid 98");
+  EnterWithTicket();
+  c->Send(MSG_HUNTINGFIELD_ONEKEYMEET_REQ, pb::MsgHuntingFieldOneKeyMeetReq());
+  const auto met = c->WaitFor<pb::MsgHuntingFieldOneKeyMeetRes>(MSG_HUNTINGFIELD_ONEKEYMEET_RES);
+  ASSERT_TRUE(met);
+  ASSERT_EQ(met->petinfo_size(), 5);
+  Drain();
+
+  // The first met pet in a hunting battle: its species and level, and the reply naming it.
+  pb::MsgHuntingFieldFightPetReq fight;
+  fight.set_index(1);
+  c->Send(MSG_HUNTINGFIELD_FIGHTPET_REQ, fight);
+  const auto begin = c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN);
+  ASSERT_TRUE(begin);
+  EXPECT_EQ(begin->roomtype(), 4u);
+  ASSERT_EQ(begin->fightpets_size(), 1);
+  EXPECT_EQ(begin->fightpets(0).petcfgid(), met->petinfo(0).petcfgid());
+  EXPECT_EQ(begin->fightpets(0).level(), met->petinfo(0).lv());
+  const auto started = c->WaitFor<pb::MsgHuntingFieldFightPetRes>(MSG_HUNTINGFIELD_FIGHTPET_RES);
+  ASSERT_TRUE(started);
+  EXPECT_EQ(started->index(), 1u);
+  // Neither a second fight nor a one-key catch while it goes on.
+  c->Send(MSG_HUNTINGFIELD_FIGHTPET_REQ, fight);
+  c->Send(MSG_HUNTINGFIELD_ONEKEYCATCH_REQ, pb::MsgHuntingFieldOneKeyCatchReq());
+  EXPECT_FALSE(Answered(MSG_HUNTINGFIELD_ONEKEYCATCH_RES));
+  EXPECT_EQ(c->Unread(MSG_HUNTINGFIELD_FIGHTPET_RES), 0u);
+  c->Send(MSG_FIGHT_ENTER_SCENE_REQ, pb::FightEnterSceneReq());
+  ASSERT_TRUE(c->WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC));
+  pb::FightUseCommand run;
+  run.mutable_command()->set_fightposindex(1);
+  run.mutable_command()->set_commandtype(3);
+  run.mutable_command()->set_targetfightposindex(1);
+  run.mutable_command()->set_param1(0);
+  run.mutable_command()->set_param2(0);
+  run.mutable_command()->set_param3(0);
+  c->Send(MSG_FIGHT_USE_COMMAND, run);
+  ASSERT_TRUE(c->WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED));
+  const auto fought = c->WaitFor<pb::MsgHuntingOneKeySync>(MSG_HUNTINGFIELD_ONEKEY_SYNC);
+  ASSERT_TRUE(fought);
+  ASSERT_EQ(fought->petinfo_size(), 1);
+  EXPECT_EQ(fought->petinfo(0).index(), 1u);
+  EXPECT_TRUE(fought->petinfo(0).isbattled());
+  EXPECT_FALSE(fought->petinfo(0).iscatched());
+  c->Send(MSG_HUNTINGFIELD_FIGHTPET_REQ, fight);
+  EXPECT_FALSE(Answered(MSG_HUNTINGFIELD_FIGHTPET_RES)) << "fought already";
+  Drain();
+
+  // Without the balls the catch is refused and nothing changes.
+  const auto before = StoredSet();
+  {
+    ItemStore bag(harness->Server().Context().db);
+    for (const std::uint32_t ball : kBalls) ASSERT_TRUE(bag.Apply(role, {{ball, -5}}));
+  }
+  c->Send(MSG_HUNTINGFIELD_ONEKEYCATCH_REQ, pb::MsgHuntingFieldOneKeyCatchReq());
+  EXPECT_FALSE(Answered(MSG_HUNTINGFIELD_ONEKEYCATCH_RES));
+  EXPECT_EQ(c->Unread(MSG_ITEM_SYNC), 0u);
+  EXPECT_EQ(c->Unread(MSG_PET_GETNEWPET_SYNC), 0u);
+  EXPECT_EQ(StoredSet(), before);
+  {
+    ItemStore bag(harness->Server().Context().db);
+    for (const std::uint32_t ball : kBalls) ASSERT_TRUE(bag.Apply(role, {{ball, 5}}));
+  }
+
+  // With them the other four are tried: each caught or marked fought, one ball each taken, the
+  // caught ones held, and the day's count pushed.
+  c->Send(MSG_HUNTINGFIELD_ONEKEYCATCH_REQ, pb::MsgHuntingFieldOneKeyCatchReq());
+  const auto res = c->WaitFor<pb::MsgHuntingFieldOneKeyCatchRes>(MSG_HUNTINGFIELD_ONEKEYCATCH_RES);
+  ASSERT_TRUE(res);
+  ASSERT_EQ(res->petinfo_size(), 4);
+  std::map<std::uint32_t, std::uint32_t> asked;
+  std::size_t caught = 0;
+  for (int i = 0; i < res->petinfo_size(); ++i) {
+    const auto& p = res->petinfo(i);
+    EXPECT_EQ(p.index(), static_cast<std::uint32_t>(i + 2));
+    EXPECT_NE(p.isbattled(), p.iscatched()) << p.index();
+    caught += p.iscatched() ? 1 : 0;
+    ++asked[p.petcfgid() == 19 ? 100003u : p.petcfgid() == 18 ? 100002u : 100001u];
+  }
+  for (const std::uint32_t ball : kBalls) EXPECT_EQ(Held(ball), 5 - asked[ball]) << ball;
+  const auto sync = c->WaitFor<pb::MsgHuntingOneKeySync>(MSG_HUNTINGFIELD_ONEKEY_SYNC);
+  ASSERT_TRUE(sync);
+  EXPECT_EQ(sync->petinfo_size(), 4);
+  const auto value = c->TakeLast<pb::MsgValueInfoSync>(MSG_VALUE_INFO_SYNC);
+  ASSERT_TRUE(value);
+  ASSERT_EQ(value->valueinfo_size(), 1);
+  EXPECT_EQ(value->valueinfo(0).valuekey(), 25u);
+  EXPECT_EQ(value->valueinfo(0).valuenumber(), 1u);
+  EXPECT_EQ(c->TakeAll<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC).size(), caught);
+  // Every pet was fought or caught: nothing left to try.
+  c->Send(MSG_HUNTINGFIELD_ONEKEYCATCH_REQ, pb::MsgHuntingFieldOneKeyCatchReq());
+  EXPECT_FALSE(Answered(MSG_HUNTINGFIELD_ONEKEYCATCH_RES));
 }
 
 }  // namespace hunting_feature_test
