@@ -148,7 +148,8 @@ void HuntingZoneSceneUI::refreshMeets() {
 void HuntingZoneSceneUI::OnInfoUpdateAction(const pb::MsgHuntingFieldInfoSync& _msg) {
   msgInfoSync = _msg;
   refreshMeets();
-  if (!lendaryPetContainer) return;
+  // Closed, the bar keeps the push for its next opening rather than count down unseen.
+  if (!lendaryPetContainer || !IsVisible()) return;
   if (_msg.has_lendarypetinfo()) {
     lendaryPetContainer->Show(&_msg.lendarypetinfo());
   } else {

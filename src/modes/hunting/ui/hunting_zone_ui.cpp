@@ -166,10 +166,11 @@ HuntingZoneRightContainer::HuntingZoneRightContainer(engine::GameObject* _parent
 }
 
 void HuntingZoneRightContainer::RefreshList(const google::protobuf::RepeatedPtrField<pb::MsgHuntingFiledPetInfo>& pets, bool isGood,
-                                            engine::GameObject* list, engine::GameObject* templ,
+                                            std::size_t slots, engine::GameObject* list, engine::GameObject* templ,
                                             std::vector<std::unique_ptr<HuntingZonePetWidget>>& widgets) {
   std::size_t i = 0;
   for (const pb::MsgHuntingFiledPetInfo& pet : pets) {
+    if (i >= slots) break;
     if (i >= widgets.size()) {
       if (templ == nullptr) break;
       engine::GameObject* copy = engine::Instantiate(*templ, list);
@@ -189,8 +190,8 @@ void HuntingZoneRightContainer::Refresh(const pb::MsgHuntingFieldDayInfoRes* _ms
   SetText(openTimeLabel, StringFormat("{0:00}:{1:00}-{2:00}:{3:00}", begin.hour(), begin.minutes(), end.hour(), end.minutes()));
   const VipConfig* vip = VipMgr::Instance().GetCurVipCfg();
   SetText(huntingTimeLabel, MsgCfgTool::GetMsgCfgFormat("ArenaNewUI_Value", vip != nullptr ? vip->HuntingCnt : 0u));
-  RefreshList(_msgRes->showgoodpet(), true, goodList.Get(), goodTemplate.Get(), goodPets);
-  RefreshList(_msgRes->shownormalpet(), false, normalList.Get(), normalTemplate.Get(), normalPets);
+  RefreshList(_msgRes->showgoodpet(), true, kGoodPetSlots, goodList.Get(), goodTemplate.Get(), goodPets);
+  RefreshList(_msgRes->shownormalpet(), false, kNormalPetSlots, normalList.Get(), normalTemplate.Get(), normalPets);
 }
 
 HuntingZoneDownContainer::HuntingZoneDownContainer(engine::GameObject* _parentGO) : parentGO(_parentGO) {

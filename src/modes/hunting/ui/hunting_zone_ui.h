@@ -101,6 +101,9 @@ class HuntingZonePetWidget {
 
 class HuntingZoneRightContainer {
  public:
+  static constexpr std::size_t kGoodPetSlots = 5;
+  static constexpr std::size_t kNormalPetSlots = 6;
+
   explicit HuntingZoneRightContainer(engine::GameObject* _parentGO);
   void Refresh(const pb::MsgHuntingFieldDayInfoRes* _msgRes);
   engine::UILabel* GetOpenTimeLabel() const { return openTimeLabel.Get(); }
@@ -110,7 +113,8 @@ class HuntingZoneRightContainer {
   const std::vector<std::unique_ptr<HuntingZonePetWidget>>& GetNormalPets() const { return normalPets; }
 
  private:
-  void RefreshList(const google::protobuf::RepeatedPtrField<pb::MsgHuntingFiledPetInfo>& pets, bool isGood,
+  // The first entries up to the list's slots; the rest are not shown.
+  void RefreshList(const google::protobuf::RepeatedPtrField<pb::MsgHuntingFiledPetInfo>& pets, bool isGood, std::size_t slots,
                    engine::GameObject* list, engine::GameObject* templ, std::vector<std::unique_ptr<HuntingZonePetWidget>>& widgets);
 
   engine::ObjectRef<engine::GameObject> parentGO;
