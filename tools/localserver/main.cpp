@@ -104,6 +104,7 @@ constexpr OptionRow kOptions[] = {
     {"--hunting-window", "HH:MM-HH:MM", "the hunting zone's daily opening window in the server's zone, 24:00 the day's end (00:00-23:59)"},
     {"--hunting-seconds", "SECONDS", "how long a role may stay in the hunting zone each day (1800)"},
     {"--demo-hunting-refill", "", "each world entry gives the role the whole day's hunting seconds and meets again"},
+    {"--hunting-legendary", "EVERY:STAY", "a legendary pet comes into the hunting zone every EVERY seconds of the day for STAY seconds (none)"},
     {"--time-zone-seconds", "N", "the server's time zone, seconds east of UTC (0)"},
     {"--open-serv-day", "YYYY-MM-DD", "the seven-day activity's first day (the day the data folder first ran it)"},
     {"--entry-gift-gold", "N", "gold added and announced on each world entry (10; 0 is off)"},
@@ -265,6 +266,11 @@ int main(int argc, char** argv) {
       const auto window = ParseHuntingWindow(value);
       ok = window.has_value();
       if (ok) std::tie(options.huntingBegin, options.huntingEnd) = *window;
+    } else if (key == "--hunting-legendary") {
+      const std::size_t colon = value.find(':');
+      ok = colon != std::string_view::npos && ParseNumber(value.substr(0, colon), options.huntingLegendaryEvery) &&
+           ParseNumber(value.substr(colon + 1), options.huntingLegendaryStay) && options.huntingLegendaryEvery > 0 &&
+           options.huntingLegendaryStay > 0;
     } else if (key == "--hunting-seconds") {
       ok = ParseNumber(value, options.huntingSeconds) && options.huntingSeconds > 0;
     } else if (key == "--open-serv-day") {

@@ -154,4 +154,9 @@ struct LocalServerOptions {
   // Each world entry gives the role the whole day's hunting seconds and meets again, so that runs
   // one after another on a day each get a full stay.
   bool demoHuntingRefill = false;
+  // A legendary pet comes into the hunting zone at the start of every huntingLegendaryEvery
+  // seconds of the day (0: only by the developer command) while the window is open, and flees
+  // after huntingLegendaryStay seconds (at most the period) unless beaten first.
+  std::uint32_t huntingLegendaryEvery = 0;
+  std::uint32_t huntingLegendaryStay = 300;
 };

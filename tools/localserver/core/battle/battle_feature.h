@@ -63,19 +63,24 @@ struct PlayerBattleEnd {
   bool surrender = false;
   bool offline = false;
 };
-// A hunting-zone battle: the role's trainer against one wild pet of the species at the level;
+// A hunting-zone battle against one wild pet of the species at the level: the role's trainer
+// with mud, bait and balls, or with `withTeam` its team as in a wild battle (a pet to beat).
 // `key` is the starter's name for it and comes back in the end.
 struct HuntingBattle {
   std::uint32_t species = 0;
   std::uint32_t level = 0;
   std::uint32_t key = 0;
+  bool withTeam = false;
 };
-// How a hunting battle ended: the pet caught (and granted) or not.
+// How a hunting battle ended: the pet caught (and granted) or not, beaten or not, and the hit
+// points it lost.
 struct HuntingBattleEnd {
   std::uint32_t key = 0;
   std::uint32_t species = 0;
   std::uint32_t level = 0;
   bool caught = false;
+  bool won = false;
+  std::uint32_t damage = 0;
 };
 
 // What other features start through the referee: a wild-pet battle of the species at the level

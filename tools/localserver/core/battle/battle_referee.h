@@ -106,7 +106,8 @@ class Referee {
   // The reason when no battle starts.
   std::optional<std::string> StartWild(Session& session, std::uint32_t species, std::uint32_t level,
                                        std::uint32_t scenePetCfgId);
-  // A hunting-zone battle: the role's trainer against one wild pet, no team pet on the field.
+  // A hunting-zone battle: the role's trainer against one wild pet, no team pet on the field, or
+  // with the team as a wild battle.
   std::optional<std::string> StartHunting(Session& session, const HuntingBattle& hunt);
   // An NPC battle (BattleRoad::startNpc): the NPC's pets come in one after another.
   std::optional<std::string> StartNpc(Session& session, const NpcBattle& npc);
@@ -214,7 +215,9 @@ class Referee {
                                           pb::FightItemUseResult& out);
 
   // A hunting battle's end for BattleRoad::onHuntingEnd.
-  void HuntingEnded(Session& session, const StoredBattle& b, bool caught);
+  void HuntingEnded(Session& session, const StoredBattle& b, bool caught, bool won);
+  // A hunting-zone battle: of the hunting room, or a wild battle a hunting feature named.
+  static bool IsHuntingBattle(const StoredBattle& b) { return b.begin.roomtype() == kRoomHunting || b.huntingKey != 0; }
 
   // Finish with experience, learned skills and rewards.
   void Finish(Session& session, StoredBattle& b, ePlayerFightResult result, const pb::MsgPetInfo* caught = nullptr);

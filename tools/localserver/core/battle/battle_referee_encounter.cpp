@@ -157,6 +157,11 @@ std::optional<std::string> Referee::StartHunting(Session& session, const Hunting
   const std::uint32_t level = hunt.level;
   if (store.Find(role) || RoomOf(role) != nullptr) return "a battle is open";
   if (level == 0 || level > 100) return "level " + std::to_string(level) + " is out of range";
+  if (hunt.withTeam) {
+    StoredBattle fought = NewBattle(role);
+    fought.huntingKey = hunt.key;
+    return Begin(session, std::move(fought), species, level);
+  }
   const PetMathTables::Scope scope(pets.MathTables());
   StoredBattle battle = NewBattle(role);
   battle.huntingKey = hunt.key;
@@ -307,7 +312,7 @@ void Referee::OnContinue(Session& session, const pb::MsgFieldPetContinueFightReq
   if (!req.iscontinuefight()) {
     store.Remove(role);
     ELOG_INFO("localserver: role {} dropped its unfinished battle", role);
-    if (battle->begin.roomtype() == kRoomHunting) HuntingEnded(session, *battle, false);
+    if (IsHuntingBattle(*battle)) HuntingEnded(session, *battle, false, false);
     if (road != nullptr && IsNpcRoom(*battle)) {
       for (const auto& dropped : road->onNpcDropped) dropped(session, battle->begin.roomtype(), battle->begin.npccfgid());
     }

@@ -125,14 +125,19 @@ void Referee::Finish(Session& session, StoredBattle& b, ePlayerFightResult resul
   }
   if (roleNow) SendRoleExpResult(ctx, session, roleBefore, *roleNow);
   if (afterNpcEnd) afterNpcEnd();
-  if (b.begin.roomtype() == kRoomHunting) HuntingEnded(session, b, f.has_catchedpetinfo());
+  if (IsHuntingBattle(b)) HuntingEnded(session, b, f.has_catchedpetinfo(), won);
   if (won && !npcRoom && ctx.reportDaily) ctx.reportDaily(role, static_cast<std::uint32_t>(DailyTaskType::eDTT_DefeatPet), 1);
 }
 
-void Referee::HuntingEnded(Session& session, const StoredBattle& b, bool caught) {
+void Referee::HuntingEnded(Session& session, const StoredBattle& b, bool caught, bool won) {
   if (road == nullptr) return;
   const pb::FightPet* wild = Field(b, kCampB);
-  const HuntingBattleEnd end{b.huntingKey, wild != nullptr ? wild->petcfgid() : 0u, wild != nullptr ? wild->level() : 0u, caught};
+  HuntingBattleEnd end{b.huntingKey, 0, 0, caught, won, 0};
+  if (wild != nullptr) {
+    end.species = wild->petcfgid();
+    end.level = wild->level();
+    end.damage = wild->maxhp() - std::min(wild->hp(), wild->maxhp());
+  }
   for (const auto& hook : road->onHuntingEnd) hook(session, end);
 }
 

@@ -51,6 +51,13 @@ void HuntingStore::AddMigrations(ServerDb& db) {
                   " lv INTEGER NOT NULL, battled INTEGER NOT NULL, caught INTEGER NOT NULL, area INTEGER NOT NULL,"
                   " PRIMARY KEY (role, idx));");
   db.AddMigration("hunting", 3, "ALTER TABLE hunting_roles ADD COLUMN quick_catches INTEGER NOT NULL DEFAULT 0;");
+  db.AddMigration("hunting", 4,
+                  "CREATE TABLE IF NOT EXISTS hunting_legendary (id INTEGER PRIMARY KEY AUTOINCREMENT, day INTEGER NOT NULL,"
+                  " slot INTEGER NOT NULL, pet INTEGER NOT NULL, area INTEGER NOT NULL, appeared_at INTEGER NOT NULL,"
+                  " flees_at INTEGER NOT NULL, beaten_by INTEGER NOT NULL, ended INTEGER NOT NULL);"
+                  "CREATE TABLE IF NOT EXISTS hunting_legendary_fights (day INTEGER NOT NULL, role INTEGER NOT NULL,"
+                  " pet INTEGER NOT NULL, fights INTEGER NOT NULL, damage INTEGER NOT NULL, caught INTEGER NOT NULL,"
+                  " PRIMARY KEY (day, role, pet));");
 }
 
 HuntingVisit HuntingStore::Get(std::uint64_t role, std::int64_t today) {
@@ -167,10 +174,22 @@ void ServerHunting::PushQuickCatches(Session& session, const HuntingVisit& v) {
   session.Send(MSG_VALUE_INFO_SYNC, values);
 }
 
+std::uint32_t ServerHunting::TeamLevel(std::uint64_t role) {
+  std::uint32_t level = 1;
+  for (const StoredPet& p : pets.Store().List(role, PetStore::kTeam)) level = std::max(level, p.info.level());
+  return level;
+}
+
 void ServerHunting::SendInfo(Session& session, const HuntingVisit& v) {
   pb::MsgHuntingFieldInfoSync info;
   info.set_day(v.inZone ? static_cast<std::int32_t>(ctx.WeekDay()) : -1);
   info.set_meetpetcnt(v.meets);
+  if (const auto legendary = v.inZone ? CurrentLegendary() : std::nullopt) {
+    pb::MsgHuntingFiledLendaryPetInfo& l = *info.mutable_lendarypetinfo();
+    l.set_petcfgid(legendary->pet);
+    l.set_lefttime(legendary->fleesAt - ctx.clock.Now());
+    l.set_huntingarea(legendary->area);
+  }
   session.Send(MSG_HUNTINGFIELD_INFO_SYNC, info);
 }
 
@@ -185,6 +204,15 @@ void ServerHunting::DayInfo(Session& session) {
   res.set_huntingnumber(v.lucky);
   const std::uint32_t weekDay = ctx.WeekDay();
   res.set_weekday(weekDay);
+  if (const auto legendary = CurrentLegendary()) {
+    pb::MsgHuntingFiledLendaryPetInfo& l = *res.mutable_lendarypetinfo();
+    l.set_petcfgid(legendary->pet);
+    l.set_lefttime(legendary->fleesAt - ctx.clock.Now());
+    l.set_huntingarea(legendary->area);
+    for (const HuntingLegendaryFights& f : store.LegendaryFights(ctx.Today(), session.roleDbid)) {
+      if (f.pet == legendary->pet && f.caught) res.set_iscatched(true);
+    }
+  }
   const auto& areas = ctx.tables.Get<uint32_t, HuntingAreaConfig>("hunting/huntingarea");
   const auto& areaPets = ctx.tables.Get<uint32_t, PetAreaPetConfig>("scene/petareapet");
   // The hunting area that takes in the day row's pet or fish area; 0 for none.
@@ -289,9 +317,7 @@ void ServerHunting::OneKeyMeet(Session& session) {
     if (!rows.empty() || standsIn == 0) break;
   }
   if (rows.empty()) return RefuseHunting("meet", role, "no pet of today's rows in the zone");
-  std::uint32_t level = 1;
-  for (const StoredPet& p : pets.Store().List(role, PetStore::kTeam)) level = std::max(level, p.info.level());
-  level = std::max<std::uint32_t>(1, level - 1);
+  const std::uint32_t level = std::max<std::uint32_t>(1, TeamLevel(role) - 1);
   std::vector<std::uint64_t> weights;
   for (const PetAreaPetConfig* row : rows) weights.push_back(static_cast<std::uint64_t>(row->Weight));
   std::vector<HuntingMet> met;
@@ -331,6 +357,7 @@ void ServerHunting::FightPet(Session& session, std::uint32_t index) {
 }
 
 void ServerHunting::BattleEnded(Session& session, const HuntingBattleEnd& end) {
+  if (end.key >= kLegendaryKey) return LegendaryEnded(session, end);
   // Key 0 is the developer command's battle, of no met pet.
   if (end.key == 0) return;
   const std::uint64_t role = session.roleDbid;
@@ -444,6 +471,7 @@ void ServerHunting::OneKeyCatch(Session& session) {
 }
 
 void ServerHunting::Second() {
+  LegendarySecond();
   for (const std::uint64_t role : store.InZone()) {
     Session* session = ctx.sessions.FindByRole(role);
     // An absent role's stay ends once it is back in the world.
@@ -466,6 +494,7 @@ void ServerHunting::EnterWorld(Session& session) {
     store.Put(session.roleDbid, v, ctx.Today());
   }
   PushQuickCatches(session, v);
+  PushLegendaryCome(session);
   if (v.inZone) SendInfo(session, v);
 }
 
@@ -492,5 +521,16 @@ ServerHunting& RegisterHuntingFeature(ServerContext& ctx, WalkHooks& walk, Serve
   ctx.handlers.Handle<pb::MsgHuntingFieldOneKeyCatchReq>(
       L::Gate, MSG_HUNTINGFIELD_ONEKEYCATCH_REQ, Needs::InWorld,
       [&hunting](Session& s, const pb::MsgHuntingFieldOneKeyCatchReq&) { hunting.OneKeyCatch(s); });
+  ctx.handlers.Handle<pb::MsgLendaryComeGotoReq>(L::Gate, MSG_LENDARYCOME_GOTO_REQ, Needs::InWorld,
+                                                 [&hunting](Session& s, const pb::MsgLendaryComeGotoReq& r) { hunting.GotoLegendary(s, r.cfgid()); });
+  ctx.handlers.Handle<pb::MsgLendaryComeDamageRankListReq>(
+      L::Gate, MSG_LENDARYCOME_DAMAGERANLIST_REQ, Needs::InWorld,
+      [&hunting](Session& s, const pb::MsgLendaryComeDamageRankListReq& r) { hunting.LegendaryRank(s, r.cfgid()); });
+  ctx.devCommands.Add("hunt", "hunt legendary", Needs::InWorld, [&hunting, &ctx](Session&, const DevCommands::Args& args) {
+    if (args.size() != 1 || args[0] != "legendary") throw DevCommandError("hunt legendary");
+    if (const auto refusal = hunting.BringLegendary(-1, ctx.clock.Now() + std::max<std::uint32_t>(1, ctx.options.huntingLegendaryStay))) {
+      throw DevCommandError(*refusal);
+    }
+  });
   return hunting;
 }

@@ -16,8 +16,13 @@
 // tries every met pet neither fought nor caught: it takes the balls the quick-catch rows ask for
 // each one's rank (all held, and room for every pet, or nothing is taken) and decides each catch
 // by the referee's catch rule at hit points drawn from the role's sequence, a caught pet going
-// to the pet store, a missed one marked fought. A refusal changes nothing, logs one line and gets
-// no answer (the records carry no code). I/O thread only.
+// to the pet store, a missed one marked fought. A legendary pet (of the legendary rank) comes into
+// one of the zone's areas on the options' schedule or by the developer command "hunt legendary",
+// is pushed to the roles in the zone with its seconds left, and flees when they run out; the
+// team fights it as a wild pet (223001), and beating or catching it ends its stay for everyone.
+// Each zone day keeps its legendary pets and, per role and pet, the fights, the damage (the
+// ranking, 223003) and whether the role caught it. A refusal changes nothing, logs one line and
+// gets no answer (the records carry no code). I/O thread only.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -56,6 +61,28 @@ struct HuntingMet {
   std::uint32_t area = 0;
 };
 
+// A legendary pet's stay in the zone: `slot` is the schedule's period of the day (-1: brought by
+// the developer command); `ended` once it fled or was beaten (`beatenBy` the role, else 0).
+struct HuntingLegendary {
+  std::int64_t id = 0;
+  std::int64_t day = 0;
+  std::int64_t slot = -1;
+  std::uint32_t pet = 0;
+  std::uint32_t area = 0;
+  std::uint32_t appearedAt = 0;
+  std::uint32_t fleesAt = 0;
+  std::uint64_t beatenBy = 0;
+  bool ended = false;
+};
+
+// A role's day with one legendary species.
+struct HuntingLegendaryFights {
+  std::uint32_t pet = 0;
+  std::uint32_t fights = 0;
+  std::uint64_t damage = 0;
+  bool caught = false;
+};
+
 class HuntingStore {
  public:
   static void AddMigrations(ServerDb& db);
@@ -69,6 +96,19 @@ class HuntingStore {
   std::vector<HuntingMet> Met(std::uint64_t role);
   void PutMet(std::uint64_t role, const std::vector<HuntingMet>& met);
 
+  // The day's newest legendary stay; that of an id.
+  std::optional<HuntingLegendary> LatestLegendary(std::int64_t day);
+  std::optional<HuntingLegendary> Legendary(std::int64_t id);
+  std::uint32_t LegendaryCount(std::int64_t day);
+  bool HasLegendarySlot(std::int64_t day, std::int64_t slot);
+  std::int64_t AddLegendary(const HuntingLegendary& l);
+  void EndLegendary(std::int64_t id, std::uint64_t beatenBy);
+  // Adds one fight with its damage (and the catch) to the role's day with the species.
+  void AddLegendaryFight(std::int64_t day, std::uint64_t role, std::uint32_t pet, std::uint64_t damage, bool caught);
+  std::vector<HuntingLegendaryFights> LegendaryFights(std::int64_t day, std::uint64_t role);
+  // The day's roles by damage to the species, highest first (ties by role id).
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> LegendaryRanking(std::int64_t day, std::uint32_t pet);
+
  private:
   ServerDb& db;
 };
@@ -79,6 +119,9 @@ class ServerHunting {
   static constexpr std::uint32_t kTicketItem = 300000;
   static constexpr std::int32_t kGoodPetWeight = 30;
   static constexpr std::uint32_t kMeetSetSize = 5;
+  // A legendary battle's key: this base plus the stay's id (met pets are keyed by index).
+  static constexpr std::uint32_t kLegendaryKey = 1000;
+  static constexpr std::size_t kRankLength = 50;
 
   ServerHunting(ServerContext& ctx_, WalkHooks& walk_, ServerItems& items_, ServerVip& vip_, ServerPets& pets_, BattleRoad& road_)
       : ctx(ctx_), walk(walk_), items(items_), vip(vip_), pets(pets_), road(road_), store(ctx_.db) {}
@@ -89,8 +132,15 @@ class ServerHunting {
   void OneKeyMeet(Session& session);
   void FightPet(Session& session, std::uint32_t index);
   void OneKeyCatch(Session& session);
-  // A hunting battle's end: a met pet's marks it.
+  // A hunting battle's end: a met pet's marks it, a legendary one's is counted.
   void BattleEnded(Session& session, const HuntingBattleEnd& end);
+  // The legendary pet of the species in the zone now, fought by the team.
+  void GotoLegendary(Session& session, std::uint32_t pet);
+  void LegendaryRank(Session& session, std::uint32_t pet);
+  // The legendary pet in the zone now, if any.
+  std::optional<HuntingLegendary> CurrentLegendary();
+  // Brings a legendary pet into the zone now (the schedule's slot, or -1); the reason when none comes.
+  std::optional<std::string> BringLegendary(std::int64_t slot, std::uint32_t fleesAt);
   void EnterWorld(Session& session);
   // Ends the stays whose seconds ran out or whose window closed.
   void Second();
@@ -109,6 +159,12 @@ class ServerHunting {
   // Writes the seconds spent and moves the role back; a forced end first says the stay is over.
   void EndStay(Session& session, HuntingVisit& v, bool forced);
   void SendInfo(Session& session, const HuntingVisit& v);
+  // The in-zone push to every role in the zone now (a legendary pet came or went).
+  void SendInfoToZone();
+  void LegendarySecond();
+  void LegendaryEnded(Session& session, const HuntingBattleEnd& end);
+  void PushLegendaryCome(Session& session);
+  std::uint32_t TeamLevel(std::uint64_t role);
   // Today's one-key catches as the player value the catch screen reads.
   void PushQuickCatches(Session& session, const HuntingVisit& v);
 

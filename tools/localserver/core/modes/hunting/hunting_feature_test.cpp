@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "proto/field_pet.pb.h"
 #include "proto/fight.pb.h"
 #include "proto/hunting.pb.h"
 #include "proto/item.pb.h"
@@ -286,8 +287,8 @@ TEST_F(HuntingFeatureTest, AOneKeyMeetDrawsTodaysPetsWithinTheVipAllowance) {
   EXPECT_EQ(MetRows(), 0);
 }
 
-// VIP level 2: five meets and three one-key catches a day. Thursday's pets are of the white,
-// blue and purple ranks, caught with balls 100001, 100002 and 100003 at one each.
+// A paying VIP level: five meets at once and more than one one-key catch a day. Thursday's pets
+// are of the white, blue and purple ranks, caught with balls 100001, 100002 and 100003, one each.
 TEST_F(HuntingFeatureTest, FiveMetPetsAreFoughtOneByOneOrCaughtAllAtOnceWithTheBallsTheirRanksAsk) {
   constexpr std::uint32_t kBalls[] = {100001, 100002, 100003};
   Start(12 * 3600, true, [](LocalServerOptions& o) { o.demoItems = {{kTicket, 1}, {100001, 5}, {100002, 5}, {100003, 5}}; });
@@ -382,6 +383,124 @@ TEST_F(HuntingFeatureTest, FiveMetPetsAreFoughtOneByOneOrCaughtAllAtOnceWithTheB
   // Every pet was fought or caught: nothing left to try.
   c->Send(MSG_HUNTINGFIELD_ONEKEYCATCH_REQ, pb::MsgHuntingFieldOneKeyCatchReq());
   EXPECT_FALSE(Answered(MSG_HUNTINGFIELD_ONEKEYCATCH_RES));
+}
+
+// A hunting battle left by a lost connection keeps its met pet: declined on the way back, the pet
+// counts as fought.
+TEST_F(HuntingFeatureTest, AHuntingBattleDeclinedAfterALostConnectionMarksItsMetPetFought) {
+  Start(12 * 3600, true, [](LocalServerOptions& o) { o.huntingSeconds = 3600; });
+  EnterWithTicket();
+  c->Send(MSG_HUNTINGFIELD_ONEKEYMEET_REQ, pb::MsgHuntingFieldOneKeyMeetReq());
+  const auto met = c->WaitFor<pb::MsgHuntingFieldOneKeyMeetRes>(MSG_HUNTINGFIELD_ONEKEYMEET_RES);
+  ASSERT_TRUE(met);
+  ASSERT_GE(met->petinfo_size(), 2);
+  pb::MsgHuntingFieldFightPetReq fight;
+  fight.set_index(2);
+  c->Send(MSG_HUNTINGFIELD_FIGHTPET_REQ, fight);
+  ASSERT_TRUE(c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN));
+  c->Close();
+  c = harness->NewClient();
+  ASSERT_TRUE(c->Play("device-hunter", "Hunter"));
+  ASSERT_TRUE(c->WaitFor<pb::MsgFieldPetInfoSync>(MSG_FIELDPET_INFO_SYNC));
+  pb::MsgFieldPetContinueFightReq no;
+  no.set_iscontinuefight(false);
+  c->Send(MSG_FIELDPET_CONTINUEFIGHT_REQ, no);
+  const auto fought = c->WaitFor<pb::MsgHuntingOneKeySync>(MSG_HUNTINGFIELD_ONEKEY_SYNC);
+  ASSERT_TRUE(fought);
+  ASSERT_EQ(fought->petinfo_size(), 1);
+  EXPECT_EQ(fought->petinfo(0).index(), 2u);
+  EXPECT_TRUE(fought->petinfo(0).isbattled());
+  EXPECT_FALSE(fought->petinfo(0).iscatched());
+  EXPECT_EQ(std::get<2>(StoredSet()[1]), true);
+  EXPECT_EQ(std::get<2>(StoredSet()[0]), false);
+}
+
+// The only pet of the legendary rank is 300; the zone's areas are 1 and 2.
+TEST_F(HuntingFeatureTest, ALegendaryPetComesOnTheScheduleFleesWhenItsStayRunsOutAndComesByTheDeveloperCommand) {
+  Start(12 * 3600, true, [](LocalServerOptions& o) {
+    o.huntingSeconds = 3600;
+    o.huntingLegendaryEvery = 600;
+    o.huntingLegendaryStay = 120;
+  });
+  EnterWithTicket();
+  Second(1);
+  auto came = c->WaitFor<pb::MsgHuntingFieldInfoSync>(MSG_HUNTINGFIELD_INFO_SYNC);
+  ASSERT_TRUE(came);
+  ASSERT_TRUE(came->has_lendarypetinfo());
+  EXPECT_EQ(came->lendarypetinfo().petcfgid(), 300u);
+  EXPECT_EQ(came->lendarypetinfo().lefttime(), 119u) << "the period began a second ago";
+  EXPECT_EQ(came->lendarypetinfo().huntingarea(), 1u);
+  auto day = DayInfo();
+  ASSERT_TRUE(day);
+  ASSERT_TRUE(day->has_lendarypetinfo());
+  EXPECT_EQ(day->lendarypetinfo().lefttime(), 119u);
+  EXPECT_FALSE(day->iscatched());
+  Second(118);
+  EXPECT_FALSE(Answered(MSG_HUNTINGFIELD_INFO_SYNC)) << "a second is left";
+  Second(1);
+  const auto fled = c->WaitFor<pb::MsgHuntingFieldInfoSync>(MSG_HUNTINGFIELD_INFO_SYNC);
+  ASSERT_TRUE(fled);
+  EXPECT_FALSE(fled->has_lendarypetinfo());
+  Second(1);
+  EXPECT_FALSE(Answered(MSG_HUNTINGFIELD_INFO_SYNC)) << "one stay a period";
+  day = DayInfo();
+  ASSERT_TRUE(day);
+  EXPECT_FALSE(day->has_lendarypetinfo());
+
+  c->SendGm("hunt legendary");
+  came = c->WaitFor<pb::MsgHuntingFieldInfoSync>(MSG_HUNTINGFIELD_INFO_SYNC);
+  ASSERT_TRUE(came);
+  ASSERT_TRUE(came->has_lendarypetinfo());
+  EXPECT_EQ(came->lendarypetinfo().lefttime(), 120u);
+  EXPECT_EQ(came->lendarypetinfo().huntingarea(), 2u) << "the day's second stay takes the next area";
+  c->SendGm("hunt legendary");
+  EXPECT_FALSE(Answered(MSG_HUNTINGFIELD_INFO_SYNC)) << "one is in the zone already";
+}
+
+// The team fights the legendary pet as a wild pet; the fight counts, its damage ranks, and beating
+// it ends its stay.
+TEST_F(HuntingFeatureTest, TheTeamFightsTheLegendaryPetAndItsDamageIsRankedForTheDay) {
+  Start(12 * 3600, true, [](LocalServerOptions& o) { o.huntingSeconds = 3600; });
+  c->SendGm("addpet 1 40");
+  ASSERT_TRUE(c->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC));
+  pb::MsgLendaryComeGotoReq go;
+  go.set_cfgid(300);
+  c->Send(MSG_LENDARYCOME_GOTO_REQ, go);
+  EXPECT_FALSE(Answered(MSG_LENDARYCOME_GOTO_RES)) << "outside the zone, with none there";
+  EnterWithTicket();
+  c->SendGm("hunt legendary");
+  ASSERT_TRUE(c->WaitFor<pb::MsgHuntingFieldInfoSync>(MSG_HUNTINGFIELD_INFO_SYNC));
+  go.set_cfgid(301);
+  c->Send(MSG_LENDARYCOME_GOTO_REQ, go);
+  EXPECT_FALSE(Answered(MSG_LENDARYCOME_GOTO_RES)) << "not the pet in the zone";
+  go.set_cfgid(300);
+  c->Send(MSG_LENDARYCOME_GOTO_REQ, go);
+  const auto begin = c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN);
+  ASSERT_TRUE(begin);
+  EXPECT_EQ(begin->roomtype(), 1u);
+  ASSERT_TRUE(c->WaitFor<pb::MsgLendaryComeGotoRes>(MSG_LENDARYCOME_GOTO_RES));
+  const auto end = c->FightWithFirstSkill();
+  ASSERT_TRUE(end);
+  const auto come = c->TakeLast<pb::MsgLendaryComeInfoSync>(MSG_LENDARYCOME_INFO_SYNC);
+  ASSERT_TRUE(come);
+  ASSERT_EQ(come->lendarycomeinfo_size(), 1);
+  EXPECT_EQ(come->lendarycomeinfo(0).cfgid(), 300u);
+  EXPECT_EQ(come->lendarycomeinfo(0).todayfightcnt(), 1u);
+
+  pb::MsgLendaryComeDamageRankListReq ask;
+  ask.set_cfgid(300);
+  c->Send(MSG_LENDARYCOME_DAMAGERANLIST_REQ, ask);
+  const auto rank = c->WaitFor<pb::MsgLendaryComeDamageRankListRes>(MSG_LENDARYCOME_DAMAGERANLIST_RES);
+  ASSERT_TRUE(rank);
+  EXPECT_EQ(rank->cfgid(), 300u);
+  ASSERT_EQ(rank->rankitemlist_size(), 1) << "the team hit it at least once";
+  EXPECT_EQ(rank->rankitemlist(0).playerid(), role);
+  EXPECT_EQ(rank->rankitemlist(0).playername(), "Hunter");
+  EXPECT_GT(rank->rankitemlist(0).valuenumber(), 0u);
+  EXPECT_EQ(rank->playerrankitem().rankindex(), 1u);
+  EXPECT_EQ(rank->playerrankitem().valuenumber(), rank->rankitemlist(0).valuenumber());
+  const bool won = end->fightresult() == 1;
+  EXPECT_EQ(DayInfo()->has_lendarypetinfo(), !won) << "beaten, it is gone";
 }
 
 }  // namespace hunting_feature_test
