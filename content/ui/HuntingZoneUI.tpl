@@ -126,6 +126,421 @@
          "text": ""
         }
        ]
+      },
+      {
+       "name": "LeftTimeContainer",
+       "position": [
+        0,
+        -120,
+        0
+       ],
+       "children": [
+        {
+         "name": "TimeLabel",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 160,
+           "height": 30,
+           "depth": 6,
+           "text": ""
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "AreaContainer",
+       "position": [
+        0,
+        -150,
+        0
+       ],
+       "children": [
+        {
+         "name": "AreaLabel",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 160,
+           "height": 30,
+           "depth": 6,
+           "text": ""
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "FleeTimeContainer",
+       "position": [
+        0,
+        -130,
+        0
+       ],
+       "children": [
+        {
+         "name": "TitleLabel",
+         "position": [
+          0,
+          20,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 200,
+           "height": 30,
+           "depth": 6,
+           "text": ""
+          }
+         ]
+        },
+        {
+         "name": "HTimeLabel",
+         "position": [
+          -50,
+          -10,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 40,
+           "height": 30,
+           "depth": 6,
+           "text": ""
+          }
+         ]
+        },
+        {
+         "name": "MTimeLabel",
+         "position": [
+          0,
+          -10,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 40,
+           "height": 30,
+           "depth": 6,
+           "text": ""
+          }
+         ]
+        },
+        {
+         "name": "STimeLabel",
+         "position": [
+          50,
+          -10,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 40,
+           "height": 30,
+           "depth": 6,
+           "text": ""
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "AppearTimeContainer",
+       "position": [
+        0,
+        -130,
+        0
+       ],
+       "children": [
+        {
+         "name": "TitleLabel",
+         "position": [
+          0,
+          20,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 200,
+           "height": 30,
+           "depth": 6,
+           "text": ""
+          }
+         ]
+        },
+        {
+         "name": "HTimeLabel",
+         "position": [
+          -50,
+          -10,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 40,
+           "height": 30,
+           "depth": 6,
+           "text": ""
+          }
+         ]
+        },
+        {
+         "name": "MTimeLabel",
+         "position": [
+          0,
+          -10,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 40,
+           "height": 30,
+           "depth": 6,
+           "text": ""
+          }
+         ]
+        },
+        {
+         "name": "STimeLabel",
+         "position": [
+          50,
+          -10,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 40,
+           "height": 30,
+           "depth": 6,
+           "text": ""
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "InfoContainer",
+       "position": [
+        0,
+        120,
+        0
+       ],
+       "children": [
+        {
+         "name": "NameLabel",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 200,
+           "height": 30,
+           "depth": 6,
+           "text": ""
+          }
+         ]
+        },
+        {
+         "name": "StarContainer",
+         "position": [
+          0,
+          -30,
+          0
+         ],
+         "children": [
+          {
+           "name": "StarSprite1",
+           "position": [
+            -40,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 18,
+             "height": 18,
+             "depth": 6,
+             "atlas": "CommonAtlas",
+             "spriteName": "Star"
+            }
+           ]
+          },
+          {
+           "name": "StarSprite2",
+           "position": [
+            -20,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 18,
+             "height": 18,
+             "depth": 6,
+             "atlas": "CommonAtlas",
+             "spriteName": "Star"
+            }
+           ]
+          },
+          {
+           "name": "StarSprite3",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 18,
+             "height": 18,
+             "depth": 6,
+             "atlas": "CommonAtlas",
+             "spriteName": "Star"
+            }
+           ]
+          },
+          {
+           "name": "StarSprite4",
+           "position": [
+            20,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 18,
+             "height": 18,
+             "depth": 6,
+             "atlas": "CommonAtlas",
+             "spriteName": "Star"
+            }
+           ]
+          },
+          {
+           "name": "StarSprite5",
+           "position": [
+            40,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 18,
+             "height": 18,
+             "depth": 6,
+             "atlas": "CommonAtlas",
+             "spriteName": "Star"
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "InfoButton",
+         "position": [
+          110,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 40,
+           "height": 40,
+           "depth": 5,
+           "atlas": "CommonAtlas",
+           "spriteName": "Info"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "CatchSprite",
+       "position": [
+        80,
+        60,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 60,
+         "height": 60,
+         "depth": 7,
+         "atlas": "CommonAtlas",
+         "spriteName": "Catch"
+        }
+       ],
+       "active": false
+      },
+      {
+       "name": "ActivityTagSprite",
+       "position": [
+        -80,
+        60,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 60,
+         "height": 30,
+         "depth": 7,
+         "atlas": "CommonAtlas",
+         "spriteName": "Activity"
+        }
+       ],
+       "active": false
+      },
+      {
+       "name": "PetTexture",
+       "position": [
+        0,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UITexture",
+         "width": 240,
+         "height": 240,
+         "depth": 4
+        }
+       ]
       }
      ]
     },

@@ -17,11 +17,16 @@
 #include "modes/goldzone/gold_zone_mgr.h"
 #include "modes/gym/gym_mgr.h"
 #include "modes/hunting/manager/hunting_zone_mgr.h"
+#include "modes/hunting/ui/hunting_catch_hosts.h"
 #include "modes/hunting/ui/hunting_zone_ui.h"
 #include "modes/train/ui/train_challenge_ui.h"
 #include "npc/fight/npc_fight_ports.h"
 #include "npc/object/npc_event_tool.h"
+#include "npc/store/npc_store_talk_mgr.h"
+#include "store/manager/config_store_item_info.h"
 #include "store/manager/store_tool.h"
+#include "store/ui/mall/buy_item_ui.h"
+#include "store/ui/mall/store_buy_item_module.h"
 #include "ui/base_ui.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/tools/game_check_tool.h"
@@ -95,6 +100,15 @@ void InstallChallengePorts() {
     approach.isPassedGymBySceneId = [](std::uint32_t scene) { return GymMgr::Instance().IsPassedGymBySceneId(scene); };
   }
   if (!approach.openUIByFunctionTokenType) approach.openUIByFunctionTokenType = &OpenUIByFunctionTokenType;
+  HuntingCatchHosts& huntingCatch = HuntingCatchHosts::Instance();
+  if (!huntingCatch.isNpcItemStoreTalked) {
+    huntingCatch.isNpcItemStoreTalked = [](std::uint32_t npc) { return NpcStoreTalkMgr::Instance().IsNpcTalked(pb::eNpcStoreTalkType::eNSTT_Item, npc); };
+  }
+  if (!huntingCatch.showStoreBuy) {
+    huntingCatch.showStoreBuy = [](std::uint32_t store) {
+      if (BuyItemUI* dialog = BuyItemUI::Instance()) dialog->ShowBuyItemModule(std::make_shared<StoreBuyItemModule>(std::make_shared<ConfigStoreItemInfo>(store)));
+    };
+  }
   StorePorts& stores = StorePorts::Instance();
   if (!stores.isPassedGym) stores.isPassedGym = [](std::uint32_t scene) { return GymMgr::Instance().IsPassedGymBySceneId(scene); };
   MainUIPorts& mainUI = MainUIPorts::Instance();

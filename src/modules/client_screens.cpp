@@ -12,6 +12,8 @@
 #include "activity/outreach/open_game_ad_ui.h"
 #include "activity/outreach/newer_recruit_ui.h"
 #include "modes/entry/challenge_enter_ui.h"
+#include "modes/hunting/ui/hunting_zone_catch_ui.h"
+#include "modes/hunting/ui/hunting_zone_scene_ui.h"
 #include "modes/hunting/ui/hunting_zone_ui.h"
 #include "modes/train/ui/train_challenge_three_ui.h"
 #include "modes/train/ui/train_challenge_two_ui.h"
@@ -302,6 +304,8 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<HuntingZoneUI>();
   mgr.RegisterUIType<HuntingActivityInfoUI>();
   mgr.RegisterUIType<HuntingInfoUI>();
+  mgr.RegisterUIType<HuntingZoneSceneUI>();
+  mgr.RegisterUIType<HuntingZoneCatchUI>();
   mgr.RegisterUIType<TrainChallengeUI>();
   mgr.RegisterUIType<TrainChallengeTwoUI>();
   mgr.RegisterUIType<TrainChallengeThreeUI>();

@@ -234,8 +234,8 @@ class QuickStartTest : public ::testing::Test {
     options.developer = true;
     // The quick start's kit.
     options.demoItems = {{600001, 1}, {600002, 1}, {70101, 1}, {1001, 1}, {80101, 1}, {60011, 1},
-                         {120101, 1}, {120102, 1}, {500001, 3}, {3001, 1}, {100000, 2}, {100003, 2}, {4001, 5},
-                         {42101, 1}, {42102, 1}, {424001, 3}, {11101, 1}, {110801, 1}, {300000, 1}};
+                         {120101, 1}, {120102, 1}, {500001, 3}, {3001, 1}, {100000, 2}, {100001, 10}, {100002, 5}, {100003, 5}, {4001, 5},
+                         {42101, 1}, {42102, 1}, {424001, 3}, {11101, 1}, {110801, 1}, {300000, 2}};
     options.starterItems = {{420001, 3}, {423101, 6}, {423111, 6}, {423121, 6}};
     options.starterRunes = {{40001, 1}, {40002, 1}};
     options.demoCurrency = {{1, 1000}, {2, 500}};
@@ -862,8 +862,8 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
     if (*l == "        CheckSprite [sprite \"ButtonYellow\"]" && !cells.empty()) checked = cells.back();
   }
   std::sort(cells.begin(), cells.end());
-  EXPECT_EQ(cells, (std::vector<std::string>{"0160100003", "0170080101", "0180060011", "0180300000", "0180500001", "0190001001",
-                                             "0190002001", "0190004001", "0190100000"}));
+  EXPECT_EQ(cells, (std::vector<std::string>{"0160100003", "0170080101", "0180060011", "0180100002", "0180300000", "0180500001", "0190001001",
+                                             "0190002001", "0190004001", "0190100000", "0190100001"}));
   EXPECT_EQ(checked, "0160100003");
   // Two dew salves compose into the rich salve the reward screen shows; three are sold for 75.
   const auto made = std::find(bagTree, played.end(), "> click ItemPiecesMergeUI/LeftContainer/SynthesisBody/SynthesisButton");

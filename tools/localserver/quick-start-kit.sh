@@ -10,10 +10,11 @@
 # zone's entry item is topped up on every entry, as each run spends it. The seven-day activity opens
 # on the day of the run, so its window shows on a data folder of any age. Each entry tops the luck
 # wheel's draws up to one, for the wheel's draw on every run. The hunting zone opens until midnight
-# for a two-minute stay, given again on every entry, as each run spends one. The rune star dust is
-# topped up too, so each run can reinforce a rune.
+# for a two-minute stay, given again on every entry, as each run spends one; a second ticket stays
+# for the one-key meet inside, and the three catch balls cover a one-key catch of five pets of any
+# rank the zone holds. The rune star dust is topped up too, so each run can reinforce a rune.
 quick_start_kit=(
-  --demo-items "${DEMO_ITEMS-600001:1,600002:1,70101:1,1001:1,80101:1,60011:1,120101:1,120102:1,500001:3,11101:1,3001:1,100000:2,100003:2,4001:5,42101:1,42102:1,424001:3,420001:3,423101:6,423111:6,423121:6,110801:1,7001:1,300000:1,100124:40}"
+  --demo-items "${DEMO_ITEMS-600001:1,600002:1,70101:1,1001:1,80101:1,60011:1,120101:1,120102:1,500001:3,11101:1,3001:1,100000:2,100001:10,100002:5,100003:5,4001:5,42101:1,42102:1,424001:3,420001:3,423101:6,423111:6,423121:6,110801:1,7001:1,300000:2,100124:40}"
   --starter-items "${STARTER_ITEMS-420001:3,423101:6,423111:6,423121:6}"
   --starter-runes "${STARTER_RUNES-40001:2,40002:1}"
   --demo-currency "${DEMO_CURRENCY-1:1000,2:500,5:100}"

@@ -1,6 +1,7 @@
 #pragma once
 // Watches the local wall clock once per frame and tells the registered time modules when a new
 // second, minute, hour or day has begun.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -56,6 +57,9 @@ class TimeMgr : public Singleton<TimeMgr>, public IGameModule {
 
   void RegisterTimeModule(ITimeModule* _timeModule);
   void UnRegisterTimeModule(ITimeModule* _timeModule);
+  bool IsTimeModuleRegistered(const ITimeModule* _timeModule) const {
+    return std::find(timeModuleList.begin(), timeModuleList.end(), _timeModule) != timeModuleList.end();
+  }
 
   void Init() override;
   void Run() override;

@@ -21,6 +21,7 @@
 #include "mainui/hud/main_ui_back_widget.h"
 #include "modes/hunting/enter/hunting_zone_enter.h"
 #include "modes/hunting/manager/hunting_zone_mgr.h"
+#include "modes/hunting/ui/hunting_zone_catch_ui.h"
 #include "net/manager/msg_sender.h"
 #include "store/vip/vip_mgr.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
@@ -71,6 +72,7 @@ HuntingZoneLeftContainer::HuntingZoneLeftContainer(engine::GameObject* _parentGO
   luckyGO = EngineExtends::FindChildWithPath(_parentGO, "LuckyContainer");
   luckyPetInfoGO = EngineExtends::FindChildWithPath(_parentGO, "LuckyContainer/LuckyPetInfoContainer");
   luckyWidget = std::make_unique<HuntingZoneLuckyWidget>(luckyGO.Get());
+  lendaryWidget = std::make_unique<HuntingZoneLendaryWidget>(lendaryGO.Get());
   HideOnBlur(luckyPetInfoGO.Get());
   SetActive(luckyPetInfoGO, false);
   UILogicToolMgr::Instance().SetButtonEvent(luckyGO.Get(), "InfoButton", [this] { SetActive(luckyPetInfoGO, true); });
@@ -84,13 +86,16 @@ void HuntingZoneLeftContainer::Refresh(const pb::MsgHuntingFieldDayInfoRes* _msg
     SetActive(lendaryGO, true);
     shownLendary = _msgRes->atytlendarypetinfo();
     shownAsActivity = true;
+    lendaryWidget->Show(&*shownLendary, true, _msgRes->iscatched(), _msgRes->atyopenttimestamp());
   } else if (_msgRes->has_lendarypetinfo()) {
     SetActive(luckyGO, true);
     SetActive(lendaryGO, true);
     luckyWidget->Refresh(_msgRes->huntingnumber(), false);
     shownLendary = _msgRes->lendarypetinfo();
     shownAsActivity = false;
+    lendaryWidget->Show(&*shownLendary, false, _msgRes->iscatched(), _msgRes->atyopenttimestamp());
   } else {
+    lendaryWidget->SetVisible(false);
     SetActive(lendaryGO, false);
     SetActive(luckyGO, true);
     luckyWidget->Refresh(_msgRes->huntingnumber(), false);
@@ -161,10 +166,11 @@ HuntingZoneRightContainer::HuntingZoneRightContainer(engine::GameObject* _parent
 }
 
 void HuntingZoneRightContainer::RefreshList(const google::protobuf::RepeatedPtrField<pb::MsgHuntingFiledPetInfo>& pets, bool isGood,
-                                            engine::GameObject* list, engine::GameObject* templ,
+                                            std::size_t slots, engine::GameObject* list, engine::GameObject* templ,
                                             std::vector<std::unique_ptr<HuntingZonePetWidget>>& widgets) {
   std::size_t i = 0;
   for (const pb::MsgHuntingFiledPetInfo& pet : pets) {
+    if (i >= slots) break;
     if (i >= widgets.size()) {
       if (templ == nullptr) break;
       engine::GameObject* copy = engine::Instantiate(*templ, list);
@@ -184,8 +190,8 @@ void HuntingZoneRightContainer::Refresh(const pb::MsgHuntingFieldDayInfoRes* _ms
   SetText(openTimeLabel, StringFormat("{0:00}:{1:00}-{2:00}:{3:00}", begin.hour(), begin.minutes(), end.hour(), end.minutes()));
   const VipConfig* vip = VipMgr::Instance().GetCurVipCfg();
   SetText(huntingTimeLabel, MsgCfgTool::GetMsgCfgFormat("ArenaNewUI_Value", vip != nullptr ? vip->HuntingCnt : 0u));
-  RefreshList(_msgRes->showgoodpet(), true, goodList.Get(), goodTemplate.Get(), goodPets);
-  RefreshList(_msgRes->shownormalpet(), false, normalList.Get(), normalTemplate.Get(), normalPets);
+  RefreshList(_msgRes->showgoodpet(), true, kGoodPetSlots, goodList.Get(), goodTemplate.Get(), goodPets);
+  RefreshList(_msgRes->shownormalpet(), false, kNormalPetSlots, normalList.Get(), normalTemplate.Get(), normalPets);
 }
 
 HuntingZoneDownContainer::HuntingZoneDownContainer(engine::GameObject* _parentGO) : parentGO(_parentGO) {
@@ -201,6 +207,7 @@ HuntingZoneDownContainer::HuntingZoneDownContainer(engine::GameObject* _parentGO
     if (HuntingActivityInfoUI* ui = HuntingActivityInfoUI::Instance()) ui->SetVisible(true, false);
   });
   tool.SetButtonEvent(_parentGO, "EnterButton", [this] { onEnterHuntingZone(); });
+  tool.SetButtonEvent(_parentGO, "OneKeyButton", [] { HuntingZoneCatchUI::ShowUI(); });
 }
 
 void HuntingZoneDownContainer::Refresh(const pb::MsgHuntingFieldDayInfoRes* _msgRes) {

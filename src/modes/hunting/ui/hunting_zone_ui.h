@@ -13,6 +13,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "modes/hunting/ui/hunting_zone_lendary_widget.h"
 #include "proto/hunting.pb.h"
 #include "ui/base_ui.h"
 
@@ -51,6 +52,7 @@ class HuntingZoneLeftContainer {
   const pb::MsgHuntingFiledLendaryPetInfo* GetShownLendary() const { return shownLendary ? &*shownLendary : nullptr; }
   bool IsShownAsActivity() const { return shownAsActivity; }
   HuntingZoneLuckyWidget* GetLuckyWidget() const { return luckyWidget.get(); }
+  HuntingZoneLendaryWidget* GetLendaryWidget() const { return lendaryWidget.get(); }
 
  private:
   engine::ObjectRef<engine::GameObject> parentGO;
@@ -58,6 +60,7 @@ class HuntingZoneLeftContainer {
   engine::ObjectRef<engine::GameObject> luckyPetInfoGO;
   engine::ObjectRef<engine::GameObject> lendaryGO;
   std::unique_ptr<HuntingZoneLuckyWidget> luckyWidget;
+  std::unique_ptr<HuntingZoneLendaryWidget> lendaryWidget;
   std::optional<pb::MsgHuntingFiledLendaryPetInfo> shownLendary;
   bool shownAsActivity = false;
 };
@@ -98,6 +101,9 @@ class HuntingZonePetWidget {
 
 class HuntingZoneRightContainer {
  public:
+  static constexpr std::size_t kGoodPetSlots = 5;
+  static constexpr std::size_t kNormalPetSlots = 6;
+
   explicit HuntingZoneRightContainer(engine::GameObject* _parentGO);
   void Refresh(const pb::MsgHuntingFieldDayInfoRes* _msgRes);
   engine::UILabel* GetOpenTimeLabel() const { return openTimeLabel.Get(); }
@@ -107,7 +113,8 @@ class HuntingZoneRightContainer {
   const std::vector<std::unique_ptr<HuntingZonePetWidget>>& GetNormalPets() const { return normalPets; }
 
  private:
-  void RefreshList(const google::protobuf::RepeatedPtrField<pb::MsgHuntingFiledPetInfo>& pets, bool isGood,
+  // The first entries up to the list's slots; the rest are not shown.
+  void RefreshList(const google::protobuf::RepeatedPtrField<pb::MsgHuntingFiledPetInfo>& pets, bool isGood, std::size_t slots,
                    engine::GameObject* list, engine::GameObject* templ, std::vector<std::unique_ptr<HuntingZonePetWidget>>& widgets);
 
   engine::ObjectRef<engine::GameObject> parentGO;

@@ -174,4 +174,27 @@ TEST_F(HuntingZoneUITest, APetsAreaShowsUnderItAndArea0ReadsAsEveryArea) {
   EXPECT_EQ(info->GetLabel()->text(), "every area");
 }
 
+TEST_F(HuntingZoneUITest, TheDayListsShowTheFirstFiveHighRateAndTheFirstSixNormalPets) {
+  HuntingZoneUI::ShowUI();
+  pb::MsgHuntingFieldDayInfoRes res = Day(0);
+  res.clear_showgoodpet();
+  res.clear_shownormalpet();
+  for (std::uint32_t i = 0; i < 8; ++i) {
+    auto* good = res.add_showgoodpet();
+    good->set_petcfgid(100 + i);
+    good->set_huntingareaid(1);
+    auto* normal = res.add_shownormalpet();
+    normal->set_petcfgid(200 + i);
+    normal->set_huntingareaid(1);
+  }
+  HuntingZoneUI* ui = Reply(res);
+  ASSERT_NE(ui, nullptr);
+  const auto& good = ui->GetRightContainer()->GetGoodPets();
+  const auto& normal = ui->GetRightContainer()->GetNormalPets();
+  ASSERT_EQ(good.size(), 5u);
+  ASSERT_EQ(normal.size(), 6u);
+  EXPECT_EQ(good.back()->GetGameObject()->name(), "Pet5");
+  EXPECT_EQ(normal.back()->GetGameObject()->name(), "Pet6");
+}
+
 }  // namespace hunting_zone_ui_test
