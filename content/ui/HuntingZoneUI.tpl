@@ -860,17 +860,17 @@
      ],
      "children": [
       {
-       "name": "PetWidget",
+       "name": "PetWidget1",
        "position": [
-        0,
+        -300,
         0,
         0
        ],
        "components": [
         {
          "type": "UISprite",
-         "width": 180,
-         "height": 180,
+         "width": 140,
+         "height": 140,
          "depth": 5,
          "atlas": "CommonAtlas",
          "spriteName": "SlotBack"
@@ -893,9 +893,400 @@
          "components": [
           {
            "type": "UILabel",
-           "width": 160,
+           "width": 130,
            "height": 30,
            "depth": 7,
+           "text": ""
+          }
+         ]
+        },
+        {
+         "name": "PetSprite",
+         "position": [
+          0,
+          10,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 110,
+           "height": 110,
+           "depth": 6,
+           "atlas": "CommonAtlas",
+           "spriteName": ""
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "PetWidget2",
+       "position": [
+        -150,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 140,
+         "height": 140,
+         "depth": 5,
+         "atlas": "CommonAtlas",
+         "spriteName": "SlotBack"
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "NameLabel",
+         "position": [
+          0,
+          -70,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 130,
+           "height": 30,
+           "depth": 7,
+           "text": ""
+          }
+         ]
+        },
+        {
+         "name": "PetSprite",
+         "position": [
+          0,
+          10,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 110,
+           "height": 110,
+           "depth": 6,
+           "atlas": "CommonAtlas",
+           "spriteName": ""
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "PetWidget3",
+       "position": [
+        0,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 140,
+         "height": 140,
+         "depth": 5,
+         "atlas": "CommonAtlas",
+         "spriteName": "SlotBack"
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "NameLabel",
+         "position": [
+          0,
+          -70,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 130,
+           "height": 30,
+           "depth": 7,
+           "text": ""
+          }
+         ]
+        },
+        {
+         "name": "PetSprite",
+         "position": [
+          0,
+          10,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 110,
+           "height": 110,
+           "depth": 6,
+           "atlas": "CommonAtlas",
+           "spriteName": ""
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "PetWidget4",
+       "position": [
+        150,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 140,
+         "height": 140,
+         "depth": 5,
+         "atlas": "CommonAtlas",
+         "spriteName": "SlotBack"
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "NameLabel",
+         "position": [
+          0,
+          -70,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 130,
+           "height": 30,
+           "depth": 7,
+           "text": ""
+          }
+         ]
+        },
+        {
+         "name": "PetSprite",
+         "position": [
+          0,
+          10,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 110,
+           "height": 110,
+           "depth": 6,
+           "atlas": "CommonAtlas",
+           "spriteName": ""
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "PetWidget5",
+       "position": [
+        300,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 140,
+         "height": 140,
+         "depth": 5,
+         "atlas": "CommonAtlas",
+         "spriteName": "SlotBack"
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "NameLabel",
+         "position": [
+          0,
+          -70,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 130,
+           "height": 30,
+           "depth": 7,
+           "text": ""
+          }
+         ]
+        },
+        {
+         "name": "PetSprite",
+         "position": [
+          0,
+          10,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 110,
+           "height": 110,
+           "depth": 6,
+           "atlas": "CommonAtlas",
+           "spriteName": ""
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "InfoButton",
+       "position": [
+        360,
+        90,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 40,
+         "height": 40,
+         "depth": 8,
+         "atlas": "CommonAtlas",
+         "spriteName": "Info"
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ]
+      },
+      {
+       "name": "EncounterPetInfoContainer",
+       "position": [
+        0,
+        -120,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 520,
+         "height": 120,
+         "depth": 20,
+         "atlas": "CommonAtlas",
+         "spriteName": "PanelWhite"
+        }
+       ],
+       "children": [
+        {
+         "name": "BlurButton",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 1920,
+           "height": 1080,
+           "depth": 1,
+           "atlas": "CommonAtlas",
+           "spriteName": "MaskBlack"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "PetAreaDetailContainer",
+       "position": [
+        0,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 300,
+         "height": 80,
+         "depth": 20,
+         "atlas": "CommonAtlas",
+         "spriteName": "PanelWhite"
+        }
+       ],
+       "children": [
+        {
+         "name": "BlurButton",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 1920,
+           "height": 1080,
+           "depth": 1,
+           "atlas": "CommonAtlas",
+           "spriteName": "MaskBlack"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ]
+        },
+        {
+         "name": "AreaNameLabel",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 280,
+           "height": 40,
+           "depth": 22,
            "text": ""
           }
          ]
@@ -920,17 +1311,17 @@
      ],
      "children": [
       {
-       "name": "PetWidget",
+       "name": "PetWidget1",
        "position": [
-        0,
+        -312,
         0,
         0
        ],
        "components": [
         {
          "type": "UISprite",
-         "width": 180,
-         "height": 180,
+         "width": 120,
+         "height": 120,
          "depth": 5,
          "atlas": "CommonAtlas",
          "spriteName": "SlotBack"
@@ -953,7 +1344,7 @@
          "components": [
           {
            "type": "UILabel",
-           "width": 160,
+           "width": 110,
            "height": 30,
            "depth": 7,
            "text": ""
@@ -977,29 +1368,304 @@
          ]
         }
        ]
-      }
-     ]
-    },
-    {
-     "name": "PetAreaInfoWidget",
-     "position": [
-      0,
-      0,
-      0
-     ],
-     "components": [
+      },
       {
-       "type": "UISprite",
-       "width": 300,
-       "height": 80,
-       "depth": 20,
-       "atlas": "CommonAtlas",
-       "spriteName": "PanelWhite"
-      }
-     ],
-     "children": [
+       "name": "PetWidget2",
+       "position": [
+        -187,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 120,
+         "height": 120,
+         "depth": 5,
+         "atlas": "CommonAtlas",
+         "spriteName": "SlotBack"
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "NameLabel",
+         "position": [
+          0,
+          -70,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 110,
+           "height": 30,
+           "depth": 7,
+           "text": ""
+          }
+         ]
+        },
+        {
+         "name": "PetTexture",
+         "position": [
+          0,
+          10,
+          0
+         ],
+         "components": [
+          {
+           "type": "UITexture",
+           "width": 160,
+           "height": 160,
+           "depth": 6
+          }
+         ]
+        }
+       ]
+      },
       {
-       "name": "BlurButton",
+       "name": "PetWidget3",
+       "position": [
+        -62,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 120,
+         "height": 120,
+         "depth": 5,
+         "atlas": "CommonAtlas",
+         "spriteName": "SlotBack"
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "NameLabel",
+         "position": [
+          0,
+          -70,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 110,
+           "height": 30,
+           "depth": 7,
+           "text": ""
+          }
+         ]
+        },
+        {
+         "name": "PetTexture",
+         "position": [
+          0,
+          10,
+          0
+         ],
+         "components": [
+          {
+           "type": "UITexture",
+           "width": 160,
+           "height": 160,
+           "depth": 6
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "PetWidget4",
+       "position": [
+        62,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 120,
+         "height": 120,
+         "depth": 5,
+         "atlas": "CommonAtlas",
+         "spriteName": "SlotBack"
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "NameLabel",
+         "position": [
+          0,
+          -70,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 110,
+           "height": 30,
+           "depth": 7,
+           "text": ""
+          }
+         ]
+        },
+        {
+         "name": "PetTexture",
+         "position": [
+          0,
+          10,
+          0
+         ],
+         "components": [
+          {
+           "type": "UITexture",
+           "width": 160,
+           "height": 160,
+           "depth": 6
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "PetWidget5",
+       "position": [
+        187,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 120,
+         "height": 120,
+         "depth": 5,
+         "atlas": "CommonAtlas",
+         "spriteName": "SlotBack"
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "NameLabel",
+         "position": [
+          0,
+          -70,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 110,
+           "height": 30,
+           "depth": 7,
+           "text": ""
+          }
+         ]
+        },
+        {
+         "name": "PetTexture",
+         "position": [
+          0,
+          10,
+          0
+         ],
+         "components": [
+          {
+           "type": "UITexture",
+           "width": 160,
+           "height": 160,
+           "depth": 6
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "PetWidget6",
+       "position": [
+        312,
+        0,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 120,
+         "height": 120,
+         "depth": 5,
+         "atlas": "CommonAtlas",
+         "spriteName": "SlotBack"
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "NameLabel",
+         "position": [
+          0,
+          -70,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 110,
+           "height": 30,
+           "depth": 7,
+           "text": ""
+          }
+         ]
+        },
+        {
+         "name": "PetTexture",
+         "position": [
+          0,
+          10,
+          0
+         ],
+         "components": [
+          {
+           "type": "UITexture",
+           "width": 160,
+           "height": 160,
+           "depth": 6
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "PetAreaDetailContainer",
        "position": [
         0,
         0,
@@ -1008,34 +1674,54 @@
        "components": [
         {
          "type": "UISprite",
-         "width": 1920,
-         "height": 1080,
-         "depth": 1,
+         "width": 300,
+         "height": 80,
+         "depth": 20,
          "atlas": "CommonAtlas",
-         "spriteName": "MaskBlack"
-        },
-        {
-         "type": "UICollider"
-        },
-        {
-         "type": "UIButton"
+         "spriteName": "PanelWhite"
         }
-       ]
-      },
-      {
-       "name": "AreaNameLabel",
-       "position": [
-        0,
-        0,
-        0
        ],
-       "components": [
+       "children": [
         {
-         "type": "UILabel",
-         "width": 280,
-         "height": 40,
-         "depth": 22,
-         "text": ""
+         "name": "BlurButton",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 1920,
+           "height": 1080,
+           "depth": 1,
+           "atlas": "CommonAtlas",
+           "spriteName": "MaskBlack"
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ]
+        },
+        {
+         "name": "AreaNameLabel",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UILabel",
+           "width": 280,
+           "height": 40,
+           "depth": 22,
+           "text": ""
+          }
+         ]
         }
        ]
       }

@@ -153,34 +153,19 @@ void HuntingZonePetWidget::OnClick() {
   areaInfo->ShowUI(huntingAreaId, pos);
 }
 
+HuntingZoneEncounterPetInfoWidget::HuntingZoneEncounterPetInfoWidget(engine::GameObject* _parentGO) : parentGO(_parentGO) {
+  HideOnBlur(_parentGO);
+  SetVisible(false);
+}
+
+void HuntingZoneEncounterPetInfoWidget::SetVisible(bool _visible) { SetActive(parentGO, _visible); }
+bool HuntingZoneEncounterPetInfoWidget::IsVisible() const { return IsActive(parentGO); }
+
 HuntingZoneRightContainer::HuntingZoneRightContainer(engine::GameObject* _parentGO) : parentGO(_parentGO) {
   openTimeLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "HuntingInfoWidget/Info1Widget/OpenTimeWidget/NumberLabel");
   huntingTimeLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "HuntingInfoWidget/Info1Widget/HuntingTimeWidget/NumberLabel");
-  goodList = EngineExtends::FindChildWithPath(_parentGO, "HighRatePetWidget");
-  goodTemplate = EngineExtends::FindChildWithPath(_parentGO, "HighRatePetWidget/PetWidget");
-  normalList = EngineExtends::FindChildWithPath(_parentGO, "LowRatePetWidget");
-  normalTemplate = EngineExtends::FindChildWithPath(_parentGO, "LowRatePetWidget/PetWidget");
-  SetActive(goodTemplate, false);
-  SetActive(normalTemplate, false);
-  areaInfo = std::make_unique<HuntingZonePetAreaInfoWidget>(EngineExtends::FindChildWithPath(_parentGO, "PetAreaInfoWidget"));
-}
-
-void HuntingZoneRightContainer::RefreshList(const google::protobuf::RepeatedPtrField<pb::MsgHuntingFiledPetInfo>& pets, bool isGood,
-                                            std::size_t slots, engine::GameObject* list, engine::GameObject* templ,
-                                            std::vector<std::unique_ptr<HuntingZonePetWidget>>& widgets) {
-  std::size_t i = 0;
-  for (const pb::MsgHuntingFiledPetInfo& pet : pets) {
-    if (i >= slots) break;
-    if (i >= widgets.size()) {
-      if (templ == nullptr) break;
-      engine::GameObject* copy = engine::Instantiate(*templ, list);
-      copy->SetName("Pet" + std::to_string(i + 1));
-      widgets.push_back(std::make_unique<HuntingZonePetWidget>(copy, isGood, areaInfo.get()));
-    }
-    widgets[i]->Refresh(pet.huntingareaid(), pet.petcfgid());
-    ++i;
-  }
-  for (std::size_t j = i; j < widgets.size(); ++j) widgets[j]->SetVisible(false);
+  hightRatePetWidget = std::make_unique<HuntingZoneHightRatePetWidget>(EngineExtends::FindChildWithPath(_parentGO, "HighRatePetWidget"));
+  lowRatePetWidget = std::make_unique<HuntingZoneLowRatePetWidget>(EngineExtends::FindChildWithPath(_parentGO, "LowRatePetWidget"));
 }
 
 void HuntingZoneRightContainer::Refresh(const pb::MsgHuntingFieldDayInfoRes* _msgRes) {
@@ -190,9 +175,12 @@ void HuntingZoneRightContainer::Refresh(const pb::MsgHuntingFieldDayInfoRes* _ms
   SetText(openTimeLabel, StringFormat("{0:00}:{1:00}-{2:00}:{3:00}", begin.hour(), begin.minutes(), end.hour(), end.minutes()));
   const VipConfig* vip = VipMgr::Instance().GetCurVipCfg();
   SetText(huntingTimeLabel, MsgCfgTool::GetMsgCfgFormat("ArenaNewUI_Value", vip != nullptr ? vip->HuntingCnt : 0u));
-  RefreshList(_msgRes->showgoodpet(), true, kGoodPetSlots, goodList.Get(), goodTemplate.Get(), goodPets);
-  RefreshList(_msgRes->shownormalpet(), false, kNormalPetSlots, normalList.Get(), normalTemplate.Get(), normalPets);
+  hightRatePetWidget->Refresh(_msgRes);
+  lowRatePetWidget->Refresh(_msgRes);
 }
+
+void HuntingZoneRightContainer::OnPreOpen() { lowRatePetWidget->OnPreOpen(); }
+void HuntingZoneRightContainer::OnPreClose() { lowRatePetWidget->OnPreClose(); }
 
 HuntingZoneDownContainer::HuntingZoneDownContainer(engine::GameObject* _parentGO) : parentGO(_parentGO) {
   enterTicketSprite = EngineExtends::GetChildControl<engine::UISprite>(_parentGO, "CostItemWidget/CostItemSprite");
@@ -256,6 +244,7 @@ void HuntingZoneUI::OnPreOpen() {
   BaseUI::OnPreOpen();
   if (backWidget) backWidget->PreOpen();
   UIContextMgr::Instance().Push(this, nullptr);
+  if (rightContainer) rightContainer->OnPreOpen();
   if (!itemSubscribed) {
     itemSubscribed = true;
     ItemMgr::Instance().OnItemSyncAction.Add(this, &HuntingZoneUI::OnItemSyncAction);
@@ -270,6 +259,7 @@ void HuntingZoneUI::OnAfterOpen() {
 void HuntingZoneUI::OnPreClose() {
   BaseUI::OnPreClose();
   if (backWidget) backWidget->PreClose();
+  if (rightContainer) rightContainer->OnPreClose();
   if (itemSubscribed && ItemMgr::HasInstance()) ItemMgr::Instance().OnItemSyncAction.Remove(this, &HuntingZoneUI::OnItemSyncAction);
   itemSubscribed = false;
 }

@@ -99,34 +99,76 @@ class HuntingZonePetWidget {
   std::uint32_t huntingAreaId = 0;
 };
 
-class HuntingZoneRightContainer {
+// The info button's panel about how high-rate pets are met.
+class HuntingZoneEncounterPetInfoWidget {
  public:
-  static constexpr std::size_t kGoodPetSlots = 5;
-  static constexpr std::size_t kNormalPetSlots = 6;
-
-  explicit HuntingZoneRightContainer(engine::GameObject* _parentGO);
-  void Refresh(const pb::MsgHuntingFieldDayInfoRes* _msgRes);
-  engine::UILabel* GetOpenTimeLabel() const { return openTimeLabel.Get(); }
-  engine::UILabel* GetHuntingTimeLabel() const { return huntingTimeLabel.Get(); }
-  HuntingZonePetAreaInfoWidget* GetAreaInfo() const { return areaInfo.get(); }
-  const std::vector<std::unique_ptr<HuntingZonePetWidget>>& GetGoodPets() const { return goodPets; }
-  const std::vector<std::unique_ptr<HuntingZonePetWidget>>& GetNormalPets() const { return normalPets; }
+  explicit HuntingZoneEncounterPetInfoWidget(engine::GameObject* _parentGO);
+  void SetVisible(bool _visible);
+  bool IsVisible() const;
 
  private:
-  // The first entries up to the list's slots; the rest are not shown.
-  void RefreshList(const google::protobuf::RepeatedPtrField<pb::MsgHuntingFiledPetInfo>& pets, bool isGood, std::size_t slots,
-                   engine::GameObject* list, engine::GameObject* templ, std::vector<std::unique_ptr<HuntingZonePetWidget>>& widgets);
+  engine::ObjectRef<engine::GameObject> parentGO;
+};
 
+// The day's high-rate pets in five fixed slots; a slot the reply leaves out keeps what it showed.
+class HuntingZoneHightRatePetWidget {
+ public:
+  static constexpr std::size_t kSlots = 5;
+
+  explicit HuntingZoneHightRatePetWidget(engine::GameObject* _parentGO);
+  void Refresh(const pb::MsgHuntingFieldDayInfoRes* _msgRes);
+  void ShowPetAreaInfo(std::uint32_t huntingAreaId, const engine::Vector3& localPos);
+  HuntingZonePetAreaInfoWidget* GetAreaInfo() const { return petAreaInfoWidget.get(); }
+  HuntingZoneEncounterPetInfoWidget* GetEncounterInfo() const { return encounterPetInfoWidget.get(); }
+  const std::vector<std::unique_ptr<HuntingZonePetWidget>>& GetPetWidgets() const { return goodPetWidgetList; }
+  engine::UISprite* GetPetSprite(std::size_t i) const { return i < highRatePetList.size() ? highRatePetList[i].Get() : nullptr; }
+
+ private:
+  engine::ObjectRef<engine::GameObject> parentGO;
+  std::unique_ptr<HuntingZoneEncounterPetInfoWidget> encounterPetInfoWidget;
+  std::unique_ptr<HuntingZonePetAreaInfoWidget> petAreaInfoWidget;
+  std::vector<engine::ObjectRef<engine::UISprite>> highRatePetList;
+  std::vector<std::unique_ptr<HuntingZonePetWidget>> goodPetWidgetList;
+  std::optional<pb::MsgHuntingFieldDayInfoRes> msgRes;
+};
+
+// The day's normal pets in six fixed slots.
+class HuntingZoneLowRatePetWidget {
+ public:
+  static constexpr std::size_t kSlots = 6;
+
+  explicit HuntingZoneLowRatePetWidget(engine::GameObject* _parentGO);
+  void Refresh(const pb::MsgHuntingFieldDayInfoRes* _msgRes);
+  void OnPreOpen();
+  void OnPreClose();
+  void ShowPetAreaInfo(std::uint32_t huntingAreaId, const engine::Vector3& localPos);
+  HuntingZonePetAreaInfoWidget* GetAreaInfo() const { return petAreaInfoWidget.get(); }
+  const std::vector<std::unique_ptr<HuntingZonePetWidget>>& GetPetWidgets() const { return normalPetWidgetList; }
+
+ private:
+  engine::ObjectRef<engine::GameObject> parentGO;
+  std::vector<std::unique_ptr<HuntingZonePetWidget>> normalPetWidgetList;
+  std::unique_ptr<HuntingZonePetAreaInfoWidget> petAreaInfoWidget;
+  std::optional<pb::MsgHuntingFieldDayInfoRes> msgRes;
+};
+
+class HuntingZoneRightContainer {
+ public:
+  explicit HuntingZoneRightContainer(engine::GameObject* _parentGO);
+  void Refresh(const pb::MsgHuntingFieldDayInfoRes* _msgRes);
+  void OnPreOpen();
+  void OnPreClose();
+  engine::UILabel* GetOpenTimeLabel() const { return openTimeLabel.Get(); }
+  engine::UILabel* GetHuntingTimeLabel() const { return huntingTimeLabel.Get(); }
+  HuntingZoneHightRatePetWidget* GetHightRatePetWidget() const { return hightRatePetWidget.get(); }
+  HuntingZoneLowRatePetWidget* GetLowRatePetWidget() const { return lowRatePetWidget.get(); }
+
+ private:
   engine::ObjectRef<engine::GameObject> parentGO;
   engine::ObjectRef<engine::UILabel> openTimeLabel;
   engine::ObjectRef<engine::UILabel> huntingTimeLabel;
-  engine::ObjectRef<engine::GameObject> goodList;
-  engine::ObjectRef<engine::GameObject> goodTemplate;
-  engine::ObjectRef<engine::GameObject> normalList;
-  engine::ObjectRef<engine::GameObject> normalTemplate;
-  std::unique_ptr<HuntingZonePetAreaInfoWidget> areaInfo;
-  std::vector<std::unique_ptr<HuntingZonePetWidget>> goodPets;
-  std::vector<std::unique_ptr<HuntingZonePetWidget>> normalPets;
+  std::unique_ptr<HuntingZoneHightRatePetWidget> hightRatePetWidget;
+  std::unique_ptr<HuntingZoneLowRatePetWidget> lowRatePetWidget;
 };
 
 class HuntingZoneDownContainer {

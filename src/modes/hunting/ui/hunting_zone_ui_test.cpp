@@ -12,6 +12,8 @@
 #include "config/framework/config_utility.h"
 #include "config/tables/gym_config.h"
 #include "config/tables/item_config.h"
+#include "config/tables/pet_config.h"
+#include "core/util/engine_extends.h"
 #include "config/tables/text_config.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_button.h"
@@ -58,6 +60,7 @@ class HuntingZoneUITest : public DialogTest {
     ItemMgr::Instance().Release();
     HuntingAreaConfigMgr::Instance().config.Clear();
     ItemConfigMgr::Instance().config.Clear();
+    PetConfigMgr::Instance().config.Clear();
     DialogTest::TearDown();
   }
   static pb::MsgHuntingFieldDayInfoRes Day(std::uint32_t lucky) {
@@ -75,6 +78,9 @@ class HuntingZoneUITest : public DialogTest {
     normal->set_huntingareaid(0);
     res.set_huntingnumber(lucky);
     return res;
+  }
+  static std::string NameOf(const HuntingZonePetWidget& widget) {
+    return EngineExtends::GetChildControl<engine::UILabel>(widget.GetGameObject(), "NameLabel")->text();
   }
   HuntingZoneUI* Reply(const pb::MsgHuntingFieldDayInfoRes& res) {
     Receive(MSG_HUNTINGFIELD_DAYINFO_RES, res);
@@ -98,8 +104,9 @@ TEST_F(HuntingZoneUITest, TheScreenOpensOnlyOnTheReplyAndAPushRefreshesItClosed)
   EXPECT_TRUE(ui->IsVisible());
   EXPECT_EQ(ui->GetRightContainer()->GetOpenTimeLabel()->text(), "09:05-22:30");
   EXPECT_EQ(ui->GetDownContainer()->GetTicketLabel()->text(), "passes 2/1");
-  ASSERT_EQ(ui->GetRightContainer()->GetGoodPets().size(), 1u);
-  ASSERT_EQ(ui->GetRightContainer()->GetNormalPets().size(), 1u);
+  // A pet without a row reads as its id.
+  EXPECT_EQ(NameOf(*ui->GetRightContainer()->GetHightRatePetWidget()->GetPetWidgets()[0]), "20");
+  EXPECT_EQ(NameOf(*ui->GetRightContainer()->GetLowRatePetWidget()->GetPetWidgets()[0]), "18");
 
   ui->SetVisible(false, false);
   clock.StepFrames(5);
@@ -157,44 +164,92 @@ TEST_F(HuntingZoneUITest, APetsAreaShowsUnderItAndArea0ReadsAsEveryArea) {
   HuntingZoneUI* ui = Reply(Day(0));
   ASSERT_NE(ui, nullptr);
   HuntingZoneRightContainer* right = ui->GetRightContainer();
-  HuntingZonePetAreaInfoWidget* info = right->GetAreaInfo();
+  HuntingZonePetAreaInfoWidget* info = right->GetHightRatePetWidget()->GetAreaInfo();
   ASSERT_NE(info, nullptr);
   EXPECT_FALSE(info->IsVisible());
-  HuntingZonePetWidget* good = right->GetGoodPets()[0].get();
+  HuntingZonePetWidget* good = right->GetHightRatePetWidget()->GetPetWidgets()[0].get();
   ASSERT_TRUE(good->GetGameObject()->GetComponent<engine::UIButton>() != nullptr);
   good->GetGameObject()->GetComponent<engine::UIButton>()->onClick.Invoke();
   EXPECT_TRUE(info->IsVisible());
   EXPECT_EQ(info->GetLabel()->text(), "North Woods");
   const float goodY = good->GetGameObject()->transform()->localPosition().y;
   EXPECT_FLOAT_EQ(info->GetLabel()->gameObject()->transform()->parent()->localPosition().y, goodY - 190.0f);
-  right->GetNormalPets()[0]->OnClick();
-  EXPECT_EQ(info->GetLabel()->text(), "every area");
+  // Each list has its own panel.
+  HuntingZonePetAreaInfoWidget* normalInfo = right->GetLowRatePetWidget()->GetAreaInfo();
+  right->GetLowRatePetWidget()->GetPetWidgets()[0]->OnClick();
+  EXPECT_EQ(normalInfo->GetLabel()->text(), "every area");
+  info = normalInfo;
   // An area without a row only moves the panel.
   info->ShowUI(9, engine::Vector3(5, 5, 0));
   EXPECT_EQ(info->GetLabel()->text(), "every area");
 }
 
-TEST_F(HuntingZoneUITest, TheDayListsShowTheFirstFiveHighRateAndTheFirstSixNormalPets) {
-  HuntingZoneUI::ShowUI();
-  pb::MsgHuntingFieldDayInfoRes res = Day(0);
-  res.clear_showgoodpet();
-  res.clear_shownormalpet();
-  for (std::uint32_t i = 0; i < 8; ++i) {
-    auto* good = res.add_showgoodpet();
-    good->set_petcfgid(100 + i);
-    good->set_huntingareaid(1);
-    auto* normal = res.add_shownormalpet();
-    normal->set_petcfgid(200 + i);
-    normal->set_huntingareaid(1);
+TEST_F(HuntingZoneUITest, TheDayListsFillTheirFixedSlotsFromTheFrontAndKeepTheRest) {
+  struct Case {
+    const char* what;
+    std::uint32_t goodBase, normalBase;  // 0: no reply
+    int goodCount, normalCount;
+    std::vector<std::string> goodNames, normalNames, goodSprites;
+  };
+  const std::vector<Case> cases = {
+      {"six good pets show the first five, seven normal the first six", 100, 200, 6, 7,
+       {"p100", "p101", "p102", "p103", "p104"}, {"p200", "p201", "p202", "p203", "p204", "p205"},
+       {"s100", "s101", "s102", "s103", "s104"}},
+      {"a null reply changes nothing", 0, 0, 0, 0,
+       {"p100", "p101", "p102", "p103", "p104"}, {"p200", "p201", "p202", "p203", "p204", "p205"},
+       {"s100", "s101", "s102", "s103", "s104"}},
+      {"a short reply keeps the later slots", 110, 210, 2, 3,
+       {"p110", "p111", "p102", "p103", "p104"}, {"p210", "p211", "p212", "p203", "p204", "p205"},
+       {"s110", "s111", "s102", "s103", "s104"}},
+  };
+  for (std::uint32_t id = 100; id < 220; ++id) {
+    auto pet = std::make_shared<PetConfig>();
+    pet->ID = static_cast<std::int32_t>(id);
+    pet->Name = "p" + std::to_string(id);
+    pet->AtlasName = "PetAtlas";
+    pet->ResourceName = "s" + std::to_string(id);
+    PetConfigMgr::Instance().config.Set(pet->ID, pet);
   }
-  HuntingZoneUI* ui = Reply(res);
+  HuntingZoneUI::ShowUI();
+  HuntingZoneUI* ui = Reply(Day(0));
   ASSERT_NE(ui, nullptr);
-  const auto& good = ui->GetRightContainer()->GetGoodPets();
-  const auto& normal = ui->GetRightContainer()->GetNormalPets();
-  ASSERT_EQ(good.size(), 5u);
-  ASSERT_EQ(normal.size(), 6u);
-  EXPECT_EQ(good.back()->GetGameObject()->name(), "Pet5");
-  EXPECT_EQ(normal.back()->GetGameObject()->name(), "Pet6");
+  HuntingZoneHightRatePetWidget* high = ui->GetRightContainer()->GetHightRatePetWidget();
+  HuntingZoneLowRatePetWidget* low = ui->GetRightContainer()->GetLowRatePetWidget();
+  ASSERT_EQ(high->GetPetWidgets().size(), 5u);
+  ASSERT_EQ(low->GetPetWidgets().size(), 6u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.goodBase == 0) {
+      high->Refresh(nullptr);
+      low->Refresh(nullptr);
+    } else {
+      pb::MsgHuntingFieldDayInfoRes res = Day(0);
+      res.clear_showgoodpet();
+      res.clear_shownormalpet();
+      for (int i = 0; i < c.goodCount; ++i) {
+        auto* pet = res.add_showgoodpet();
+        pet->set_petcfgid(c.goodBase + i);
+        pet->set_huntingareaid(1);
+      }
+      for (int i = 0; i < c.normalCount; ++i) res.add_shownormalpet()->set_petcfgid(c.normalBase + i);
+      Reply(res);
+    }
+    for (std::size_t i = 0; i < 5; ++i) {
+      EXPECT_EQ(NameOf(*high->GetPetWidgets()[i]), c.goodNames[i]) << i;
+      EXPECT_EQ(high->GetPetSprite(i)->spriteName, c.goodSprites[i]) << i;
+    }
+    for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(NameOf(*low->GetPetWidgets()[i]), c.normalNames[i]) << i;
+  }
+  // A slot's click shows its list's area panel; the info button the encounter panel.
+  HuntingZonePetWidget* slot = high->GetPetWidgets()[1].get();
+  slot->GetGameObject()->GetComponent<engine::UIButton>()->onClick.Invoke();
+  EXPECT_TRUE(high->GetAreaInfo()->IsVisible());
+  EXPECT_EQ(high->GetAreaInfo()->GetLabel()->text(), "North Woods");
+  EXPECT_FALSE(high->GetEncounterInfo()->IsVisible());
+  EngineExtends::FindChildWithPath(slot->GetGameObject()->transform()->parent()->gameObject(), "InfoButton")
+      ->GetComponent<engine::UIButton>()
+      ->onClick.Invoke();
+  EXPECT_TRUE(high->GetEncounterInfo()->IsVisible());
 }
 
 }  // namespace hunting_zone_ui_test
