@@ -3,6 +3,11 @@
 // what arrived and answers with the reply scripted for the path; a context, a host and a role
 // source that tests fill in; and frame stepping until every HTTP completion has run.
 #include <httplib.h>
+// The resolver header httplib brings in defines `_res` as a macro, which unity batches of tests
+// would apply to the many parameters of that name.
+#ifdef _res
+#undef _res
+#endif
 
 #include <chrono>
 #include <condition_variable>
