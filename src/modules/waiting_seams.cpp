@@ -10,8 +10,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
       {"PetDexHosts.hideShareScreen", "sharing (Share2UI, which also builds the new-pet share card)"},
       {"MainIconHosts.hasNewerRecruitTodayRwd", "activities (NewerRecruitMgr.GetTodayRwdItemList)"},
       {"ChatModuleHosts.getPlayerInviteCode", "invitations (InviteMgr, the player's invite code)"},
-      {"CommonPvpRankHosts.crossServPvpHandler", "PvP league and cross-server PvP (CrossServPvpRankUIHandler)"},
-      {"CommonPvpRankHosts.honorPvpHandler", "PvP league and cross-server PvP (HonorPvpRankUIHandler)"},
       {"RewardEventRoutes.writeInviter", "invitations (InviteRewardMgr.OnWriteInviterResAction)"},
       // Members of filled hosts and relay events, for a subsystem not built yet.
   };
