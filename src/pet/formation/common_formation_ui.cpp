@@ -140,8 +140,17 @@ void CommonAllPetContainer::onPetSort() { Refresh(false); }
 
 void CommonFormationUI::ShowUI(std::shared_ptr<CommonFormationInfo> _commonFormation) {
   HOTFIX_VOID(CommonFormationUI, ShowUI, _commonFormation);
+  if (!IsVisible()) {
+    commonFormationInfo = std::move(_commonFormation);
+    SetVisible(true, false);
+    return;
+  }
+  // Already open for another mode (a battle's return reopens the league's): the open never runs
+  // again, so the old description's pushes stop here and the new one is drawn and followed.
+  if (commonFormationInfo && commonFormationInfo->UnRegisterFocusAction) commonFormationInfo->UnRegisterFocusAction();
   commonFormationInfo = std::move(_commonFormation);
-  SetVisible(true, false);
+  Refresh(true);
+  if (commonFormationInfo && commonFormationInfo->RegisterFocusAction) commonFormationInfo->RegisterFocusAction();
 }
 
 void CommonFormationUI::Refresh(bool _reposition) {

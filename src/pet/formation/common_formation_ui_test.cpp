@@ -240,6 +240,34 @@ TEST_F(CommonFormationTest, TheLeftListLeavesEggsOutMarksTheTeamAndRedrawsOnAnyT
   EXPECT_EQ(Text("RightContainer/TypeOne/PetNumLabel"), "2/3");
 }
 
+// A battle's return can leave the screen open for one mode when another mode shows it.
+TEST_F(CommonFormationTest, ShowingAnotherModeOnTheOpenScreenDrawsAndFollowsOnlyTheNewOne) {
+  Bag({Pet(1, 1), Pet(2, 3), Pet(4, 2)});
+  Push(pb::eCPTC_Forest, {2});
+  Push(pb::eCPTC_NightPvp, {4});
+  std::vector<std::string> focus;
+  const auto mode = [&focus](pb::eCommonPetTeamType type, std::int32_t limit, const std::string& name) {
+    auto info = std::make_shared<CommonFormationInfo>(type, eFormationStyle::Normal);
+    info->limitCount = limit;
+    info->RegisterFocusAction = [&focus, name] { focus.push_back("follow " + name); };
+    info->UnRegisterFocusAction = [&focus, name] { focus.push_back("leave " + name); };
+    return info;
+  };
+  Open(mode(pb::eCPTC_Forest, 3, "forest"));
+  EXPECT_EQ(Text("RightContainer/TypeOne/PetNumLabel"), "1/3");
+  ui->ShowUI(mode(pb::eCPTC_NightPvp, 5, "night"));
+  for (int i = 0; i < 5; ++i) clock.Step();
+  EXPECT_EQ(focus, (std::vector<std::string>{"follow forest", "leave forest", "follow night"}));
+  EXPECT_EQ(Text("RightContainer/TypeOne/PetNumLabel"), "1/5");
+  EXPECT_TRUE(Marked(4));
+  EXPECT_FALSE(Marked(2));
+  Click(Cell(4)->GetGameObject());
+  EXPECT_EQ(Requests(), (std::vector<std::string>{"remove 4"}));
+  Click(EngineExtends::FindChildWithPath(ui->GetParentGO(), "BgContainer/CloseButton"));
+  for (int i = 0; i < 5; ++i) clock.Step();
+  EXPECT_EQ(focus.back(), "leave night");
+}
+
 TEST_F(CommonFormationTest, TheIndexRangeOfTheListFollowsTheNumberOfRows) {
   auto info = std::make_shared<CommonFormationInfo>(pb::eCPTC_Forest, eFormationStyle::Normal);
   Push(pb::eCPTC_Forest, {});
