@@ -50,6 +50,7 @@
 #include "modules/client_quest_ports.h"
 #include "modules/client_item_ports.h"
 #include "modules/client_arena_ports.h"
+#include "modules/client_cross_ports.h"
 #include "modules/client_league_ports.h"
 #include "modules/client_fishing_ports.h"
 #include "modules/client_challenge_ports.h"
@@ -323,6 +324,7 @@ void InstallClientPorts() {
   InstallNpcPorts();
   InstallLeaguePorts();
   InstallArenaPorts();
+  InstallCrossPorts();
   InstallQuestPorts();
   InstallGuidePorts();
   InstallNpcFightPorts();

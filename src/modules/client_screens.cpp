@@ -75,6 +75,9 @@
 #include "pvp/grade/pvp_grade_screens.h"
 #include "pvp/cross/ui/cross_serv_pvp_result_ui.h"
 #include "pvp/cross/ui/cross_serv_pvp_ui.h"
+#include "pvp/cross/screens/cross_serv_pvp_rank_ui.h"
+#include "pvp/cross/screens/cross_serv_pvp_reward_ui.h"
+#include "pvp/cross/screens/cross_serv_rule_ui.h"
 #include "pvp/duel/ui/accept_pvp_box_ui.h"
 #include "pvp/duel/ui/invite_pvp_ui.h"
 #include "pvp/league/ui/league_enter_ui.h"
@@ -269,6 +272,9 @@ void RegisterClientScreens(UIMgr& mgr) {
   mgr.RegisterUIType<PvpLeagueRuleUI>();
   mgr.RegisterUIType<CrossServPvpUI>();
   mgr.RegisterUIType<CrossServPvpResultUI>();
+  mgr.RegisterUIType<CrossServPvpRankUI>();
+  mgr.RegisterUIType<CrossServPvpRewardUI>();
+  mgr.RegisterUIType<CrossServRuleUI>();
   mgr.RegisterUIType<PvpGradeBoxRewardUI>();
   mgr.RegisterUIType<SeasonPvpRewardUI>();
   mgr.RegisterUIType<PlayerTitleInfoUI>();

@@ -6,8 +6,6 @@ const std::vector<WaitingSeam>& WaitingSeams() {
   static const std::vector<WaitingSeam> list{
       {"WebReqServices.vestPlayerSource", "light edition's script managers"},
       {"IncubatorCenterHosts.openSelectIncubatorEgg", "pet data layer (SelectIncubatorEggUI)"},
-      {"CommonPvpRankHosts.crossServPvpHandler", "PvP league and cross-server PvP (CrossServPvpRankUIHandler)"},
-      {"CommonPvpRankHosts.honorPvpHandler", "PvP league and cross-server PvP (HonorPvpRankUIHandler)"},
       // Members of filled hosts and relay events, for a subsystem not built yet.
   };
   return list;

@@ -91,6 +91,7 @@
 #include "store/vip/vip_mgr.h"
 #include "config/tables/gym_config.h"
 #include "mainui/hud/icons/main_icon_ui.h"
+#include "mainui/hud/main_icon_types.h"
 #include "mainui/hud/main_scene_ui_mgr.h"
 #include "net/manager/net_mgr.h"
 #include "proto/friend.pb.h"
@@ -185,7 +186,7 @@ engine::GameObject* ClientPlayWorld::ScreenRoot(const std::string& name) {
   return nullptr;
 }
 
-std::optional<std::string> ClientPlayWorld::OpenScreen(const std::string& name) {
+std::optional<std::string> ClientPlayWorld::OpenScreen(const std::string& name, std::optional<std::int32_t> tab) {
   if (!UIMgr::HasInstance() || !UIMgr::Instance().IsRegisteredUIType(name)) return "no screen class named " + name;
   // The map opens on the world map of the player's scene, as the main screen's map button does.
   if (name == "MapUI") {
@@ -198,6 +199,12 @@ std::optional<std::string> ClientPlayWorld::OpenScreen(const std::string& name) 
   }
   BaseUI* ui = UIMgr::Instance().GetUI(name);
   if (ui == nullptr) return "no screen class named " + name;
+  if (tab) {
+    auto* paged = dynamic_cast<IShowByTabUI*>(ui);
+    if (paged == nullptr) return name + " has no pages to open on";
+    paged->ShowUIByTabType(*tab);
+    return std::nullopt;
+  }
   ui->SetVisible(true, false);
   return std::nullopt;
 }

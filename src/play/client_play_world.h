@@ -20,7 +20,7 @@ class ClientPlayWorld final : public IPlayWorld {
   ~ClientPlayWorld() override;
   std::vector<std::string> OpenScreens() override;
   engine::GameObject* ScreenRoot(const std::string& name) override;
-  std::optional<std::string> OpenScreen(const std::string& name) override;
+  std::optional<std::string> OpenScreen(const std::string& name, std::optional<std::int32_t> tab = std::nullopt) override;
   std::optional<bool> InStage(const std::string& name) override;
   std::optional<std::vector<std::string>> SceneObjects(const std::string& kind) override;
   std::optional<std::string> CurrentScene() override;

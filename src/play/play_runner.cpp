@@ -271,7 +271,7 @@ bool PlayRunner::Run(PlayCommand& command) {
       for (const std::string& name : world->OpenScreens()) output(name);
       return true;
     case Kind::Open: {
-      const std::optional<std::string> refused = world->OpenScreen(command.target);
+      const std::optional<std::string> refused = world->OpenScreen(command.target, command.tab);
       if (refused) Fail(command, *refused);
       return true;
     }

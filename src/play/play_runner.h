@@ -26,8 +26,9 @@ class IPlayWorld {
   virtual std::vector<std::string> OpenScreens() = 0;
   // The root object of an open screen; null when no screen of that name is open.
   virtual engine::GameObject* ScreenRoot(const std::string& name) = 0;
-  // Opens the screen of that class through the screen manager; the reason when it cannot.
-  virtual std::optional<std::string> OpenScreen(const std::string& name) {
+  // Opens the screen of that class through the screen manager, on the page when one is named (a
+  // screen with pages); the reason when it cannot.
+  virtual std::optional<std::string> OpenScreen(const std::string& name, std::optional<std::int32_t> /*tab*/ = std::nullopt) {
     return "no screen manager in this client (" + name + ")";
   }
   // Whether the client stands in the named stage (switch finished); none for a name that is no

@@ -23,6 +23,13 @@ std::int32_t WholeNumber(const std::string& word, std::int32_t line, const char*
   return value;
 }
 
+std::int32_t ParseTab(const std::string& word, std::int32_t line) {
+  std::int32_t value = 0;
+  const auto [end, err] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (err != std::errc() || end != word.data() + word.size() || value < 0) Fail(line, fmt::format("open's page must be a whole number, not '{}'", word));
+  return value;
+}
+
 float Number(const std::string& word, std::int32_t line, const char* what) {
   float value = 0.0f;
   const auto [end, err] = std::from_chars(word.data(), word.data() + word.size(), value);
@@ -120,9 +127,10 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     Arity(words, 1, 1, lineNumber, "screens");
     command.kind = Kind::Screens;
   } else if (verb == "open") {
-    Arity(words, 2, 2, lineNumber, "open <screen>");
+    Arity(words, 2, 3, lineNumber, "open <screen> [<tab>]");
     command.kind = Kind::Open;
     command.target = words[1];
+    if (words.size() == 3) command.tab = ParseTab(words[2], lineNumber);
   } else if (verb == "tree") {
     Arity(words, 2, 2, lineNumber, "tree <screen|path> [if open|if shown]");
     command.kind = Kind::Tree;

@@ -77,6 +77,7 @@
 // Words are split at white space; a double-quoted word keeps its spaces ("UI Root/LoginUI"), with
 // \" and \\ inside. "#" starts a comment outside quotes; blank lines are skipped.
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -130,6 +131,8 @@ struct PlayCommand {
   std::uint32_t product = 0;
   // frames: the count; waits (and pet, item, buy): the limit; drag: the frames held.
   std::int32_t frames = 0;
+  // open: the page a screen with pages opens on; none opens the screen as it is.
+  std::optional<std::int32_t> tab;
   // 1-based line of its source, for messages.
   std::int32_t line = 0;
   // The play file it came from ("battle.play"), named in its messages; empty for the terminal.

@@ -143,7 +143,8 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"duel", "line 1: usage: duel invite <role name> [frames] | duel cancel"},
       {"duel fight Ann", "line 1: duel takes invite or cancel, not 'fight'"},
       {"duel invite Ann soon", "line 1: the frame limit must be a whole number of frames, not 'soon'"},
-      {"open", "line 1: usage: open <screen>"},
+      {"open", "line 1: usage: open <screen> [<tab>]"},
+      {"open CommonPvpRankUI one", "line 1: open's page must be a whole number, not 'one'"},
       {"file", "line 1: usage: file <name>"},
       {"file ../last.png", "line 1: file takes a file name of the cache folder, not '../last.png'"},
       {"file ..", "line 1: file takes a file name of the cache folder, not '..'"},
@@ -224,14 +225,17 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
 }
 
 TEST(PlayScriptTest, ClickTakesAnOffsetAndOpenAScreen) {
-  const std::vector<PlayCommand> commands = PlayScript::Parse("click MapUI/Container/_MapTexture -120 40.5\nclick a\nopen MapUI");
-  ASSERT_EQ(commands.size(), 3u);
+  const std::vector<PlayCommand> commands = PlayScript::Parse("click MapUI/Container/_MapTexture -120 40.5\nclick a\nopen MapUI\nopen CommonPvpRankUI 1");
+  ASSERT_EQ(commands.size(), 4u);
   EXPECT_TRUE(commands[0].offset);
   EXPECT_FLOAT_EQ(commands[0].dx, -120.0f);
   EXPECT_FLOAT_EQ(commands[0].dy, 40.5f);
   EXPECT_FALSE(commands[1].offset);
   EXPECT_EQ(commands[2].kind, Kind::Open);
   EXPECT_EQ(commands[2].target, "MapUI");
+  EXPECT_FALSE(commands[2].tab.has_value());
+  EXPECT_EQ(commands[3].target, "CommonPvpRankUI");
+  EXPECT_EQ(commands[3].tab, 1);
 }
 
 TEST(PlayScriptTest, ClickTakesALinkSpanAndDuelInviteANameWithItsLimit) {

@@ -4343,7 +4343,8 @@ TEST_F(QuickStartTest, TheWelfareAndActivityIconsOpenTheActivityCentreOnTheServe
 // Two players' processes on free ports, each with its own data folder: a new role each, then the
 // league step of league.play and the cross league's of cross-league.play; the server matches them
 // in each league, the battles run on auto, and each prints one win or one loss of each league while
-// the server stores one of each; the cross battle ends on the two-player result screen in both.
+// the server stores one of each; the cross battle ends on the two-player result screen in both, and
+// the cross rankings that follow list both in place order.
 TEST_F(QuickStartTest, TwoClientProcessesAreMatchedInTheLeagueAndFightItOut) {
   const fs::path source = SourceDir();
   const std::string firstRun = ReadText(source / "content/play/first-run.play");
@@ -4406,6 +4407,31 @@ TEST_F(QuickStartTest, TwoClientProcessesAreMatchedInTheLeagueAndFightItOut) {
     EXPECT_NE(leftPanel.find(crossWon ? "\"1020(+20)\"" : "\"980(-20)\""), std::string::npos) << leftPanel;
     EXPECT_NE(rightPanel.find(crossWon ? "\"980(-20)\"" : "\"1020(+20)\""), std::string::npos) << rightPanel;
     EXPECT_NE(out.find("cross type 1 points " + std::string(crossWon ? "1020" : "980")), std::string::npos) << out;
+    // After the battle both fighters are listed by points on the shared rank screen's cross page
+    // and the cross ranking screen (rows named by place); the reward tiers show their point
+    // bounds, the rule screen the server's paragraphs, and the store tab opens the cross store.
+    const auto section = [&out](const std::string& command) {
+      const std::size_t at = out.find("> " + command);
+      if (at == std::string::npos) return std::string();
+      const std::size_t next = out.find("\n> ", at + 2);
+      return out.substr(at, next == std::string::npos ? std::string::npos : next - at);
+    };
+    // The lists are the ones fetched when the home screen first opened (each list's request waits
+    // its interval), so the places are the points before the battle, in place order.
+    const std::string page = section("tree CommonPvpRankUI/NewScrollView/Grid");
+    const std::size_t first = page.find("\"Arena_Rank1Bg\"");
+    const std::size_t second = page.find("\"Arena_Rank2Bg\"");
+    ASSERT_NE(first, std::string::npos) << out;
+    ASSERT_NE(second, std::string::npos) << out;
+    EXPECT_LT(first, second) << page;
+    EXPECT_NE(page.find("\"Wanderer\""), std::string::npos) << page;
+    EXPECT_NE(page.find("\"Rambler\""), std::string::npos) << page;
+    const std::string ranking = section("tree CrossServPvpRankUI/RankScrollView/Grid");
+    EXPECT_NE(ranking.find("1001"), std::string::npos) << ranking;
+    EXPECT_NE(ranking.find("1002"), std::string::npos) << ranking;
+    EXPECT_NE(section("tree CrossServPvpRewardUI/RewardScrollView/Grid").find("\"1000~1999\""), std::string::npos) << out;
+    EXPECT_NE(section("tree CrossServRuleUI/ScrollView/RuleItem/RuleContainer").find("Pick up to six pets"), std::string::npos) << out;
+    EXPECT_NE(section("tree StoreUI/MallContainer/CrossServerContainer").find("CrossServerContainer"), std::string::npos) << out;
     crossWins += crossWon ? 1 : 0;
   }
   EXPECT_EQ(wins, 1);

@@ -22,6 +22,7 @@ void RankMgr::Init() {
   if (!rankModuleDict.contains(pb::eRT_Consortia)) rankModuleDict[pb::eRT_Consortia] = std::make_unique<ConsortiaRankModule>();
   if (!rankModuleDict.contains(pb::eRT_ArenaPvp)) rankModuleDict[pb::eRT_ArenaPvp] = std::make_unique<ArenaPvpRankModule>();
   if (!rankModuleDict.contains(pb::eRT_PvpLeague)) rankModuleDict[pb::eRT_PvpLeague] = std::make_unique<PvpLeagueRankModule>();
+  if (!rankModuleDict.contains(pb::eRT_CrossServPvp)) rankModuleDict[pb::eRT_CrossServPvp] = std::make_unique<CrossServPvpRankModule>();
   for (auto& [type, module] : rankModuleDict) module->Init();
   NetMgr::Instance().RegMsgAction(MSG_RANK_LIKE_RES, this, &RankMgr::OnRankLikeRes);
   LoginEventsHost::Instance().Get().OnDisConnecAction().Add(this, &RankMgr::OnDisConnecAction);

@@ -14,6 +14,7 @@
 #include "engine/time/time.h"
 #include "login/net_screen_fixture.h"
 #include "proto/arena.pb.h"
+#include "proto/cross_pvp_league.pb.h"
 #include "proto/guild.pb.h"
 #include "proto/msg_types.h"
 #include "proto/pvp_league.pb.h"
@@ -153,7 +154,7 @@ TEST_F(RankMgrTest, EachNormalModuleTakesOnlyItsOwnKind) {
 }
 
 TEST_F(RankMgrTest, KindsWithoutAModuleSendNothingUntilOneJoins) {
-  for (const std::int32_t kind : {0, 3, 5, 8}) {
+  for (const std::int32_t kind : {0, 3, 8}) {
     EXPECT_EQ(mgr.GetRankModule(kind), nullptr) << kind;
     EXPECT_FALSE(mgr.RankMsgReq(kind)) << kind;
   }
@@ -248,6 +249,56 @@ TEST_F(RankMgrTest, TheLeagueModuleKeepsEqualPlacesInReplyOrderAndTakesThePlayer
     EXPECT_EQ(league.GetPlayerRankValue(), c.value) << c.what;
   }
   EXPECT_EQ(lists, (std::vector<std::int32_t>{6, 6, 6}));
+}
+
+TEST_F(RankMgrTest, TheCrossModuleTakesOnlyItsOwnFightTypeAndFindsThePlayer) {
+  mgr.AddModule(std::make_unique<CrossServPvpRankModule>([] { return std::uint64_t{42}; }));
+  EXPECT_TRUE(mgr.RankMsgReq(pb::eRT_CrossServPvp));
+  const auto sent = TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].type, MSG_CROSSPVPLEAGUE_RANK_REQ);
+  EXPECT_EQ(Parse<pb::MsgCrossPvpLeagueRankReq>(sent[0]).crossfighttype(), 1u);
+  EXPECT_EQ(Parse<pb::MsgCrossPvpLeagueRankReq>(sent[0]).type(), 0u);
+
+  // Players by id and points, sent with the given places.
+  const auto reply = [](std::uint32_t fightType, std::uint32_t ranking, const std::vector<std::pair<std::uint64_t, std::uint32_t>>& rows) {
+    pb::MsgCrossPvpLeagueRankRes res;
+    res.set_crossfighttype(fightType);
+    res.set_type(ranking);
+    for (const auto& [id, place] : rows) {
+      auto* row = res.add_rankplayerinfo();
+      row->set_rankindex(place);
+      row->set_pvppoint(1000 - place);
+      row->mutable_serverplayerinfo()->set_playerid(id);
+    }
+    return res;
+  };
+  const auto ids = [](const RankModule<pb::MsgCrossServerRankPlayerInfo>& m) {
+    std::vector<std::uint64_t> out;
+    for (const auto& row : m.GetRankList()) out.push_back(row.serverplayerinfo().playerid());
+    return out;
+  };
+  const auto& cross = *mgr.GetDetailRankModule<CrossServPvpRankModule>(pb::eRT_CrossServPvp);
+  Receive(MSG_CROSSPVPLEAGUE_RANK_RES, reply(1, 0, {{7, 3}, {42, 2}, {9, 1}, {8, 3}}));
+  EXPECT_EQ(ids(cross), (std::vector<std::uint64_t>{9, 42, 7, 8}));
+  EXPECT_EQ(cross.GetPlayerRankIndex(), 2u);
+  EXPECT_EQ(cross.GetPlayerRankValue(), 998u);
+
+  // The honour ranking and another ranking of the same message leave the list as it was.
+  struct Other {
+    std::uint32_t fightType;
+    std::uint32_t ranking;
+  };
+  for (const Other o : {Other{3, 0}, Other{2, 0}, Other{1, 1}}) {
+    Receive(MSG_CROSSPVPLEAGUE_RANK_RES, reply(o.fightType, o.ranking, {{5, 1}}));
+    EXPECT_EQ(ids(cross), (std::vector<std::uint64_t>{9, 42, 7, 8})) << o.fightType << " " << o.ranking;
+    EXPECT_EQ(cross.GetPlayerRankIndex(), 2u);
+  }
+  EXPECT_EQ(lists, (std::vector<std::int32_t>{5}));
+
+  Receive(MSG_CROSSPVPLEAGUE_RANK_RES, reply(1, 0, {{9, 1}}));
+  EXPECT_EQ(cross.GetPlayerRankIndex(), 0u);
+  EXPECT_EQ(cross.GetPlayerRankValue(), 0u);
 }
 
 TEST_F(RankMgrTest, TheGuildModuleAsksForPageOneAndKeepsItsOwnPlaceAsSent) {

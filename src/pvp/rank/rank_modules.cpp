@@ -1,6 +1,7 @@
 #include "pvp/rank/rank_modules.h"
 
 #include "net/protocol_tools.h"
+#include "pvp/cross/cross_pvp_league_mgr.h"
 #include "world/player/player_mgr.h"
 
 void NormalRankModule::GetRankListReqImpl() {
@@ -100,6 +101,30 @@ bool PvpLeagueRankModule::GetRankListRes(const std::vector<std::uint8_t>& _bytes
     if (item.userid() != self) continue;
     playerRankIndex = item.rankindex();
     playerRankValue = item.point();
+    break;
+  }
+  return true;
+}
+
+CrossServPvpRankModule::CrossServPvpRankModule(SelfId _selfId)
+    : RankModule(pb::eRT_CrossServPvp, MSG_CROSSPVPLEAGUE_RANK_RES), selfId(std::move(_selfId)) {
+  if (!selfId) selfId = [] { return PlayerMgr::Instance().GetDBID(); };
+}
+
+void CrossServPvpRankModule::GetRankListReqImpl() { CrossPvpLeagueMgr::Instance().GetRankInfoReq(kFightType, 0); }
+
+bool CrossServPvpRankModule::GetRankListRes(const std::vector<std::uint8_t>& _bytes) {
+  auto res = ProtocolTools::ParseFrom<pb::MsgCrossPvpLeagueRankRes>(_bytes);
+  if (!res || res->crossfighttype() != kFightType || res->type() != 0) return false;
+  rankList.assign(std::make_move_iterator(res->mutable_rankplayerinfo()->begin()),
+                  std::make_move_iterator(res->mutable_rankplayerinfo()->end()));
+  playerRankIndex = 0;
+  playerRankValue = CrossPvpLeagueMgr::HasInstance() ? CrossPvpLeagueMgr::Instance().GetLeaguePoint(kFightType, 0) : 0;
+  const std::uint64_t self = selfId();
+  for (const pb::MsgCrossServerRankPlayerInfo& item : rankList) {
+    if (item.serverplayerinfo().playerid() != self) continue;
+    playerRankIndex = item.rankindex();
+    playerRankValue = item.pvppoint();
     break;
   }
   return true;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "proto/arena.pb.h"
+#include "proto/cross_server.pb.h"
 #include "proto/guild.pb.h"
 #include "proto/pvp_league.pb.h"
 #include "proto/rank.pb.h"
@@ -55,6 +56,21 @@ class PvpLeagueRankModule : public RankModule<pb::MsgPvpLeagueRankItem> {
   using SelfId = std::function<std::uint64_t()>;
   // Without a source the player's id is the one the world pushed.
   explicit PvpLeagueRankModule(SelfId _selfId = {});
+  void GetRankListReqImpl() override;
+  bool GetRankListRes(const std::vector<std::uint8_t>& _bytes) override;
+
+ private:
+  SelfId selfId;
+};
+
+// The normal cross league's first page across servers. It takes only the answers for its own fight
+// type: the same message also carries the honour ranking, which must not replace this list.
+class CrossServPvpRankModule : public RankModule<pb::MsgCrossServerRankPlayerInfo> {
+ public:
+  using SelfId = std::function<std::uint64_t()>;
+  static constexpr std::uint32_t kFightType = 1;
+  // Without a source the player's id is the one the world pushed.
+  explicit CrossServPvpRankModule(SelfId _selfId = {});
   void GetRankListReqImpl() override;
   bool GetRankListRes(const std::vector<std::uint8_t>& _bytes) override;
 

@@ -157,7 +157,7 @@ TEST(ActivityScheduleTest, TheShippedScheduleLoadsWhole) {
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const ActivitySchedule schedule = ActivitySchedule::Parse(text, refusals);
   EXPECT_TRUE(refusals.empty()) << refusals.front();
-  for (const std::uint32_t type : {1u, 2u, 5u, 6u, 7u, 4u, 8u, 9u, 10u, 14u, 15u, 24u, 25u, 28u, 203u}) {
+  for (const std::uint32_t type : {1u, 2u, 5u, 6u, 7u, 4u, 8u, 9u, 10u, 14u, 15u, 24u, 25u, 28u, 35u, 203u}) {
     EXPECT_NE(schedule.Find(type), nullptr) << type;
   }
 }

@@ -107,6 +107,18 @@ std::vector<std::pair<std::uint64_t, std::uint32_t>> CrossStore::RankList() {
   return rows;
 }
 
+std::vector<std::pair<std::uint64_t, std::uint32_t>> CrossStore::ServerRankList(std::uint64_t role) {
+  auto lock = db.Lock();
+  CrossStmt s(db,
+              "SELECT c.role, c.point FROM cross_roles c JOIN roles r ON r.dbid = c.role"
+              " WHERE r.server_id = (SELECT server_id FROM roles WHERE dbid = ?)"
+              " ORDER BY c.point DESC, c.point_time ASC, c.role ASC");
+  s.Bind(1, CrossKey(role));
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> rows;
+  while (s.Step()) rows.emplace_back(static_cast<std::uint64_t>(s.Int(0)), static_cast<std::uint32_t>(s.Int(1)));
+  return rows;
+}
+
 ServerCrossLeague::ServerCrossLeague(ServerContext& ctx_, ServerPets& pets_, BattleRoad& road_)
     : ctx(ctx_), pets(pets_), road(road_), store(ctx_.db), windows(ctx_.options.leagueWindows) {
   if (windows.empty()) windows.emplace_back(0, kCrossLastSecond);
@@ -179,7 +191,9 @@ void ServerCrossLeague::PushPlace(Session& session) {
   const std::uint32_t place = PlaceOf(session.roleDbid);
   pb::MsgCrossPvpLeaguePlayerRankInfoSync sync;
   sync.set_leaguepoint(r.point);
-  sync.set_serverrankindex(place);
+  const auto onServer = store.ServerRankList(session.roleDbid);
+  const auto own = std::find_if(onServer.begin(), onServer.end(), [&](const auto& row) { return row.first == session.roleDbid; });
+  sync.set_serverrankindex(own == onServer.end() ? 0 : static_cast<std::uint32_t>(own - onServer.begin() + 1));
   sync.set_crossrankindex(place);
   sync.set_crossfighttype(kNormalPvp);
   sync.set_ranktype(0);
@@ -406,13 +420,13 @@ void ServerCrossLeague::Announce(const PlayerBattleEnd& end) {
   }
 }
 
-pb::MsgCrossPvpLeagueRankRes ServerCrossLeague::RankRes(std::uint32_t fightType, std::uint32_t ranking) {
+pb::MsgCrossPvpLeagueRankRes ServerCrossLeague::RankRes(std::uint64_t askingRole, std::uint32_t fightType, std::uint32_t ranking) {
   pb::MsgCrossPvpLeagueRankRes res;
   res.set_crossfighttype(fightType);
   res.set_type(ranking);
   // Only the normal cross league runs here; any other kind or ranking has no rows.
   if (fightType != kNormalPvp || ranking != 0) return res;
-  const auto list = store.RankList();
+  const auto list = store.ServerRankList(askingRole);
   for (std::size_t i = 0; i < list.size() && i < kRankRows; ++i) {
     auto* row = res.add_rankplayerinfo();
     row->set_rankindex(static_cast<std::uint32_t>(i + 1));
@@ -473,7 +487,7 @@ ServerCrossLeague& RegisterCrossLeagueFeature(ServerContext& ctx, ServerPets& pe
                                                         });
   ctx.handlers.Handle<pb::MsgCrossPvpLeagueRankReq>(L::Gate, MSG_CROSSPVPLEAGUE_RANK_REQ, Needs::InWorld,
                                                     [&cross](Session& s, const pb::MsgCrossPvpLeagueRankReq& r) {
-                                                      s.Send(MSG_CROSSPVPLEAGUE_RANK_RES, cross.RankRes(r.crossfighttype(), r.type()));
+                                                      s.Send(MSG_CROSSPVPLEAGUE_RANK_RES, cross.RankRes(s.roleDbid, r.crossfighttype(), r.type()));
                                                     });
   return cross;
 }

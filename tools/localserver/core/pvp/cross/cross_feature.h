@@ -44,6 +44,8 @@ class CrossStore {
   void SetTeam(std::uint64_t role, std::uint32_t index, const std::vector<std::uint64_t>& pets);
   // Every stored role, most points first, then the earlier time they were reached, then role id.
   std::vector<std::pair<std::uint64_t, std::uint32_t>> RankList();
+  // The same order, only the roles of the game server the given role plays on.
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> ServerRankList(std::uint64_t role);
 
  private:
   ServerDb& db;
@@ -88,7 +90,8 @@ class ServerCrossLeague {
   void OnRemove(Session& session, std::uint32_t team, std::uint64_t pet);
   std::uint32_t OnStartSearch(Session& session, std::uint32_t team, std::uint32_t fightType);
   std::uint32_t OnCancelSearch(Session& session);
-  pb::MsgCrossPvpLeagueRankRes RankRes(std::uint32_t fightType, std::uint32_t ranking);
+  // The first rows of the asking role's game server, at most kRankRows of them.
+  pb::MsgCrossPvpLeagueRankRes RankRes(std::uint64_t askingRole, std::uint32_t fightType, std::uint32_t ranking);
   bool IsSearching(std::uint64_t role) const;
   std::uint64_t RivalOf(std::uint64_t role) const;
   void Match();

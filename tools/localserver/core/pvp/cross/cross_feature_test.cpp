@@ -146,6 +146,29 @@ TEST(CrossLeagueFeature, EntryPushesTheRecordThePlaceAndTeamsAndRanksAnswerByFig
       EXPECT_EQ(res->rankplayerinfo(0).serverplayerinfo().petinfo_size(), 1);
     }
   }
+
+  // A role of another game server with more points stays off this server's list and places.
+  {
+    ServerDb& db = harness.Server().Db();
+    auto lock = db.Lock();
+    ServerDb::Stmt role(db,
+                        "INSERT INTO roles (account_id, server_id, name, role_type, stylish, head_image, level, exp, scene_id, x, y, z)"
+                        " VALUES (424242, 424242, 'Elsewhere', 1, '', 1, 1, 0, 0, 0, 0, 0)");
+    role.Step();
+    ServerDb::Stmt cross(db,
+                         "INSERT INTO cross_roles (role, point, wins, losses, day, fights_today, store_points_today, boxes_today, point_time)"
+                         " SELECT dbid, 5000, 0, 0, 0, 0, 0, 0, 0 FROM roles WHERE name = 'Elsewhere'");
+    cross.Step();
+  }
+  pb::MsgCrossPvpLeagueRankReq req;
+  req.set_crossfighttype(1);
+  anna->Send(MSG_CROSSPVPLEAGUE_RANK_REQ, req);
+  const auto own = anna->WaitFor<pb::MsgCrossPvpLeagueRankRes>(MSG_CROSSPVPLEAGUE_RANK_RES);
+  ASSERT_TRUE(own);
+  ASSERT_EQ(own->rankplayerinfo_size(), 2);
+  EXPECT_EQ(own->rankplayerinfo(0).serverplayerinfo().name(), "Anna");
+  EXPECT_EQ(own->rankplayerinfo(1).serverplayerinfo().name(), "Ben");
+  EXPECT_EQ(own->rankplayerinfo(1).rankindex(), 2u);
 }
 
 TEST(CrossLeagueFeature, EverySearchRefusalHasItsCode) {

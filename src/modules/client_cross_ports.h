@@ -1,0 +1,3 @@
+#pragma once
+// Fills what the shared rank screen asks of the cross league's screens: its cross and honour pages.
+void InstallCrossPorts();

@@ -1,0 +1,66 @@
+#pragma once
+// The cross league's ranking as a screen of its own: one row per place of the normal cross list,
+// kept by place and named after it so the grid keeps them in place order. It follows the cross
+// manager's list replies while open; an empty list keeps the rows it shows. Main thread only.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/object.h"
+#include "proto/cross_server.pb.h"
+#include "ui/base_ui.h"
+#include "ui/widgets/list_item_value.h"
+#include "ui/widgets/ui_grid_template.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+class UILabel;
+class UISprite;
+}  // namespace engine
+
+class CrossServPvpRankItemWidget : public IGridItemValue {
+ public:
+  static constexpr std::uint32_t kNameBase = 1000;
+
+  void Init(engine::GameObject* _parentGO) override;
+  void Refresh(const pb::MsgCrossServerRankPlayerInfo& _item);
+  void OnClick();
+  engine::GameObject* GetTop3Widget() const { return top3Widget.Get(); }
+  engine::GameObject* GetOtherRankWidget() const { return otherRankWidget.Get(); }
+  engine::UISprite* GetRankSprite(std::int32_t _place) const;
+  engine::UILabel* GetRankLabel() const { return rankLabel.Get(); }
+
+ private:
+  std::optional<pb::MsgCrossServerRankPlayerInfo> rankItem;
+  engine::ObjectRef<engine::UISprite> headSprite;
+  engine::ObjectRef<engine::UILabel> lvLabel;
+  engine::ObjectRef<engine::UILabel> nameLabel;
+  engine::ObjectRef<engine::UILabel> arenaPointLabel;
+  engine::ObjectRef<engine::GameObject> top3Widget;
+  std::map<std::int32_t, engine::ObjectRef<engine::UISprite>> rankSpriteDict;
+  engine::ObjectRef<engine::GameObject> otherRankWidget;
+  engine::ObjectRef<engine::UILabel> rankLabel;
+};
+
+class CrossServPvpRankUI : public TBaseUI<CrossServPvpRankUI> {
+ public:
+  using Grid = UIGridTemplate<std::uint32_t, CrossServPvpRankItemWidget>;
+
+  CrossServPvpRankUI();
+  ~CrossServPvpRankUI() override;
+  void refresh(std::int32_t _fightType, std::int32_t _subType);
+  Grid* GetGrid() const { return rankGrid.get(); }
+  // Row names made of a place and an offset, compared as numbers so place 9000 and on stay in
+  // order; other names after them, by their bytes.
+  static bool CompareByPlaceName(const engine::Transform* _a, const engine::Transform* _b);
+
+  void OnInitUICtrl() override;
+  void OnPreOpen() override;
+  void OnPreClose() override;
+
+ private:
+  std::unique_ptr<Grid> rankGrid;
+};
