@@ -14,6 +14,7 @@
 #include "config/tables/store_config.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_controls.h"
 #include "mainui/reward/reward_ports.h"
 #include "mainui/reward/reward_ui.h"
