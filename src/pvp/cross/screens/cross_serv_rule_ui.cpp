@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_widget.h"
 #include "pvp/cross/cross_pvp_league_mgr.h"
+#include "pvp/league/ui/pvp_league_rule_ui.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/widgets/widget_tools.h"
 
@@ -54,14 +55,8 @@ void CrossServRuleUI::ShowUI() {
   CrossPvpLeagueMgr::Instance().RuleDescReq();
 }
 
-std::vector<std::string> CrossServRuleUI::Paragraphs(const std::string& _ruleDesc) {
-  std::vector<std::string> out;
-  for (const std::string& piece : StringTool::GetList<std::string>(_ruleDesc, ';')) {
-    const std::string_view trimmed = StringTool::Trim(piece);
-    if (!trimmed.empty()) out.emplace_back(trimmed);
-  }
-  return out;
-}
+// Both leagues word their rules alike: pieces split on ";", blanks dropped.
+std::vector<std::string> CrossServRuleUI::Paragraphs(const std::string& _ruleDesc) { return PvpLeagueRuleUI::Paragraphs(_ruleDesc); }
 
 void CrossServRuleUI::OnRuleDescAction(const pb::MsgCrossPvpLeagueRuleDescRes& _res) {
   CheckLoadResource();
