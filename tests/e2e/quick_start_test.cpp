@@ -2979,7 +2979,7 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   const auto tipEnd = std::find_if(tip + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
   EXPECT_NE(std::find_if(tip, tipEnd, [](const std::string& l) { return l.starts_with("  AddLabel [label \"[24EF1BFF]+"); }), tipEnd)
       << Joined(played);
-  // The third battle: the ball list holds the weak and strong balls and empty cells, the thrown
+  // The third battle: the ball list holds the kit's balls, the thrown
   // weak ball misses, the bag's potion tab holds the kit's potions (the moss and dew salves) and
   // empty cells, and the potion raises the starter's hit points from one command phase to the next.
   const auto listed = [&](const std::string& command, const std::string& cell) {
@@ -2991,8 +2991,8 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   };
   const auto [ballShown, ballEmpty] = listed("> tree FightUI/BottomRightContainer/ItemContainer/ItemScrollView/Grid", "1100100000");
   EXPECT_TRUE(ballShown) << Joined(played);
-  // Quest 1's wicker orbs fill one more cell.
-  EXPECT_EQ(ballEmpty, 1) << Joined(played);
+  // The kit's four balls and quest 1's wicker orbs fill every cell.
+  EXPECT_EQ(ballEmpty, 0) << Joined(played);
   const auto [potionShown, bagEmpty] = listed("> tree FightBagUI/Container/BagScrollView/Grid", "1100001001");
   EXPECT_TRUE(potionShown) << Joined(played);
   EXPECT_EQ(bagEmpty, 14) << Joined(played);
@@ -3204,7 +3204,7 @@ TEST_F(QuickStartTest, ABallFromTheBattleBagFailsOrCatchesTheWildPet) {
   EXPECT_EQ(caught->petcfgid(), 14u);
   EXPECT_EQ(caught->level(), 3u);
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(100000), 1u);
-  EXPECT_EQ(ItemMgr::Instance().GetItemNumber(100003), 1u);
+  EXPECT_EQ(ItemMgr::Instance().GetItemNumber(100003), 4u);
 }
 
 // A ball flicked up from the throw point through the engine's input flies at the wild pet: the
