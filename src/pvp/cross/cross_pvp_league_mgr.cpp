@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "config/tools/msg_cfg_tool.h"
 #include "core/services/login_events.h"
@@ -17,6 +18,8 @@
 #include "pet/formation/common_formation_ui.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/tools/pet_tool.h"
+#include "pvp/league/league_formation.h"
+#include "pvp/league/pvp_league_mgr.h"
 #include "proto/msg_types.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 
@@ -205,12 +208,8 @@ bool CrossPvpLeagueMgr::IsInSeasonTime() const {
                      });
 }
 
-std::uint32_t CrossPvpLeagueMgr::WinRate(std::uint32_t _wins, std::uint32_t _losses) {
-  const std::uint32_t fights = _wins + _losses;
-  if (fights == 0) return 0;
-  const float rate = static_cast<float>(_wins) / static_cast<float>(fights);
-  return static_cast<std::uint32_t>(rate * 100.0f);
-}
+// Both leagues show their rate alike.
+std::uint32_t CrossPvpLeagueMgr::WinRate(std::uint32_t _wins, std::uint32_t _losses) { return PvpLeagueMgr::WinRate(_wins, _losses); }
 
 void CrossPvpLeagueMgr::StartSearchReq(std::uint32_t _teamIndex) {
   pb::MsgCrossPvpLeagueStartSearchReq req;
@@ -280,40 +279,12 @@ void CrossPvpLeagueMgr::StartToMatch(std::int32_t _teamIndex) {
 }
 
 std::shared_ptr<CommonFormationInfo> CrossPvpLeagueMgr::ShowFormation() {
-  auto info = std::make_shared<CommonFormationInfo>(eFunctionTokenType::eFTT_PvpLeague, eFormationStyle::NormalPvp);
-  info->limitCount = static_cast<std::int32_t>(kTeamLimit);
-  info->getPvpFormationPetList = [] {
-    CommonFormationInfo::PetList list;
-    for (const pb::MsgPetInfo& pet : CrossPvpLeagueMgr::Instance().GetTeamPetList(0)) list.push_back(std::make_shared<pb::MsgPetInfo>(pet));
-    return list;
-  };
-  auto token = std::make_shared<engine::Event<>::Token>(0);
-  info->RegisterFocusAction = [token] {
-    *token = CrossPvpLeagueMgr::Instance().OnPetTeamInfoAction.Add([] {
-      if (CommonFormationUI* ui = CommonFormationUI::Instance()) ui->Refresh(false);
-    });
-  };
-  info->UnRegisterFocusAction = [token] {
-    CrossPvpLeagueMgr::Instance().OnPetTeamInfoAction.Remove(*token);
-    *token = 0;
-  };
-  std::weak_ptr<CommonFormationInfo> weak = info;
-  info->customAddLimit = [weak](const CommonFormationInfo::PetInfoPtr& _pet) {
-    const auto self = weak.lock();
-    if (!self || !_pet) return false;
-    for (const auto& member : self->GetPetList()) {
-      if (member && member->petcfgid() == _pet->petcfgid()) {
-        UIDialogHooks::Instance().ShowHint(MsgCfgTool::GetMsgByMsgId("ArenaMgr_0"));
-        return false;
-      }
-    }
-    CrossPvpLeagueMgr::Instance().AddPetToTeamReq(0, _pet->petobjid());
-    return false;
-  };
-  info->customRemoveLimit = [](const CommonFormationInfo::PetInfoPtr& _pet) {
-    if (_pet) CrossPvpLeagueMgr::Instance().RemovePetFromTeamReq(0, _pet->petobjid());
-    return false;
-  };
+  LeagueFormationSource source;
+  source.teamPets = [] { return CrossPvpLeagueMgr::Instance().GetTeamPetList(0); };
+  source.teamChanged = []() -> engine::Event<>& { return CrossPvpLeagueMgr::Instance().OnPetTeamInfoAction; };
+  source.add = [](std::uint64_t _petId) { CrossPvpLeagueMgr::Instance().AddPetToTeamReq(0, _petId); };
+  source.remove = [](std::uint64_t _petId) { CrossPvpLeagueMgr::Instance().RemovePetFromTeamReq(0, _petId); };
+  std::shared_ptr<CommonFormationInfo> info = MakeLeagueFormation(kTeamLimit, std::move(source));
   info->customRefresh = [](engine::GameObject* _right) {
     if (_right == nullptr) return;
     for (const char* name : {"MedalContainer", "PvpLeagueGradeContainer", "RankingContainer"}) {

@@ -1,6 +1,7 @@
 #include "pvp/league/pvp_league_mgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "config/tables/item_config.h"
 #include "config/tables/pvp_grade_config.h"
@@ -20,6 +21,7 @@
 #include "pet/formation/common_formation_ui.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/tools/pet_tool.h"
+#include "pvp/league/league_formation.h"
 #include "proto/msg_types.h"
 #include "world/player/pvp_league_tool.h"
 
@@ -238,49 +240,23 @@ std::uint32_t PvpLeagueMgr::WinRate(std::uint32_t _wins, std::uint32_t _losses) 
 }
 
 std::shared_ptr<CommonFormationInfo> PvpLeagueMgr::ShowFormation() {
-  auto info = std::make_shared<CommonFormationInfo>(eFunctionTokenType::eFTT_PvpLeague, eFormationStyle::NormalPvp);
-  info->limitCount = static_cast<std::int32_t>(kTeamLimit);
-  info->getPvpFormationPetList = [] {
-    CommonFormationInfo::PetList list;
-    for (const pb::MsgPetInfo& pet : PvpLeagueMgr::Instance().GetTeamPetList(0)) list.push_back(std::make_shared<pb::MsgPetInfo>(pet));
-    return list;
+  LeagueFormationSource source;
+  source.teamPets = [] { return PvpLeagueMgr::Instance().GetTeamPetList(0); };
+  source.teamChanged = []() -> engine::Event<>& { return PvpLeagueMgr::Instance().OnPetTeamInfoAction; };
+  source.add = [](std::uint64_t _petId) {
+    if (PvpLeagueMgr::Instance().GetSeasonInfoSync() == nullptr) return;
+    pb::MsgPvpLeagueAddpetToTeamReq req;
+    req.set_teamindex(0);
+    req.set_petid(_petId);
+    NetMgr::Instance().SendMsg(MSG_PVPLEAGUE_ADDPET_TO_TEAM_REQ, req);
   };
-  auto token = std::make_shared<engine::Event<>::Token>(0);
-  info->RegisterFocusAction = [token] {
-    *token = PvpLeagueMgr::Instance().OnPetTeamInfoAction.Add([] {
-      if (CommonFormationUI* ui = CommonFormationUI::Instance()) ui->Refresh(false);
-    });
-  };
-  info->UnRegisterFocusAction = [token] {
-    PvpLeagueMgr::Instance().OnPetTeamInfoAction.Remove(*token);
-    *token = 0;
-  };
-  std::weak_ptr<CommonFormationInfo> weak = info;
-  info->customAddLimit = [weak](const CommonFormationInfo::PetInfoPtr& _pet) {
-    const auto self = weak.lock();
-    if (!self || !_pet) return false;
-    for (const auto& member : self->GetPetList()) {
-      if (member && member->petcfgid() == _pet->petcfgid()) {
-        UIDialogHooks::Instance().ShowHint(MsgCfgTool::GetMsgByMsgId("ArenaMgr_0"));
-        return false;
-      }
-    }
-    if (PvpLeagueMgr::Instance().GetSeasonInfoSync() != nullptr) {
-      pb::MsgPvpLeagueAddpetToTeamReq req;
-      req.set_teamindex(0);
-      req.set_petid(_pet->petobjid());
-      NetMgr::Instance().SendMsg(MSG_PVPLEAGUE_ADDPET_TO_TEAM_REQ, req);
-    }
-    return false;
-  };
-  info->customRemoveLimit = [](const CommonFormationInfo::PetInfoPtr& _pet) {
-    if (!_pet) return false;
+  source.remove = [](std::uint64_t _petId) {
     pb::MsgPvpLeagueRemovePetFromTeamReq req;
     req.set_teamindex(0);
-    req.set_petid(_pet->petobjid());
+    req.set_petid(_petId);
     NetMgr::Instance().SendMsg(MSG_PVPLEAGUE_REMOVEPET_FROM_TEAM_REQ, req);
-    return false;
   };
+  std::shared_ptr<CommonFormationInfo> info = MakeLeagueFormation(kTeamLimit, std::move(source));
   info->customRefresh = [](engine::GameObject* _right) {
     if (_right == nullptr) return;
     for (const char* name : {"RankingContainer", "MedalContainer", "PvpLeagueGradeContainer"}) {

@@ -76,27 +76,11 @@ void CrossStore::Put(std::uint64_t role, const Role& r) {
 }
 
 std::vector<std::uint64_t> CrossStore::Team(std::uint64_t role, std::uint32_t index) {
-  auto lock = db.Lock();
-  CrossStmt s(db, "SELECT pet FROM cross_teams WHERE role = ? AND team = ? ORDER BY pos");
-  s.Bind(1, CrossKey(role)).Bind(2, std::int64_t{index});
-  std::vector<std::uint64_t> ids;
-  while (s.Step()) ids.push_back(static_cast<std::uint64_t>(s.Int(0)));
-  return ids;
+  return LeagueTeamRows(db, "cross_teams", role, index);
 }
 
 void CrossStore::SetTeam(std::uint64_t role, std::uint32_t index, const std::vector<std::uint64_t>& pets) {
-  ServerDb::Transaction tx(db);
-  {
-    CrossStmt s(db, "DELETE FROM cross_teams WHERE role = ? AND team = ?");
-    s.Bind(1, CrossKey(role)).Bind(2, std::int64_t{index});
-    s.Run();
-  }
-  for (std::size_t i = 0; i < pets.size(); ++i) {
-    CrossStmt s(db, "INSERT INTO cross_teams (role, team, pos, pet) VALUES (?, ?, ?, ?)");
-    s.Bind(1, CrossKey(role)).Bind(2, std::int64_t{index}).Bind(3, static_cast<std::int64_t>(i)).Bind(4, CrossKey(pets[i]));
-    s.Run();
-  }
-  tx.Commit();
+  SetLeagueTeamRows(db, "cross_teams", role, index, pets);
 }
 
 std::vector<std::pair<std::uint64_t, std::uint32_t>> CrossStore::RankList() {

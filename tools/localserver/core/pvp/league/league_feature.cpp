@@ -80,28 +80,37 @@ std::vector<LeagueStore::Ranked> LeagueStore::RankList(std::uint32_t season) {
   return rows;
 }
 
-std::vector<std::uint64_t> LeagueStore::Team(std::uint64_t role, std::uint32_t index) {
+std::vector<std::uint64_t> LeagueTeamRows(ServerDb& db, const char* table, std::uint64_t role, std::uint32_t index) {
   auto lock = db.Lock();
-  Stmt s(db, "SELECT pet FROM league_teams WHERE role = ? AND team = ? ORDER BY pos");
+  Stmt s(db, (std::string("SELECT pet FROM ") + table + " WHERE role = ? AND team = ? ORDER BY pos").c_str());
   s.Bind(1, Id(role)).Bind(2, std::int64_t{index});
   std::vector<std::uint64_t> pets;
   while (s.Step()) pets.push_back(static_cast<std::uint64_t>(s.Int(0)));
   return pets;
 }
 
-void LeagueStore::SetTeam(std::uint64_t role, std::uint32_t index, const std::vector<std::uint64_t>& pets) {
+void SetLeagueTeamRows(ServerDb& db, const char* table, std::uint64_t role, std::uint32_t index,
+                       const std::vector<std::uint64_t>& pets) {
   ServerDb::Transaction tx(db);
   {
-    Stmt s(db, "DELETE FROM league_teams WHERE role = ? AND team = ?");
+    Stmt s(db, (std::string("DELETE FROM ") + table + " WHERE role = ? AND team = ?").c_str());
     s.Bind(1, Id(role)).Bind(2, std::int64_t{index});
     s.Run();
   }
   for (std::size_t i = 0; i < pets.size(); ++i) {
-    Stmt s(db, "INSERT INTO league_teams (role, team, pos, pet) VALUES (?, ?, ?, ?)");
+    Stmt s(db, (std::string("INSERT INTO ") + table + " (role, team, pos, pet) VALUES (?, ?, ?, ?)").c_str());
     s.Bind(1, Id(role)).Bind(2, std::int64_t{index}).Bind(3, static_cast<std::int64_t>(i)).Bind(4, Id(pets[i]));
     s.Run();
   }
   tx.Commit();
+}
+
+std::vector<std::uint64_t> LeagueStore::Team(std::uint64_t role, std::uint32_t index) {
+  return LeagueTeamRows(db, "league_teams", role, index);
+}
+
+void LeagueStore::SetTeam(std::uint64_t role, std::uint32_t index, const std::vector<std::uint64_t>& pets) {
+  SetLeagueTeamRows(db, "league_teams", role, index, pets);
 }
 
 ServerLeague::ServerLeague(ServerContext& ctx_, ServerPets& pets_, BattleRoad& road_)

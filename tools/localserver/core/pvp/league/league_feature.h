@@ -124,6 +124,12 @@ class ServerLeague {
   std::vector<std::pair<std::uint64_t, std::uint64_t>> matched;
 };
 
+// A league team's pets in their order, kept in a table of (role, team, pos, pet) rows: the
+// same-server league's and the cross league's. `table` is one of the features' own names.
+std::vector<std::uint64_t> LeagueTeamRows(ServerDb& db, const char* table, std::uint64_t role, std::uint32_t index);
+void SetLeagueTeamRows(ServerDb& db, const char* table, std::uint64_t role, std::uint32_t index,
+                       const std::vector<std::uint64_t>& pets);
+
 // The team rules both leagues hold: why the pet may not join the team of those ids (null when it
 // may), and whether a team may fight (one to `max` held pets, no egg, no species twice).
 const char* LeagueTeamAddRefusal(ServerPets& pets, std::uint64_t role, const std::vector<std::uint64_t>& ids, std::uint64_t pet,
