@@ -59,16 +59,19 @@ TEST_F(LinkSceneTest, AnswersPickTheEdition) {
 TEST_F(LinkSceneTest, FailuresAreRetriedWithGrowingPausesThenOfferedToThePlayer) {
   backend.Answer("/api/v1/client-state", {500, "down", false});
   Link();
-  EXPECT_EQ(StateRequests(), 1u);
-  for (const float pause : {1.0f, 2.0f, 4.0f, 8.0f}) {
-    clock.StepSeconds(pause - 0.3f);
+  // One frame at a time, each answer handled before the next frame, so the pauses are counted in
+  // frames whatever the machine's speed.
+  std::vector<int> sentAtFrame{0};
+  for (int frame = 1; frame <= 30 * 60 && host.retries.empty(); ++frame) {
+    clock.Step();
     ASSERT_TRUE(webtest::Settle(clock));
-    const std::size_t before = StateRequests();
-    clock.StepSeconds(0.6f);
-    ASSERT_TRUE(webtest::Settle(clock));
-    EXPECT_EQ(StateRequests(), before + 1) << pause;
+    if (StateRequests() > sentAtFrame.size()) sentAtFrame.push_back(frame);
   }
-  EXPECT_EQ(StateRequests(), 5u);
+  ASSERT_EQ(sentAtFrame.size(), 5u);
+  const int pauses[] = {1, 2, 4, 8};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_NEAR(sentAtFrame[i + 1] - sentAtFrame[i], pauses[i] * 60, 3) << pauses[i];
+  }
   ASSERT_EQ(host.retries.size(), 1u);
   EXPECT_TRUE(loaded.empty());
   backend.Answer("/api/v1/client-state", webtest::Data({{"state", 0}}));
