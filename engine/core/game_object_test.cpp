@@ -420,6 +420,18 @@ TEST_F(ObjectTest, ChildChangesCountWhatALayoutOfTheChildrenReads) {
   }
 }
 
+// The same heading asked again gives its rotation again; the same heading about another up
+// axis, or a heading scaled, is not mistaken for the last one asked.
+TEST(MathTest, LookRotationAskedAgainOrAboutAnotherUpAnswersAfresh) {
+  const Quaternion level = Quaternion::LookRotation({1, 0, 1});
+  EXPECT_EQ(Quaternion::LookRotation({1, 0, 1}), level);
+  const Quaternion tilted = Quaternion::LookRotation({1, 0, 1}, Vector3::right());
+  EXPECT_EQ(tilted * Vector3::up(), Vector3(0.70710677f, 0, -0.70710677f));
+  EXPECT_EQ(Quaternion::LookRotation({2, 0, 2}) * Vector3::up(), Vector3::up());
+  EXPECT_EQ(Quaternion::LookRotation({1, 0, 1}) * Vector3::forward(), Vector3(0.70710677f, 0, 0.70710677f));
+  EXPECT_EQ(Quaternion::LookRotation(Vector3::back()) * Vector3::forward(), Vector3::back());
+}
+
 TEST(MathTest, RotationsRoundTripAndInterpolate) {
   const Vector3 eulers[] = {{0, 0, 0}, {10, 20, 30}, {45, 270, 5}, {300, 10, 100}};
   for (const Vector3& e : eulers) {
