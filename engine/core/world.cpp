@@ -137,6 +137,7 @@ void World::ActivateBehaviour(Behaviour* b) {
     } else {
       b->updateSlot_ = static_cast<std::uint32_t>(live_.size());
       live_.push_back(b);
+      lateSweep_ = true;
     }
     Call(b, &Behaviour::OnEnable, "OnEnable");
   }
@@ -301,7 +302,11 @@ void World::RunUpdate() {
       Call(b, &Behaviour::Start, "Start");
       if (live_[i] != b) continue;
     }
-    if (!b->noOwnUpdate_) CallInPass<&Behaviour::Update>(b, "Update");
+    if (!b->noOwnUpdate_) {
+      CallInPass<&Behaviour::Update>(b, "Update");
+      // Nothing of its own left: the late pass takes it out of the list.
+      if (live_[i] == b && b->noOwnUpdate_ && b->noOwnLateUpdate_) lateSweep_ = true;
+    }
   }
   --passDepth_;
   if (passDepth_ == 0 && liveHoles_ != 0) {
@@ -312,11 +317,19 @@ void World::RunUpdate() {
 }
 
 void World::RunLateUpdate() {
+  // Most behaviours have no LateUpdate of their own: once the list holds none that has one, or
+  // that is still to start or to leave, the pass would call nothing.
+  if (!lateSweep_) return;
+  lateSweep_ = false;
   ++passDepth_;
   const std::size_t n = live_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Behaviour* b = live_[i];
-    if (b == nullptr || !b->started_) continue;
+    if (b == nullptr) continue;
+    if (!b->started_) {
+      lateSweep_ = true;
+      continue;
+    }
     if (!b->noOwnLateUpdate_) {
       CallInPass<&Behaviour::LateUpdate>(b, "LateUpdate");
       if (live_[i] != b) continue;
@@ -326,6 +339,8 @@ void World::RunLateUpdate() {
       live_[i] = nullptr;
       b->updateSlot_ = Behaviour::kOffPass;
       ++liveHoles_;
+    } else if (!b->noOwnLateUpdate_) {
+      lateSweep_ = true;
     }
   }
   --passDepth_;
