@@ -169,15 +169,21 @@ inline std::int32_t PetFilterWidget::Compare(const pb::MsgPetInfo& _lhs, const p
       const RankValueView& view = rankValueView;
       const std::uint32_t x = a.petcfgid();
       const std::uint32_t y = b.petcfgid();
-      if (view.values != nullptr && x < RankValueView::kIds && y < RankValueView::kIds &&
-          view.values[x] != RankValueView::kNotYet && view.values[y] != RankValueView::kNotYet &&
-          view.speciesStamp == PetConfigMgr::Instance().config.Changes() &&
-          view.mythStamp == PetMythConfigMgr::Instance().config.Changes() &&
-          HOTFIX_SLOT_(PetConfigMgr, "__Hotfix_GetConfig").target == nullptr) [[likely]] {
-        result = cmp(view.values[x], view.values[y]);
-      } else {
-        result = CompareLookedUp(a, b);
+      // The tests joined without branching, so a pair takes two branches (ids below kIds: a power of two).
+      static_assert((RankValueView::kIds & (RankValueView::kIds - 1)) == 0);
+      if (view.values != nullptr && (x | y) < RankValueView::kIds) [[likely]] {
+        const std::int64_t vx = view.values[x];
+        const std::int64_t vy = view.values[y];
+        const std::uint64_t stale =
+            (view.speciesStamp ^ PetConfigMgr::Instance().config.Changes()) |
+            (view.mythStamp ^ PetMythConfigMgr::Instance().config.Changes()) |
+            reinterpret_cast<std::uintptr_t>(HOTFIX_SLOT_(PetConfigMgr, "__Hotfix_GetConfig").target);
+        if (((vx == RankValueView::kNotYet) | (vy == RankValueView::kNotYet) | (stale != 0)) == 0) [[likely]] {
+          result = cmp(vx, vy);
+          break;
+        }
       }
+      result = CompareLookedUp(a, b);
       break;
     }
     default: result = CompareLookedUp(a, b); break;
