@@ -63,6 +63,7 @@ class RankValues {
       kept.values.assign(kKept, kNotYet);
       kept.rows.assign(kKept, nullptr);
       PetFilterWidget::rankValueView = {kept.values.data(), kept.speciesStamp, kept.mythStamp};
+      PetFilterWidget::speciesRowView = {kept.rows.data(), &species, kept.speciesStamp};
     }
     return &kept;
   }
@@ -193,15 +194,10 @@ PetFilterWidget::PetFilterWidget(engine::GameObject* _parentGO, std::function<vo
 
 bool PetFilterWidget::Filter(const PetConfig* _petCfg) const {
   HOTFIX_RET(PetFilterWidget, Filter_0, _petCfg);
-  if (_petCfg == nullptr || !filterAttributeTypes || !filterPetRanks) return false;
-  const auto has = [](const auto& list, auto v) { return std::find(list.begin(), list.end(), v) != list.end(); };
-  if (!has(*filterPetRanks, _petCfg->Rank)) return false;
-  const std::vector<ePetAttributeType>& types = _petCfg->Type;
-  if (!types.empty() && has(*filterAttributeTypes, types[0])) return true;
-  return types.size() > 1 && has(*filterAttributeTypes, types[1]);
+  return PassesRow(_petCfg);
 }
 
-bool PetFilterWidget::Filter(const pb::MsgPetInfo* _petInfo) const {
+bool PetFilterWidget::FilterLookedUp(const pb::MsgPetInfo* _petInfo) const {
   return _petInfo != nullptr && Filter(Species(*_petInfo));
 }
 

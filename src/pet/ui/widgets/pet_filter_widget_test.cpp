@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/script/hook_slot.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_grid.h"
 #include "pet/math/pet_math.h"
@@ -222,6 +225,19 @@ TEST_F(PetFilterWidgetTest, FilterFollowsTheSpeciesRowHoweverTheTableChanges) {
   EXPECT_FALSE(widget->Filter(stray.get()));
   PetConfigMgr::Instance().config.Set(77, std::make_shared<PetConfig>(*PetConfigMgr::Instance().GetConfig(2)));
   EXPECT_TRUE(widget->Filter(stray.get()));
+  // A script replacing the row's filter or the lookup (here: no row) is asked from the first record on.
+  struct Answer : engine::script::IHookTarget {
+    explicit Answer(engine::script::Value v) : value(std::move(v)) {}
+    engine::script::Value Call(std::span<const engine::script::Value>) override { return value; }
+    engine::script::Value value;
+  };
+  ASSERT_TRUE(engine::script::HookRegistry::Fill("PetFilterWidget", "__Hotfix_Filter_0", std::make_shared<Answer>(false)));
+  EXPECT_FALSE(widget->Filter(stray.get()));
+  engine::script::HookRegistry::ClearAll();
+  ASSERT_TRUE(widget->Filter(stray.get()));
+  ASSERT_TRUE(engine::script::HookRegistry::Fill("PetConfigMgr", "__Hotfix_GetConfig", std::make_shared<Answer>(nullptr)));
+  EXPECT_FALSE(widget->Filter(stray.get()));
+  engine::script::HookRegistry::ClearAll();
 }
 
 TEST_F(PetFilterWidgetTest, GridSortorOrdersMappedItemsByCompareAndUnmappedOnesFirst) {
