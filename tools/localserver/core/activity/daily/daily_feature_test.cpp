@@ -224,15 +224,7 @@ TEST_F(DailyReportsTest, AWonWildBattleAndAPowerPurchaseCountTheirTasks) {
   ASSERT_TRUE(client->WaitForFrame(MSG_FIGHT_ENTER_SCENE_FINISHED));
   std::optional<pb::FightFinished> finished;
   for (int round = 0; round < 60 && !finished; ++round) {
-    pb::FightUseCommand use;
-    auto& cmd = *use.mutable_command();
-    cmd.set_fightposindex(1);
-    cmd.set_commandtype(0);
-    cmd.set_targetfightposindex(1);
-    cmd.set_param1(1);
-    cmd.set_param2(0);
-    cmd.set_param3(0);
-    client->Send(MSG_FIGHT_USE_COMMAND, use);
+    client->SendFightCommand(0, 1);
     ASSERT_TRUE(client->WaitForFrame(MSG_FIGHT_COMMAND_RESULT_SYNC));
     client->Pump(3);
     if (client->Unread(MSG_FIGHT_FINISHED) > 0) finished = client->WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);
