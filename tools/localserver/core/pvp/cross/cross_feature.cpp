@@ -216,9 +216,7 @@ void ServerCrossLeague::OnRemove(Session& session, std::uint32_t team, std::uint
 }
 
 bool ServerCrossLeague::FunctionOpen(std::uint64_t role) {
-  const auto flags = FunctionTokenStore(ctx.db).Pushed(role);
-  const auto it = flags.find(kFunction);
-  return it != flags.end() && it->second;
+  return FunctionTokenStore(ctx.db).IsOpen(role, kFunction);
 }
 
 bool ServerCrossLeague::IsSearching(std::uint64_t role) const {

@@ -233,9 +233,7 @@ bool ServerLeague::InWindow() const {
 }
 
 bool ServerLeague::FunctionOpen(std::uint64_t role) {
-  const auto flags = FunctionTokenStore(ctx.db).Pushed(role);
-  const auto it = flags.find(kFunction);
-  return it != flags.end() && it->second;
+  return FunctionTokenStore(ctx.db).IsOpen(role, kFunction);
 }
 
 bool ServerLeague::TeamUsable(std::uint64_t role, std::uint32_t team) {
