@@ -324,13 +324,13 @@ void PetFilterWidget::SortPets(std::vector<std::pair<std::uint32_t, std::shared_
 }
 
 std::int32_t PetFilterWidget::CompareItems(const engine::Transform* _lhs, const engine::Transform* _rhs) const {
-  const auto l = tfToPetInfoDict.find(_lhs);
-  const auto r = tfToPetInfoDict.find(_rhs);
-  const bool hasL = l != tfToPetInfoDict.end() && l->second != nullptr;
-  const bool hasR = r != tfToPetInfoDict.end() && r->second != nullptr;
+  const auto* l = tfToPetInfoDict.Find(_lhs);
+  const auto* r = tfToPetInfoDict.Find(_rhs);
+  const bool hasL = l != nullptr && *l != nullptr;
+  const bool hasR = r != nullptr && *r != nullptr;
   // Two unmapped items are equal: the grid's sort needs a consistent order.
   if (!hasL || !hasR) return hasL == hasR ? 0 : (hasL ? 1 : -1);
-  return Compare(*l->second, *r->second);
+  return Compare(**l, **r);
 }
 
 void PetFilterWidget::SortItems(std::vector<engine::Transform*>& _items) const {
@@ -343,8 +343,8 @@ void PetFilterWidget::SortItems(std::vector<engine::Transform*>& _items) const {
   std::vector<PackEntry> entries;
   entries.reserve(_items.size());
   for (engine::Transform* item : _items) {
-    const auto it = tfToPetInfoDict.find(item);
-    const pb::MsgPetInfo* record = it != tfToPetInfoDict.end() ? it->second.get() : nullptr;
+    const auto* mapped = tfToPetInfoDict.Find(item);
+    const pb::MsgPetInfo* record = mapped != nullptr ? mapped->get() : nullptr;
     entries.push_back(record != nullptr ? PackEntry{SortValue(sortType, *record), record->petobjid(), true} : PackEntry{0, 0, false});
   }
   const bool unordered = sortOrder == Order::ePFWSO_None;
