@@ -149,9 +149,12 @@ struct PackEntry {
 // The entries' order as sorted 64-bit words, each ending in its entry's index (the low `indexBits`
 // bits): a rank flag, the value and the id as offsets from their lowest, then the index, so one
 // plain comparison orders a pair and no two words are equal. False, with nothing written, when the
-// value range, the id range and the index do not fit one word together.
-bool PackedOrder(const std::vector<PackEntry>& entries, bool desc, bool keepOrder, std::vector<std::uint64_t>& words,
+// value range, the id range and the index do not fit one word together. Words of 64 bits, or of
+// 128 for wide ranges (fight powers beside large ids).
+template <class Word>
+bool PackedOrder(const std::vector<PackEntry>& entries, bool desc, bool keepOrder, std::vector<Word>& words,
                  int& indexBits) {
+  constexpr int kWordBits = static_cast<int>(sizeof(Word) * 8);
   const std::size_t n = entries.size();
   std::int64_t vMin = INT64_MAX;
   std::int64_t vMax = INT64_MIN;
@@ -172,12 +175,12 @@ bool PackedOrder(const std::vector<PackEntry>& entries, bool desc, bool keepOrde
   const int idxBits = n > 1 ? static_cast<int>(std::bit_width(static_cast<std::uint64_t>(n - 1))) : 0;
   const int vBits = static_cast<int>(std::bit_width(vRange));
   const int idBits = static_cast<int>(std::bit_width(idRange));
-  if (1 + vBits + idBits + idxBits > 64) return false;
+  if (1 + vBits + idBits + idxBits > kWordBits) return false;
   words.clear();
   words.reserve(n);
   for (std::size_t i = 0; i < n; ++i) {
     const PackEntry& e = entries[i];
-    std::uint64_t word = i;
+    Word word = i;
     if (e.ranked) {
       std::uint64_t v = ordered ? static_cast<std::uint64_t>(e.value) - static_cast<std::uint64_t>(vMin) : 0;
       std::uint64_t id = ordered ? e.id - idMin : 0;
@@ -185,7 +188,7 @@ bool PackedOrder(const std::vector<PackEntry>& entries, bool desc, bool keepOrde
         v = vRange - v;
         id = idRange - id;
       }
-      word |= std::uint64_t{1} << 63 | v << (idBits + idxBits) | id << idxBits;
+      word |= Word{1} << (kWordBits - 1) | static_cast<Word>(v) << (idBits + idxBits) | static_cast<Word>(id) << idxBits;
     }
     words.push_back(word);
   }
@@ -194,8 +197,9 @@ bool PackedOrder(const std::vector<PackEntry>& entries, bool desc, bool keepOrde
   return true;
 }
 
-std::size_t PackedIndex(std::uint64_t word, int indexBits) {
-  return indexBits == 0 ? 0 : static_cast<std::size_t>(word & ((std::uint64_t{1} << indexBits) - 1));
+template <class Word>
+std::size_t PackedIndex(Word word, int indexBits) {
+  return indexBits == 0 ? 0 : static_cast<std::size_t>(word & ((Word{1} << indexBits) - 1));
 }
 
 }  // namespace
@@ -325,6 +329,12 @@ void PetFilterWidget::SortKeyed(std::vector<Entry>& _pets) const {
   int indexBits = 0;
   if (PackedOrder(entries, desc, false, words, indexBits)) {
     for (const std::uint64_t word : words) sorted.push_back(std::move(_pets[at[PackedIndex(word, indexBits)]]));
+    _pets = std::move(sorted);
+    return;
+  }
+  std::vector<Key> wideWords;
+  if (PackedOrder(entries, desc, false, wideWords, indexBits)) {
+    for (const Key word : wideWords) sorted.push_back(std::move(_pets[at[PackedIndex(word, indexBits)]]));
     _pets = std::move(sorted);
     return;
   }
