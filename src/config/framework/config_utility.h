@@ -64,6 +64,9 @@ class ConfigUtility {
         _strContent, FIELD_LINE,
         [](void* to, const ConfigLine& line) {
           Sink& s = *static_cast<Sink*>(to);
+          // The next old row is asked into cache now, so its release one line later does not wait
+          // on memory: a large table's rows stopped being in cache long ago.
+          if (s.oldGone + 1 < s.old.size()) PrefetchRow(s.old[s.oldGone + 1].get());
           if (s.oldGone < s.old.size()) s.old[s.oldGone++].reset();
           AddRow<K, V>(s.tableName, line, s.table, s.blocks);
         },
@@ -91,6 +94,13 @@ class ConfigUtility {
   // line's cells are valid only during the call.
   using LineSink = void (*)(void* sink, const ConfigLine& line);
   static void ForEachLine(std::string_view _configContent, int32_t _fieldLine, LineSink on, void* sink);
+  // Asks for the cache lines of a row and of the shared count just before it (the row was made
+  // together with its count); only a hint, nothing is read.
+  template <class V>
+  static void PrefetchRow(const V* row) {
+    const char* at = reinterpret_cast<const char*>(row);
+    for (std::size_t offset = 0; offset < sizeof(V) + 64; offset += 64) __builtin_prefetch(at - 64 + offset);
+  }
   // One line's row, added under its key unless the key is taken (the first row of a key wins).
   template <ConfigKey K, class V>
   static void AddRow(std::string_view _tableName, const ConfigLine& line, ConfigTable<K, V>& _table, RowBlocks& blocks);

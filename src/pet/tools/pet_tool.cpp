@@ -355,7 +355,7 @@ void PetTool::CreatePetIconWidgets(engine::GameObject* _template, engine::UIGrid
                                    const std::vector<PetInfoPtr>& _pets, const std::function<void(PetInfoPtr)>& _onClick,
                                    std::int32_t _limitCount, bool _isCircle, const PetCheck& _selectCheck,
                                    const PetCheck& _banCheck,
-                                   std::unordered_map<const engine::Transform*, PetInfoPtr>* _tfMap) {
+                                   PetInfoByTransform* _tfMap) {
   const std::size_t limit = _limitCount > 0 ? static_cast<std::size_t>(_limitCount) : 0;
   UILogicToolMgr& tools = UILogicToolMgr::Instance();
   for (std::size_t i = 0; i < limit; ++i) {
@@ -393,7 +393,7 @@ void PetTool::CreatePetIconWidgets(engine::GameObject* _template, engine::UIGrid
                                    const std::vector<std::uint64_t>& _petIds,
                                    const std::function<void(PetInfoPtr)>& _onClick, std::int32_t _limitCount,
                                    bool _isCircle, const PetCheck& _selectCheck, const PetCheck& _banCheck,
-                                   std::unordered_map<const engine::Transform*, PetInfoPtr>* _tfMap) {
+                                   PetInfoByTransform* _tfMap) {
   std::vector<PetInfoPtr> pets;
   pets.reserve(_petIds.size());
   for (const std::uint64_t id : _petIds) pets.push_back(PetMgr::Instance().GetPetInfoByPetId(id));

@@ -20,6 +20,7 @@
 
 class CharacteristicsConfig;
 class PetIconWidget;
+class PetInfoByTransform;
 namespace engine {
 class GameObject;
 class Transform;
@@ -147,14 +148,14 @@ class PetTool {
                                    const std::vector<PetInfoPtr>& _pets, const std::function<void(PetInfoPtr)>& _onClick,
                                    std::int32_t _limitCount, bool _isCircle, const PetCheck& _selectCheck = {},
                                    const PetCheck& _banCheck = {},
-                                   std::unordered_map<const engine::Transform*, PetInfoPtr>* _tfMap = nullptr);
+                                   PetInfoByTransform* _tfMap = nullptr);
   // The same for instance ids, each looked up in the pet store (an id no longer held gives an empty
   // icon in its place).
   static void CreatePetIconWidgets(engine::GameObject* _template, engine::UIGrid* _grid, PetIconWidgets& _widgets,
                                    const std::vector<std::uint64_t>& _petIds,
                                    const std::function<void(PetInfoPtr)>& _onClick, std::int32_t _limitCount,
                                    bool _isCircle, const PetCheck& _selectCheck = {}, const PetCheck& _banCheck = {},
-                                   std::unordered_map<const engine::Transform*, PetInfoPtr>* _tfMap = nullptr);
+                                   PetInfoByTransform* _tfMap = nullptr);
 
   static const std::array<std::string, 30> starSpriteNames;
   static const std::array<std::string, 6> rankSpriteNames;

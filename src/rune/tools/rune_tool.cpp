@@ -167,20 +167,35 @@ std::uint32_t RuneTool::AddPetAttrValue(const ConfigTable<eRuneTypeDef, RuneType
     }
     return 0;
   }
+  // One pass counts the set and sums the stats, each sum in rune order.
   std::uint32_t count = 0;
-  for (const pb::MsgRuneDataInfo& rune : _runes) {
-    if (rune.runetype() == static_cast<std::uint32_t>(_attr)) ++count;
-  }
-  const std::uint32_t suits = typeRow->SuitNumber == 0 ? 0 : count / typeRow->SuitNumber;
-  const std::uint32_t percent = suits * typeRow->SuitPercent;
-  const auto suitWeight = static_cast<std::int64_t>(_weight * static_cast<float>(percent));
   float mainSum = 0.0f;
   float subSum = 0.0f;
-  for (const pb::MsgRuneDataInfo& rune : _runes) {
-    mainSum += RuneStatsAddValue(_attr, _baseValue, rune.mainstats(), _weight);
-    for (const pb::MsgRuneStatsInfo& sub : rune.substats()) subSum += RuneStatsAddValue(_attr, _baseValue, sub, _weight);
+  const auto sum = [&](auto addValue) {
+    for (const pb::MsgRuneDataInfo& rune : _runes) {
+      if (rune.runetype() == static_cast<std::uint32_t>(_attr)) ++count;
+      mainSum += addValue(rune.mainstats());
+      for (const pb::MsgRuneStatsInfo& sub : rune.substats()) subSum += addValue(sub);
+    }
+  };
+  const auto attr = static_cast<std::uint32_t>(_attr);
+  if (attr >= 1 && attr <= 6) {
+    // For an attribute a stat can name, RuneStatsAddValue comes down to two comparisons.
+    sum([&](const pb::MsgRuneStatsInfo& stat) {
+      const std::uint32_t type = stat.statstype();
+      if (type == attr) return stat.statsvalue();
+      if (type == attr + 100) return _weight * static_cast<float>(_baseValue) * stat.statsvalue() / 100.0f;
+      return 0.0f;
+    });
+  } else {
+    sum([&](const pb::MsgRuneStatsInfo& stat) { return RuneStatsAddValue(_attr, _baseValue, stat, _weight); });
   }
-  const std::uint32_t suitPart = TruncU32(static_cast<float>(_baseValue) * static_cast<float>(suitWeight) / 100.0f);
+  // Most attributes have no set on: no division for them.
+  const std::uint32_t suits = typeRow->SuitNumber == 0 || count == 0 ? 0 : count / typeRow->SuitNumber;
+  const std::uint32_t percent = suits * typeRow->SuitPercent;
+  const auto suitWeight = static_cast<std::int64_t>(_weight * static_cast<float>(percent));
+  const std::uint32_t suitPart =
+      suitWeight == 0 ? 0u : TruncU32(static_cast<float>(_baseValue) * static_cast<float>(suitWeight) / 100.0f);
   const float total = subSum + (mainSum + static_cast<float>(suitPart));
   return TruncU32(total);
 }

@@ -92,6 +92,21 @@ TEST_F(RuneToolTest, WornRunesAddFlatPercentAndSuitBonusesInSinglePrecision) {
   }
 }
 
+// Every stat type, as a main and as a sub stat, adds what RuneStatsAddValue gives it.
+TEST_F(RuneToolTest, EachStatTypeAddsWhatTheStatRuleGivesIt) {
+  using RT = eRuneTypeDef;
+  for (const RT attr : {RT::eRDT_Hp, RT::eRDT_Attack, RT::eRDT_Defense}) {
+    for (std::uint32_t type = 0; type <= 110; ++type) {
+      google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo> worn;
+      *worn.Add() = Rune(RT::eRDT_Speed, {type, 10.0f}, {{type, 30.0f}});
+      const float main = RuneTool::RuneStatsAddValue(attr, 50, worn[0].mainstats(), 0.5f);
+      const float sub = RuneTool::RuneStatsAddValue(attr, 50, worn[0].substats(0), 0.5f);
+      EXPECT_EQ(RuneTool::AddPetAttrValue(attr, 50, worn, 0.5f), static_cast<std::uint32_t>(sub + main))
+          << "attribute " << static_cast<int>(attr) << ", stat type " << type;
+    }
+  }
+}
+
 pb::MsgRuneDataInfo Graded(const std::string& id, std::uint32_t star, std::uint32_t rarity, std::uint32_t lv, std::uint32_t type) {
   pb::MsgRuneDataInfo rune = Rune(static_cast<eRuneTypeDef>(type), {1, 1});
   rune.set_runeid(id);

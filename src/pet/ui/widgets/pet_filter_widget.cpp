@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <string>
 
@@ -137,6 +138,70 @@ std::int64_t SortValue(std::int32_t sortType, const pb::MsgPetInfo& pet) {
   }
 }
 
+// One entry of a list to order: unranked entries go first in their given order, ranked ones by
+// (value, id), both descending with desc, equal ones in their given order.
+struct PackEntry {
+  std::int64_t value;
+  std::uint64_t id;
+  bool ranked;
+};
+
+// The entries' order as sorted 64-bit words, each ending in its entry's index (the low `indexBits`
+// bits): a rank flag, the value and the id as offsets from their lowest, then the index, so one
+// plain comparison orders a pair and no two words are equal. False, with nothing written, when the
+// value range, the id range and the index do not fit one word together. Words of 64 bits, or of
+// 128 for wide ranges (fight powers beside large ids).
+template <class Word>
+bool PackedOrder(const std::vector<PackEntry>& entries, bool desc, bool keepOrder, std::vector<Word>& words,
+                 int& indexBits) {
+  constexpr int kWordBits = static_cast<int>(sizeof(Word) * 8);
+  const std::size_t n = entries.size();
+  std::int64_t vMin = INT64_MAX;
+  std::int64_t vMax = INT64_MIN;
+  std::uint64_t idMin = UINT64_MAX;
+  std::uint64_t idMax = 0;
+  bool any = false;
+  for (const PackEntry& e : entries) {
+    if (!e.ranked) continue;
+    any = true;
+    vMin = std::min(vMin, e.value);
+    vMax = std::max(vMax, e.value);
+    idMin = std::min(idMin, e.id);
+    idMax = std::max(idMax, e.id);
+  }
+  const bool ordered = any && !keepOrder;
+  const std::uint64_t vRange = ordered ? static_cast<std::uint64_t>(vMax) - static_cast<std::uint64_t>(vMin) : 0;
+  const std::uint64_t idRange = ordered ? idMax - idMin : 0;
+  const int idxBits = n > 1 ? static_cast<int>(std::bit_width(static_cast<std::uint64_t>(n - 1))) : 0;
+  const int vBits = static_cast<int>(std::bit_width(vRange));
+  const int idBits = static_cast<int>(std::bit_width(idRange));
+  if (1 + vBits + idBits + idxBits > kWordBits) return false;
+  words.clear();
+  words.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const PackEntry& e = entries[i];
+    Word word = i;
+    if (e.ranked) {
+      std::uint64_t v = ordered ? static_cast<std::uint64_t>(e.value) - static_cast<std::uint64_t>(vMin) : 0;
+      std::uint64_t id = ordered ? e.id - idMin : 0;
+      if (desc) {
+        v = vRange - v;
+        id = idRange - id;
+      }
+      word |= Word{1} << (kWordBits - 1) | static_cast<Word>(v) << (idBits + idxBits) | static_cast<Word>(id) << idxBits;
+    }
+    words.push_back(word);
+  }
+  std::sort(words.begin(), words.end());
+  indexBits = idxBits;
+  return true;
+}
+
+template <class Word>
+std::size_t PackedIndex(Word word, int indexBits) {
+  return indexBits == 0 ? 0 : static_cast<std::size_t>(word & ((Word{1} << indexBits) - 1));
+}
+
 }  // namespace
 
 ePetFilterWidgetSortOrder PetFilterWidgetSortOrderTool::NextOrder(ePetFilterWidgetSortOrder _order) {
@@ -224,22 +289,20 @@ const pb::MsgPetInfo* RecordOf(const std::pair<std::uint32_t, std::shared_ptr<pb
 template <class Entry>
 void PetFilterWidget::SortKeyed(std::vector<Entry>& _pets) const {
   if (sortOrder == Order::ePFWSO_None) return;
-  // Small plain keys are sorted and the entries moved once into their places afterwards. The value
-  // (sign bit flipped, so unsigned order is signed order) and the id make one 128-bit key, taken
-  // bitwise-inverted for the descending order, so one comparison orders a pair.
+  // Small plain keys are sorted and the entries moved once into their places afterwards: one packed
+  // word per entry where the ranges allow, else the value (sign bit flipped, so unsigned order is
+  // signed order) and the id as one 128-bit key, taken bitwise-inverted for the descending order.
   using Key = unsigned __int128;
   struct Keyed {
     Key key;
     std::size_t at;
   };
   const bool desc = sortOrder == Order::ePFWSO_Desc;
-  std::vector<Keyed> keyed;
-  keyed.reserve(_pets.size());
-  const auto push = [&](std::size_t i, const pb::MsgPetInfo& record, std::int64_t sortValue) {
-    const std::uint64_t value = static_cast<std::uint64_t>(sortValue) ^ (std::uint64_t{1} << 63);
-    const Key key = static_cast<Key>(value) << 64 | record.petobjid();
-    keyed.push_back({desc ? ~key : key, i});
-  };
+  // Entries without a record leave the list.
+  std::vector<PackEntry> entries;
+  std::vector<std::size_t> at;
+  entries.reserve(_pets.size());
+  at.reserve(_pets.size());
   if (sortType == 5) {
     // Fight powers for the whole list at once.
     std::vector<const pb::MsgPetInfo*> records;
@@ -248,16 +311,41 @@ void PetFilterWidget::SortKeyed(std::vector<Entry>& _pets) const {
     std::vector<std::uint32_t> powers(records.size());
     PetMath::GetPetFightPowers(records, powers);
     for (std::size_t i = 0; i < records.size(); ++i) {
-      if (records[i] != nullptr) push(i, *records[i], powers[i]);
+      if (records[i] == nullptr) continue;
+      entries.push_back({powers[i], records[i]->petobjid(), true});
+      at.push_back(i);
     }
   } else {
     for (std::size_t i = 0; i < _pets.size(); ++i) {
-      if (const pb::MsgPetInfo* record = RecordOf(_pets[i])) push(i, *record, SortValue(sortType, *record));
+      const pb::MsgPetInfo* record = RecordOf(_pets[i]);
+      if (record == nullptr) continue;
+      entries.push_back({SortValue(sortType, *record), record->petobjid(), true});
+      at.push_back(i);
     }
   }
-  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
   std::vector<Entry> sorted;
-  sorted.reserve(keyed.size());
+  sorted.reserve(entries.size());
+  std::vector<std::uint64_t> words;
+  int indexBits = 0;
+  if (PackedOrder(entries, desc, false, words, indexBits)) {
+    for (const std::uint64_t word : words) sorted.push_back(std::move(_pets[at[PackedIndex(word, indexBits)]]));
+    _pets = std::move(sorted);
+    return;
+  }
+  std::vector<Key> wideWords;
+  if (PackedOrder(entries, desc, false, wideWords, indexBits)) {
+    for (const Key word : wideWords) sorted.push_back(std::move(_pets[at[PackedIndex(word, indexBits)]]));
+    _pets = std::move(sorted);
+    return;
+  }
+  std::vector<Keyed> keyed;
+  keyed.reserve(entries.size());
+  for (std::size_t j = 0; j < entries.size(); ++j) {
+    const std::uint64_t value = static_cast<std::uint64_t>(entries[j].value) ^ (std::uint64_t{1} << 63);
+    const Key key = static_cast<Key>(value) << 64 | entries[j].id;
+    keyed.push_back({desc ? ~key : key, at[j]});
+  }
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
   for (const Keyed& k : keyed) sorted.push_back(std::move(_pets[k.at]));
   _pets = std::move(sorted);
 }
@@ -271,13 +359,13 @@ void PetFilterWidget::SortPets(std::vector<std::pair<std::uint32_t, std::shared_
 }
 
 std::int32_t PetFilterWidget::CompareItems(const engine::Transform* _lhs, const engine::Transform* _rhs) const {
-  const auto l = tfToPetInfoDict.find(_lhs);
-  const auto r = tfToPetInfoDict.find(_rhs);
-  const bool hasL = l != tfToPetInfoDict.end() && l->second != nullptr;
-  const bool hasR = r != tfToPetInfoDict.end() && r->second != nullptr;
+  const auto* l = tfToPetInfoDict.Find(_lhs);
+  const auto* r = tfToPetInfoDict.Find(_rhs);
+  const bool hasL = l != nullptr && *l != nullptr;
+  const bool hasR = r != nullptr && *r != nullptr;
   // Two unmapped items are equal: the grid's sort needs a consistent order.
   if (!hasL || !hasR) return hasL == hasR ? 0 : (hasL ? 1 : -1);
-  return Compare(*l->second, *r->second);
+  return Compare(**l, **r);
 }
 
 void PetFilterWidget::SortItems(std::vector<engine::Transform*>& _items) const {
@@ -287,15 +375,28 @@ void PetFilterWidget::SortItems(std::vector<engine::Transform*>& _items) const {
     std::uint64_t id;
     engine::Transform* item;
   };
-  std::vector<Keyed> keyed;
-  keyed.reserve(_items.size());
+  std::vector<PackEntry> entries;
+  entries.reserve(_items.size());
   for (engine::Transform* item : _items) {
-    const auto it = tfToPetInfoDict.find(item);
-    const pb::MsgPetInfo* record = it != tfToPetInfoDict.end() ? it->second.get() : nullptr;
-    keyed.push_back(record != nullptr ? Keyed{true, SortValue(sortType, *record), record->petobjid(), item} : Keyed{false, 0, 0, item});
+    const auto* mapped = tfToPetInfoDict.Find(item);
+    const pb::MsgPetInfo* record = mapped != nullptr ? mapped->get() : nullptr;
+    entries.push_back(record != nullptr ? PackEntry{SortValue(sortType, *record), record->petobjid(), true} : PackEntry{0, 0, false});
   }
   const bool unordered = sortOrder == Order::ePFWSO_None;
   const bool desc = sortOrder == Order::ePFWSO_Desc;
+  std::vector<std::uint64_t> words;
+  int indexBits = 0;
+  if (PackedOrder(entries, desc, unordered, words, indexBits)) {
+    const std::vector<engine::Transform*> given = _items;
+    for (std::size_t i = 0; i < words.size(); ++i) _items[i] = given[PackedIndex(words[i], indexBits)];
+    return;
+  }
+  std::vector<Keyed> keyed;
+  keyed.reserve(_items.size());
+  for (std::size_t i = 0; i < _items.size(); ++i) {
+    const PackEntry& e = entries[i];
+    keyed.push_back(Keyed{e.ranked, e.value, e.id, _items[i]});
+  }
   std::stable_sort(keyed.begin(), keyed.end(), [unordered, desc](const Keyed& l, const Keyed& r) {
     if (l.mapped != r.mapped) return !l.mapped;
     if (!l.mapped || unordered) return false;

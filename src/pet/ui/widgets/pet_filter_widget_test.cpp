@@ -263,6 +263,54 @@ TEST_F(PetFilterWidgetTest, GridSortorOrdersMappedItemsByCompareAndUnmappedOnesF
   EXPECT_EQ(order, "cadb");
 }
 
+// Whole lists are ordered through packed words when the ranges allow and through wide keys when
+// ids span the whole range: both give Compare's order, equal records keeping their place.
+TEST_F(PetFilterWidgetTest, WholeListSortsAgreeWithCompareForNarrowAndWideIds) {
+  const struct {
+    const char* what;
+    std::vector<std::uint64_t> ids;
+  } idSets[] = {
+      {"narrow", {7, 3, 9, 3, 5}},
+      {"wide", {1, UINT64_MAX, 0x8000000000000000ull, UINT64_MAX, 2}},
+  };
+  engine::UIGrid* grid = engine::GameObject::Create("Grid")->AddComponent<engine::UIGrid>();
+  grid->transform()->SetParent(uiRoot->transform(), false);
+  widget->SetUIGridSortor(grid, true);
+  const std::vector<std::uint32_t> levels{40, 1, 40, 1, 100};
+  for (const auto& set : idSets) {
+    std::vector<PetPtr> pets;
+    for (std::size_t i = 0; i < set.ids.size(); ++i) pets.push_back(Pet(set.ids[i], 1, levels[i]));
+    std::vector<engine::GameObject*> items;
+    for (engine::Transform* child : grid->transform()->children()) child->gameObject()->SetActive(false);
+    widget->TransformToPetInfoDict().clear();
+    for (std::size_t i = 0; i <= pets.size(); ++i) {
+      items.push_back(engine::GameObject::Create(std::to_string(i)));
+      items.back()->transform()->SetParent(grid->transform(), false);
+      if (i > 0) widget->TransformToPetInfoDict()[items.back()->transform()] = pets[i - 1];
+    }
+    for (const Order order : {Order::ePFWSO_Desc, Order::ePFWSO_Asc}) {
+      for (const std::int32_t type : {1, 3}) {
+        SortBy(type, order);
+        const std::vector<std::uint64_t> want = Sorted(pets);
+        std::vector<PetPtr> keyed = pets;
+        widget->SortPets(keyed);
+        std::vector<std::uint64_t> ids;
+        for (const PetPtr& p : keyed) ids.push_back(p->petobjid());
+        EXPECT_EQ(ids, want) << set.what << " keyed, type " << type;
+        std::vector<PetPtr> stable = pets;
+        std::stable_sort(stable.begin(), stable.end(), [&](const PetPtr& a, const PetPtr& b) { return widget->Compare(*a, *b) < 0; });
+        std::string expected = "0";  // the unmapped item first
+        for (const PetPtr& p : stable) {
+          expected += std::to_string(std::find(pets.begin(), pets.end(), p) - pets.begin() + 1);
+        }
+        std::string order;
+        for (engine::Transform* t : grid->GetChildList()) order += t->gameObject()->name();
+        EXPECT_EQ(order, expected) << set.what << " grid, type " << type;
+      }
+    }
+  }
+}
+
 TEST(PetSortKeyTest, KeysAndTheirNumericNameOrder) {
   const struct {
     std::int32_t type;

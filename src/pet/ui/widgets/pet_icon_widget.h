@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <unordered_map>
 
 #include "engine/core/object.h"
+#include "engine/core/slot_dictionary.h"
 #include "engine/ui/ui_widget.h"
 
 namespace engine {
@@ -19,8 +21,32 @@ namespace pb {
 class MsgPetInfo;
 }
 
-// The record each icon object of a list shows, as the sorting bar reads it.
-using PetInfoByTransform = std::unordered_map<const engine::Transform*, std::shared_ptr<pb::MsgPetInfo>>;
+// The record each icon object of a list shows, as the sorting bar reads it: a flat table, looked
+// up without dividing or following nodes, as a grid of many icons looks every one up at each
+// redraw and layout. A reference from [] holds until the next addition.
+class PetInfoByTransform {
+ public:
+  using Record = std::shared_ptr<pb::MsgPetInfo>;
+
+  Record& operator[](const engine::Transform* _key) { return map[_key]; }
+  // Null when the object is not mapped.
+  const Record* Find(const engine::Transform* _key) const { return map.Find(_key); }
+  // std::out_of_range when the object is not mapped.
+  const Record& at(const engine::Transform* _key) const {
+    if (const Record* record = map.Find(_key)) return *record;
+    throw std::out_of_range("PetInfoByTransform: object not mapped");
+  }
+  std::size_t count(const engine::Transform* _key) const { return map.ContainsKey(_key) ? 1 : 0; }
+  std::size_t erase(const engine::Transform* _key) { return map.Remove(_key) ? 1 : 0; }
+  std::size_t size() const { return map.Count(); }
+  bool empty() const { return map.Empty(); }
+  void clear() { map.Clear(); }
+  auto begin() const { return map.begin(); }
+  auto end() const { return map.end(); }
+
+ private:
+  engine::SlotDictionary<const engine::Transform*, Record> map;
+};
 
 class PetIconWidget {
  public:
