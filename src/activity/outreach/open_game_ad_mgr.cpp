@@ -6,7 +6,9 @@
 #include "core/services/login_events.h"
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
+#include "mainui/hud/main_scene_open_ui_mgr.h"
 #include "mainui/hud/main_scene_ui_mgr.h"
+#include "mainui/main_ui_ports.h"
 #include "mainui/unlock/function_token_mgr.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
@@ -79,11 +81,15 @@ void OpenGameADMgr::onOpenGameAdSync(NetMsgData data) {
 }
 
 engine::Routine OpenGameADMgr::handOutPagesCO() {
-  // While the open queue holds the window the main-scene screens are vetoed, so each next page
-  // waits for the window to close, and none comes over a screen the player opened or a battle.
+  // Once the main screen is up. While the open queue holds the window the main-scene screens are
+  // vetoed, so each next page waits for the window to close, and none comes over a screen the
+  // player opened or a battle; the queue keeps its screens shut through a tutorial, so the pages
+  // wait for its end.
   for (;;) {
     co_await engine::NextFrame();
     if (!IsHaveAdHandle()) co_return;
+    const BaseUI* mainScreen = FindExistingUI("MainIconUI");
+    if (mainScreen == nullptr || !mainScreen->IsVisible() || MainUIPorts::Instance().IsGuiding()) continue;
     if (!MainSceneUIMgr::Instance().IsMainSceneUIVisible()) continue;
     OpenGameADUI* ui = OpenGameADUI::Instance();
     if (ui == nullptr) co_return;

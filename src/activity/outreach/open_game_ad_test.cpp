@@ -52,6 +52,12 @@ class AdMainSceneVeto final : public IMainSceneUICheck {
   bool IsCanOpenMainSceneUI() override { return open; }
 };
 
+// The main screen, a plain screen under its name.
+class AdMainScreen final : public BaseUI {
+ public:
+  std::string ResourceName() const override { return "BrocastUI"; }
+};
+
 pb::MsgOpenGameADInfo AdPage(std::uint32_t type, std::uint32_t layout = 1, std::uint32_t param1 = 0, bool button = true) {
   pb::MsgOpenGameADInfo page;
   page.set_index(layout);
@@ -66,6 +72,7 @@ class OpenGameADTest : public ActivityMgrTest {
  protected:
   void SetUp() override {
     UIMgr::Instance().RegisterUIType<OpenGameADUI>();
+    UIMgr::Instance().RegisterUIType("MainIconUI", [] { return std::unique_ptr<BaseUI>(new AdMainScreen()); });
     ActivityMgrTest::SetUp();
     MainSceneUIMgr::Instance().RegMainSceneUICheck(&mainScene);
     MainSceneOpenUIMgr::Instance().Init();
@@ -252,7 +259,12 @@ TEST_F(OpenGameADUITest, ALoginsFirstPushShowsItsPagesOneWindowAtATimeThroughThe
   } steps[] = {
       {"an empty push", [] { Push({}); }, 0, 0},
       {"pages while the main scene may not show", [] { Push({AdPage(8, 2), AdPage(9, 6), AdPage(7, 4)}); }, 0, 0},
-      {"the main scene may show", [this] { mainScene.open = true; }, 1, 0},
+      {"the main scene may show before the main screen is up", [this] { mainScene.open = true; }, 0, 0},
+      {"the main screen comes up", [] {
+         BaseUI* main = UIMgr::Instance().GetUI("MainIconUI");
+         main->CheckLoadResource();
+         main->SetVisible(true, false);
+       }, 1, 0},
       {"the queue opens the first page", open, 1, 2},
       {"its close hands out the next page with a layout", close, 1, 0},
       {"the second page", open, 1, 4},

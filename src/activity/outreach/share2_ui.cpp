@@ -7,6 +7,7 @@
 #include "mainui/hud/main_scene_open_ui_mgr.h"
 #include "mainui/hud/main_scene_ui_mgr.h"
 #include "mainui/hud/main_ui_back_widget.h"
+#include "mainui/main_ui_ports.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/ui/dex/new_pet_dex_share_container.h"
 
@@ -46,10 +47,11 @@ void Share2UI::OnNewPetDexAction(const pb::MsgPetInfo& _pet) {
 }
 
 engine::Routine Share2UI::waitMainSceneCO() {
-  // Never in the frame of the report: the other new pets of that frame join this one opening.
+  // Never in the frame of the report: the other new pets of that frame join this one opening. The
+  // open queue keeps its screens shut through a tutorial, so the card waits for its end as well.
   do {
     co_await engine::NextFrame();
-  } while (!MainSceneUIMgr::Instance().IsMainSceneUIVisible());
+  } while (!MainSceneUIMgr::Instance().IsMainSceneUIVisible() || MainUIPorts::Instance().IsGuiding());
   MainSceneOpenUIMgr::Instance().OpenUI(this);
 }
 
