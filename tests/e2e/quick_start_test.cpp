@@ -1808,6 +1808,8 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   const auto notice = std::find(screens.begin(), screens.end(), "open FunctionNoticeUI");
   if (notice != screens.end()) screens.erase(std::remove(notice + 1, screens.end(), "open FunctionNoticeUI"), screens.end());
   std::vector<std::string> expected{"open GuideUI", "open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI",
+                                    // The opening page the role's open functions keep, closed.
+                                    "open OpenGameADUI",
                                     // The quest book twice, then on its achievement tab (nothing
                                     // caught, nothing to claim); the free heal's tip before the
                                     // potion's picker.
