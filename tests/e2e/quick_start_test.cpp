@@ -24,6 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "activity/outreach/share2_ui.h"
 #include "assets/bundle/asset_bundle_const.h"
 #include "assets/bundle/bundle_packer.h"
 #include "assets/path/resource_path.h"
@@ -334,6 +335,22 @@ class QuickStartTest : public ::testing::Test {
     }
   }
 
+  // A pet the server grants brings its share card once the main scene is free; it is closed as a
+  // player closes it. Nothing when no card comes within the frames.
+  void CloseShareCardIfItComes(int frames = 120) {
+    for (int i = 0; i < frames; ++i) {
+      Share2UI* card = Share2UI::Instance();
+      engine::GameObject* close =
+          card != nullptr && card->IsVisible() ? EngineExtends::FindChildWithPath(card->GetParentGO(), "NewPetDexContainer/BgContainer/CloseButton") : nullptr;
+      if (engine::UIDriver::IsHittable(close)) {
+        engine::UIDriver::Click(close);
+        for (int k = 0; k < 10; ++k) Frame();
+        return;
+      }
+      Frame();
+    }
+  }
+
   // Runs the play files frame by frame until they end or fail.
   PlayRunner::Status Play(const std::vector<std::string>& files, int frameLimit = 20000) {
     PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
@@ -414,11 +431,20 @@ class QuickStartTest : public ::testing::Test {
     if (end == std::string::npos) return {};
     std::string play = firstRun.substr(0, end + inTheWorld.size());
     play.replace(play.find("\"Wanderer\""), 10, "\"" + name + "\"");
-    return play + "frames 120\nclick MessageBoxUI/NoButton if open\nwait screen ShortcutUI 600\n";
+    return play + "frames 120\nclick MessageBoxUI/NoButton if open\n" + OpeningPagesClosed() + "wait screen ShortcutUI 600\n";
+  }
+  // The opening pages a role's open functions keep come once the main screen is up, one window at
+  // a time; each is closed as it comes, as the roads of the play files do.
+  static std::string OpeningPagesClosed() {
+    std::string steps = "wait screen OpenGameADUI|MainIconUI 1200\n";
+    for (int page = 0; page < 4; ++page) {
+      steps += "wait screen OpenGameADUI 120 if comes\nclick OpenGameADUI/BlurContainer/BlurButton if open\nframes 10 if done\n";
+    }
+    return steps;
   }
   // A returning player's road into the world, up to the main-scene screens.
-  static constexpr const char* kReturningRoad = "wait screen LoginUI 1200\nclick LoginUI/StartButton\nwait stage eGS_Main 3000\nframes 120\n"
-                                                "click MessageBoxUI/NoButton if open\nwait screen ShortcutUI 600\n";
+  static inline const std::string kReturningRoad = "wait screen LoginUI 1200\nclick LoginUI/StartButton\nwait stage eGS_Main 3000\nframes 120\n"
+                                                   "click MessageBoxUI/NoButton if open\n" + OpeningPagesClosed() + "wait screen ShortcutUI 600\n";
   // A client process of the built executable with a data folder of its own under the test's root,
   // playing start-up and then `play` (kept as <log>.play beside its output <log>.log).
   std::unique_ptr<ClientProcess> PlayerProcess(const std::string& name, const std::string& play, const std::string& log, int frames) {
@@ -1179,7 +1205,11 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
                                               "open SelectRoleUI",
                                               "open SelectPetMainUI", "open SelectPetNewUI", "open RewardFlyUI",
                                               "open ChooseRewardUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI",
-                                              "open MiniMapUI", "open ShortcutUI", "open RewardUI",
+                                              "open MiniMapUI", "open ShortcutUI",
+                                              // The opening page a new role's open functions keep,
+                                              // closed, and the panels again.
+                                              "open OpenGameADUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI",
+                                              "open MainIconUI", "open MiniMapUI", "open ShortcutUI", "open RewardUI",
                                               // Quest 1's first-pet movie on the talk screen; then,
                                               // handed in, the level it brings and the pets function
                                               // it opens, then the hidden screens again.
@@ -1205,7 +1235,9 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
                                               "open NpcHatchTalkUI", "open HatchSelectPetUI", "open NpcTalkUI", "open NpcTalkUI",
                                               "open NpcHatchTalkUI", "open HatchPetUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI",
                                               "open MainIconUI", "open MiniMapUI", "open ShortcutUI", "open NpcTalkUI", "open NpcEggTalkUI",
-                                              "open NpcTalkUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI",
+                                              // The egg in the team is a new pet: its share card
+                                              // comes before the panels, and is closed.
+                                              "open NpcTalkUI", "open Share2UI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI",
                                               "open HatchEggPassUI", "open SystemTipsUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI",
                                               "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
@@ -3396,6 +3428,7 @@ TEST_F(QuickStartTest, ASkillPastTheFourthSlotIsPlacedOnTheLearningScreenAndKept
   }
   for (int i = 0; i < 600 && pets.GetTeamPetInfo(2) == nullptr; ++i) Frame();
   ASSERT_NE(pets.GetTeamPetInfo(2), nullptr);
+  CloseShareCardIfItComes();
   const std::uint64_t lead = pets.GetTeamPetInfo(2)->petobjid();
   pets.SwitchPet(ePCT_TeamContainer, 1, ePCT_TeamContainer, 2);
   for (int i = 0; i < 600 && pets.GetTeamPetInfo(1)->petobjid() != lead; ++i) Frame();
