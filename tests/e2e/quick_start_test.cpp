@@ -335,15 +335,19 @@ class QuickStartTest : public ::testing::Test {
     }
   }
 
-  // A pet the server grants brings its share card once the main scene is free; it is closed as a
-  // player closes it. Nothing when no card comes within the frames.
+  // A pet the server grants brings its share card once the main scene is free; a player closes it.
+  static bool CloseShareCard() {
+    Share2UI* card = Share2UI::Instance();
+    engine::GameObject* close =
+        card != nullptr && card->IsVisible() ? EngineExtends::FindChildWithPath(card->GetParentGO(), "NewPetDexContainer/BgContainer/CloseButton") : nullptr;
+    if (!engine::UIDriver::IsHittable(close)) return false;
+    engine::UIDriver::Click(close);
+    return true;
+  }
+  // The same, waiting that many frames for the card; nothing when none comes.
   void CloseShareCardIfItComes(int frames = 120) {
     for (int i = 0; i < frames; ++i) {
-      Share2UI* card = Share2UI::Instance();
-      engine::GameObject* close =
-          card != nullptr && card->IsVisible() ? EngineExtends::FindChildWithPath(card->GetParentGO(), "NewPetDexContainer/BgContainer/CloseButton") : nullptr;
-      if (engine::UIDriver::IsHittable(close)) {
-        engine::UIDriver::Click(close);
+      if (CloseShareCard()) {
         for (int k = 0; k < 10; ++k) Frame();
         return;
       }
@@ -437,8 +441,8 @@ class QuickStartTest : public ::testing::Test {
   // a time; each is closed as it comes, as the roads of the play files do.
   static std::string OpeningPagesClosed() {
     std::string steps = "wait screen OpenGameADUI|MainIconUI 1200\n";
-    for (int page = 0; page < 4; ++page) {
-      steps += "wait screen OpenGameADUI 120 if comes\nclick OpenGameADUI/BlurContainer/BlurButton if open\nframes 10 if done\n";
+    for (int page = 0; page < 5; ++page) {
+      steps += "wait screen OpenGameADUI 120 if comes\nframes 10 if done\nclick OpenGameADUI/BlurContainer/BlurButton if open\nframes 20 if done\n";
     }
     return steps;
   }
@@ -3446,6 +3450,7 @@ TEST_F(QuickStartTest, ASkillPastTheFourthSlotIsPlacedOnTheLearningScreenAndKept
     for (int i = 0; i < 30000 && status == PlayRunner::Status::Running; ++i) {
       status = runner.Tick();
       PressResultNext();
+      CloseShareCard();
       Frame();
     }
     ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error() << "\n" << Joined(played);
@@ -3453,7 +3458,10 @@ TEST_F(QuickStartTest, ASkillPastTheFourthSlotIsPlacedOnTheLearningScreenAndKept
   }
   ASSERT_GE(pets.GetTeamPetInfo(1)->level(), 20u);
   LearnSkillUI* learn = LearnSkillUI::Instance();
-  for (int i = 0; i < 3000 && !learn->IsVisible(); ++i) Frame();
+  for (int i = 0; i < 3000 && !learn->IsVisible(); ++i) {
+    CloseShareCard();
+    Frame();
+  }
   ASSERT_TRUE(learn->IsVisible()) << Joined(road);
   Settle();
   ASSERT_NE(learn->GetPetInfo(), nullptr);
@@ -3690,6 +3698,7 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
     Frame();
   }
   ASSERT_NE(pets.GetTeamPetInfo(2), nullptr);
+  CloseShareCardIfItComes();
   const std::uint64_t second = pets.GetTeamPetInfo(2)->petobjid();
   PetNewUI* screen = PetNewUI::Instance();
   // The play file ends in the bag; the pet screen opens again through the screen manager.
@@ -4386,7 +4395,7 @@ TEST_F(QuickStartTest, TwoClientProcessesAreMatchedInTheLeagueAndFightItOut) {
   const std::string inTheWorld = "wait stage eGS_Main 3000\n";
   const std::size_t end = firstRun.find(inTheWorld);
   ASSERT_NE(end, std::string::npos);
-  const std::string road = firstRun.substr(0, end + inTheWorld.size()) + "frames 120\n";
+  const std::string road = firstRun.substr(0, end + inTheWorld.size()) + "frames 120\n" + OpeningPagesClosed();
   std::vector<std::unique_ptr<ClientProcess>> clients;
   for (const std::string name : {"Wanderer", "Rambler"}) {
     const fs::path folder = root / ("client-" + name);
@@ -4719,7 +4728,7 @@ TEST_F(QuickStartTest, ALineFromTheChatWindowReachesTheOtherPlayersWindowAndMini
   const std::string inTheWorld = "wait stage eGS_Main 3000\n";
   const std::size_t end = firstRun.find(inTheWorld);
   ASSERT_NE(end, std::string::npos);
-  const std::string road = firstRun.substr(0, end + inTheWorld.size());
+  const std::string road = firstRun.substr(0, end + inTheWorld.size()) + OpeningPagesClosed();
   ASSERT_NE(road.find("\"Wanderer\""), std::string::npos);
   const std::string panel = "ChatUI/Container/ContentContainer/ServerContainer/";
   const std::string open = "wait screen ChatMiniUI 3000\nclick ChatMiniUI/Container/Container/OpenChatButton\nwait screen ChatUI\n"
