@@ -106,6 +106,51 @@ TEST_F(ObjectTest, EachBehaviourGetsTheFrameCallbacksItHasEveryFrame) {
   for (GameObject* g : {u, l, again->gameObject()}) DestroyImmediate(g);
 }
 
+// The late pass rests while the list holds no behaviour with a LateUpdate of its own; one added
+// later, enabled again, or made by another's Update gets its LateUpdate all the same.
+class SpawnsLateUpdate : public Behaviour {
+ public:
+  GameObject* made = nullptr;
+  bool spawn = false;
+
+ protected:
+  void Update() override {
+    if (!spawn) return;
+    spawn = false;
+    made = GameObject::Create("s");
+    made->AddComponent<OnlyLateUpdate>();
+  }
+};
+
+TEST_F(ObjectTest, LateUpdatesJoiningWhileTheLatePassRestsAreCalled) {
+  GameObject* u = GameObject::Create("u");
+  u->AddComponent<OnlyUpdate>();
+  auto* spawner = GameObject::Create("p")->AddComponent<SpawnsLateUpdate>();
+  for (int frame = 0; frame < 2; ++frame) {
+    clock.Step();
+    EXPECT_EQ(Take(), (Calls{"u.Update"})) << frame;
+  }
+  auto* late = GameObject::Create("l")->AddComponent<OnlyLateUpdate>();
+  clock.Step();
+  EXPECT_EQ(Take(), (Calls{"u.Update", "l.LateUpdate"}));
+  late->SetEnabled(false);
+  clock.StepFrames(2);
+  EXPECT_EQ(Take(), (Calls{"u.Update", "u.Update"}));
+  late->SetEnabled(true);
+  clock.Step();
+  EXPECT_EQ(Take(), (Calls{"u.Update", "l.LateUpdate"}));
+  DestroyImmediate(late->gameObject());
+  clock.StepFrames(2);
+  Take();
+
+  spawner->spawn = true;
+  clock.Step();  // made during the update pass: it starts on the next frame
+  EXPECT_EQ(Take(), (Calls{"u.Update"}));
+  clock.Step();
+  EXPECT_EQ(Take(), (Calls{"u.Update", "s.LateUpdate"}));
+  for (GameObject* g : {u, spawner->gameObject(), spawner->made}) DestroyImmediate(g);
+}
+
 // A behaviour with neither frame callback leaves the pass list after its first frame: its other
 // callbacks still come, and a later disable, enable or destruction finds it as before.
 class OnlyStart : public Behaviour {
@@ -418,6 +463,18 @@ TEST_F(ObjectTest, ChildChangesCountWhatALayoutOfTheChildrenReads) {
     EXPECT_EQ(parent->transform()->childChanges() != before, c.counts);
     DestroyImmediate(parent);
   }
+}
+
+// The same heading asked again gives its rotation again; the same heading about another up
+// axis, or a heading scaled, is not mistaken for the last one asked.
+TEST(MathTest, LookRotationAskedAgainOrAboutAnotherUpAnswersAfresh) {
+  const Quaternion level = Quaternion::LookRotation({1, 0, 1});
+  EXPECT_EQ(Quaternion::LookRotation({1, 0, 1}), level);
+  const Quaternion tilted = Quaternion::LookRotation({1, 0, 1}, Vector3::right());
+  EXPECT_EQ(tilted * Vector3::up(), Vector3(0.70710677f, 0, -0.70710677f));
+  EXPECT_EQ(Quaternion::LookRotation({2, 0, 2}) * Vector3::up(), Vector3::up());
+  EXPECT_EQ(Quaternion::LookRotation({1, 0, 1}) * Vector3::forward(), Vector3(0.70710677f, 0, 0.70710677f));
+  EXPECT_EQ(Quaternion::LookRotation(Vector3::back()) * Vector3::forward(), Vector3::back());
 }
 
 TEST(MathTest, RotationsRoundTripAndInterpolate) {

@@ -1,5 +1,8 @@
 #include "engine/core/math.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace engine {
 namespace {
 
@@ -82,6 +85,20 @@ Quaternion Quaternion::AngleAxis(float angleDeg, Vector3 axis) {
 Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
   const Vector3 z = forward.normalized();
   if (z.sqrMagnitude() == 0.0f) return identity();
+  // Walkers and the pets behind them turn to the same few headings frame after frame: the last
+  // answer of this thread is given again for the very same axes.
+  struct LastLook {
+    Vector3 z, up;
+    Quaternion rotation;
+    bool set = false;
+  };
+  thread_local LastLook last;
+  // Bit for bit: a zero of the other sign could give a rotation of other signs.
+  const auto same = [](Vector3 a, Vector3 b) {
+    const auto bits = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    return bits(a.x) == bits(b.x) && bits(a.y) == bits(b.y) && bits(a.z) == bits(b.z);
+  };
+  if (last.set && same(last.z, z) && same(last.up, up)) return last.rotation;
   Vector3 x = Vector3::Cross(up, z).normalized();
   if (x.sqrMagnitude() == 0.0f) {
     // Looking along up: any perpendicular right axis will do.
@@ -89,7 +106,8 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
   }
   const Vector3 y = Vector3::Cross(z, x);
   Mat3 m{{{x.x, y.x, z.x}, {x.y, y.y, z.y}, {x.z, y.z, z.z}}};
-  return FromMatrix(m);
+  last = {z, up, FromMatrix(m), true};
+  return last.rotation;
 }
 
 Quaternion Quaternion::FromToRotation(Vector3 from, Vector3 to) {

@@ -11,6 +11,28 @@
 namespace engine {
 namespace {
 World* g_world = nullptr;
+
+// Logs the exception being handled, thrown by `what` of a component on b's object.
+void LogThrown(const Behaviour* b, const char* what) {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    ELOG_ERROR("{} of a component on '{}' threw: {}", what, b->gameObject()->name(), e.what());
+  } catch (...) {
+    ELOG_ERROR("{} of a component on '{}' threw an unknown exception", what, b->gameObject()->name());
+  }
+}
+
+// World::Call for the frame passes, with the method fixed at compile time: a plain virtual call
+// in the loop instead of one through a member pointer, for every behaviour of every frame.
+template <void (Behaviour::*Fn)()>
+void CallInPass(Behaviour* b, const char* what) {
+  try {
+    (b->*Fn)();
+  } catch (...) {
+    LogThrown(b, what);
+  }
+}
 }  // namespace
 
 World& World::Instance() {
@@ -40,10 +62,8 @@ World::~World() {
 void World::Call(Behaviour* b, void (Behaviour::*fn)(), const char* what) {
   try {
     (b->*fn)();
-  } catch (const std::exception& e) {
-    ELOG_ERROR("{} of a component on '{}' threw: {}", what, b->gameObject()->name(), e.what());
   } catch (...) {
-    ELOG_ERROR("{} of a component on '{}' threw an unknown exception", what, b->gameObject()->name());
+    LogThrown(b, what);
   }
 }
 
@@ -117,6 +137,7 @@ void World::ActivateBehaviour(Behaviour* b) {
     } else {
       b->updateSlot_ = static_cast<std::uint32_t>(live_.size());
       live_.push_back(b);
+      lateSweep_ = true;
     }
     Call(b, &Behaviour::OnEnable, "OnEnable");
   }
@@ -281,7 +302,11 @@ void World::RunUpdate() {
       Call(b, &Behaviour::Start, "Start");
       if (live_[i] != b) continue;
     }
-    if (!b->noOwnUpdate_) Call(b, &Behaviour::Update, "Update");
+    if (!b->noOwnUpdate_) {
+      CallInPass<&Behaviour::Update>(b, "Update");
+      // Nothing of its own left: the late pass takes it out of the list.
+      if (live_[i] == b && b->noOwnUpdate_ && b->noOwnLateUpdate_) lateSweep_ = true;
+    }
   }
   --passDepth_;
   if (passDepth_ == 0 && liveHoles_ != 0) {
@@ -292,13 +317,21 @@ void World::RunUpdate() {
 }
 
 void World::RunLateUpdate() {
+  // Most behaviours have no LateUpdate of their own: once the list holds none that has one, or
+  // that is still to start or to leave, the pass would call nothing.
+  if (!lateSweep_) return;
+  lateSweep_ = false;
   ++passDepth_;
   const std::size_t n = live_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Behaviour* b = live_[i];
-    if (b == nullptr || !b->started_) continue;
+    if (b == nullptr) continue;
+    if (!b->started_) {
+      lateSweep_ = true;
+      continue;
+    }
     if (!b->noOwnLateUpdate_) {
-      Call(b, &Behaviour::LateUpdate, "LateUpdate");
+      CallInPass<&Behaviour::LateUpdate>(b, "LateUpdate");
       if (live_[i] != b) continue;
     }
     // Nothing of its own in either pass: out of the list until it is enabled again.
@@ -306,6 +339,8 @@ void World::RunLateUpdate() {
       live_[i] = nullptr;
       b->updateSlot_ = Behaviour::kOffPass;
       ++liveHoles_;
+    } else if (!b->noOwnLateUpdate_) {
+      lateSweep_ = true;
     }
   }
   --passDepth_;

@@ -88,6 +88,9 @@ class World {
   std::vector<Behaviour*> live_;  // update order; null holes are compacted after a pass
   std::size_t liveHoles_ = 0;
   std::uint32_t passDepth_ = 0;
+  // False once a late pass found no behaviour in the list that a later late pass would call or
+  // take out; anything joining the list, or losing its own Update, sets it again.
+  bool lateSweep_ = true;
   std::vector<PendingDestroy> pending_;
   std::vector<std::unique_ptr<Object>> graveyard_;
   bool building_ = false;  // cloning: callbacks wait until the copy is whole

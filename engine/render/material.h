@@ -1,6 +1,7 @@
 #pragma once
 // Materials as property bags: nothing is drawn, so a material is the named values a shader
 // would read.
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -32,6 +33,12 @@ class Material {
   void SetColor(const std::string& p, const Color& v) { values_[p] = v; }
   void SetVector(const std::string& p, const Vector3& v) { values_[p] = v; }
   void SetTexture(const std::string& p, std::string textureName) { values_[p] = std::move(textureName); }
+  // The stored value under a property, added (as the setters add it) when missing; assigning it
+  // is the setter's write. For writers that set one property every frame: the reference stays
+  // good while layoutStamp() answers the same, since only a copy or move onto this material
+  // replaces its stored values, and no two materials of a run share a stamp.
+  Value& Slot(const std::string& p) { return values_[p]; }
+  std::uint64_t layoutStamp() const { return stamp_.value; }
   // The value under the property when it holds that kind, else the kind's zero.
   float GetFloat(const std::string& p) const { return Get<float>(p).value_or(0.0f); }
   std::int32_t GetInt(const std::string& p) const { return Get<std::int32_t>(p).value_or(0); }
@@ -80,11 +87,34 @@ class Material {
     Vector2 offset{0.0f, 0.0f};
     Vector2 scale{1.0f, 1.0f};
   };
+  // A new number for each material made, and for each copy or move onto one (the source of a
+  // move loses its values too).
+  struct Stamp {
+    Stamp() = default;
+    Stamp(const Stamp&) {}
+    Stamp(Stamp&& o) noexcept { o.value = Next(); }
+    Stamp& operator=(const Stamp&) {
+      value = Next();
+      return *this;
+    }
+    Stamp& operator=(Stamp&& o) noexcept {
+      value = Next();
+      o.value = Next();
+      return *this;
+    }
+    static std::uint64_t Next() {
+      static std::atomic<std::uint64_t> last{0};
+      return last.fetch_add(1, std::memory_order_relaxed) + 1;
+    }
+    std::uint64_t value = Next();
+  };
+
   std::string shader_ = "Standard";
   std::map<std::string, Value> values_;
   std::map<std::string, std::shared_ptr<Texture>> textures_;
   std::map<std::string, Placement> placement_;
   std::map<std::string, bool> keywords_;
+  Stamp stamp_;
 };
 
 }  // namespace engine

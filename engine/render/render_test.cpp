@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+
 #include "engine/core/game_object.h"
 #include "engine/core/layer_mask.h"
 #include "engine/core/world.h"
@@ -26,6 +29,36 @@ TEST(Renderer, OwnMaterialsAreCopiesMadeOnFirstUse) {
   EXPECT_EQ(a->material()->GetColor("_Color").g, 1.0f);
   EXPECT_NE(a->sharedMaterial(), shared);  // the copy stays this renderer's
   EXPECT_EQ(a->material()->GetFloat("_Missing"), 0.0f);
+}
+
+// A slot kept across frames is good only while the stamp holds: every way of replacing a
+// material's values gives a new one, and a written slot reads back as the setter's write.
+TEST(Material, StampChangesWheneverTheStoredValuesAreReplaced) {
+  engine::Material a;
+  a.SetColor("_Color", engine::Color(1, 0, 0, 1));
+  const std::uint64_t first = a.layoutStamp();
+  a.Slot("_Color") = engine::Color(0, 0, 1, 1);
+  a.SetFloat("_Glow", 2.0f);
+  EXPECT_EQ(a.layoutStamp(), first);
+  EXPECT_EQ(a.GetColor("_Color"), engine::Color(0, 0, 1, 1));
+  a.Slot("_Tint") = engine::Color(0, 1, 0, 1);  // missing: added, as the setter would
+  EXPECT_EQ(a.GetColor("_Tint"), engine::Color(0, 1, 0, 1));
+
+  engine::Material copy(a);
+  EXPECT_NE(copy.layoutStamp(), a.layoutStamp());
+  engine::Material other;
+  const std::uint64_t before = other.layoutStamp();
+  other = a;
+  EXPECT_NE(other.layoutStamp(), before);
+  EXPECT_NE(other.layoutStamp(), a.layoutStamp());
+  const std::uint64_t source = copy.layoutStamp();
+  engine::Material moved(std::move(copy));
+  EXPECT_NE(copy.layoutStamp(), source);  // NOLINT(bugprone-use-after-move): its values went too
+  EXPECT_NE(moved.layoutStamp(), source);
+  const std::uint64_t target = other.layoutStamp();
+  other = std::move(moved);
+  EXPECT_NE(other.layoutStamp(), target);
+  EXPECT_EQ(other.GetColor("_Color"), engine::Color(0, 0, 1, 1));
 }
 
 std::shared_ptr<engine::AnimatorController> Controller() {

@@ -30,6 +30,18 @@ using activity_test::List;
 using activity_test::Reward;
 using activity_test::Thing;
 
+// The wheel's state push: draws left, the activity's draws and the boxes taken.
+pb::MsgLuckWheelSync LuckWheelSyncOf(std::uint32_t left, std::uint32_t draws, const std::vector<std::uint32_t>& boxes) {
+  pb::MsgLuckWheelSync sync;
+  sync.set_leftdraw(left);
+  sync.set_luckpoint(7);
+  for (const std::uint32_t b : boxes) sync.add_getboxrwdid(b);
+  sync.set_paydiamondnumber(0);
+  sync.set_todaygetdrawcnt(1);
+  sync.set_atydrawnumber(draws);
+  return sync;
+}
+
 class LuckWheelMgrTest : public ActivityMgrTest {
  protected:
   void SetUp() override {
@@ -42,14 +54,7 @@ class LuckWheelMgrTest : public ActivityMgrTest {
     ActivityMgrTest::TearDown();
   }
   static void Push(std::uint32_t left, std::uint32_t draws, std::vector<std::uint32_t> boxes) {
-    pb::MsgLuckWheelSync sync;
-    sync.set_leftdraw(left);
-    sync.set_luckpoint(7);
-    for (const std::uint32_t b : boxes) sync.add_getboxrwdid(b);
-    sync.set_paydiamondnumber(0);
-    sync.set_todaygetdrawcnt(1);
-    sync.set_atydrawnumber(draws);
-    Receive(MSG_LUCKWHEEL_SYNC, sync);
+    Receive(MSG_LUCKWHEEL_SYNC, LuckWheelSyncOf(left, draws, boxes));
   }
   static std::vector<std::uint32_t> WinnerIds() {
     std::vector<std::uint32_t> ids;
@@ -206,14 +211,7 @@ class LuckPoolUITest : public ActivityMgrTest {
     ActivityMgrTest::TearDown();
   }
   static void Wheel(std::uint32_t left, std::uint32_t draws, std::vector<std::uint32_t> boxes) {
-    pb::MsgLuckWheelSync sync;
-    sync.set_leftdraw(left);
-    sync.set_luckpoint(7);
-    for (const std::uint32_t b : boxes) sync.add_getboxrwdid(b);
-    sync.set_paydiamondnumber(0);
-    sync.set_todaygetdrawcnt(1);
-    sync.set_atydrawnumber(draws);
-    Receive(MSG_LUCKWHEEL_SYNC, sync);
+    Receive(MSG_LUCKWHEEL_SYNC, LuckWheelSyncOf(left, draws, boxes));
   }
   bool Shown(const char* path) const {
     const engine::GameObject* go = EngineExtends::FindChildWithPath(ui->GetParentGO(), path);

@@ -25,10 +25,16 @@ void PetColor::SetColor(const engine::Color& _color) {
   color = _color;
   if (curColor == _color) return;
   const bool white = _color == engine::Color::white();
-  for (auto& [ref, origin] : rendererOriginColorDict) {
+  written.resize(rendererOriginColorDict.size());
+  for (std::size_t i = 0; i < rendererOriginColorDict.size(); ++i) {
+    const auto& [ref, origin] = rendererOriginColorDict[i];
     engine::Renderer* r = ref.Get();
     if (r == nullptr) continue;
-    if (engine::Material* m = r->material()) m->SetColor(kColor, white ? origin : _color);
+    engine::Material* m = r->material();
+    if (m == nullptr) continue;
+    Written& w = written[i];
+    if (w.material != m || w.stamp != m->layoutStamp()) w = {m, m->layoutStamp(), &m->Slot(kColor)};
+    *w.slot = white ? origin : _color;
   }
   curColor = _color;
 }

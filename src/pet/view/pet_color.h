@@ -3,12 +3,14 @@
 // colour it had when the component first looked (so white is "no tint", not a white model). Sits on
 // the model's root; the battle flashes and fades pets with it. Renderers added to the model after
 // the first look are not tinted. Main thread only.
+#include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/routine/routine.h"
 
@@ -33,4 +35,13 @@ class PetColor : public engine::Behaviour {
 
  private:
   engine::Routine FadeCO(engine::Color _from, engine::Color _to, float _time);
+
+  // Where each entry of rendererOriginColorDict was last written: a fade writes every frame, and
+  // the colour's place in the material stays while the material and its stamp do.
+  struct Written {
+    engine::Material* material = nullptr;
+    std::uint64_t stamp = 0;
+    engine::Material::Value* slot = nullptr;
+  };
+  std::vector<Written> written;
 };

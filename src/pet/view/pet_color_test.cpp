@@ -70,6 +70,27 @@ TEST_F(PetColorTest, TheColourAlreadyShownChangesNoMaterial) {
   EXPECT_EQ(Tint(body), Color::black());
 }
 
+// The tint remembers where it wrote each colour; a material put in place of the first, or one
+// whose values were replaced by a copy, gets the next colour all the same.
+TEST_F(PetColorTest, TintReachesAMaterialSwappedOrOverwrittenBetweenWrites) {
+  color->SetColor(Color::red());
+  auto swapped = std::make_shared<engine::Material>();
+  swapped->SetColor("_Color", Color::green());
+  body->SetSharedMaterial(swapped);
+  color->SetColor(Color::blue());
+  EXPECT_EQ(Tint(body), Color::blue());
+
+  engine::Material other;
+  other.SetColor("_Color", Color::green());
+  *body->material() = other;
+  color->SetColor(Color::black());
+  EXPECT_EQ(Tint(body), Color::black());
+  EXPECT_EQ(other.GetColor("_Color"), Color::green());
+  EXPECT_EQ(Tint(tail), Color::black());
+  color->SetColor(Color::white());
+  EXPECT_EQ(Tint(body), kBrown);
+}
+
 TEST_F(PetColorTest, FadeEndsExactlyOnTargetWhenFramesAreLate) {
   clock.Step();
   const engine::RoutineHandle fade = color->SetColorCO(Color::white(), Color::red(), 0.5f);

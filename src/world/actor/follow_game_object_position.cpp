@@ -1,5 +1,6 @@
 #include "world/actor/follow_game_object_position.h"
 
 void FollowGameObjectPosition::Update() {
-  if (engine::GameObject* go = followGO.Get()) transform()->SetPosition(go->transform()->position());
+  // Both transforms straight from their objects: this runs for every follower every frame.
+  if (engine::GameObject* go = followGO.Get()) gameObject()->transform()->SetPosition(go->transform()->position());
 }

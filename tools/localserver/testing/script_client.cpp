@@ -139,18 +139,22 @@ std::optional<pb::FightFinished> ScriptClient::FightWithFirstSkill() {
   for (int round = 0; round < 60; ++round) {
     Pump(2);
     if (Unread(MSG_FIGHT_FINISHED) > 0) return WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);
-    pb::FightUseCommand use;
-    auto& cmd = *use.mutable_command();
-    cmd.set_fightposindex(1);
-    cmd.set_commandtype(0);
-    cmd.set_targetfightposindex(1);
-    cmd.set_param1(1);
-    cmd.set_param2(0);
-    cmd.set_param3(0);
-    Send(MSG_FIGHT_USE_COMMAND, use);
+    SendFightCommand(0, 1);
     if (!WaitForFrame(MSG_FIGHT_COMMAND_RESULT_SYNC)) return std::nullopt;
   }
   return std::nullopt;
+}
+
+void ScriptClient::SendFightCommand(std::uint32_t type, std::uint32_t param1) {
+  pb::FightUseCommand use;
+  auto& cmd = *use.mutable_command();
+  cmd.set_fightposindex(1);
+  cmd.set_commandtype(type);
+  cmd.set_targetfightposindex(1);
+  cmd.set_param1(param1);
+  cmd.set_param2(0);
+  cmd.set_param3(0);
+  Send(MSG_FIGHT_USE_COMMAND, use);
 }
 
 bool ScriptClient::RoundTrip() {

@@ -64,6 +64,9 @@ class ScriptClient {
   // a sure ball throw from the first position; the battle's end, none when a step was not
   // answered.
   std::optional<pb::FightFinished> CatchWildWithSureBall(std::uint32_t species, std::uint32_t level);
+  // One battle command of the first position at the first target: its type (skill, item, run...)
+  // and first parameter (the skill slot, the item).
+  void SendFightCommand(std::uint32_t type, std::uint32_t param1);
   // A battle whose begin was read, entered and fought with the first position's skill slot 1
   // until it ends (at most 60 rounds); its end, none when a step was not answered.
   std::optional<pb::FightFinished> FightWithFirstSkill();

@@ -29,7 +29,7 @@ std::int32_t Cmp(T a, T b) {
   return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-const PetConfig* Species(const pb::MsgPetInfo& pet) {
+const PetConfig* LookUpSpecies(const pb::MsgPetInfo& pet) {
   return PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(pet.petcfgid()));
 }
 
@@ -55,23 +55,42 @@ class RankValues {
     // table's 0 gives the same values as any other empty table).
     const auto& species = PetConfigMgr::Instance().config;
     const auto& myths = PetMythConfigMgr::Instance().config;
-    if (kept.speciesStamp != species.Changes() || kept.mythStamp != myths.Changes() || kept.values.empty()) [[unlikely]] {
+    if (kept.speciesStamp != species.Changes() || kept.mythStamp != myths.Changes() || kept.speciesTable != &species ||
+        kept.values.empty()) [[unlikely]] {
       kept.speciesStamp = species.Changes();
       kept.mythStamp = myths.Changes();
+      kept.speciesTable = &species;
       kept.values.assign(kKept, kNotYet);
+      kept.rows.assign(kKept, nullptr);
       PetFilterWidget::rankValueView = {kept.values.data(), kept.speciesStamp, kept.mythStamp};
+      PetFilterWidget::speciesRowView = {kept.rows.data(), &species, kept.speciesStamp};
     }
     return &kept;
+  }
+
+  // The species row as GetConfig gives it. The table's entry is kept, not the row: an entry stays
+  // in its place until the stamp moves, and a row put in its place through a reference is read.
+  const PetConfig* Row(const pb::MsgPetInfo& pet) {
+    const std::uint32_t id = pet.petcfgid();
+    if (id >= kKept) [[unlikely]] {
+      return LookUpSpecies(pet);
+    }
+    const std::shared_ptr<PetConfig>*& row = rows[id];
+    if (row == nullptr) [[unlikely]] {
+      row = speciesTable->Find(static_cast<std::int32_t>(id));
+      if (row == nullptr) row = &kNoRow;
+    }
+    return row->get();
   }
 
   std::int64_t Of(const pb::MsgPetInfo& pet) {
     const std::uint32_t id = pet.petcfgid();
     if (id >= kKept) [[unlikely]] {
-      return RankValueOfRow(Species(pet));
+      return RankValueOfRow(LookUpSpecies(pet));
     }
     std::int64_t& value = values[id];
     if (value == kNotYet) [[unlikely]] {
-      value = RankValueOfRow(Species(pet));
+      value = RankValueOfRow(Row(pet));
     }
     return value;
   }
@@ -83,16 +102,27 @@ class RankValues {
   static RankValues& Kept() { return kept; }
   static RankValues kept;
 
+  inline static const std::shared_ptr<PetConfig> kNoRow;
+
   std::uint64_t speciesStamp = 0;
   std::uint64_t mythStamp = 0;
-  std::vector<std::int64_t> values;  // by species id
+  const ConfigTable<std::int32_t, PetConfig>* speciesTable = nullptr;
+  std::vector<std::int64_t> values;                      // by species id
+  std::vector<const std::shared_ptr<PetConfig>*> rows;  // by species id; null where not yet looked up
 };
 
 RankValues RankValues::kept;
 
 std::int64_t RankValue(const pb::MsgPetInfo& pet) {
   RankValues* values = RankValues::Current();
-  return values != nullptr ? values->Of(pet) : RankValueOfRow(Species(pet));
+  return values != nullptr ? values->Of(pet) : RankValueOfRow(LookUpSpecies(pet));
+}
+
+// Lists filter every record by its species row: the row is found through the kept entries while
+// no script replaces the lookup.
+const PetConfig* Species(const pb::MsgPetInfo& pet) {
+  RankValues* kept = RankValues::Current();
+  return kept != nullptr ? kept->Row(pet) : LookUpSpecies(pet);
 }
 
 // The first comparison of Compare as one number per pet: equal numbers compare equal there.
@@ -164,15 +194,10 @@ PetFilterWidget::PetFilterWidget(engine::GameObject* _parentGO, std::function<vo
 
 bool PetFilterWidget::Filter(const PetConfig* _petCfg) const {
   HOTFIX_RET(PetFilterWidget, Filter_0, _petCfg);
-  if (_petCfg == nullptr || !filterAttributeTypes || !filterPetRanks) return false;
-  const auto has = [](const auto& list, auto v) { return std::find(list.begin(), list.end(), v) != list.end(); };
-  if (!has(*filterPetRanks, _petCfg->Rank)) return false;
-  const std::vector<ePetAttributeType>& types = _petCfg->Type;
-  if (!types.empty() && has(*filterAttributeTypes, types[0])) return true;
-  return types.size() > 1 && has(*filterAttributeTypes, types[1]);
+  return PassesRow(_petCfg);
 }
 
-bool PetFilterWidget::Filter(const pb::MsgPetInfo* _petInfo) const {
+bool PetFilterWidget::FilterLookedUp(const pb::MsgPetInfo* _petInfo) const {
   return _petInfo != nullptr && Filter(Species(*_petInfo));
 }
 

@@ -3,6 +3,7 @@
 // a filter by attribute type and rank that the classify pop-up edits. It holds no list: the
 // owning screen asks Filter and Compare, and is called back when the player changed either. Bound
 // to the bar's object of the screen's layout; the screen owns the widget. Main thread only.
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <functional>
@@ -73,7 +74,7 @@ class PetFilterWidget {
 
   // Whether the species' rank passes and its first or second attribute type does.
   bool Filter(const PetConfig* _petCfg) const;
-  // A record whose species has no row never passes.
+  // A record whose species has no row never passes. Inline: lists filter every record.
   bool Filter(const pb::MsgPetInfo* _petInfo) const;
   // Negative, 0 or positive by the current type and direction; ties go by instance id in the same
   // direction, so two different pets never compare equal.
@@ -111,6 +112,10 @@ class PetFilterWidget {
   void SortKeyed(std::vector<Entry>& _pets) const;
   // Compare's first comparison for the types that look rows up (rank, fight power).
   std::int32_t CompareLookedUp(const pb::MsgPetInfo& _a, const pb::MsgPetInfo& _b) const;
+  // Filter of a row without asking for a script's replacement.
+  bool PassesRow(const PetConfig* _petCfg) const;
+  // Filter of a record whose row Filter did not find in place.
+  bool FilterLookedUp(const pb::MsgPetInfo* _petInfo) const;
 
  public:
   // The kept rank values by species id (below kIds; kNotYet where not yet worked out) and the
@@ -124,6 +129,17 @@ class PetFilterWidget {
     std::uint64_t mythStamp = 0;
   };
   static RankValueView rankValueView;
+
+  // The species table's entries by species id (below kIds; null where not yet looked up), kept
+  // while the table and its stamp are the ones they were found in: Filter reads the row through
+  // them while no script replaces the lookup or the row's filter, else asks FilterLookedUp.
+  struct SpeciesRowView {
+    static constexpr std::uint32_t kIds = RankValueView::kIds;
+    const std::shared_ptr<PetConfig>* const* rows = nullptr;
+    const void* table = nullptr;
+    std::uint64_t stamp = 0;
+  };
+  static SpeciesRowView speciesRowView;
 
  private:
   void OnSortButtonClick(PetFilterWidgetSortButton* _button);
@@ -152,6 +168,32 @@ class PetFilterWidget {
 };
 
 inline PetFilterWidget::RankValueView PetFilterWidget::rankValueView{};
+inline PetFilterWidget::SpeciesRowView PetFilterWidget::speciesRowView{};
+
+inline bool PetFilterWidget::PassesRow(const PetConfig* _petCfg) const {
+  if (_petCfg == nullptr || !filterAttributeTypes || !filterPetRanks) return false;
+  const auto has = [](const auto& list, auto v) { return std::find(list.begin(), list.end(), v) != list.end(); };
+  if (!has(*filterPetRanks, _petCfg->Rank)) return false;
+  const std::vector<ePetAttributeType>& types = _petCfg->Type;
+  if (!types.empty() && has(*filterAttributeTypes, types[0])) return true;
+  return types.size() > 1 && has(*filterAttributeTypes, types[1]);
+}
+
+inline bool PetFilterWidget::Filter(const pb::MsgPetInfo* _petInfo) const {
+  if (_petInfo == nullptr) return false;
+  const SpeciesRowView& view = speciesRowView;
+  const std::uint32_t id = _petInfo->petcfgid();
+  if (view.rows != nullptr && id < SpeciesRowView::kIds) [[likely]] {
+    const std::shared_ptr<PetConfig>* row = view.rows[id];
+    const auto& table = PetConfigMgr::Instance().config;
+    if (row != nullptr && view.stamp == table.Changes() && view.table == &table &&
+        HOTFIX_SLOT_(PetConfigMgr, "__Hotfix_GetConfig").target == nullptr &&
+        HOTFIX_SLOT_(PetFilterWidget, "__Hotfix_Filter_0").target == nullptr) [[likely]] {
+      return PassesRow(row->get());
+    }
+  }
+  return FilterLookedUp(_petInfo);
+}
 
 // Inline: grids and lists sort pair by pair through it, and the plain types read one field.
 inline std::int32_t PetFilterWidget::Compare(const pb::MsgPetInfo& _lhs, const pb::MsgPetInfo& _rhs) const {
@@ -169,15 +211,21 @@ inline std::int32_t PetFilterWidget::Compare(const pb::MsgPetInfo& _lhs, const p
       const RankValueView& view = rankValueView;
       const std::uint32_t x = a.petcfgid();
       const std::uint32_t y = b.petcfgid();
-      if (view.values != nullptr && x < RankValueView::kIds && y < RankValueView::kIds &&
-          view.values[x] != RankValueView::kNotYet && view.values[y] != RankValueView::kNotYet &&
-          view.speciesStamp == PetConfigMgr::Instance().config.Changes() &&
-          view.mythStamp == PetMythConfigMgr::Instance().config.Changes() &&
-          HOTFIX_SLOT_(PetConfigMgr, "__Hotfix_GetConfig").target == nullptr) [[likely]] {
-        result = cmp(view.values[x], view.values[y]);
-      } else {
-        result = CompareLookedUp(a, b);
+      // The tests joined without branching, so a pair takes two branches (ids below kIds: a power of two).
+      static_assert((RankValueView::kIds & (RankValueView::kIds - 1)) == 0);
+      if (view.values != nullptr && (x | y) < RankValueView::kIds) [[likely]] {
+        const std::int64_t vx = view.values[x];
+        const std::int64_t vy = view.values[y];
+        const std::uint64_t stale =
+            (view.speciesStamp ^ PetConfigMgr::Instance().config.Changes()) |
+            (view.mythStamp ^ PetMythConfigMgr::Instance().config.Changes()) |
+            reinterpret_cast<std::uintptr_t>(HOTFIX_SLOT_(PetConfigMgr, "__Hotfix_GetConfig").target);
+        if (((vx == RankValueView::kNotYet) | (vy == RankValueView::kNotYet) | (stale != 0)) == 0) [[likely]] {
+          result = cmp(vx, vy);
+          break;
+        }
       }
+      result = CompareLookedUp(a, b);
       break;
     }
     default: result = CompareLookedUp(a, b); break;

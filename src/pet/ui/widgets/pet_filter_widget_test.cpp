@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/script/hook_slot.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_grid.h"
 #include "pet/math/pet_math.h"
@@ -182,6 +185,59 @@ TEST_F(PetFilterWidgetTest, FilterPassesARankAndEitherAttributeAndTheLabelTellsA
   widget->Reset();
   EXPECT_EQ(widget->GetFilterLabel()->text(), "All");
   EXPECT_TRUE(widget->Filter(skyfin));
+}
+
+// The bar finds species rows through entries it keeps between calls: every way the table or a row
+// changes after a first filter is followed.
+TEST_F(PetFilterWidgetTest, FilterFollowsTheSpeciesRowHoweverTheTableChanges) {
+  using Table = decltype(PetConfigMgr::Instance().config);
+  const auto flying = [] {
+    auto row = std::make_shared<PetConfig>(*PetConfigMgr::Instance().GetConfig(1));
+    row->Type = {ePetAttributeType::ePAT_Flying};
+    return row;
+  };
+  const struct {
+    const char* what;
+    void (*change)(Table&, const std::shared_ptr<PetConfig>&);
+    bool passes;
+  } cases[] = {
+      {"row set anew", [](Table& t, const std::shared_ptr<PetConfig>& r) { t.Set(1, r); }, true},
+      {"row put through the table's reference", [](Table& t, const std::shared_ptr<PetConfig>& r) { *t.Find(1) = r; }, true},
+      {"row edited in place", [](Table& t, const std::shared_ptr<PetConfig>&) { (*t.Find(1))->Type = {ePetAttributeType::ePAT_Flying}; }, true},
+      {"other rows added", [](Table& t, const std::shared_ptr<PetConfig>& r) { for (std::int32_t id = 10; id < 40; ++id) t.Set(id, r); }, false},
+      {"table made anew", [](Table& t, const std::shared_ptr<PetConfig>& r) { t = Table(); t.Set(1, r); }, true},
+  };
+  const PetPtr emberkit = Pet(1, 1);
+  for (const auto& c : cases) {
+    pet_widget_test::FillTables();
+    *widget->GetFilterAttributeTypes() = {ePetAttributeType::ePAT_Flying};
+    ASSERT_FALSE(widget->Filter(emberkit.get())) << c.what;
+    c.change(PetConfigMgr::Instance().config, flying());
+    EXPECT_EQ(widget->Filter(emberkit.get()), c.passes) << c.what;
+  }
+  // A removed row no longer passes, an absent one passes once added.
+  pet_widget_test::FillTables();
+  *widget->GetFilterAttributeTypes() = {ePetAttributeType::ePAT_Flying, ePetAttributeType::ePAT_Fire};
+  ASSERT_TRUE(widget->Filter(emberkit.get()));
+  PetConfigMgr::Instance().config.Remove(1);
+  EXPECT_FALSE(widget->Filter(emberkit.get()));
+  const PetPtr stray = Pet(2, 77);
+  EXPECT_FALSE(widget->Filter(stray.get()));
+  PetConfigMgr::Instance().config.Set(77, std::make_shared<PetConfig>(*PetConfigMgr::Instance().GetConfig(2)));
+  EXPECT_TRUE(widget->Filter(stray.get()));
+  // A script replacing the row's filter or the lookup (here: no row) is asked from the first record on.
+  struct Answer : engine::script::IHookTarget {
+    explicit Answer(engine::script::Value v) : value(std::move(v)) {}
+    engine::script::Value Call(std::span<const engine::script::Value>) override { return value; }
+    engine::script::Value value;
+  };
+  ASSERT_TRUE(engine::script::HookRegistry::Fill("PetFilterWidget", "__Hotfix_Filter_0", std::make_shared<Answer>(false)));
+  EXPECT_FALSE(widget->Filter(stray.get()));
+  engine::script::HookRegistry::ClearAll();
+  ASSERT_TRUE(widget->Filter(stray.get()));
+  ASSERT_TRUE(engine::script::HookRegistry::Fill("PetConfigMgr", "__Hotfix_GetConfig", std::make_shared<Answer>(nullptr)));
+  EXPECT_FALSE(widget->Filter(stray.get()));
+  engine::script::HookRegistry::ClearAll();
 }
 
 TEST_F(PetFilterWidgetTest, GridSortorOrdersMappedItemsByCompareAndUnmappedOnesFirst) {

@@ -126,26 +126,6 @@ void ArenaFightRecordUI::refresh() {
 
 // ---- world rank ----
 
-void ArenaWorldRankWidget::Init(engine::GameObject* _parentGO) {
-  IGridItemValue::Init(_parentGO);
-  headSprite = EngineExtends::GetChildControl<engine::UISprite>(_parentGO, "HeadBgSprite/HeadSprite");
-  lvLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "LvTitleLabel/LvLabel");
-  nameLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "NameLabel");
-  arenaPointLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "FightPointLabel");
-  top3Widget = EngineExtends::FindChildWithPath(_parentGO, "RankContainer/Top3Container");
-  for (std::int32_t place = 1; place <= 3; ++place) {
-    rankSpriteDict[place] = EngineExtends::GetChildControl<engine::UISprite>(_parentGO, "RankContainer/Top3Container/RankSprite" + std::to_string(place));
-  }
-  otherRankWidget = EngineExtends::FindChildWithPath(_parentGO, "RankContainer/OtherContainer");
-  rankLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "RankContainer/OtherContainer/RankLabel");
-  UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(_parentGO, "", [this] { OnClick(); }, MSG_UNKNOWN, nullptr);
-}
-
-engine::UISprite* ArenaWorldRankWidget::GetRankSprite(std::int32_t _place) const {
-  const auto it = rankSpriteDict.find(_place);
-  return it != rankSpriteDict.end() ? it->second.Get() : nullptr;
-}
-
 void ArenaWorldRankWidget::OnClick() {
   if (!rankItem) return;
   ProxyPlayerMgr::Instance().ProxyPlayerInfoReq(rankItem->userid(), pb::Normal);
@@ -154,20 +134,7 @@ void ArenaWorldRankWidget::OnClick() {
 
 void ArenaWorldRankWidget::Refresh(const pb::MsgArenaRankItem& _item) {
   rankItem = _item;
-  CommonUITool::SetPlayerHeadSprite(headSprite.Get(), _item.headimage());
-  SetText(lvLabel, std::to_string(_item.lv()));
-  SetText(arenaPointLabel, std::to_string(_item.arenapoint()));
-  SetText(nameLabel, RoleNameText(_item.name()));
-  SetActive(top3Widget.Get(), false);
-  SetActive(otherRankWidget.Get(), false);
-  if (_item.rankindex() > 3) {
-    SetText(rankLabel, std::to_string(_item.rankindex()));
-    SetActive(otherRankWidget.Get(), true);
-  } else {
-    for (const auto& [place, sprite] : rankSpriteDict) SetActive(sprite.Get(), static_cast<std::uint32_t>(place) == _item.rankindex());
-    SetActive(top3Widget.Get(), true);
-  }
-  SetName(std::to_string(_item.rankindex() + kNameBase));
+  ShowPlayer(_item.headimage(), _item.lv(), RoleNameText(_item.name()), _item.arenapoint(), _item.rankindex());
 }
 
 ArenaWorldRankUI::ArenaWorldRankUI() = default;

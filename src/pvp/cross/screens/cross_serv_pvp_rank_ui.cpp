@@ -35,26 +35,6 @@ std::optional<std::uint64_t> CrossRankPlaceOfName(const std::string& _name) {
 
 }  // namespace
 
-void CrossServPvpRankItemWidget::Init(engine::GameObject* _parentGO) {
-  IGridItemValue::Init(_parentGO);
-  headSprite = EngineExtends::GetChildControl<engine::UISprite>(_parentGO, "HeadBgSprite/HeadSprite");
-  lvLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "LvTitleLabel/LvLabel");
-  nameLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "NameLabel");
-  arenaPointLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "FightPointLabel");
-  top3Widget = EngineExtends::FindChildWithPath(_parentGO, "RankContainer/Top3Container");
-  for (std::int32_t place = 1; place <= 3; ++place) {
-    rankSpriteDict[place] = EngineExtends::GetChildControl<engine::UISprite>(_parentGO, "RankContainer/Top3Container/RankSprite" + std::to_string(place));
-  }
-  otherRankWidget = EngineExtends::FindChildWithPath(_parentGO, "RankContainer/OtherContainer");
-  rankLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "RankContainer/OtherContainer/RankLabel");
-  UILogicToolMgr::Instance().SetButtonEvent_MsgCallbackResumeNormal(_parentGO, "", [this] { OnClick(); }, MSG_UNKNOWN, nullptr);
-}
-
-engine::UISprite* CrossServPvpRankItemWidget::GetRankSprite(std::int32_t _place) const {
-  const auto it = rankSpriteDict.find(_place);
-  return it != rankSpriteDict.end() ? it->second.Get() : nullptr;
-}
-
 void CrossServPvpRankItemWidget::OnClick() {
   if (!rankItem) return;
   ProxyPlayerMgr::Instance().ProxyPlayerInfoReq(rankItem->serverplayerinfo().playerid(), pb::Normal);
@@ -62,24 +42,9 @@ void CrossServPvpRankItemWidget::OnClick() {
 }
 
 void CrossServPvpRankItemWidget::Refresh(const pb::MsgCrossServerRankPlayerInfo& _item) {
-  using widget_tools::SetActive;
-  using widget_tools::SetText;
   rankItem = _item;
   const pb::MsgCrossServerPlayerInfo& player = _item.serverplayerinfo();
-  CommonUITool::SetPlayerHeadSprite(headSprite.Get(), player.headimage());
-  SetText(lvLabel, std::to_string(player.lv()));
-  SetText(nameLabel, PlayerText::ForLabel(player.name(), PlayerText::kRoleNameBytes));
-  SetText(arenaPointLabel, std::to_string(_item.pvppoint()));
-  SetActive(top3Widget.Get(), false);
-  SetActive(otherRankWidget.Get(), false);
-  if (_item.rankindex() > 3) {
-    SetText(rankLabel, std::to_string(_item.rankindex()));
-    SetActive(otherRankWidget.Get(), true);
-  } else {
-    for (const auto& [place, sprite] : rankSpriteDict) SetActive(sprite.Get(), static_cast<std::uint32_t>(place) == _item.rankindex());
-    SetActive(top3Widget.Get(), true);
-  }
-  SetName(std::to_string(static_cast<std::uint64_t>(_item.rankindex()) + kNameBase));
+  ShowPlayer(player.headimage(), player.lv(), PlayerText::ForLabel(player.name(), PlayerText::kRoleNameBytes), _item.pvppoint(), _item.rankindex());
 }
 
 CrossServPvpRankUI::CrossServPvpRankUI() = default;

@@ -12,6 +12,7 @@
 #include "proto/cross_server.pb.h"
 #include "ui/base_ui.h"
 #include "ui/widgets/list_item_value.h"
+#include "ui/widgets/rank_player_row_widget.h"
 #include "ui/widgets/ui_grid_template.h"
 
 namespace engine {
@@ -21,28 +22,13 @@ class UILabel;
 class UISprite;
 }  // namespace engine
 
-class CrossServPvpRankItemWidget : public IGridItemValue {
+class CrossServPvpRankItemWidget : public RankPlayerRowWidget {
  public:
-  static constexpr std::uint32_t kNameBase = 1000;
-
-  void Init(engine::GameObject* _parentGO) override;
   void Refresh(const pb::MsgCrossServerRankPlayerInfo& _item);
-  void OnClick();
-  engine::GameObject* GetTop3Widget() const { return top3Widget.Get(); }
-  engine::GameObject* GetOtherRankWidget() const { return otherRankWidget.Get(); }
-  engine::UISprite* GetRankSprite(std::int32_t _place) const;
-  engine::UILabel* GetRankLabel() const { return rankLabel.Get(); }
+  void OnClick() override;
 
  private:
   std::optional<pb::MsgCrossServerRankPlayerInfo> rankItem;
-  engine::ObjectRef<engine::UISprite> headSprite;
-  engine::ObjectRef<engine::UILabel> lvLabel;
-  engine::ObjectRef<engine::UILabel> nameLabel;
-  engine::ObjectRef<engine::UILabel> arenaPointLabel;
-  engine::ObjectRef<engine::GameObject> top3Widget;
-  std::map<std::int32_t, engine::ObjectRef<engine::UISprite>> rankSpriteDict;
-  engine::ObjectRef<engine::GameObject> otherRankWidget;
-  engine::ObjectRef<engine::UILabel> rankLabel;
 };
 
 class CrossServPvpRankUI : public TBaseUI<CrossServPvpRankUI> {

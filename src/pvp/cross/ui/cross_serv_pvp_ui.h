@@ -6,25 +6,17 @@
 // redraws on their events; its own request is the rank list, at most once per 300 s of game time
 // across openings. Main thread only.
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/core/object.h"
 #include "proto/cross_pvp_league.pb.h"
+#include "pvp/league/ui/pvp_league_home_parts.h"
 #include "ui/base_ui.h"
-
-namespace engine {
-class UILabel;
-}  // namespace engine
-class MainUIBackWidget;
-class PvpLeagueGradeContainer;
-class PvpLeaguePetWidget;
 
 class CrossServPvpUI : public TBaseUI<CrossServPvpUI> {
  public:
-  static constexpr float kRankRequestSeconds = 300.0f;
+  static constexpr float kRankRequestSeconds = PvpLeagueHomeParts::kRankRequestSeconds;
   static constexpr const char* kWindowSeparator = "       ";
 
   CrossServPvpUI();
@@ -35,7 +27,7 @@ class CrossServPvpUI : public TBaseUI<CrossServPvpUI> {
   void OnInfoUpdateAction() { refresh(); }
   void OnRankListAction(std::int32_t /*_fightType*/, std::int32_t /*_ranking*/) { refresh(); }
   void RefreshRedPoint() {}
-  std::optional<float> GetLastTimeRankReq() const { return lastTimeRankReq; }
+  std::optional<float> GetLastTimeRankReq() const { return parts.GetLastTimeRankReq(); }
   // The daily windows as hours and minutes, seven spaces between two; empty without a window.
   static std::string WindowsText(const pb::MsgCrossPvpLeagueInfoSync& _record);
   // Fights left of the day's maximum, never below 0.
@@ -49,17 +41,7 @@ class CrossServPvpUI : public TBaseUI<CrossServPvpUI> {
  private:
   void subscribe(bool _on);
 
-  std::unique_ptr<MainUIBackWidget> backWidget;
-  engine::ObjectRef<engine::UILabel> crossServRank;
-  engine::ObjectRef<engine::UILabel> localServRank;
-  engine::ObjectRef<engine::UILabel> challengeCount;
-  engine::ObjectRef<engine::UILabel> crossPvpPoint;
-  std::unique_ptr<PvpLeagueGradeContainer> gradeContainer;
-  engine::ObjectRef<engine::UILabel> seasonDateLabel;
-  engine::ObjectRef<engine::UILabel> seasonTimeLabel;
-  std::vector<std::unique_ptr<PvpLeaguePetWidget>> petLeaguePetList;
-  // None until the first request, so a request at game time 0 still counts.
-  std::optional<float> lastTimeRankReq;
+  PvpLeagueHomeParts parts;
   std::uint64_t teamToken = 0;
   std::uint64_t gradeToken = 0;
 };

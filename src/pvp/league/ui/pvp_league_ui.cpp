@@ -10,7 +10,6 @@
 #include "core/util/engine_extends.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
-#include "engine/time/time.h"
 #include "engine/ui/ui_widget.h"
 #include "mainui/hud/describe_ui.h"
 #include "mainui/hud/main_icon_types.h"
@@ -19,7 +18,6 @@
 #include "pet/ui/widgets/pet_icon_widget.h"
 #include "proto/msg_types.h"
 #include "pvp/grade/pvp_grade_mgr.h"
-#include "pvp/grade/pvp_grade_screens.h"
 #include "pvp/league/pvp_league_mgr.h"
 #include "pvp/league/ui/pvp_league_reward_ui.h"
 #include "pvp/league/ui/pvp_league_rule_ui.h"
@@ -29,7 +27,6 @@
 
 namespace {
 
-constexpr std::size_t kTeamSlots = 6;
 // The shared rank screen's same-server league page.
 constexpr std::int32_t kRankModePvpLeague = 6;
 constexpr std::int32_t kStoreCategoryMaster = 3;
@@ -127,21 +124,12 @@ PvpLeagueUI::~PvpLeagueUI() = default;
 void PvpLeagueUI::OnInitUICtrl() {
   BaseUI::OnInitUICtrl();
   engine::GameObject* root = parentGO.Get();
-  backWidget = std::make_unique<MainUIBackWidget>(EngineExtends::FindChildWithPath(root, "BackContainer"), this, eCurrencyUIType::eCUIT_PvpLeague);
+  parts.Bind(this, root, eCurrencyUIType::eCUIT_PvpLeague, eGradeLeagueType::eGLT_PvpLeague, [] { PvpLeagueMgr::Instance().ShowFormation(); });
   UILogicToolMgr& tool = UILogicToolMgr::Instance();
-  if (engine::GameObject* unused = EngineExtends::FindChildWithPath(root, "TabContainer/TabButton/Button1")) unused->SetActive(false);
-  tool.SetButtonEvent(root, "TabContainer/TabButton/Button1", nullptr);
   tool.SetButtonEvent(root, "TabContainer/TabButton/Button2", [] { OpenScreenByName("CommonPvpRankUI", kRankModePvpLeague); });
   tool.SetButtonEvent(root, "TabContainer/TabButton/Button3", [] { OpenScreenByName("StoreUI", kStoreCategoryMaster); });
-  tool.SetButtonEvent(root, "TabContainer/TabButton/Button4", [] { PvpLeagueMgr::Instance().ShowFormation(); });
   tool.SetButtonEvent(root, "MiddleContainer/InstructionsButton", [] {
     if (SmallRuleUI* rule = SmallRuleUI::Instance()) rule->ShowUIByValue(kRuleTypePvpLeague);
-  });
-  tool.SetButtonEvent(root, "RightContainer/GradeBoxButton", [] {
-    if (PvpGradeBoxRewardUI* ui = PvpGradeBoxRewardUI::Instance()) ui->ShowUI(eGradeLeagueType::eGLT_PvpLeague);
-  });
-  tool.SetButtonEvent(root, "RightContainer/SeasonRewardButton", [] {
-    if (SeasonPvpRewardUI* ui = SeasonPvpRewardUI::Instance()) ui->ShowUI(eGradeLeagueType::eGLT_PvpLeague);
   });
   tool.SetButtonEvent(root, "RightContainer/RankRewardButton", [] {
     if (PvpLeagueRewardUI* ui = PvpLeagueRewardUI::Instance()) ui->SetVisible(true, false);
@@ -150,18 +138,6 @@ void PvpLeagueUI::OnInitUICtrl() {
     if (PvpLeagueRuleUI* ui = PvpLeagueRuleUI::Instance()) ui->ShowUI();
   });
   tool.SetButtonEvent(root, "DownContainer/MatchButton", [] { PvpLeagueMgr::StartSearchPvpLeagueMatch(); });
-  crossServRank = GetChildControl<engine::UILabel>("DownContainer/BGSprite/CrossRankSprite/CrossRankLabel");
-  localServRank = GetChildControl<engine::UILabel>("DownContainer/BGSprite/LocalRankSprite/LocalRankLabel");
-  challengeCount = GetChildControl<engine::UILabel>("DownContainer/BGSprite/NumberSprite/NumberLabel");
-  crossPvpPoint = GetChildControl<engine::UILabel>("MiddleContainer/MatchValue");
-  seasonDateLabel = GetChildControl<engine::UILabel>("MiddleContainer/DayTimeContainer/DayTime1Label");
-  seasonTimeLabel = GetChildControl<engine::UILabel>("MiddleContainer/SeasonTimeContainer/SeasonTimeLabel");
-  gradeContainer = std::make_unique<PvpLeagueGradeContainer>(EngineExtends::FindChildWithPath(root, "MiddleContainer/PvpLeagueGradeContainer"));
-  for (std::size_t i = 1; i <= kTeamSlots; ++i) {
-    petLeaguePetList.push_back(std::make_unique<PvpLeaguePetWidget>(
-        EngineExtends::FindChildWithPath(root, "DownContainer/PetItem/Grid/PetButton" + std::to_string(i)),
-        [] { PvpLeagueMgr::Instance().ShowFormation(); }));
-  }
 }
 
 void PvpLeagueUI::refresh() {
@@ -172,9 +148,9 @@ void PvpLeagueUI::refresh() {
   for (const pb::MsgPvpDayOpenTimeInterval& w : season->daydayopentime()) {
     hours += TimeTool::SecondsToTime_HourMin(w.starttime()) + "-" + TimeTool::SecondsToTime_HourMin(w.endtime()) + " ";
   }
-  if (engine::UILabel* l = seasonTimeLabel.Get()) l->SetText(hours);
-  if (engine::UILabel* l = seasonDateLabel.Get()) l->SetText(league.GetDateString());
-  if (gradeContainer) {
+  if (engine::UILabel* l = parts.seasonTimeLabel.Get()) l->SetText(hours);
+  if (engine::UILabel* l = parts.seasonDateLabel.Get()) l->SetText(league.GetDateString());
+  if (PvpLeagueGradeContainer* gradeContainer = parts.gradeContainer.get()) {
     const pb::MsgGradeInfoRes* grade = PvpGradeMgr::Instance().GetCurrentGradeInfo(eGradeLeagueType::eGLT_PvpLeague);
     if (grade != nullptr) {
       gradeContainer->Refresh(grade->leaguepoint(), grade->grade(), eGradeLeagueType::eGLT_PvpLeague);
@@ -182,16 +158,14 @@ void PvpLeagueUI::refresh() {
       gradeContainer->Refresh(0, 1, eGradeLeagueType::eGLT_PvpLeague);
     }
   }
-  if (engine::UILabel* l = localServRank.Get()) l->SetText(MsgCfgTool::GetMsgCfgFormat("PvpLeagueUI_0", league.GetRankIndex()));
-  if (engine::UILabel* l = crossPvpPoint.Get()) l->SetText(MsgCfgTool::GetMsgCfgFormat("CrossServPvpUI_2", league.GetLeaguePoint()));
+  if (engine::UILabel* l = parts.localServRank.Get()) l->SetText(MsgCfgTool::GetMsgCfgFormat("PvpLeagueUI_0", league.GetRankIndex()));
+  if (engine::UILabel* l = parts.crossPvpPoint.Get()) l->SetText(MsgCfgTool::GetMsgCfgFormat("CrossServPvpUI_2", league.GetLeaguePoint()));
   const std::vector<pb::MsgPetInfo> team = league.GetTeamPetList(0);
-  for (std::size_t i = 0; i < petLeaguePetList.size(); ++i) {
-    petLeaguePetList[i]->Refresh(i < team.size() ? std::optional<pb::MsgPetInfo>(team[i]) : std::nullopt);
-  }
+  parts.ShowTeam(team);
   const ConstValueConfig* row = ConstValueConfigMgr::Instance().GetConfig("PvpLeagueFightNumber", false);
   const std::uint32_t limit = row != nullptr ? row->GetUIntValue() : 0u;
   const std::uint32_t used = league.GetTicketNumber();
-  if (engine::UILabel* l = challengeCount.Get()) {
+  if (engine::UILabel* l = parts.challengeCount.Get()) {
     l->SetText(MsgCfgTool::GetMsgCfgFormat("PvpLeagueUI_2", std::max(limit, used) - used, limit));
   }
 }
@@ -215,15 +189,13 @@ void PvpLeagueUI::subscribe(bool _on) {
 
 void PvpLeagueUI::OnPreOpen() {
   BaseUI::OnPreOpen();
-  if (backWidget) backWidget->PreOpen();
+  parts.PreOpen();
   refresh();
   subscribe(true);
-  const float now = engine::Time::time();
-  if (!lastTimeRankReq || now - *lastTimeRankReq >= kRankRequestSeconds) {
+  if (parts.TakeRankRequestTurn()) {
     pb::MsgPvpLeagueRankListReq req;
     req.set_pageindex(1);
     NetMgr::Instance().SendMsg(MSG_PVPLEAGUE_RANKLIST_REQ, req);
-    lastTimeRankReq = now;
   }
   PvpGradeMgr::Instance().GetGradeInfoReq(eGradeLeagueType::eGLT_PvpLeague);
   RefreshRedPoint();
@@ -232,11 +204,11 @@ void PvpLeagueUI::OnPreOpen() {
 
 void PvpLeagueUI::OnAfterOpen() {
   BaseUI::OnAfterOpen();
-  if (backWidget) backWidget->RightOpen(false);
+  parts.AfterOpen();
 }
 
 void PvpLeagueUI::OnPreClose() {
   BaseUI::OnPreClose();
-  if (backWidget) backWidget->PreClose();
+  parts.PreClose();
   subscribe(false);
 }

@@ -16,6 +16,7 @@
 #include "engine/core/object.h"
 #include "proto/pet.pb.h"
 #include "proto/pvp_league.pb.h"
+#include "pvp/league/ui/pvp_league_home_parts.h"
 #include "ui/base_ui.h"
 
 namespace engine {
@@ -23,7 +24,6 @@ class GameObject;
 class UILabel;
 class UISprite;
 }  // namespace engine
-class MainUIBackWidget;
 class PetIconWidget;
 
 // One team slot: a square pet icon on "PetButton"; the slot's own button runs the callback.
@@ -63,7 +63,7 @@ class PvpLeagueGradeContainer {
 
 class PvpLeagueUI : public TBaseUI<PvpLeagueUI> {
  public:
-  static constexpr float kRankRequestSeconds = 300.0f;
+  static constexpr float kRankRequestSeconds = PvpLeagueHomeParts::kRankRequestSeconds;
 
   PvpLeagueUI();
   ~PvpLeagueUI() override;
@@ -77,8 +77,8 @@ class PvpLeagueUI : public TBaseUI<PvpLeagueUI> {
   void OnBaseInfoAction() { refresh(); }
   void OnGetPlayerRankAction() { refresh(); }
   void OnRankListAction(const std::vector<pb::MsgPvpLeagueRankItem>& /*_rows*/) { refresh(); }
-  std::optional<float> GetLastTimeRankReq() const { return lastTimeRankReq; }
-  const std::vector<std::unique_ptr<PvpLeaguePetWidget>>& GetPetWidgets() const { return petLeaguePetList; }
+  std::optional<float> GetLastTimeRankReq() const { return parts.GetLastTimeRankReq(); }
+  const std::vector<std::unique_ptr<PvpLeaguePetWidget>>& GetPetWidgets() const { return parts.petLeaguePetList; }
 
   void OnInitUICtrl() override;
   void OnPreOpen() override;
@@ -88,17 +88,7 @@ class PvpLeagueUI : public TBaseUI<PvpLeagueUI> {
  private:
   void subscribe(bool _on);
 
-  std::unique_ptr<MainUIBackWidget> backWidget;
-  engine::ObjectRef<engine::UILabel> crossServRank;
-  engine::ObjectRef<engine::UILabel> localServRank;
-  engine::ObjectRef<engine::UILabel> challengeCount;
-  engine::ObjectRef<engine::UILabel> crossPvpPoint;
-  std::unique_ptr<PvpLeagueGradeContainer> gradeContainer;
-  engine::ObjectRef<engine::UILabel> seasonDateLabel;
-  engine::ObjectRef<engine::UILabel> seasonTimeLabel;
-  std::vector<std::unique_ptr<PvpLeaguePetWidget>> petLeaguePetList;
-  // None until the first request, so a request at engine time 0 still counts.
-  std::optional<float> lastTimeRankReq;
+  PvpLeagueHomeParts parts;
   std::uint64_t teamToken = 0;
   std::uint64_t gradeToken = 0;
 };

@@ -107,15 +107,7 @@ class BattleFeatureTest : public ::testing::Test {
 // Plays skill slot 1 until the battle ends; the finish record.
 std::optional<pb::FightFinished> FightToTheEnd(ScriptClient& c) {
   for (int round = 0; round < 60; ++round) {
-    pb::FightUseCommand use;
-    auto& cmd = *use.mutable_command();
-    cmd.set_fightposindex(1);
-    cmd.set_commandtype(0);
-    cmd.set_targetfightposindex(1);
-    cmd.set_param1(1);
-    cmd.set_param2(0);
-    cmd.set_param3(0);
-    c.Send(MSG_FIGHT_USE_COMMAND, use);
+    c.SendFightCommand(0, 1);
     if (!c.WaitForFrame(MSG_FIGHT_COMMAND_RESULT_SYNC)) return std::nullopt;
     c.Pump(3);
     if (c.Unread(MSG_FIGHT_FINISHED) > 0) return c.WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);
@@ -637,15 +629,7 @@ std::vector<std::vector<std::uint8_t>> ScriptedBattle() {
   c->Send(MSG_FIGHT_ENTER_SCENE_REQ, pb::FightEnterSceneReq());
   EXPECT_TRUE(keep(MSG_FIGHT_SWITCH_STATE_SYNC));
   for (int round = 0; round < 60 && c->Unread(MSG_FIGHT_FINISHED) == 0; ++round) {
-    pb::FightUseCommand use;
-    auto& cmd = *use.mutable_command();
-    cmd.set_fightposindex(1);
-    cmd.set_commandtype(0);
-    cmd.set_targetfightposindex(1);
-    cmd.set_param1(1);
-    cmd.set_param2(0);
-    cmd.set_param3(0);
-    c->Send(MSG_FIGHT_USE_COMMAND, use);
+    c->SendFightCommand(0, 1);
     if (!keep(MSG_FIGHT_SWITCH_STATE_SYNC) || !keep(MSG_FIGHT_COMMAND_RESULT_SYNC)) break;
     c->Pump(3);
     if (c->Unread(MSG_FIGHT_FINISHED) == 0 && !keep(MSG_FIGHT_SWITCH_STATE_SYNC)) break;

@@ -33,15 +33,7 @@ TEST(LeadFightCommandTest, TheWildPetOutlastsTheLeadsFirstSkill) {
     Gm(*c, "addpet " + std::to_string(lead.species) + " " + std::to_string(lead.level));
     ASSERT_TRUE(c->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC)) << who;
     const auto command = [&c](std::uint32_t type, std::uint32_t param1) {
-      pb::FightUseCommand use;
-      auto& cmd = *use.mutable_command();
-      cmd.set_fightposindex(1);
-      cmd.set_commandtype(type);
-      cmd.set_targetfightposindex(1);
-      cmd.set_param1(param1);
-      cmd.set_param2(0);
-      cmd.set_param3(0);
-      c->Send(MSG_FIGHT_USE_COMMAND, use);
+      c->SendFightCommand(type, param1);
     };
     {
       const int slot = 1;

@@ -43,6 +43,12 @@ std::map<std::uint32_t, bool> FunctionTokenStore::Pushed(std::uint64_t role) {
   return flags;
 }
 
+bool FunctionTokenStore::IsOpen(std::uint64_t role, std::uint32_t func) {
+  const auto flags = Pushed(role);
+  const auto it = flags.find(func);
+  return it != flags.end() && it->second;
+}
+
 void FunctionTokenStore::Put(std::uint64_t role, const std::map<std::uint32_t, bool>& flags) {
   ServerDb::Transaction tx(db);
   for (const auto& [func, open] : flags) {

@@ -20,6 +20,8 @@ class FunctionTokenStore {
 
   // The flags last pushed to the role, by function id.
   std::map<std::uint32_t, bool> Pushed(std::uint64_t role);
+  // Whether the flag last pushed to the role opens the function; false before any push of it.
+  bool IsOpen(std::uint64_t role, std::uint32_t func);
   void Put(std::uint64_t role, const std::map<std::uint32_t, bool>& flags);
 
  private:

@@ -137,7 +137,7 @@ std::uint32_t ServerStore::Buy(Session& session, std::uint32_t storeId, std::uin
     refuse(kBadCount, "a count outside 1 to 999");
   } else if (row->DailyBuyLimit != 0 && bought > row->DailyBuyLimit) {
     refuse(kOverLimit, "over the daily limit");
-  } else if (!FunctionTokenStore(ctx.db).Pushed(role)[static_cast<std::uint32_t>(eFunctionTokenType::eFTT_Store)]) {
+  } else if (!FunctionTokenStore(ctx.db).IsOpen(role, static_cast<std::uint32_t>(eFunctionTokenType::eFTT_Store))) {
     refuse(kLocked, "the store function is closed for the role");
   } else if (row->UnlockType == eStoreUnlockType::eSUT_PassGym && !(isPassedGym && isPassedGym(role, row->Param1))) {
     refuse(kLocked, "the gym of the good's scene is not passed");

@@ -33,9 +33,7 @@ void FriendCultivationLeftContainer::OnPreOpen() {
 
 // What a collected egg gives is the server side's, which this client has not.
 FriendCultivationMiddleContainer::FriendCultivationMiddleContainer(engine::GameObject* _root)
-    : petDexInfoContainer(CultivationChild(_root, "PetDexInfoContainer")),
-      chatInfoContainer(CultivationChild(_root, "ChatInfoContainer")),
-      systemInfoContainer(CultivationChild(_root, "SystemInfoContainer")),
+    : FriendInteractMiddleContainer(_root),
       eggInfoContainer(CultivationChild(_root, "EggInfoContainer"), [] {}) {}
 
 void FriendCultivationUI::OnInitUICtrl() {

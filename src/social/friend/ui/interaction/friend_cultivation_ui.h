@@ -28,28 +28,12 @@ class FriendCultivationLeftContainer {
   InteractStateInfoContainer stateInfoContainer;
 };
 
-class FriendCultivationMiddleContainer {
+class FriendCultivationMiddleContainer : public FriendInteractMiddleContainer {
  public:
   explicit FriendCultivationMiddleContainer(engine::GameObject* _root);
-  void OnPreOpen() {
-    petDexInfoContainer.OnPreOpen();
-    chatInfoContainer.OnPreOpen();
-    systemInfoContainer.OnPreOpen();
-  }
-  void OnPreClose() {
-    chatInfoContainer.OnPreClose();
-    systemInfoContainer.onPreClose();
-  }
-  void SetChatUserId(std::uint64_t _userId) { chatInfoContainer.Refresh(_userId); }
-  InteractChatInfoContainer& GetChat() { return chatInfoContainer; }
-  void SetPetDex1Info(std::uint32_t _petCfgId) { petDexInfoContainer.SetPetDex1Info(_petCfgId); }
-  void SetPetDex2Info(std::uint32_t _petCfgId) { petDexInfoContainer.SetPetDex2Info(_petCfgId); }
   void SetIsFinishEgg(bool _flag) { eggInfoContainer.SetIsFinish(_flag); }
 
  private:
-  InteractPetDexInfoContainer petDexInfoContainer;
-  InteractChatInfoContainer chatInfoContainer;
-  InteractSystemInfoContainer systemInfoContainer;
   InteractEggInfoContainer eggInfoContainer;
 };
 

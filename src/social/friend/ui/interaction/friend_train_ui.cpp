@@ -81,11 +81,13 @@ void FriendTrainLeftContainer::OnEncourage() {
 
 // ---- middle ----
 
-FriendTrainMiddleContainer::FriendTrainMiddleContainer(engine::GameObject* _root)
-    : progressInfoContainer(TrainChild(_root, "ProgressInfoContainer"), [] {}),
-      petDexInfoContainer(TrainChild(_root, "PetDexInfoContainer")),
+FriendInteractMiddleContainer::FriendInteractMiddleContainer(engine::GameObject* _root)
+    : petDexInfoContainer(TrainChild(_root, "PetDexInfoContainer")),
       chatInfoContainer(TrainChild(_root, "ChatInfoContainer")),
       systemInfoContainer(TrainChild(_root, "SystemInfoContainer")) {}
+
+FriendTrainMiddleContainer::FriendTrainMiddleContainer(engine::GameObject* _root)
+    : FriendInteractMiddleContainer(_root), progressInfoContainer(TrainChild(_root, "ProgressInfoContainer"), [] {}) {}
 
 // ---- right ----
 

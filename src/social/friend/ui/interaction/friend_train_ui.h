@@ -44,9 +44,11 @@ class FriendTrainLeftContainer {
   InteractStateInfoContainer stateInfoContainer;
 };
 
-class FriendTrainMiddleContainer {
+// The shared activity in the middle of training and cultivation: the two pets' dex entries, the
+// chat and the system lines; each screen adds its own part.
+class FriendInteractMiddleContainer {
  public:
-  explicit FriendTrainMiddleContainer(engine::GameObject* _root);
+  explicit FriendInteractMiddleContainer(engine::GameObject* _root);
   void OnPreOpen() {
     petDexInfoContainer.OnPreOpen();
     chatInfoContainer.OnPreOpen();
@@ -60,13 +62,20 @@ class FriendTrainMiddleContainer {
   InteractChatInfoContainer& GetChat() { return chatInfoContainer; }
   void SetPetDex1Info(std::uint32_t _petCfgId) { petDexInfoContainer.SetPetDex1Info(_petCfgId); }
   void SetPetDex2Info(std::uint32_t _petCfgId) { petDexInfoContainer.SetPetDex2Info(_petCfgId); }
+
+ private:
+  InteractPetDexInfoContainer petDexInfoContainer;
+  InteractChatInfoContainer chatInfoContainer;
+  InteractSystemInfoContainer systemInfoContainer;
+};
+
+class FriendTrainMiddleContainer : public FriendInteractMiddleContainer {
+ public:
+  explicit FriendTrainMiddleContainer(engine::GameObject* _root);
   void SetProgressValue(float _value) { progressInfoContainer.SetProgress(_value); }
 
  private:
   InteractProgressInfoContainer progressInfoContainer;
-  InteractPetDexInfoContainer petDexInfoContainer;
-  InteractChatInfoContainer chatInfoContainer;
-  InteractSystemInfoContainer systemInfoContainer;
 };
 
 // The friend's side; shared by training and cultivation, which differ only in the tip.

@@ -17,56 +17,27 @@
 #include "proto/power.pb.h"
 #include "proto/server_time.pb.h"
 #include "proto/welfare.pb.h"
-#include "tools/localserver/core/store/currency_store.h"
+#include "tools/localserver/core/activity/activity_role_test.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace daily_test {
 
-constexpr std::uint32_t kDay = 86400;
-// Noon of Tuesday 2027-01-12 (UTC, the server's default zone).
-constexpr std::uint32_t kTuesdayNoon = 1'799'712'000u + 12 * 3600;
-constexpr std::uint32_t kDiamond = 2;
-constexpr std::uint32_t kGold = 1;
-
 // The shipped tables: task 1 catches 3 pets (10 activeness, 2000 gold, 500 experience), task 3
 // draws one egg (20 activeness, 10 diamonds, 50 egg points); daily boxes at 30, 60 and 100
 // activeness (box 1: 3000 gold), weekly box 4 at 300. Egg points pay the draws after the free one.
-class DailyFeatureTest : public ::testing::Test {
+class DailyFeatureTest : public ActivityRoleTest {
  protected:
-  void SetUp() override {
-    client = harness.NewClient();
-    const auto self = client->Play("device-daily", "Dana");
-    ASSERT_TRUE(self.has_value());
-    role = self->dbid();
-  }
-  void RoundTrip() {
-    ASSERT_TRUE(client->RoundTrip());
-  }
-  void Gm(const std::string& line) {
-    client->SendGm(line);
-    RoundTrip();
-  }
-  // Every record of the type that arrived since the previous call.
-  template <class T>
-  std::vector<T> All(MsgTypes type) {
-    return client->TakeAll<T>(type);
-  }
-  template <class T>
-  std::optional<T> Last(MsgTypes type) {
-    return client->TakeLast<T>(type);
-  }
+  DailyFeatureTest()
+      : ActivityRoleTest("device-daily", "Dana", [](LocalServerOptions& o) {
+          o.demoPets = {{4, 5}};
+          o.demoItems = {{100003, 5}};
+          o.demoCurrency = {{5, 500}};
+        }) {}
   static std::optional<pb::DailyMsgInfo> TaskIn(const pb::DailyTaskSync& sync, std::uint32_t id) {
     for (const auto& t : sync.dailyinfo()) {
       if (t.usid() == id) return t;
     }
     return std::nullopt;
-  }
-  void DrawEgg() {
-    pb::MsgLotteryEggDrawReq req;
-    req.set_drawtype(30);
-    req.set_istendraw(false);
-    client->Send(MSG_LOTTERYEGG_DRAW_REQ, req);
-    ASSERT_TRUE(client->WaitFor<pb::MsgLotteryEggDrawRes>(MSG_LOTTERYEGG_DRAW_RES));
   }
   void CatchWild() {
     const auto finished = client->CatchWildWithSureBall(3, 3);
@@ -92,17 +63,6 @@ class DailyFeatureTest : public ::testing::Test {
     now += n * kDay;
     harness.Server().Game().RunSecond();
   }
-  std::uint64_t Held(std::uint32_t type) { return CurrencyStore(harness.Server().Db()).Amount(role, type); }
-
-  std::atomic<std::uint32_t> now{kTuesdayNoon};
-  LocalServerHarness harness{[this](LocalServerOptions& o) {
-    o.clockSource = [this] { return now.load(); };
-    o.demoPets = {{4, 5}};
-    o.demoItems = {{100003, 5}};
-    o.demoCurrency = {{5, 500}};
-  }};
-  std::unique_ptr<ScriptClient> client;
-  std::uint64_t role = 0;
 };
 
 TEST_F(DailyFeatureTest, EntryPushesEveryTaskAtNothingAndTheActiveness) {
@@ -264,15 +224,7 @@ TEST_F(DailyReportsTest, AWonWildBattleAndAPowerPurchaseCountTheirTasks) {
   ASSERT_TRUE(client->WaitForFrame(MSG_FIGHT_ENTER_SCENE_FINISHED));
   std::optional<pb::FightFinished> finished;
   for (int round = 0; round < 60 && !finished; ++round) {
-    pb::FightUseCommand use;
-    auto& cmd = *use.mutable_command();
-    cmd.set_fightposindex(1);
-    cmd.set_commandtype(0);
-    cmd.set_targetfightposindex(1);
-    cmd.set_param1(1);
-    cmd.set_param2(0);
-    cmd.set_param3(0);
-    client->Send(MSG_FIGHT_USE_COMMAND, use);
+    client->SendFightCommand(0, 1);
     ASSERT_TRUE(client->WaitForFrame(MSG_FIGHT_COMMAND_RESULT_SYNC));
     client->Pump(3);
     if (client->Unread(MSG_FIGHT_FINISHED) > 0) finished = client->WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);

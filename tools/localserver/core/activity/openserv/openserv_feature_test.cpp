@@ -21,44 +21,18 @@
 #include "proto/welfare.pb.h"
 #include "tools/localserver/core/charge/charge_feature.h"
 #include "tools/localserver/core/items/item_store.h"
-#include "tools/localserver/core/store/currency_store.h"
+#include "tools/localserver/core/activity/activity_role_test.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace openserv_test {
-
-constexpr std::uint32_t kDay = 86400;
-// Noon of Tuesday 2027-01-12 (UTC, the server's default zone).
-constexpr std::uint32_t kTuesdayNoon = 1'799'712'000u + 12 * 3600;
-constexpr std::uint32_t kGold = 1;
-constexpr std::uint32_t kDiamond = 2;
 
 // The shipped rows: 6 on day 1 draws one egg (1000 gold, 30 points); 5 on day 2 is an intimacy
 // row of target 1 no event counts; 7 on day 1 sells ten salves for 60 diamonds; 8 on day 1 sells
 // 120 diamonds through the seven-day charge row 8 (0.99). Point reward 1 needs 100 points (50
 // diamonds).
-class OpenServFeatureTest : public ::testing::Test {
+class OpenServFeatureTest : public ActivityRoleTest {
  protected:
-  void SetUp() override {
-    client = harness.NewClient();
-    const auto self = client->Play("device-olga", "Olga");
-    ASSERT_TRUE(self.has_value());
-    role = self->dbid();
-  }
-  void RoundTrip() {
-    ASSERT_TRUE(client->RoundTrip());
-  }
-  void Gm(const std::string& line) {
-    client->SendGm(line);
-    RoundTrip();
-  }
-  template <class T>
-  std::vector<T> All(MsgTypes type) {
-    return client->TakeAll<T>(type);
-  }
-  template <class T>
-  std::optional<T> Last(MsgTypes type) {
-    return client->TakeLast<T>(type);
-  }
+  OpenServFeatureTest() : ActivityRoleTest("device-olga", "Olga") {}
   // The row's state in the latest day push naming its day.
   std::optional<pb::MsgOpenServRwdAtyState> StateOf(std::uint32_t day, std::uint32_t id) {
     for (const auto& sync : All<pb::MsgOpenServAtyDayInfoSync>(MSG_OPENSERV_ATYDAYINFO_SYNC)) {
@@ -86,25 +60,13 @@ class OpenServFeatureTest : public ::testing::Test {
     const auto res = Last<pb::MsgOpenServGetPointRewardRes>(MSG_OPENSERV_GET_POINT_REWARD_RES);
     return res ? std::optional(res->id()) : std::nullopt;
   }
-  void DrawEgg() {
-    pb::MsgLotteryEggDrawReq req;
-    req.set_drawtype(30);
-    req.set_istendraw(false);
-    client->Send(MSG_LOTTERYEGG_DRAW_REQ, req);
-    ASSERT_TRUE(client->WaitFor<pb::MsgLotteryEggDrawRes>(MSG_LOTTERYEGG_DRAW_RES));
-  }
   void Sql(const std::string& sql) {
     ServerDb& db = harness.Server().Db();
     auto lock = db.Lock();
     ServerDb::Stmt s(db, sql.c_str());
     s.Run();
   }
-  std::uint64_t Held(std::uint32_t type) { return CurrencyStore(harness.Server().Db()).Amount(role, type); }
 
-  std::atomic<std::uint32_t> now{kTuesdayNoon};
-  LocalServerHarness harness{[this](LocalServerOptions& o) { o.clockSource = [this] { return now.load(); }; }};
-  std::unique_ptr<ScriptClient> client;
-  std::uint64_t role = 0;
   std::map<std::uint32_t, pb::MsgOpenServRwdAtyState> latest;
 };
 

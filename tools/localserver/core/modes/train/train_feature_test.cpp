@@ -92,15 +92,7 @@ class TrainTest : public ::testing::Test {
         (void)c.WaitForFrame(MSG_FIGHT_PET_DEATH_CHOOSE_RES);
         continue;
       }
-      pb::FightUseCommand use;
-      auto& cmd = *use.mutable_command();
-      cmd.set_fightposindex(1);
-      cmd.set_commandtype(kSkillCommand);
-      cmd.set_targetfightposindex(1);
-      cmd.set_param1(1);
-      cmd.set_param2(0);
-      cmd.set_param3(0);
-      c.Send(MSG_FIGHT_USE_COMMAND, use);
+      c.SendFightCommand(kSkillCommand, 1);
       if (!c.WaitForFrame(MSG_FIGHT_COMMAND_RESULT_SYNC)) return std::nullopt;
     }
     return std::nullopt;

@@ -35,15 +35,7 @@ class NewSkillFeatureTest : public ::testing::Test {
     c.Send(MSG_FIGHT_ENTER_SCENE_REQ, pb::FightEnterSceneReq());
     if (!c.WaitForFrame(MSG_FIGHT_ENTER_SCENE_FINISHED)) return std::nullopt;
     for (int round = 0; round < 60; ++round) {
-      pb::FightUseCommand use;
-      auto& cmd = *use.mutable_command();
-      cmd.set_fightposindex(1);
-      cmd.set_commandtype(0);
-      cmd.set_targetfightposindex(1);
-      cmd.set_param1(1);
-      cmd.set_param2(0);
-      cmd.set_param3(0);
-      c.Send(MSG_FIGHT_USE_COMMAND, use);
+      c.SendFightCommand(0, 1);
       if (!c.WaitForFrame(MSG_FIGHT_COMMAND_RESULT_SYNC)) return std::nullopt;
       c.Pump(3);
       if (c.Unread(MSG_FIGHT_FINISHED) > 0) return c.WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);

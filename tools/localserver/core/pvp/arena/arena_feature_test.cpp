@@ -99,15 +99,7 @@ class ArenaTest : public ::testing::Test {
     for (int round = 0; round < 80; ++round) {
       c.Pump(2);
       if (c.Unread(MSG_FIGHT_FINISHED) > 0) return c.WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);
-      pb::FightUseCommand use;
-      auto& cmd = *use.mutable_command();
-      cmd.set_fightposindex(1);
-      cmd.set_commandtype(kArenaSkillCommand);
-      cmd.set_targetfightposindex(1);
-      cmd.set_param1(1);
-      cmd.set_param2(0);
-      cmd.set_param3(0);
-      c.Send(MSG_FIGHT_USE_COMMAND, use);
+      c.SendFightCommand(kArenaSkillCommand, 1);
       if (!c.WaitForFrame(MSG_FIGHT_COMMAND_RESULT_SYNC)) return std::nullopt;
     }
     return std::nullopt;

@@ -187,15 +187,7 @@ void ServerCrossLeague::PushPlace(Session& session) {
 void ServerCrossLeague::EnterWorld(Session& session) {
   PushInfo(session);
   PushPlace(session);
-  pb::MsgCrossPvpLeaguePetTeamSync teams;
-  for (std::uint32_t i = 0; i < kTeamCount; ++i) {
-    auto* t = teams.add_petteams();
-    t->set_teamindex(i);
-    for (const std::uint64_t pet : store.Team(session.roleDbid, i)) {
-      if (pets.FindPet(session.roleDbid, pet)) t->add_petids(pet);
-    }
-  }
-  session.Send(MSG_CROSSPVPLEAGUE_PET_TEAM_SYNC, teams);
+  session.Send(MSG_CROSSPVPLEAGUE_PET_TEAM_SYNC, LeagueTeamSync<pb::MsgCrossPvpLeaguePetTeamSync>(store, pets, session.roleDbid, kTeamCount));
 }
 
 void ServerCrossLeague::Leave(Session& session) {
@@ -206,13 +198,9 @@ void ServerCrossLeague::OnAdd(Session& session, std::uint32_t team, std::uint64_
   pb::MsgCrossPvpLeagueAddpetToTeamRes res;
   res.set_teamindex(team);
   res.set_petid(0);
-  std::vector<std::uint64_t> ids = team < kTeamCount ? store.Team(session.roleDbid, team) : std::vector<std::uint64_t>{};
-  const char* why = team >= kTeamCount ? "no such team" : LeagueTeamAddRefusal(pets, session.roleDbid, ids, pet, kTeamLimit);
-  if (why != nullptr) {
+  if (const char* why = AddToLeagueTeam(store, pets, session.roleDbid, team, kTeamCount, pet, kTeamLimit)) {
     ELOG_WARN("localserver: cross add of pet {} to team {} by role {} refused: {}", pet, team, session.roleDbid, why);
   } else {
-    ids.push_back(pet);
-    store.SetTeam(session.roleDbid, team, ids);
     res.set_petid(pet);
   }
   session.Send(MSG_CROSSPVPLEAGUE_ADDPET_TO_TEAM_RES, res);
@@ -222,22 +210,13 @@ void ServerCrossLeague::OnRemove(Session& session, std::uint32_t team, std::uint
   pb::MsgCrossPvpLeagueRemovePetFromTeamRes res;
   res.set_teamindex(team);
   res.set_petid(0);
-  if (team < kTeamCount && pet != 0) {
-    std::vector<std::uint64_t> ids = store.Team(session.roleDbid, team);
-    if (auto it = std::find(ids.begin(), ids.end(), pet); it != ids.end()) {
-      ids.erase(it);
-      store.SetTeam(session.roleDbid, team, ids);
-      res.set_petid(pet);
-    }
-  }
+  if (RemoveFromLeagueTeam(store, session.roleDbid, team, kTeamCount, pet)) res.set_petid(pet);
   if (res.petid() == 0) ELOG_WARN("localserver: cross remove of pet {} from team {} by role {} refused", pet, team, session.roleDbid);
   session.Send(MSG_CROSSPVPLEAGUE_REMOVEPET_FROM_TEAM_RES, res);
 }
 
 bool ServerCrossLeague::FunctionOpen(std::uint64_t role) {
-  const auto flags = FunctionTokenStore(ctx.db).Pushed(role);
-  const auto it = flags.find(kFunction);
-  return it != flags.end() && it->second;
+  return FunctionTokenStore(ctx.db).IsOpen(role, kFunction);
 }
 
 bool ServerCrossLeague::IsSearching(std::uint64_t role) const {

@@ -245,15 +245,7 @@ TEST(CrossLeagueFeature, TheCrossQueueIsApartFromTheLeaguesAndPairsInItsOwnRoom)
 }
 
 void CrossUse(ScriptClient& c, eFightCommandType type) {
-  pb::FightUseCommand use;
-  auto& cmd = *use.mutable_command();
-  cmd.set_fightposindex(1);
-  cmd.set_commandtype(static_cast<std::uint32_t>(type));
-  cmd.set_targetfightposindex(1);
-  cmd.set_param1(0);
-  cmd.set_param2(0);
-  cmd.set_param3(0);
-  c.Send(MSG_FIGHT_USE_COMMAND, use);
+  c.SendFightCommand(static_cast<std::uint32_t>(type), 0);
 }
 
 TEST(CrossLeagueBattle, TheEndMovesThePointsPaysTheWinnerAndTellsBothResults) {

@@ -220,15 +220,7 @@ TEST_F(DuelFeatureTest, AnAcceptedInvitationStartsADuelThatEachSideFightsToItsEn
   EXPECT_EQ(Invite(cara, anna.id).errorcode(), 2u);
   EXPECT_EQ(Answer(ben, id, false).errorcode(), 1u);
   // Ben runs away: he loses, Anna wins.
-  pb::FightUseCommand run;
-  auto& cmd = *run.mutable_command();
-  cmd.set_fightposindex(1);
-  cmd.set_commandtype(static_cast<std::uint32_t>(eFightCommandType::eFCT_RunAway));
-  cmd.set_targetfightposindex(1);
-  cmd.set_param1(0);
-  cmd.set_param2(0);
-  cmd.set_param3(0);
-  ben->Send(MSG_FIGHT_USE_COMMAND, run);
+  ben->SendFightCommand(static_cast<std::uint32_t>(eFightCommandType::eFCT_RunAway), 0);
   const auto won = anna->WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);
   const auto lost = ben->WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);
   ASSERT_TRUE(won && lost);

@@ -166,16 +166,8 @@ void ServerLeague::EnterWorld(Session& session) {
   s.set_ruledescnumber(season.ruleNumber);
   session.Send(MSG_PVPLEAGUE_SEASONINFO_SYNC, s);
   PushBaseInfo(session);
-  pb::MsgPvpLeaguePetTeamSync teams;
-  for (std::uint32_t i = 0; i < kTeamCount; ++i) {
-    auto* t = teams.add_petteams();
-    t->set_teamindex(i);
-    // A pet given up since it was put in no longer stands in the team.
-    for (const std::uint64_t pet : store.Team(session.roleDbid, i)) {
-      if (pets.FindPet(session.roleDbid, pet)) t->add_petids(pet);
-    }
-  }
-  session.Send(MSG_PVPLEAGUE_PET_TEAM_SYNC, teams);
+  // A pet given up since it was put in no longer stands in the team.
+  session.Send(MSG_PVPLEAGUE_PET_TEAM_SYNC, LeagueTeamSync<pb::MsgPvpLeaguePetTeamSync>(store, pets, session.roleDbid, kTeamCount));
 }
 
 void ServerLeague::Leave(Session& session) {
@@ -187,16 +179,11 @@ void ServerLeague::OnAdd(Session& session, std::uint32_t team, std::uint64_t pet
   pb::MsgPvpLeagueAddpetToTeamRes res;
   res.set_teamindex(team);
   res.set_petid(0);
-  const auto refuse = [&](const char* why) {
+  if (const char* why = AddToLeagueTeam(store, pets, session.roleDbid, team, kTeamCount, pet, kTeamLimit)) {
     ELOG_WARN("localserver: league add of pet {} to team {} by role {} refused: {}", pet, team, session.roleDbid, why);
-    session.Send(MSG_PVPLEAGUE_ADDPET_TO_TEAM_RES, res);
-  };
-  if (team >= kTeamCount) return refuse("no such team");
-  std::vector<std::uint64_t> ids = store.Team(session.roleDbid, team);
-  if (const char* why = LeagueTeamAddRefusal(pets, session.roleDbid, ids, pet, kTeamLimit)) return refuse(why);
-  ids.push_back(pet);
-  store.SetTeam(session.roleDbid, team, ids);
-  res.set_petid(pet);
+  } else {
+    res.set_petid(pet);
+  }
   session.Send(MSG_PVPLEAGUE_ADDPET_TO_TEAM_RES, res);
 }
 
@@ -204,14 +191,7 @@ void ServerLeague::OnRemove(Session& session, std::uint32_t team, std::uint64_t 
   pb::MsgPvpLeagueRemovePetFromTeamRes res;
   res.set_teamindex(team);
   res.set_petid(0);
-  if (team < kTeamCount) {
-    std::vector<std::uint64_t> ids = store.Team(session.roleDbid, team);
-    if (auto it = std::find(ids.begin(), ids.end(), pet); it != ids.end() && pet != 0) {
-      ids.erase(it);
-      store.SetTeam(session.roleDbid, team, ids);
-      res.set_petid(pet);
-    }
-  }
+  if (RemoveFromLeagueTeam(store, session.roleDbid, team, kTeamCount, pet)) res.set_petid(pet);
   if (res.petid() == 0) ELOG_WARN("localserver: league remove of pet {} from team {} by role {} refused", pet, team, session.roleDbid);
   session.Send(MSG_PVPLEAGUE_REMOVEPET_FROM_TEAM_RES, res);
 }
@@ -253,9 +233,7 @@ bool ServerLeague::InWindow() const {
 }
 
 bool ServerLeague::FunctionOpen(std::uint64_t role) {
-  const auto flags = FunctionTokenStore(ctx.db).Pushed(role);
-  const auto it = flags.find(kFunction);
-  return it != flags.end() && it->second;
+  return FunctionTokenStore(ctx.db).IsOpen(role, kFunction);
 }
 
 bool ServerLeague::TeamUsable(std::uint64_t role, std::uint32_t team) {

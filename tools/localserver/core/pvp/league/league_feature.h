@@ -10,6 +10,7 @@
 // their teams; a cancel removes a searching role (0) and is refused once it is matched (1). The
 // end counts the fight of the day, a win or a loss and the points (never below 0), pays league
 // store points and pushes the new state to both. The rank list pages the season's roles by points. Runs on the game server's I/O thread.
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -135,6 +136,43 @@ void SetLeagueTeamRows(ServerDb& db, const char* table, std::uint64_t role, std:
 const char* LeagueTeamAddRefusal(ServerPets& pets, std::uint64_t role, const std::vector<std::uint64_t>& ids, std::uint64_t pet,
                                  std::size_t max);
 bool LeagueTeamUsable(ServerPets& pets, std::uint64_t role, const std::vector<std::uint64_t>& ids, std::size_t max);
+
+// A team change of either league's store (its Team and SetTeam): the add answers null when the pet
+// joined, else why not; the remove answers whether the pet was in the team and left it.
+template <class TeamStore>
+const char* AddToLeagueTeam(TeamStore& store, ServerPets& pets, std::uint64_t role, std::uint32_t team, std::uint32_t teamCount,
+                            std::uint64_t pet, std::size_t max) {
+  if (team >= teamCount) return "no such team";
+  std::vector<std::uint64_t> ids = store.Team(role, team);
+  if (const char* why = LeagueTeamAddRefusal(pets, role, ids, pet, max)) return why;
+  ids.push_back(pet);
+  store.SetTeam(role, team, ids);
+  return nullptr;
+}
+template <class TeamStore>
+bool RemoveFromLeagueTeam(TeamStore& store, std::uint64_t role, std::uint32_t team, std::uint32_t teamCount, std::uint64_t pet) {
+  if (team >= teamCount || pet == 0) return false;
+  std::vector<std::uint64_t> ids = store.Team(role, team);
+  const auto it = std::find(ids.begin(), ids.end(), pet);
+  if (it == ids.end()) return false;
+  ids.erase(it);
+  store.SetTeam(role, team, ids);
+  return true;
+}
+// Either league's team push: every team of the role in its order, without the pets it no longer
+// holds.
+template <class TeamSync, class TeamStore>
+TeamSync LeagueTeamSync(TeamStore& store, ServerPets& pets, std::uint64_t role, std::uint32_t teamCount) {
+  TeamSync sync;
+  for (std::uint32_t i = 0; i < teamCount; ++i) {
+    auto* t = sync.add_petteams();
+    t->set_teamindex(i);
+    for (const std::uint64_t pet : store.Team(role, i)) {
+      if (pets.FindPet(role, pet)) t->add_petids(pet);
+    }
+  }
+  return sync;
+}
 // Whether the server's second of the day (its zone) lies in one of the windows, ends included.
 bool InLeagueWindow(const ServerContext& ctx, const std::vector<std::pair<std::uint32_t, std::uint32_t>>& windows);
 

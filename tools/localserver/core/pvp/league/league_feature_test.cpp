@@ -232,15 +232,7 @@ struct TestClock {
 };
 
 void Use(ScriptClient& c, eFightCommandType type, std::uint32_t param1) {
-  pb::FightUseCommand use;
-  auto& cmd = *use.mutable_command();
-  cmd.set_fightposindex(1);
-  cmd.set_commandtype(static_cast<std::uint32_t>(type));
-  cmd.set_targetfightposindex(1);
-  cmd.set_param1(param1);
-  cmd.set_param2(0);
-  cmd.set_param3(0);
-  c.Send(MSG_FIGHT_USE_COMMAND, use);
+  c.SendFightCommand(static_cast<std::uint32_t>(type), param1);
 }
 
 // Anna and Ben matched into a league battle, both in the battle scene with the first command state
