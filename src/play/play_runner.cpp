@@ -374,11 +374,17 @@ bool PlayRunner::Run(PlayCommand& command) {
         const std::size_t bar = names.find('|');
         const std::string name(names.substr(0, bar));
         if (world->ScreenRoot(name) != nullptr) {
-          if (either) output("screen " + name + " open");
+          if (either || command.ifComes) output("screen " + name + " open");
+          if (command.ifComes) lastConditionalSkipped = false;
           return true;
         }
         if (bar == std::string_view::npos) break;
         names.remove_prefix(bar + 1);
+      }
+      if (command.ifComes && waited >= command.frames) {
+        lastConditionalSkipped = true;
+        output("skipped: " + command.target + " did not open");
+        return true;
       }
       return Wait(command, false, "screen " + command.target);
     }

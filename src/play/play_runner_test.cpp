@@ -616,6 +616,20 @@ TEST_F(PlayRunnerTest, StepsForScreensOfSomeRunsWaitForEitherAndSkipWhatIsClosed
   EXPECT_EQ(none.Error(), "line 1: wait screen LevelUI|ResultUI 3: screen LevelUI|ResultUI not reached within 3 frames");
 }
 
+// A pop-up that opens on some runs only: the wait names it when it comes, and when it does not
+// come by the limit the step is passed over, and so are the frames that follow it.
+TEST_F(PlayRunnerTest, AWaitForAScreenIfItComesPassesOverItsAbsence) {
+  world->open = {"LoginUI"};
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("wait screen LoginUI 5 if comes\nframes 2 if done\nwait screen LevelUI 4 if comes\nframes 9 if done"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(frames, 6);
+  EXPECT_EQ(out, (std::vector<std::string>{"> wait screen LoginUI 5 if comes", "screen LoginUI open", "> frames 2 if done",
+                                           "> wait screen LevelUI 4 if comes", "skipped: LevelUI did not open",
+                                           "> frames 9 if done", "skipped: the step before was skipped"}));
+  EXPECT_THROW(PlayScript::Parse("wait stage eGS_Main 5 if comes"), PlayError);
+}
+
 // A run stopped from outside names the file and line it stood at and the files it did not reach.
 TEST_F(PlayRunnerTest, UnfinishedNamesWhereTheRunStoodAndTheFilesNotReached) {
   PlayRunner runner = Runner();

@@ -114,6 +114,11 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.ifShown = true;
     words.resize(words.size() - 2);
   }
+  // "wait screen <name> [frames] if comes": for a pop-up that opens on some runs only.
+  if (words[0] == "wait" && words.size() >= 5 && words[1] == "screen" && words[words.size() - 2] == "if" && words.back() == "comes") {
+    command.ifComes = true;
+    words.resize(words.size() - 2);
+  }
   // "pet release <c> <pos> if held": for a position that holds a pet on some runs only.
   if (words[0] == "pet" && words.size() == 6 && words[1] == "release" && words[4] == "if" && words[5] == "held") {
     command.ifHeld = true;

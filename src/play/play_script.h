@@ -110,6 +110,8 @@ struct PlayCommand {
   // tree, click, type: skipped while the path's widget is not shown (its screen closed, the
   // widget missing or hidden): for a panel that shows only on some runs.
   bool ifShown = false;
+  // `wait screen <name> [frames] if comes`: a screen not open by the limit is passed over.
+  bool ifComes = false;
   // `pet release <c> <pos> if held`: skipped while no pet stands at the position.
   bool ifHeld = false;
   // `frames <n> if done`: run only when the last `if open`/`if shown` step was not skipped.

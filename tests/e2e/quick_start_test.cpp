@@ -24,6 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "activity/outreach/share2_ui.h"
 #include "assets/bundle/asset_bundle_const.h"
 #include "assets/bundle/bundle_packer.h"
 #include "assets/path/resource_path.h"
@@ -334,6 +335,26 @@ class QuickStartTest : public ::testing::Test {
     }
   }
 
+  // A pet the server grants brings its share card once the main scene is free; a player closes it.
+  static bool CloseShareCard() {
+    Share2UI* card = Share2UI::Instance();
+    engine::GameObject* close =
+        card != nullptr && card->IsVisible() ? EngineExtends::FindChildWithPath(card->GetParentGO(), "NewPetDexContainer/BgContainer/CloseButton") : nullptr;
+    if (!engine::UIDriver::IsHittable(close)) return false;
+    engine::UIDriver::Click(close);
+    return true;
+  }
+  // The same, waiting that many frames for the card; nothing when none comes.
+  void CloseShareCardIfItComes(int frames = 120) {
+    for (int i = 0; i < frames; ++i) {
+      if (CloseShareCard()) {
+        for (int k = 0; k < 10; ++k) Frame();
+        return;
+      }
+      Frame();
+    }
+  }
+
   // Runs the play files frame by frame until they end or fail.
   PlayRunner::Status Play(const std::vector<std::string>& files, int frameLimit = 20000) {
     PlayRunner runner(std::make_shared<ClientPlayWorld>(), [this](const std::string& line) { played.push_back(line); });
@@ -414,11 +435,20 @@ class QuickStartTest : public ::testing::Test {
     if (end == std::string::npos) return {};
     std::string play = firstRun.substr(0, end + inTheWorld.size());
     play.replace(play.find("\"Wanderer\""), 10, "\"" + name + "\"");
-    return play + "frames 120\nclick MessageBoxUI/NoButton if open\nwait screen ShortcutUI 600\n";
+    return play + "frames 120\nclick MessageBoxUI/NoButton if open\n" + OpeningPagesClosed() + "wait screen ShortcutUI 600\n";
+  }
+  // The opening pages a role's open functions keep come once the main screen is up, one window at
+  // a time; each is closed as it comes, as the roads of the play files do.
+  static std::string OpeningPagesClosed() {
+    std::string steps = "wait screen OpenGameADUI|MainIconUI 1200\n";
+    for (int page = 0; page < 5; ++page) {
+      steps += "wait screen OpenGameADUI 120 if comes\nframes 10 if done\nclick OpenGameADUI/BlurContainer/BlurButton if open\nframes 20 if done\n";
+    }
+    return steps;
   }
   // A returning player's road into the world, up to the main-scene screens.
-  static constexpr const char* kReturningRoad = "wait screen LoginUI 1200\nclick LoginUI/StartButton\nwait stage eGS_Main 3000\nframes 120\n"
-                                                "click MessageBoxUI/NoButton if open\nwait screen ShortcutUI 600\n";
+  static inline const std::string kReturningRoad = "wait screen LoginUI 1200\nclick LoginUI/StartButton\nwait stage eGS_Main 3000\nframes 120\n"
+                                                   "click MessageBoxUI/NoButton if open\n" + OpeningPagesClosed() + "wait screen ShortcutUI 600\n";
   // A client process of the built executable with a data folder of its own under the test's root,
   // playing start-up and then `play` (kept as <log>.play beside its output <log>.log).
   std::unique_ptr<ClientProcess> PlayerProcess(const std::string& name, const std::string& play, const std::string& log, int frames) {
@@ -1179,7 +1209,11 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
                                               "open SelectRoleUI",
                                               "open SelectPetMainUI", "open SelectPetNewUI", "open RewardFlyUI",
                                               "open ChooseRewardUI", "open FunctionNoticeUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI",
-                                              "open MiniMapUI", "open ShortcutUI", "open RewardUI",
+                                              "open MiniMapUI", "open ShortcutUI",
+                                              // The opening page a new role's open functions keep,
+                                              // closed, and the panels again.
+                                              "open OpenGameADUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI",
+                                              "open MainIconUI", "open MiniMapUI", "open ShortcutUI", "open RewardUI",
                                               // Quest 1's first-pet movie on the talk screen; then,
                                               // handed in, the level it brings and the pets function
                                               // it opens, then the hidden screens again.
@@ -1205,7 +1239,9 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
                                               "open NpcHatchTalkUI", "open HatchSelectPetUI", "open NpcTalkUI", "open NpcTalkUI",
                                               "open NpcHatchTalkUI", "open HatchPetUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI",
                                               "open MainIconUI", "open MiniMapUI", "open ShortcutUI", "open NpcTalkUI", "open NpcEggTalkUI",
-                                              "open NpcTalkUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI",
+                                              // The egg in the team is a new pet: its share card
+                                              // comes before the panels, and is closed.
+                                              "open NpcTalkUI", "open Share2UI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI",
                                               "open MiniMapUI", "open ShortcutUI",
                                               "open HatchEggPassUI", "open SystemTipsUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI",
                                               "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
@@ -1808,6 +1844,8 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   const auto notice = std::find(screens.begin(), screens.end(), "open FunctionNoticeUI");
   if (notice != screens.end()) screens.erase(std::remove(notice + 1, screens.end(), "open FunctionNoticeUI"), screens.end());
   std::vector<std::string> expected{"open GuideUI", "open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI",
+                                    // The opening page the role's open functions keep, closed.
+                                    "open OpenGameADUI",
                                     // The quest book twice, then on its achievement tab (nothing
                                     // caught, nothing to claim); the free heal's tip before the
                                     // potion's picker.
@@ -3394,6 +3432,7 @@ TEST_F(QuickStartTest, ASkillPastTheFourthSlotIsPlacedOnTheLearningScreenAndKept
   }
   for (int i = 0; i < 600 && pets.GetTeamPetInfo(2) == nullptr; ++i) Frame();
   ASSERT_NE(pets.GetTeamPetInfo(2), nullptr);
+  CloseShareCardIfItComes();
   const std::uint64_t lead = pets.GetTeamPetInfo(2)->petobjid();
   pets.SwitchPet(ePCT_TeamContainer, 1, ePCT_TeamContainer, 2);
   for (int i = 0; i < 600 && pets.GetTeamPetInfo(1)->petobjid() != lead; ++i) Frame();
@@ -3411,6 +3450,7 @@ TEST_F(QuickStartTest, ASkillPastTheFourthSlotIsPlacedOnTheLearningScreenAndKept
     for (int i = 0; i < 30000 && status == PlayRunner::Status::Running; ++i) {
       status = runner.Tick();
       PressResultNext();
+      CloseShareCard();
       Frame();
     }
     ASSERT_EQ(status, PlayRunner::Status::Finished) << runner.Error() << "\n" << Joined(played);
@@ -3418,7 +3458,10 @@ TEST_F(QuickStartTest, ASkillPastTheFourthSlotIsPlacedOnTheLearningScreenAndKept
   }
   ASSERT_GE(pets.GetTeamPetInfo(1)->level(), 20u);
   LearnSkillUI* learn = LearnSkillUI::Instance();
-  for (int i = 0; i < 3000 && !learn->IsVisible(); ++i) Frame();
+  for (int i = 0; i < 3000 && !learn->IsVisible(); ++i) {
+    CloseShareCard();
+    Frame();
+  }
   ASSERT_TRUE(learn->IsVisible()) << Joined(road);
   Settle();
   ASSERT_NE(learn->GetPetInfo(), nullptr);
@@ -3655,6 +3698,7 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
     Frame();
   }
   ASSERT_NE(pets.GetTeamPetInfo(2), nullptr);
+  CloseShareCardIfItComes();
   const std::uint64_t second = pets.GetTeamPetInfo(2)->petobjid();
   PetNewUI* screen = PetNewUI::Instance();
   // The play file ends in the bag; the pet screen opens again through the screen manager.
@@ -4351,7 +4395,7 @@ TEST_F(QuickStartTest, TwoClientProcessesAreMatchedInTheLeagueAndFightItOut) {
   const std::string inTheWorld = "wait stage eGS_Main 3000\n";
   const std::size_t end = firstRun.find(inTheWorld);
   ASSERT_NE(end, std::string::npos);
-  const std::string road = firstRun.substr(0, end + inTheWorld.size()) + "frames 120\n";
+  const std::string road = firstRun.substr(0, end + inTheWorld.size()) + "frames 120\n" + OpeningPagesClosed();
   std::vector<std::unique_ptr<ClientProcess>> clients;
   for (const std::string name : {"Wanderer", "Rambler"}) {
     const fs::path folder = root / ("client-" + name);
@@ -4684,7 +4728,7 @@ TEST_F(QuickStartTest, ALineFromTheChatWindowReachesTheOtherPlayersWindowAndMini
   const std::string inTheWorld = "wait stage eGS_Main 3000\n";
   const std::size_t end = firstRun.find(inTheWorld);
   ASSERT_NE(end, std::string::npos);
-  const std::string road = firstRun.substr(0, end + inTheWorld.size());
+  const std::string road = firstRun.substr(0, end + inTheWorld.size()) + OpeningPagesClosed();
   ASSERT_NE(road.find("\"Wanderer\""), std::string::npos);
   const std::string panel = "ChatUI/Container/ContentContainer/ServerContainer/";
   const std::string open = "wait screen ChatMiniUI 3000\nclick ChatMiniUI/Container/Container/OpenChatButton\nwait screen ChatUI\n"

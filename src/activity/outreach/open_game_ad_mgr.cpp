@@ -1,9 +1,14 @@
 #include "activity/outreach/open_game_ad_mgr.h"
 
+#include "activity/outreach/open_game_ad_ui.h"
 #include "config/tables/achievement_config.h"
+#include "core/services/co_delegator.h"
 #include "core/services/login_events.h"
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
+#include "mainui/hud/main_scene_open_ui_mgr.h"
+#include "mainui/hud/main_scene_ui_mgr.h"
+#include "mainui/main_ui_ports.h"
 #include "mainui/unlock/function_token_mgr.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
@@ -23,6 +28,7 @@ void OpenGameADMgr::Release() {
   subscribed = false;
   NetMgr::Instance().UnRegMsgAction(MSG_OPEN_GAMEAD_SYNC, this, &OpenGameADMgr::onOpenGameAdSync);
   LoginEventsHost::Instance().Get().OnDisConnecAction().Remove(this, &OpenGameADMgr::OnDisConnecAction);
+  engine::StopRoutine(handOut);
 }
 
 bool OpenGameADMgr::IsCanShow(const pb::MsgOpenGameADInfo* _info) {
@@ -48,6 +54,13 @@ void OpenGameADMgr::clear() {
   index = 0;
 }
 
+void OpenGameADMgr::OnDisConnecAction() {
+  HOTFIX_VOID(OpenGameADMgr, OnDisConnecAction);
+  clear();
+  engine::StopRoutine(handOut);
+  shownThisLogin = false;
+}
+
 void OpenGameADMgr::onOpenGameAdSync(NetMsgData data) {
   auto msg = ProtocolTools::ParseFrom<pb::MsgOpenGameADSync>(data);
   if (!msg) {
@@ -60,5 +73,27 @@ void OpenGameADMgr::onOpenGameAdSync(NetMsgData data) {
   for (const pb::MsgOpenGameADInfo& info : pushed) {
     if (IsCanShow(&info)) openGameAdList.push_back(info);
   }
+  if (!shownThisLogin && IsHaveAdHandle()) {
+    shownThisLogin = true;
+    handOut = CoDelegator::Coroutine(handOutPagesCO());
+  }
   OnAdNotifyAction.Invoke(pushed);
+}
+
+engine::Routine OpenGameADMgr::handOutPagesCO() {
+  // Once the main screen is up. While the open queue holds the window the main-scene screens are
+  // vetoed, so each next page waits for the window to close, and none comes over a screen the
+  // player opened or a battle; the queue keeps its screens shut through a tutorial, so the pages
+  // wait for its end.
+  for (;;) {
+    co_await engine::NextFrame();
+    if (!IsHaveAdHandle()) co_return;
+    const BaseUI* mainScreen = FindExistingUI("MainIconUI");
+    if (mainScreen == nullptr || !mainScreen->IsVisible() || MainUIPorts::Instance().IsGuiding()) continue;
+    if (!MainSceneUIMgr::Instance().IsMainSceneUIVisible()) continue;
+    OpenGameADUI* ui = OpenGameADUI::Instance();
+    if (ui == nullptr) co_return;
+    if (ui->IsVisible()) continue;
+    if (!ui->QueueNextPage()) co_return;
+  }
 }

@@ -1,7 +1,9 @@
 // The opening pages: the pushed queue kept by the player's open functions, the one-way hand-out,
-// and the window's five layouts with the jump by page type.
+// the window's five layouts with the jump by page type, and the pages of a login's first push
+// handed to the main-scene open queue one window at a time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -12,6 +14,9 @@
 #include "activity/outreach/open_game_ad_mgr.h"
 #include "activity/outreach/open_game_ad_ui.h"
 #include "engine/ui/ui_button.h"
+#include "hotfix/adaptor/feature_interfaces/i_main_scene_ui_check.h"
+#include "mainui/hud/main_scene_open_ui_mgr.h"
+#include "mainui/hud/main_scene_ui_mgr.h"
 #include "proto/open_serv.pb.h"
 #include "ui/ui_mgr.h"
 
@@ -40,6 +45,19 @@ class AdJumpRecorder final : public IDailyGotoActions {
   std::vector<std::string> calls;
 };
 
+// Whether the main scene may show its screens, as the test says.
+class AdMainSceneVeto final : public IMainSceneUICheck {
+ public:
+  bool open = false;
+  bool IsCanOpenMainSceneUI() override { return open; }
+};
+
+// The main screen, a plain screen under its name.
+class AdMainScreen final : public BaseUI {
+ public:
+  std::string ResourceName() const override { return "BrocastUI"; }
+};
+
 pb::MsgOpenGameADInfo AdPage(std::uint32_t type, std::uint32_t layout = 1, std::uint32_t param1 = 0, bool button = true) {
   pb::MsgOpenGameADInfo page;
   page.set_index(layout);
@@ -54,7 +72,10 @@ class OpenGameADTest : public ActivityMgrTest {
  protected:
   void SetUp() override {
     UIMgr::Instance().RegisterUIType<OpenGameADUI>();
+    UIMgr::Instance().RegisterUIType("MainIconUI", [] { return std::unique_ptr<BaseUI>(new AdMainScreen()); });
     ActivityMgrTest::SetUp();
+    MainSceneUIMgr::Instance().RegMainSceneUICheck(&mainScene);
+    MainSceneOpenUIMgr::Instance().Init();
     OpenGameADMgr::Instance().Init();
     OpenGameADMgr::Instance().OnAdNotifyAction.Add(this, &OpenGameADTest::OnAdNotify);
     DailyGotoActions::SetCurrent(&jumps);
@@ -63,6 +84,8 @@ class OpenGameADTest : public ActivityMgrTest {
     DailyGotoActions::SetCurrent(nullptr);
     OpenGameADMgr::Instance().OnAdNotifyAction.Remove(this, &OpenGameADTest::OnAdNotify);
     OpenGameADMgr::Instance().Release();
+    MainSceneOpenUIMgr::Instance().Release();
+    MainSceneUIMgr::Instance().UnRegMainSceneUICheck(&mainScene);
     ActivityMgrTest::TearDown();
   }
   void OnAdNotify(const std::vector<pb::MsgOpenGameADInfo>& pushed) { notified.push_back(pushed.size()); }
@@ -89,6 +112,7 @@ class OpenGameADTest : public ActivityMgrTest {
 
   AdJumpRecorder jumps;
   std::vector<std::size_t> notified;
+  AdMainSceneVeto mainScene;
 };
 
 TEST_F(OpenGameADTest, APushKeepsThePagesWhoseFunctionIsOpenAndReplacesTheQueue) {
@@ -214,6 +238,54 @@ TEST_F(OpenGameADUITest, OpenedByNameItTakesTheNextPageOfTheQueue) {
   ui->SetVisible(true, false);
   clock.StepFrames(3);
   EXPECT_EQ(ui->GetShownPage(), nullptr);
+}
+
+TEST_F(OpenGameADUITest, ALoginsFirstPushShowsItsPagesOneWindowAtATimeThroughTheMainSceneQueue) {
+  const auto queued = [this] {
+    const auto& list = MainSceneOpenUIMgr::Instance().GetReadyOpenUIList();
+    return static_cast<std::size_t>(std::count(list.begin(), list.end(), ui));
+  };
+  const auto shownLayout = [this] { return ui->GetShownPage() != nullptr ? ui->GetShownPage()->GetIndex() : 0u; };
+  const auto open = [this] {  // as the open queue does once the main stage is idle
+    ui->SetVisible(true, false);
+  };
+  const auto close = [this] { ui->SetVisible(false, false); };
+  // Each step: what happens, then how often the window waits in the queue and the layout shown.
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    std::size_t queued;
+    std::uint32_t shown;
+  } steps[] = {
+      {"an empty push", [] { Push({}); }, 0, 0},
+      {"pages while the main scene may not show", [] { Push({AdPage(8, 2), AdPage(9, 6), AdPage(7, 4)}); }, 0, 0},
+      {"the main scene may show before the main screen is up", [this] { mainScene.open = true; }, 0, 0},
+      {"the main screen comes up", [] {
+         BaseUI* main = UIMgr::Instance().GetUI("MainIconUI");
+         main->CheckLoadResource();
+         main->SetVisible(true, false);
+       }, 1, 0},
+      {"the queue opens the first page", open, 1, 2},
+      {"its close hands out the next page with a layout", close, 1, 0},
+      {"the second page", open, 1, 4},
+      {"the last close", close, 0, 0},
+      {"a quiet reconnect's push", [] { Push({AdPage(8, 2)}); }, 0, 0},
+      {"opened by name it still takes that page", open, 0, 2},
+      {"closed", close, 0, 0},
+      {"back to login and a new login's push", [] {
+         Disconnect();
+         Push({AdPage(8, 3)});
+       }, 1, 0},
+      {"the new login's page", open, 1, 3},
+      {"closed at last", close, 0, 0},
+  };
+  for (const auto& s : steps) {
+    s.act();
+    clock.StepFrames(3);
+    EXPECT_EQ(queued(), s.queued) << s.step;
+    EXPECT_EQ(shownLayout(), s.shown) << s.step;
+  }
+  EXPECT_FALSE(OpenGameADMgr::Instance().IsHaveAdHandle());
 }
 
 }  // namespace

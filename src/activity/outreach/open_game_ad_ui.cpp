@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_button.h"
 #include "mainui/hud/icons/main_icon_item.h"
+#include "mainui/hud/main_scene_open_ui_mgr.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 
 OpenGameADContainer::OpenGameADContainer(OpenGameADUI& _ui, engine::GameObject* _parentGO, std::uint32_t _index)
@@ -80,6 +81,18 @@ void OpenGameADUI::ShowUI(const pb::MsgOpenGameADInfo* _info) {
   if (!showPage(*_info) || IsVisible()) return;
   pageGiven = true;
   SetVisible(true, false);
+}
+
+bool OpenGameADUI::QueueNextPage() {
+  HOTFIX_RET(OpenGameADUI, QueueNextPage);
+  CheckLoadResource();
+  while (const pb::MsgOpenGameADInfo* next = OpenGameADMgr::Instance().GetCurAdInfo()) {
+    if (!showPage(*next)) continue;
+    pageGiven = true;
+    MainSceneOpenUIMgr::Instance().OpenUI(this);
+    return true;
+  }
+  return false;
 }
 
 void OpenGameADUI::OnPreOpen() {

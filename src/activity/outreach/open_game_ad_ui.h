@@ -2,9 +2,8 @@
 // The opening advertisement window: five fixed page layouts, one shown at a time for a page
 // record whose layout number it names; the page's button (when the record shows it) closes the
 // window and jumps to the page's target by type. Opened with no page given, it takes the
-// manager's next page, so each opening shows the next pushed page. It does not pop up by itself:
-// over the main scene it would stand in the way of whatever the player does on entering. Main
-// thread only.
+// manager's next page, so each opening shows the next pushed page. The manager hands it to the
+// main-scene open queue page by page after entering the world. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -53,6 +52,9 @@ class OpenGameADUI : public TBaseUI<OpenGameADUI> {
   // Shows the page in the layout its record names; a record naming no layout leaves the window
   // closed.
   void ShowUI(const pb::MsgOpenGameADInfo* _info);
+  // Takes the manager's next page that has a layout and hands the window with it to the
+  // main-scene open queue; false when no such page is left.
+  bool QueueNextPage();
   // The layout shown, or none.
   const OpenGameADContainer* GetShownPage() const;
 

@@ -2,8 +2,12 @@
 
 #include <utility>
 
+#include "core/services/co_delegator.h"
 #include "core/util/hotfix_hook.h"
+#include "mainui/hud/main_scene_open_ui_mgr.h"
+#include "mainui/hud/main_scene_ui_mgr.h"
 #include "mainui/hud/main_ui_back_widget.h"
+#include "mainui/main_ui_ports.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/ui/dex/new_pet_dex_share_container.h"
 
@@ -22,6 +26,7 @@ void Share2UI::Release() {
     subscribed = false;
     if (PetMgr::HasInstance()) PetMgr::Instance().OnGetNewPetAction.Remove(this, &Share2UI::OnNewPetDexAction);
   }
+  engine::StopRoutine(waitMainScene);
   BaseUI::Release();
 }
 
@@ -37,9 +42,17 @@ void Share2UI::OnInitUICtrl() {
 void Share2UI::OnNewPetDexAction(const pb::MsgPetInfo& _pet) {
   HOTFIX_VOID(Share2UI, OnNewPetDexAction, &_pet);
   curShareType = eShare2Type::NewPetDex;
-  // Queued only: opening the card over the main scene after every catch or hatch would hide the
-  // main-scene screens in the middle of whatever the player does next.
   arguments.emplace_back(_pet);
+  if (!waitMainScene.IsRunning()) waitMainScene = CoDelegator::Coroutine(waitMainSceneCO());
+}
+
+engine::Routine Share2UI::waitMainSceneCO() {
+  // Never in the frame of the report: the other new pets of that frame join this one opening. The
+  // open queue keeps its screens shut through a tutorial, so the card waits for its end as well.
+  do {
+    co_await engine::NextFrame();
+  } while (!MainSceneUIMgr::Instance().IsMainSceneUIVisible() || MainUIPorts::Instance().IsGuiding());
+  MainSceneOpenUIMgr::Instance().OpenUI(this);
 }
 
 void Share2UI::ShowUI(eShare2Type _shareType, const std::vector<std::any>& _args) {

@@ -1,9 +1,12 @@
 // Sharing: the capture into the one cache file (sizes kept on the display, a second capture
-// replacing the first) and the new-pet share screen's queue of pending pets.
+// replacing the first) and the new-pet share screen's queue of pending pets, handed to the
+// main-scene open queue once the main scene may show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -16,6 +19,9 @@
 #include "engine/core/screen.h"
 #include "engine/render/screen_capture.h"
 #include "engine/render/texture2d.h"
+#include "hotfix/adaptor/feature_interfaces/i_main_scene_ui_check.h"
+#include "mainui/hud/main_scene_open_ui_mgr.h"
+#include "mainui/hud/main_scene_ui_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/ui/dex/new_pet_dex_share_container.h"
 #include "pet/ui/dex/pet_dex_test_support.h"
@@ -96,11 +102,20 @@ TEST_F(ShareTest, ASecondCaptureReplacesTheFirstPictureUnderTheSameName) {
   EXPECT_EQ(files, 1u);
 }
 
+// Whether the main scene may show its screens, as the test says.
+class MainSceneVeto final : public IMainSceneUICheck {
+ public:
+  bool open = false;
+  bool IsCanOpenMainSceneUI() override { return open; }
+};
+
 class Share2UITest : public ShareTest {
  protected:
   void SetUp() override {
     UIMgr::Instance().RegisterUIType<Share2UI>();
     ShareTest::SetUp();
+    MainSceneUIMgr::Instance().RegMainSceneUICheck(&mainScene);
+    MainSceneOpenUIMgr::Instance().Init();
     pet_dex_test::FillRows({pet_config_test::Cells{{"ID", "4"}, {"PetDex", "15"}, {"Name", "Kindlamb"}},
                             pet_config_test::Cells{{"ID", "9"}, {"PetDex", "22"}, {"Name", "Pebblet"}}});
     ui = Share2UI::Instance();
@@ -109,7 +124,14 @@ class Share2UITest : public ShareTest {
   }
   void TearDown() override {
     if (ui != nullptr) ui->Release();
+    MainSceneOpenUIMgr::Instance().Release();
+    MainSceneUIMgr::Instance().UnRegMainSceneUICheck(&mainScene);
     ShareTest::TearDown();
+  }
+  // How often the card waits in the main-scene open queue.
+  std::size_t Queued() const {
+    const auto& list = MainSceneOpenUIMgr::Instance().GetReadyOpenUIList();
+    return static_cast<std::size_t>(std::count(list.begin(), list.end(), ui));
   }
   static pb::MsgPetInfo Pet(std::uint32_t species) {
     pb::MsgPetInfo pet;
@@ -119,7 +141,7 @@ class Share2UITest : public ShareTest {
   // The species the open page presents; 0 when none.
   std::uint32_t Shown() const {
     const auto* page = dynamic_cast<const NewPetDexShareContainer*>(ui->GetCurShareContainer());
-    return page != nullptr && page->IsVisible() && page->GetPet() != nullptr ? page->GetPet()->petcfgid() : 0;
+    return ui->IsVisible() && page != nullptr && page->IsVisible() && page->GetPet() != nullptr ? page->GetPet()->petcfgid() : 0;
   }
   void Open() {
     ui->CheckLoadResource();
@@ -132,6 +154,7 @@ class Share2UITest : public ShareTest {
   }
 
   Share2UI* ui = nullptr;
+  MainSceneVeto mainScene;
 };
 
 TEST_F(Share2UITest, TwoNewPetsWaitInTurnAndEachCloseDropsOnlyThePetShown) {
@@ -161,6 +184,39 @@ TEST_F(Share2UITest, ShowingWithArgumentsQueuesThemBehindTheNewPets) {
   ASSERT_EQ(ui->GetArguments().size(), 1u);
   Open();
   EXPECT_EQ(Shown(), 4u);
+}
+
+TEST_F(Share2UITest, NewPetsHandTheCardToTheMainSceneQueueOnceTheMainSceneMayShow) {
+  // Each step: what happens, then how often the card waits in the queue and the pets pending.
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    std::size_t queued;
+    std::size_t pending;
+    std::uint32_t shown;
+  } steps[] = {
+      {"two new pets while the main scene may not show", [] {
+         PetMgr::Instance().OnGetNewPetAction.Invoke(Pet(4));
+         PetMgr::Instance().OnGetNewPetAction.Invoke(Pet(9));
+       }, 0, 2, 0},
+      {"the main scene may show", [this] { mainScene.open = true; }, 1, 2, 0},
+      {"the queue opens the card", [this] { Open(); }, 1, 2, 4},
+      {"its close drops the first pet and nothing reopens", [this] { Close(); }, 0, 1, 0},
+      {"a third pet", [] { PetMgr::Instance().OnGetNewPetAction.Invoke(Pet(4)); }, 1, 2, 0},
+      {"the next opening presents the pet left over", [this] { Open(); }, 1, 2, 9},
+      {"a pet while the card is open waits for its close", [this] {
+         PetMgr::Instance().OnGetNewPetAction.Invoke(Pet(9));
+         clock.StepFrames(3);
+         Close();
+       }, 1, 2, 0},
+  };
+  for (const auto& s : steps) {
+    s.act();
+    clock.StepFrames(3);
+    EXPECT_EQ(Queued(), s.queued) << s.step;
+    EXPECT_EQ(ui->GetArguments().size(), s.pending) << s.step;
+    EXPECT_EQ(Shown(), s.shown) << s.step;
+  }
 }
 
 }  // namespace

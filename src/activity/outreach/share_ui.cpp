@@ -19,6 +19,7 @@
 #include "pet/manager/pet_mgr.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/widgets/ui_widget_hooks.h"
+#include "world/fx/motion_components.h"
 #include "world/player/player_mgr.h"
 
 namespace {
@@ -41,6 +42,14 @@ engine::GameObject* SharePosGOFormContainer::GetPetPosGO(std::uint32_t _slot) co
 
 void SharePosGOFormContainer::SetVisible(bool _visible) {
   if (engine::GameObject* go = parentGO.Get()) go->SetActive(_visible);
+}
+
+void SharePosGOFormContainer::Refresh() {
+  for (const auto& entry : petGODict) {
+    engine::GameObject* go = entry.second.Get();
+    if (go == nullptr) continue;
+    if (auto* sort = go->GetComponent<AddChildRenderSort>()) sort->Refresh();
+  }
 }
 
 SharePosGameObject::SharePosGameObject() : UI3dBaseWidget("Component/UI3DPos", "ShareObjectPos") {

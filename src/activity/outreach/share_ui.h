@@ -26,7 +26,8 @@ class SharePosGOFormContainer {
   engine::GameObject* GetPetPosGO(std::uint32_t _slot) const;
   engine::GameObject* GetPlayerPosGO() const { return playerGO.Get(); }
   void SetVisible(bool _visible);
-  void Refresh() {}
+  // Models put under a pet anchor after the stage loaded take that anchor's render order.
+  void Refresh();
 
  private:
   engine::ObjectRef<engine::GameObject> parentGO;

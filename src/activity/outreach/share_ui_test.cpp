@@ -3,28 +3,35 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "activity/activity_test_support.h"
 #include "activity/outreach/share_ui.h"
+#include "core/util/mesh_sorting_order.h"
+#include "engine/render/renderer.h"
 #include "engine/core/game_object.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/pet_test_support.h"
 #include "proto/msg_types.h"
 #include "ui/ui_mgr.h"
 #include "ui/widgets/ui_widget_hooks.h"
+#include "world/fx/fx_scene_components.h"
 
 namespace {
 
 class ShareUITest : public ActivityMgrTest {
  protected:
   void SetUp() override {
+    RegisterFxTemplateComponents();  // as the assembled client does: the stage's anchors carry their render order
     UIMgr::Instance().RegisterUIType<ShareUI>();
     ActivityMgrTest::SetUp();
     PetMgr::Instance().Init();
     UIWidgetHooks::Instance().createPetObjectSkin = [this](std::uint32_t species, std::int32_t, bool) {
       made.push_back(species);
-      return engine::GameObject::Create("Pet" + std::to_string(species));
+      engine::GameObject* pet = engine::GameObject::Create("Pet" + std::to_string(species));
+      engine::GameObject::Create("Body", pet)->AddComponent<engine::Renderer>();
+      return pet;
     };
     pb::MsgPetInfo egg = pet_test::Pet(3, 12);
     egg.set_isegg(true);
@@ -87,6 +94,26 @@ TEST_F(ShareUITest, AFormIndexWithoutAFormOpensTheBareCardAndTheRandomFormOpensN
   EXPECT_FALSE(ui->GetForm(1)->IsVisible());
   EXPECT_FALSE(ui->GetForm(2)->IsVisible());
   EXPECT_TRUE(made.empty());
+}
+
+TEST_F(ShareUITest, EveryOpeningGivesThePetMeshesTheRenderOrderOfTheirAnchors) {
+  // The anchors sort what stands on them when they first wake; later models need the form's refresh.
+  for (const int opening : {1, 2}) {
+    made.clear();
+    ui->ShowUI(2);
+    clock.StepFrames(3);
+    SharePosGOFormContainer* stage = ui->GetSharePosGameObject()->GetSharePosForm(2);
+    for (const auto& [slot, species] : {std::pair{1u, 4u}, std::pair{3u, 9u}}) {
+      engine::Transform* body = stage->GetPetPosGO(slot)->transform()->Find("Pet" + std::to_string(species) + "/Body");
+      ASSERT_NE(body, nullptr) << opening << " " << slot;
+      const auto* sorting = body->gameObject()->GetComponent<MeshSortingOrder>();
+      ASSERT_NE(sorting, nullptr) << opening << " " << slot;
+      EXPECT_EQ(sorting->layerName, "Default") << opening << " " << slot;
+      EXPECT_EQ(sorting->order, 10) << opening << " " << slot;
+    }
+    ui->SetVisible(false, false);
+    clock.StepFrames(3);
+  }
 }
 
 }  // namespace

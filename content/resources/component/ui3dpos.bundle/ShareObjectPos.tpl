@@ -36,7 +36,13 @@
       0,
       1
      ],
-     "components": [],
+     "components": [
+      {
+       "type": "AddChildRenderSort",
+       "layerName": "Default",
+       "order": 10
+      }
+     ],
      "children": []
     },
     {
@@ -46,7 +52,13 @@
       0,
       1
      ],
-     "components": [],
+     "components": [
+      {
+       "type": "AddChildRenderSort",
+       "layerName": "Default",
+       "order": 10
+      }
+     ],
      "children": []
     },
     {
@@ -56,7 +68,13 @@
       0,
       1
      ],
-     "components": [],
+     "components": [
+      {
+       "type": "AddChildRenderSort",
+       "layerName": "Default",
+       "order": 10
+      }
+     ],
      "children": []
     },
     {
@@ -66,7 +84,13 @@
       0,
       1
      ],
-     "components": [],
+     "components": [
+      {
+       "type": "AddChildRenderSort",
+       "layerName": "Default",
+       "order": 10
+      }
+     ],
      "children": []
     },
     {
@@ -76,7 +100,13 @@
       0,
       1
      ],
-     "components": [],
+     "components": [
+      {
+       "type": "AddChildRenderSort",
+       "layerName": "Default",
+       "order": 10
+      }
+     ],
      "children": []
     },
     {
@@ -86,7 +116,13 @@
       0,
       1
      ],
-     "components": [],
+     "components": [
+      {
+       "type": "AddChildRenderSort",
+       "layerName": "Default",
+       "order": 10
+      }
+     ],
      "children": []
     }
    ]
@@ -117,7 +153,13 @@
       0,
       1
      ],
-     "components": [],
+     "components": [
+      {
+       "type": "AddChildRenderSort",
+       "layerName": "Default",
+       "order": 10
+      }
+     ],
      "children": []
     },
     {
@@ -127,7 +169,13 @@
       0,
       1
      ],
-     "components": [],
+     "components": [
+      {
+       "type": "AddChildRenderSort",
+       "layerName": "Default",
+       "order": 10
+      }
+     ],
      "children": []
     },
     {
@@ -137,7 +185,13 @@
       0,
       1
      ],
-     "components": [],
+     "components": [
+      {
+       "type": "AddChildRenderSort",
+       "layerName": "Default",
+       "order": 10
+      }
+     ],
      "children": []
     },
     {
@@ -147,7 +201,13 @@
       0,
       1
      ],
-     "components": [],
+     "components": [
+      {
+       "type": "AddChildRenderSort",
+       "layerName": "Default",
+       "order": 10
+      }
+     ],
      "children": []
     },
     {
@@ -157,7 +217,13 @@
       0,
       1
      ],
-     "components": [],
+     "components": [
+      {
+       "type": "AddChildRenderSort",
+       "layerName": "Default",
+       "order": 10
+      }
+     ],
      "children": []
     },
     {
@@ -167,7 +233,13 @@
       0,
       1
      ],
-     "components": [],
+     "components": [
+      {
+       "type": "AddChildRenderSort",
+       "layerName": "Default",
+       "order": 10
+      }
+     ],
      "children": []
     }
    ]
