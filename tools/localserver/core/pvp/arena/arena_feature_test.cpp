@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "config/tables/store_config.h"
@@ -379,6 +382,16 @@ TEST_F(ArenaTest, TheWeekTurnGrantsEachRolesGradeRewardOnceAlsoOverARestart) {
   ArenaPlayer a = Enter("anna", {});
   ArenaPlayer b = Enter("ben", {});
   b->Close();
+  // The server notices the closed connection on its own I/O thread: ben must be away at the turn.
+  const auto rolesOnline = [this] {
+    const auto entries = harness.Server().Game().SessionEntries();
+    return std::count_if(entries.begin(), entries.end(), [](const SessionEntry& e) { return e.roleDbid != 0; });
+  };
+  for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+       rolesOnline() > 1 && std::chrono::steady_clock::now() < until;) {
+    std::this_thread::yield();
+  }
+  ASSERT_EQ(rolesOnline(), 1);
   EXPECT_EQ(weekly("SELECT COUNT(*) FROM arena_weekly"), 0);
 
   // A week on: the turn grants both roles, and the role in the world sees it at once.
