@@ -2,10 +2,22 @@
 #include "core/util/hotfix_hook.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "config/tables/pet_config.h"
 #include "engine/log/log.h"
+
+Polygon2D::Polygon2D(std::vector<engine::Vector2> _vertices) : vertices(std::move(_vertices)) {
+  // No band when a y is not a number: its comparisons all fail, so nothing may be ruled out early.
+  if (vertices.empty() || std::any_of(vertices.begin(), vertices.end(), [](const engine::Vector2& v) { return std::isnan(v.y); })) {
+    return;
+  }
+  const auto [low, high] = std::minmax_element(vertices.begin(), vertices.end(),
+                                               [](const engine::Vector2& a, const engine::Vector2& b) { return a.y < b.y; });
+  minY = low->y;
+  maxY = high->y;
+}
 
 engine::Vector2 Polygon2D::Center() const {
   HOTFIX_RET(Polygon2D, Center);
@@ -18,6 +30,8 @@ engine::Vector2 Polygon2D::Center() const {
 bool Polygon2D::Contains(engine::Vector2 _point) const {
   HOTFIX_RET(Polygon2D, Contains, _point);
   if (vertices.size() < 3) return false;
+  // Every edge's half-open test (a.y > y) != (b.y > y) fails at or above the top and below the bottom.
+  if (_point.y >= maxY || _point.y < minY) return false;
   bool inside = false;
   for (std::size_t i = 0, j = vertices.size() - 1; i < vertices.size(); j = i++) {
     const engine::Vector2& a = vertices[i];

@@ -3,6 +3,7 @@
 // areas and the ways between them, pet areas (ground polygons where wild pets are met) with the
 // pets of each area, and the bikes.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,7 +23,7 @@ class PetConfig;
 class Polygon2D {
  public:
   Polygon2D() = default;
-  explicit Polygon2D(std::vector<engine::Vector2> _vertices) : vertices(std::move(_vertices)) {}
+  explicit Polygon2D(std::vector<engine::Vector2> _vertices);
 
   const std::vector<engine::Vector2>& Vertices() const { return vertices; }
   // The mean of the vertices (zero for an empty polygon).
@@ -32,6 +33,10 @@ class Polygon2D {
 
  private:
   std::vector<engine::Vector2> vertices;
+  // The vertices' band on y: a point outside it crosses no edge, so the walk's many area tests
+  // of a step mostly end here.
+  float minY = -std::numeric_limits<float>::infinity();
+  float maxY = std::numeric_limits<float>::infinity();
 };
 
 // The points "x,y,z" of a "PolygonPoint" cell as ground vertices (x, z). A point of other than

@@ -51,7 +51,9 @@ TEST(PolygonTest, ContainsByEvenOddRule) {
     engine::Vector2 p;
     bool inside;
   } cases[] = {{{1, 1}, true}, {{3, 1}, true}, {{1, 3}, true}, {{3, 3}, false}, {{5, 1}, false},
-               {{-1, 1}, false}, {{1, -0.5f}, false}, {{1.5f, 3.5f}, true}, {{3, 2.5f}, false}};
+               {{-1, 1}, false}, {{1, -0.5f}, false}, {{1.5f, 3.5f}, true}, {{3, 2.5f}, false},
+               // on the bottom edge, on the top edge, just below and just under the top
+               {{1, 0}, true}, {{1, 4}, false}, {{1, -0.001f}, false}, {{1, 3.999f}, true}};
   for (const auto& c : cases) EXPECT_EQ(l.Contains(c.p), c.inside) << c.p.x << "," << c.p.y;
   EXPECT_FALSE(Polygon2D({{0, 0}, {1, 1}}).Contains({0.5f, 0.5f}));
   EXPECT_EQ(Polygon2D().Center(), engine::Vector2(0, 0));
