@@ -1204,6 +1204,13 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
       at = opened.erase(at, at + static_cast<std::ptrdiff_t>(panels.size()));
     }
   }
+  // The egg keeper's menu closes a few frames before her last line opens: the panels may come back
+  // in between, or only after the egg's share card.
+  if (const auto egg = std::find(opened.begin(), opened.end(), "open NpcEggTalkUI");
+      egg != opened.end() && std::distance(egg + 1, opened.end()) > static_cast<std::ptrdiff_t>(panels.size()) &&
+      std::equal(panels.begin(), panels.end(), egg + 1) && *(egg + 1 + static_cast<std::ptrdiff_t>(panels.size())) == "open NpcTalkUI") {
+    opened.erase(egg + 1, egg + 1 + static_cast<std::ptrdiff_t>(panels.size()));
+  }
   // In the world, the main-scene screens (the town has a map image, so the mini-map shows).
   EXPECT_EQ(opened, (std::vector<std::string>{"open GuideUI", "open VorlaLoginUI", "open LoginUI", "open SelectServerUI",
                                               "open SelectRoleUI",
@@ -1248,7 +1255,8 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
                                               // The pet screen's degree tab; the raise moved the team's fight
                                               // power, so its tip shows before the panels come back.
                                               "open PetNewUI", "open CurrencyUI", "open FightPowerTipUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI", "open MainIconUI", "open MiniMapUI",
-                                              "open ShortcutUI"}));
+                                              "open ShortcutUI"}))
+      << Joined(opened);
   // The hatch: both storage pets put in, the pair judged good, the egg fetched into the team and
   // hatched by the server, the show's tip naming the pet.
   const auto hatchTalk = std::find(played.begin(), played.end(), "> click NpcHatchTalkUI/ButtonContainer/GetButton");
