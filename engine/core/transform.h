@@ -89,6 +89,9 @@ class Transform final : public Component {
   // the sibling order, renamed, shown or hidden, or placed. A layout that finds it where it left
   // it would only set every child where it already is.
   std::uint64_t childChanges() const { return childChanges_; }
+  // The latest childChanges of any node: a node whose count is at most a value read earlier has
+  // had no such change since.
+  static std::uint64_t LastChildChange() { return childChangeStamp_; }
 
  private:
   friend class GameObject;

@@ -101,7 +101,8 @@ void UIGrid::Reposition() {
   }
   std::int32_t x = 0;
   std::int32_t y = 0;
-  for (Transform* t : GetChildList()) {
+  const std::vector<Transform*> children = GetChildList();
+  for (Transform* t : children) {
     const Vector3 p = t->localPosition();
     const float fx = static_cast<float>(x);
     const float fy = static_cast<float>(y);
@@ -116,8 +117,21 @@ void UIGrid::Reposition() {
     }
   }
   laidOut_ = keyedByName;
+  anyLayout_ = true;
+  placed_ = children.size();
   lastLayout_ = now;
   lastLayout_.childChanges = transform()->childChanges();
+  ++repositionCount_;
+  onReposition.Invoke();
+}
+
+void UIGrid::RepositionKept() {
+  const LaidOut now{arrangement, sorting, cellWidth, cellHeight, maxPerLine, hideInactive, transform()->childChanges()};
+  if (!anyLayout_ || !(now == lastLayout_)) {
+    Reposition();
+    return;
+  }
+  repositionNow = false;
   ++repositionCount_;
   onReposition.Invoke();
 }

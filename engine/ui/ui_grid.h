@@ -2,6 +2,7 @@
 // Layouts of an object's children: a grid of fixed cells and a table sized by its children's
 // widgets. A reposition asked for (repositionNow) is done once in the next update pass, however
 // many times it was asked in between; Reposition() lays out at once.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -43,8 +44,16 @@ class UIGrid : public Behaviour {
   // The children that take cells, in layout order.
   std::vector<Transform*> GetChildList() const;
   void Reposition();
+  // For the owner of a custom order who knows its inputs are what the last layout sorted on (the
+  // same sort, the same keys): with the same settings and no child changed since, every child
+  // already stands where a layout would put it, so none is placed again; else a Reposition.
+  void RepositionKept();
   // Layouts done so far (for whoever waits on one).
   std::uint32_t repositionCount() const { return repositionCount_; }
+  // The children the last layout placed.
+  std::size_t placedCount() const { return placed_; }
+  // The children's count (childChanges) as the last layout left it.
+  std::uint64_t laidOutChildChanges() const { return lastLayout_.childChanges; }
 
  protected:
   void Start() override { repositionNow = true; }
@@ -65,6 +74,8 @@ class UIGrid : public Behaviour {
   };
   std::uint32_t repositionCount_ = 0;
   bool laidOut_ = false;
+  bool anyLayout_ = false;
+  std::size_t placed_ = 0;
   LaidOut lastLayout_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -171,6 +172,62 @@ TEST_F(UIWidgetsTest, GridLayoutsAfterEachChangeLandWhereAFreshLayoutDoes) {
     EXPECT_EQ(places(grid), places(fresh));
     engine::DestroyImmediate(grid);
     engine::DestroyImmediate(fresh);
+  }
+}
+
+// An owner vouches that a custom order's keys are unchanged; the grid still lays out after any
+// change of its own: before the first layout, after a child changed or a setting moved.
+TEST_F(UIWidgetsTest, AKeptCustomLayoutPlacesNothingUnlessAChildOrASettingChanged) {
+  struct Case {
+    const char* what;
+    void (*change)(GameObject* grid, engine::UIGrid* g);
+    bool lays;
+  };
+  const Case cases[] = {
+      {"nothing", [](GameObject*, engine::UIGrid*) {}, false},
+      {"never laid out", [](GameObject*, engine::UIGrid*) {}, true},
+      {"rename", [](GameObject* grid, engine::UIGrid*) { grid->transform()->GetChild(0)->gameObject()->SetName("0"); }, true},
+      {"hide", [](GameObject* grid, engine::UIGrid*) { grid->transform()->GetChild(1)->gameObject()->SetActive(false); }, true},
+      {"moved by hand", [](GameObject* grid, engine::UIGrid*) { grid->transform()->GetChild(2)->SetLocalPosition({7, 7, 0}); }, true},
+      {"add", [](GameObject* grid, engine::UIGrid*) { GameObject::Create("15", grid); }, true},
+      {"reorder", [](GameObject* grid, engine::UIGrid*) { grid->transform()->GetChild(3)->SetAsFirstSibling(); }, true},
+      {"cell size", [](GameObject*, engine::UIGrid* g) { g->cellWidth = 50.0f; }, true},
+      {"sorting", [](GameObject*, engine::UIGrid* g) { g->sorting = engine::UISorting::Alphabetic; }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* grid = GameObject::Create("Grid");
+    auto* g = grid->AddComponent<engine::UIGrid>();
+    g->sorting = engine::UISorting::Custom;
+    g->maxPerLine = 2;
+    // Descending by name.
+    g->onCustomSortList = [](std::vector<engine::Transform*>& list) {
+      std::stable_sort(list.begin(), list.end(), [](const engine::Transform* a, const engine::Transform* b) {
+        return b->gameObject()->name() < a->gameObject()->name();
+      });
+    };
+    for (const char* n : {"30", "10", "40", "20"}) GameObject::Create(n, grid);
+    if (std::string_view(c.what) != "never laid out") g->Reposition();
+    c.change(grid, g);
+    int reports = 0;
+    g->onReposition.Add([&] { ++reports; });
+    const std::uint32_t count = g->repositionCount();
+    const std::uint64_t before = grid->transform()->childChanges();
+    g->repositionNow = true;
+    g->RepositionKept();
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(g->repositionCount(), count + 1);
+    EXPECT_FALSE(g->repositionNow);
+    std::vector<engine::Transform*> shown = g->GetChildList();
+    EXPECT_EQ(g->placedCount(), shown.size());
+    EXPECT_EQ(grid->transform()->childChanges() != before, c.lays);
+    EXPECT_EQ(g->laidOutChildChanges(), grid->transform()->childChanges());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const auto x = static_cast<float>(i % 2);
+      const auto y = static_cast<float>(i / 2);
+      EXPECT_EQ(shown[i]->localPosition(), Vector3(g->cellWidth * x, -g->cellHeight * y, 0)) << shown[i]->gameObject()->name();
+    }
+    engine::DestroyImmediate(grid);
   }
 }
 

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include "config/tables/pet_config.h"
 #include "config/tools/msg_cfg_tool.h"
 #include "core/loop/loop_ports.h"
 #include "core/util/engine_extends.h"
 #include "core/util/hotfix_hook.h"
+#include "engine/core/transform.h"
 #include "engine/log/log.h"
 #include "pet/manager/pet_mgr.h"
+#include "pet/math/pet_math.h"
 #include "pet/ui/widgets/pet_filter_widget.h"
 #include "proto/pet.pb.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
@@ -45,6 +48,7 @@ void CommonPetSelectUI::OnInitUICtrl() {
   } else {
     ELOG_WARN("CommonPetSelectUI: no LeftContainer/ScrollView/Grid or item template");
   }
+  ForgetShown();
   emptyTipLabel = GetChildControl<engine::UILabel>("LeftContainer/EmptyTipLabel");
   if (engine::UILabel* tip = emptyTipLabel.Get()) tip->SetText(MsgCfgTool::GetMsgByMsgId("PetNewConvertUI_HasNoPets"));
   petFilterWidget = std::make_unique<PetFilterWidget>(EngineExtends::FindChildWithPath(root, "LeftContainer"),
@@ -85,9 +89,15 @@ void CommonPetSelectUI::OnPreClose() {
 void CommonPetSelectUI::Clear() {
   HOTFIX_VOID(CommonPetSelectUI, Clear);
   if (petGrid) petGrid->RemoveAll();
+  ForgetShown();
   allPetInfos.clear();
   selectedPetObjIds.clear();
   if (petSelector != nullptr) petSelector->Clear();
+}
+
+void CommonPetSelectUI::ForgetShown() {
+  shownCells.clear();
+  shownStamps = ShownStamps{};
 }
 
 void CommonPetSelectUI::Refresh(bool _reposition) {
@@ -95,35 +105,107 @@ void CommonPetSelectUI::Refresh(bool _reposition) {
   if (_reposition) {
     if (petFilterWidget) petFilterWidget->SetSortContainerVisible(false);
     if (petGrid) petGrid->RemoveAll();
+    ForgetShown();
     allPetInfos.clear();
     for (PetInfoPtr& pet : PetMgr::Instance().GetAllPetInfo(true)) {
       if (pet != nullptr && !pet->isegg()) allPetInfos.push_back(std::move(pet));
     }
   }
+  engine::UIGrid* uiGrid = petGrid ? petGrid->GetUIGrid() : nullptr;
+  PetFilterWidget* bar = petFilterWidget.get();
+  // A cell is left as it is only while nothing it was drawn from can have moved: no script in the
+  // draw or in the order's keys (read once more here), the record map untouched, no layout by
+  // another hand, no cell renamed, shown, hidden, placed, added or removed since (the grid's
+  // count), no mark of the cell changed (the cell's count).
+  const bool keepable = uiGrid != nullptr && bar != nullptr &&
+                        HOTFIX_SLOT_(ListItemValueBase, "__Hotfix_GetGameObject").target == nullptr &&
+                        HOTFIX_SLOT_(IGridItemValue, "__Hotfix_SetName").target == nullptr &&
+                        HOTFIX_SLOT_(PetConfigMgr, "__Hotfix_GetConfig").target == nullptr &&
+                        HOTFIX_SLOT_(PetMath, "__Hotfix_GetPetFightPower").target == nullptr;
+  const bool kept = keepable && shownStamps.valid && shownStamps.mapChanges == bar->TransformToPetInfoDict().Changes() &&
+                    shownStamps.layouts == uiGrid->repositionCount() &&
+                    uiGrid->transform()->childChanges() == uiGrid->laidOutChildChanges();
+  if (!kept) shownCells.clear();
+  const std::size_t shownBefore = shownCells.size();
+  const bool cellsQuiet = kept && engine::Transform::LastChildChange() == shownStamps.cellChanges;
+  bool orderKept = kept && shownStamps.sortType == bar->GetSortType() && shownStamps.sortOrder == bar->GetSortOrder();
+  // A long selection is searched sorted; the answer is the same.
+  const bool longSelection = selectedPetObjIds.size() > 16;
+  if (longSelection) {
+    sortedSelection.assign(selectedPetObjIds.begin(), selectedPetObjIds.end());
+    std::sort(sortedSelection.begin(), sortedSelection.end());
+  }
   std::uint32_t i = 0;
   for (const PetInfoPtr& pet : allPetInfos) {
     if (petSelector == nullptr || !petSelector->Fliter(*pet)) continue;
-    if (petFilterWidget && !petFilterWidget->Filter(pet.get())) continue;
+    if (bar != nullptr && !bar->Filter(pet.get())) continue;
+    const std::uint64_t petId = pet->petobjid();
     const bool isSelected =
-        std::find(selectedPetObjIds.begin(), selectedPetObjIds.end(), pet->petobjid()) != selectedPetObjIds.end();
+        longSelection ? std::binary_search(sortedSelection.begin(), sortedSelection.end(), petId)
+                      : std::find(selectedPetObjIds.begin(), selectedPetObjIds.end(), petId) != selectedPetObjIds.end();
     const bool isForbid = petSelector->IsForbid(*pet);
     CommonPetSelectGridItem* item = petGrid ? petGrid->GetValue(i) : nullptr;
     if (item == nullptr && petGrid) {
       item = petGrid->Add(i, std::make_unique<CommonPetSelectGridItem>([this](const PetInfoPtr& p) { onSelectAction(p); }));
     }
     if (item != nullptr) {
-      if (petFilterWidget) {
-        // A redraw mostly maps each icon to the record it showed: no count to touch then.
-        std::shared_ptr<pb::MsgPetInfo>& shown = petFilterWidget->TransformToPetInfoDict()[item->GetGameObject()->transform()];
-        if (shown != pet) shown = pet;
+      ShownCell now;
+      if (keepable) {
+        const PetConfig* row = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(pet->petcfgid()));
+        now = ShownCell{pet.get(), item, nullptr, bar->GridSortValue(*pet), petId,
+                        row != nullptr ? CommonPetSelectGridItem::GetSortKey(eCommonPetSelectSortType::eCPSST_Level,
+                                                                             static_cast<std::int32_t>(row->Rank), pet->star(),
+                                                                             pet->level())
+                                       : 0,
+                        row != nullptr, isSelected, isForbid, false};
       }
-      item->Refresh(pet, isSelected, isForbid, eCommonPetSelectSortType::eCPSST_Level);
+      ShownCell* last = i < shownBefore ? &shownCells[i] : nullptr;
+      const bool same = last != nullptr && last->item == item && last->record == now.record && last->hasRow == now.hasRow &&
+                        last->key == now.key && last->selected == now.selected && last->forbid == now.forbid &&
+                        (cellsQuiet || last->cell->childChanges() <= shownStamps.cellChanges);
+      if (same) {
+        orderKept = orderKept && last->placed && last->sortValue == now.sortValue && last->id == now.id;
+        last->sortValue = now.sortValue;
+        last->id = now.id;
+      } else {
+        orderKept = false;
+        engine::GameObject* go = nullptr;
+        if (bar != nullptr) {
+          go = item->GetGameObject();
+          // A redraw mostly maps each icon to the record it showed: no count to touch then.
+          std::shared_ptr<pb::MsgPetInfo>& shown = bar->TransformToPetInfoDict()[go->transform()];
+          if (shown != pet) shown = pet;
+        }
+        item->Refresh(pet, isSelected, isForbid, eCommonPetSelectSortType::eCPSST_Level);
+        if (keepable) {
+          now.cell = go->transform();
+          now.placed = go->activeSelf() && now.cell->parent() == uiGrid->transform();
+          if (i >= shownCells.size()) shownCells.resize(i + 1);
+          shownCells[i] = now;
+        }
+      }
+    } else if (i < shownCells.size()) {
+      shownCells[i] = ShownCell{};
     }
     ++i;
   }
+  if (shownCells.size() > i) shownCells.resize(i);
+  const std::uint64_t cellChanges = engine::Transform::LastChildChange();
   if (engine::UILabel* tip = emptyTipLabel.Get()) tip->gameObject()->SetActive(i == 0);
-  if (petGrid) {
-    if (engine::UIGrid* grid = petGrid->GetUIGrid()) grid->Reposition();
+  if (uiGrid != nullptr) {
+    // The same cells, each over the same keys, in the same sibling order as the last layout placed
+    // (and no more than those): the order, and so every place, is what it was.
+    if (orderKept && shownBefore == i && shownStamps.placed == i && petGrid->GetCount() == static_cast<std::int32_t>(i)) {
+      uiGrid->RepositionKept();
+    } else {
+      uiGrid->Reposition();
+    }
+  }
+  if (keepable) {
+    shownStamps = ShownStamps{true, bar->TransformToPetInfoDict().Changes(), cellChanges, uiGrid->repositionCount(),
+                              uiGrid->placedCount(), bar->GetSortType(), bar->GetSortOrder()};
+  } else {
+    ForgetShown();
   }
   if (_reposition) {
     if (petFilterWidget) petFilterWidget->SetSortContainerVisible(false);

@@ -41,6 +41,35 @@ class CommonPetSelectUI : public TBaseUI<CommonPetSelectUI> {
   ICommonPetSelector* GetPetSelector() const { return petSelector; }
 
  private:
+  // What a cell was last drawn from, and what the grid's order read of it. A redraw that would
+  // hand a cell the same leaves it, and a layout over the same keys leaves every cell in place.
+  struct ShownCell {
+    const pb::MsgPetInfo* record = nullptr;
+    const CommonPetSelectGridItem* item = nullptr;  // null: never kept
+    const engine::Transform* cell = nullptr;
+    std::int64_t sortValue = 0;
+    std::uint64_t id = 0;
+    std::int32_t key = 0;
+    bool hasRow = false;
+    bool selected = false;
+    bool forbid = false;
+    bool placed = false;  // an active child of the grid
+  };
+  // The stamps of what the cells and the layout came from, read at the end of the last redraw.
+  struct ShownStamps {
+    bool valid = false;
+    std::uint64_t mapChanges = 0;
+    std::uint64_t cellChanges = 0;
+    std::uint32_t layouts = 0;
+    std::size_t placed = 0;
+    std::int32_t sortType = 0;
+    ePetFilterWidgetSortOrder sortOrder = ePetFilterWidgetSortOrder::ePFWSO_None;
+  };
+  void ForgetShown();
+
+  std::vector<ShownCell> shownCells;
+  ShownStamps shownStamps;
+  std::vector<std::uint64_t> sortedSelection;
   engine::ObjectRef<engine::GameObject> rightContainer;
   std::unique_ptr<Grid> petGrid;
   engine::ObjectRef<engine::UILabel> emptyTipLabel;

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "config/tables/pet_config.h"
+#include "engine/core/transform.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_grid.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/ui/common/common_pet_select_sort_container.h"
 #include "pet/ui/pet_screens.h"
@@ -37,6 +41,7 @@ class FakeSelector final : public ICommonPetSelector {
   bool OnAdd(Ids& _petIds, const pb::MsgPetInfo& _petInfo) override {
     ++adds;
     _petIds.push_back(_petInfo.petobjid());
+    _petIds.insert(_petIds.end(), alsoAdd.begin(), alsoAdd.end());
     return true;
   }
   bool OnRemove(Ids& _petIds, const pb::MsgPetInfo& _petInfo) override {
@@ -53,6 +58,7 @@ class FakeSelector final : public ICommonPetSelector {
   bool listAll = true;
   bool removeRedraws = true;
   Ids forbidden;
+  Ids alsoAdd;  // added along with every tapped pet
   std::vector<Ids> refreshed;
   std::vector<bool> repositions;
   std::vector<std::string> calls;
@@ -172,6 +178,92 @@ TEST_F(CommonPetSelectUITest, SelectAllTakesEveryListedPetExceptTheForbiddenWith
   EXPECT_EQ(selector.refreshed.back(), ui->SelectedPetObjIds());
   EXPECT_TRUE(ItemOf(ui, 1)->IsSelected());
   EXPECT_FALSE(ItemOf(ui, 2)->IsSelected());
+}
+
+// Whatever changed between two redraws, the second leaves the grid as a redraw read afresh would:
+// each cell named by its record's level key, its marks as the selection and the selector say,
+// mapped to its record for the bar, and standing where a fresh layout puts it.
+TEST_F(CommonPetSelectUITest, ARedrawAfterAnyChangeDrawsWhatAFreshReadingGives) {
+  using Change = std::function<void(CommonPetSelectUI*)>;
+  const auto cellOf = [](CommonPetSelectUI* ui, std::uint64_t id) { return ItemOf(ui, id)->GetGameObject(); };
+  const struct {
+    const char* what;
+    Change change;
+  } cases[] = {
+      {"nothing", [](CommonPetSelectUI*) {}},
+      {"a level raised in place", [](CommonPetSelectUI* ui) { ItemOf(ui, 3)->GetPetInfo()->set_level(60); }},
+      {"a star raised in place", [](CommonPetSelectUI* ui) { ItemOf(ui, 1)->GetPetInfo()->set_star(4); }},
+      {"a species changed in place", [](CommonPetSelectUI* ui) { ItemOf(ui, 2)->GetPetInfo()->set_petcfgid(1); }},
+      {"an id changed in place", [](CommonPetSelectUI* ui) { ItemOf(ui, 5)->GetPetInfo()->set_petobjid(9); }},
+      {"another pet forbidden", [this](CommonPetSelectUI*) { selector.forbidden = {1, 3}; }},
+      {"a mark hidden by another hand",
+       [cellOf](CommonPetSelectUI* ui) { cellOf(ui, 1)->transform()->Find("MarkSprite")->gameObject()->SetActive(false); }},
+      {"a forbid mark shown by another hand",
+       [cellOf](CommonPetSelectUI* ui) { cellOf(ui, 2)->transform()->Find("ForbidSprite")->gameObject()->SetActive(true); }},
+      {"a cell renamed by another hand", [cellOf](CommonPetSelectUI* ui) { cellOf(ui, 2)->SetName("0"); }},
+      {"a cell moved by hand", [cellOf](CommonPetSelectUI* ui) { cellOf(ui, 1)->transform()->SetLocalPosition({5, 5, 0}); }},
+      {"the record map rewritten by another hand",
+       [cellOf](CommonPetSelectUI* ui) {
+         ui->GetFilterWidget()->TransformToPetInfoDict()[cellOf(ui, 1)->transform()] = ItemOf(ui, 2)->GetPetInfo();
+       }},
+      {"a layout between a change in place and its undoing",
+       [](CommonPetSelectUI* ui) {
+         const PetPtr pet = ItemOf(ui, 1)->GetPetInfo();
+         const std::uint32_t level = pet->level();
+         pet->set_level(99);
+         ui->GetGrid()->GetUIGrid()->Reposition();
+         pet->set_level(level);
+       }},
+      {"a cell hidden by another hand", [](CommonPetSelectUI* ui) { ItemOf(ui, 2)->SetVisible(false); }},
+      {"a long selection", [this](CommonPetSelectUI* ui) {
+         for (std::uint64_t id = 100; id < 120; ++id) selector.alsoAdd.push_back(id);
+         Tap(ui, 3);
+       }},
+  };
+  CommonPetSelectUI* ui = Open();
+  Tap(ui, 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui->Refresh(false);
+    ui->Refresh(false);
+    c.change(ui);
+    ui->Refresh(false);
+    engine::UIGrid* grid = ui->GetGrid()->GetUIGrid();
+    const PetInfoByTransform& map = ui->GetFilterWidget()->TransformToPetInfoDict();
+    const Ids& chosen = ui->SelectedPetObjIds();
+    for (CommonPetSelectGridItem* item : ui->GetGrid()->GetValues()) {
+      const PetPtr& pet = item->GetPetInfo();
+      ASSERT_NE(pet, nullptr);
+      const std::uint64_t id = pet->petobjid();
+      engine::GameObject* go = item->GetGameObject();
+      const PetConfig* row = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(pet->petcfgid()));
+      ASSERT_NE(row, nullptr);
+      EXPECT_EQ(go->name(), std::to_string(CommonPetSelectGridItem::GetSortKey(eCommonPetSelectSortType::eCPSST_Level,
+                                                                               static_cast<std::int32_t>(row->Rank), pet->star(),
+                                                                               pet->level())))
+          << id;
+      EXPECT_EQ(item->IsSelected(), std::find(chosen.begin(), chosen.end(), id) != chosen.end()) << id;
+      EXPECT_EQ(go->transform()->Find("ForbidSprite")->gameObject()->activeSelf(), selector.IsForbid(*pet)) << id;
+      const PetPtr* mapped = map.Find(go->transform());
+      ASSERT_NE(mapped, nullptr) << id;
+      EXPECT_EQ(*mapped, pet) << id;
+    }
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    for (engine::Transform* t : grid->GetChildList()) {
+      const auto fx = static_cast<float>(x);
+      const auto fy = static_cast<float>(y);
+      const float z = t->localPosition().z;
+      const engine::Vector3 want = grid->arrangement == engine::UIGrid::Arrangement::Horizontal
+                                       ? engine::Vector3(grid->cellWidth * fx, -grid->cellHeight * fy, z)
+                                       : engine::Vector3(grid->cellWidth * fy, -grid->cellHeight * fx, z);
+      EXPECT_EQ(t->localPosition(), want) << t->gameObject()->name();
+      if (++x >= grid->maxPerLine && grid->maxPerLine > 0) {
+        x = 0;
+        ++y;
+      }
+    }
+  }
 }
 
 TEST(CommonPetSelectGridItemTest, TheSortKeyLeadsByTheChosenSortAndWrapsIn32Bits) {

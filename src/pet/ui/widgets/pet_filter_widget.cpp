@@ -368,6 +368,8 @@ std::int32_t PetFilterWidget::CompareItems(const engine::Transform* _lhs, const 
   return Compare(**l, **r);
 }
 
+std::int64_t PetFilterWidget::GridSortValue(const pb::MsgPetInfo& _pet) const { return SortValue(sortType, _pet); }
+
 void PetFilterWidget::SortItems(std::vector<engine::Transform*>& _items) const {
   struct Keyed {
     bool mapped;

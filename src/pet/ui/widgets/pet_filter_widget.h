@@ -96,6 +96,9 @@ class PetFilterWidget {
   PetInfoByTransform& TransformToPetInfoDict() { return tfToPetInfoDict; }
   // The grid orders its items by Compare of their records at once and at every later layout.
   void SetUIGridSortor(engine::UIGrid* _grid, bool _showSortAssert);
+  // What the grid's order reads of a mapped record under the current type (with its id and the
+  // direction): a screen that finds these unchanged knows the order is.
+  std::int64_t GridSortValue(const pb::MsgPetInfo& _pet) const;
   // Items the map lacks go first.
   std::int32_t CompareItems(const engine::Transform* _lhs, const engine::Transform* _rhs) const;
   // The grid items in CompareItems' order (stable), each item's record looked up and keyed once.

@@ -28,7 +28,10 @@ class PetInfoByTransform {
  public:
   using Record = std::shared_ptr<pb::MsgPetInfo>;
 
-  Record& operator[](const engine::Transform* _key) { return map[_key]; }
+  Record& operator[](const engine::Transform* _key) {
+    NoteChange();
+    return map[_key];
+  }
   // Null when the object is not mapped.
   const Record* Find(const engine::Transform* _key) const { return map.Find(_key); }
   // std::out_of_range when the object is not mapped.
@@ -37,15 +40,28 @@ class PetInfoByTransform {
     throw std::out_of_range("PetInfoByTransform: object not mapped");
   }
   std::size_t count(const engine::Transform* _key) const { return map.ContainsKey(_key) ? 1 : 0; }
-  std::size_t erase(const engine::Transform* _key) { return map.Remove(_key) ? 1 : 0; }
+  std::size_t erase(const engine::Transform* _key) {
+    NoteChange();
+    return map.Remove(_key) ? 1 : 0;
+  }
   std::size_t size() const { return map.Count(); }
   bool empty() const { return map.Empty(); }
-  void clear() { map.Clear(); }
+  void clear() {
+    NoteChange();
+    map.Clear();
+  }
   auto begin() const { return map.begin(); }
   auto end() const { return map.end(); }
+  // Moves at every access that may write (a [] counts, as its reference may be written through);
+  // numbers unique to the run, so two tables never share one.
+  std::uint64_t Changes() const { return changes; }
 
  private:
+  void NoteChange() { changes = ++changeStamp; }
+
   engine::SlotDictionary<const engine::Transform*, Record> map;
+  std::uint64_t changes = 0;
+  static inline std::uint64_t changeStamp = 0;
 };
 
 class PetIconWidget {
