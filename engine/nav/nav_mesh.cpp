@@ -37,12 +37,15 @@ struct QueryDeleter {
   void operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
 };
 
-// A polygon whose corners and detail points all stand at one height: Detour's height over it is
-// that height wherever the point is inside it, so only the inside test is left to ask.
+// A ground polygon's corners, for Detour's inside test without a call. One whose corners and
+// detail points all stand at one height is flat: Detour's height over it is that height wherever
+// the point is inside it, so only the inside test is left to ask.
 struct FlatPolygon {
   float verts[DT_VERTS_PER_POLYGON * 3];
+  int corners = 0;  // 0 when not a ground polygon
   int count = 0;  // 0 when the polygon is not flat
   float height = 0.0f;
+  float minZ = 0.0f, maxZ = 0.0f;  // of its corners
 };
 
 struct State {
@@ -61,6 +64,7 @@ struct State {
     std::uint64_t polygon = 0;
     float x = 0.0f, z = 0.0f, height = 0.0f;
     bool over = false;
+    bool insideCorners = false;  // over it by the flat polygon's own inside test
   } lastHeight;
 };
 State& Current() { return ProcessGlobal<State>(); }
@@ -75,8 +79,7 @@ struct RcPtr {
   T& operator*() const { return *p; }
 };
 
-const dtQueryFilter& Filter(std::int32_t areaMask) {
-  State& s = Current();
+const dtQueryFilter& Filter(State& s, std::int32_t areaMask) {
   if (s.filterMask != areaMask) {
     s.filter.setIncludeFlags(static_cast<std::uint16_t>(areaMask & 0xffff));
     s.filter.setExcludeFlags(0);
@@ -98,6 +101,12 @@ std::vector<FlatPolygon> FlatPolygons(const dtMeshTile& tile) {
       const float* at = &tile.verts[poly.verts[v] * 3];
       dtVcopy(&f.verts[v * 3], at);
       level = level && at[1] == height;
+    }
+    f.corners = poly.vertCount;
+    f.minZ = f.maxZ = f.verts[2];
+    for (int v = 1; v < poly.vertCount; ++v) {
+      f.minZ = std::min(f.minZ, f.verts[v * 3 + 2]);
+      f.maxZ = std::max(f.maxZ, f.verts[v * 3 + 2]);
     }
     for (unsigned int v = 0; v < detail.vertCount; ++v) {
       level = level && tile.detailVerts[(detail.vertBase + v) * 3 + 1] == height;
@@ -224,44 +233,76 @@ bool Nearest(const dtNavMeshQuery& q, const dtQueryFilter& filter, Vector3 p, co
 
 static_assert(sizeof(dtPolyRef) == sizeof(NavMeshHint::polygon));
 
+// Detour's crossing test over a polygon's corners (dtPointInPolygon, and the inside answer of
+// dtDistancePtPolyEdgesSqr), inline: the same operations in the same order, so the same answer.
+// Outside the corners' z range no edge is crossed.
+bool InsideCorners(const FlatPolygon& f, const float* pos) {
+  if (pos[2] < f.minZ || pos[2] >= f.maxZ) return false;
+  bool inside = false;
+  for (int i = 0, j = f.corners - 1; i < f.corners; j = i++) {
+    const float* vi = &f.verts[i * 3];
+    const float* vj = &f.verts[j * 3];
+    if (((vi[2] > pos[2]) != (vj[2] > pos[2])) && (pos[0] < (vj[0] - vi[0]) * (pos[2] - vi[2]) / (vj[2] - vi[2]) + vi[0])) {
+      inside = !inside;
+    }
+  }
+  return inside;
+}
+
 // Detour's getPolyHeight, without its triangle search over a flat polygon.
-bool Height(const State& s, dtPolyRef polygon, const float* pos, float& height) {
+bool Height(const State& s, dtPolyRef polygon, const float* pos, float& height, bool* insideCorners = nullptr) {
   unsigned int salt = 0, tile = 0, index = 0;
   s.mesh->decodePolyId(polygon, salt, tile, index);
   if (tile == 0 && salt == s.salt && index < s.flat.size() && s.flat[index].count != 0 && std::isfinite(pos[0]) &&
       std::isfinite(pos[2])) {
     const FlatPolygon& f = s.flat[index];
-    if (!dtPointInPolygon(pos, f.verts, f.count)) return false;
+    if (!InsideCorners(f, pos)) return false;
     height = f.height;
+    if (insideCorners != nullptr) *insideCorners = true;
     return true;
   }
   return dtStatusSucceed(s.query->getPolyHeight(polygon, pos, &height));
 }
 
 // The same walker's position is often asked for several times in a row (its guards, then its path).
-bool PolyHeight(dtPolyRef polygon, Vector3 p, float& height) {
-  State& s = Current();
+bool PolyHeight(State& s, dtPolyRef polygon, Vector3 p, float& height, bool& insideCorners) {
   auto& last = s.lastHeight;
   if (last.polygon != polygon || last.x != p.x || last.z != p.z) {
     const float pos[3] = {p.x, p.y, p.z};
     last.height = 0.0f;
-    last.over = Height(s, polygon, pos, last.height);
+    last.insideCorners = false;
+    last.over = Height(s, polygon, pos, last.height, &last.insideCorners);
     last.polygon = polygon;
     last.x = p.x;
     last.z = p.z;
   }
   height = last.height;
+  insideCorners = last.insideCorners;
   return last.over;
+}
+
+// Detour's closestPointOnPolyBoundary, which gives a point inside the polygon back as it is: the
+// inside test here, the library for the rest.
+bool ClampToPolygon(const State& s, dtPolyRef polygon, const float* pos, float* closest) {
+  unsigned int salt = 0, tile = 0, index = 0;
+  s.mesh->decodePolyId(polygon, salt, tile, index);
+  if (tile == 0 && salt == s.salt && index < s.flat.size() && s.flat[index].corners != 0 && dtVisfinite(pos) &&
+      InsideCorners(s.flat[index], pos)) {
+    dtVcopy(closest, pos);
+    return true;
+  }
+  return dtStatusSucceed(s.query->closestPointOnPolyBoundary(polygon, pos, closest));
 }
 
 bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 // Nearest, answered from the hint's polygon when the point stands over it within the climb: the
 // search would pick that polygon then too (every polygon it sees there is no nearer), since
-// walkable polygons are never stacked that close.
-bool NearestHinted(const dtNavMeshQuery& q, const dtQueryFilter& filter, std::int32_t areaMask, Vector3 p,
-                   const float* extents, NavMeshHint& hint, dtPolyRef& ref, float* onMesh) {
-  const std::uint64_t mesh = Current().builds;
+// walkable polygons are never stacked that close. `inside` tells that the answer passed the
+// polygon's own inside test (so clamping it to the polygon leaves it as it is).
+bool NearestHinted(State& s, const dtQueryFilter& filter, std::int32_t areaMask, Vector3 p, const float* extents,
+                   NavMeshHint& hint, dtPolyRef& ref, float* onMesh, bool* inside = nullptr) {
+  const std::uint64_t mesh = s.builds;
   if (hint.mesh != mesh || hint.areaMask != areaMask) {
     hint = NavMeshHint{};
     hint.mesh = mesh;
@@ -269,7 +310,9 @@ bool NearestHinted(const dtNavMeshQuery& q, const dtQueryFilter& filter, std::in
   }
   if (hint.polygon != 0 && extents[1] >= kAgentClimb) {
     float h = 0.0f;
-    if (PolyHeight(hint.polygon, p, h) && std::fabs(p.y - h) <= kAgentClimb) {
+    bool byCorners = false;
+    if (PolyHeight(s, hint.polygon, p, h, byCorners) && std::fabs(p.y - h) <= kAgentClimb) {
+      if (inside != nullptr) *inside = byCorners;
       ref = hint.polygon;
       onMesh[0] = p.x;
       onMesh[1] = h;
@@ -277,13 +320,13 @@ bool NearestHinted(const dtNavMeshQuery& q, const dtQueryFilter& filter, std::in
       return true;
     }
   }
-  const bool found = Nearest(q, filter, p, extents, ref, onMesh);
+  const bool found = Nearest(*s.query, filter, p, extents, ref, onMesh);
   hint.polygon = found ? ref : 0;
   return found;
 }
 
 bool Sample(Vector3 point, float maxDistance, std::int32_t areaMask, NavMeshHint* hint, Vector3& found) {
-  const State& s = Current();
+  State& s = Current();
   const dtNavMeshQuery* q = s.query.get();
   if (q == nullptr || !(maxDistance >= 0.0f)) return false;
   if (hint != nullptr && hint->mesh == s.builds && hint->areaMask == areaMask && hint->sampled &&
@@ -291,11 +334,11 @@ bool Sample(Vector3 point, float maxDistance, std::int32_t areaMask, NavMeshHint
     if (hint->hit) found = hint->found;
     return hint->hit;
   }
-  const dtQueryFilter& filter = Filter(areaMask);
+  const dtQueryFilter& filter = Filter(s, areaMask);
   const float extents[3] = {maxDistance, maxDistance, maxDistance};
   dtPolyRef ref = 0;
   float hit[3] = {0.0f, 0.0f, 0.0f};
-  const bool near = hint != nullptr ? NearestHinted(*q, filter, areaMask, point, extents, *hint, ref, hit)
+  const bool near = hint != nullptr ? NearestHinted(s, filter, areaMask, point, extents, *hint, ref, hit)
                                     : Nearest(*q, filter, point, extents, ref, hit);
   const Vector3 at{hit[0], hit[1], hit[2]};
   const bool within = near && !(Vector3::Distance(at, point) > maxDistance);
@@ -313,20 +356,34 @@ bool Sample(Vector3 point, float maxDistance, std::int32_t areaMask, NavMeshHint
 void Path(Vector3 from, Vector3 to, std::int32_t areaMask, NavMeshHint* fromHint, NavMeshHint* toHint,
           std::vector<Vector3>& corners) {
   corners.clear();
-  const dtNavMeshQuery* q = Current().query.get();
+  State& s = Current();
+  const dtNavMeshQuery* q = s.query.get();
   if (q == nullptr) return;
-  const dtQueryFilter& filter = Filter(areaMask);
+  const dtQueryFilter& filter = Filter(s, areaMask);
   dtPolyRef startRef = 0, endRef = 0;
   float start[3], end[3];
-  const auto nearest = [&](Vector3 p, NavMeshHint* hint, dtPolyRef& ref, float* onMesh) {
-    return hint != nullptr ? NearestHinted(*q, filter, areaMask, p, kPathSnap, *hint, ref, onMesh)
+  bool startInside = false, endInside = false;
+  const auto nearest = [&](Vector3 p, NavMeshHint* hint, dtPolyRef& ref, float* onMesh, bool& inside) {
+    return hint != nullptr ? NearestHinted(s, filter, areaMask, p, kPathSnap, *hint, ref, onMesh, &inside)
                            : Nearest(*q, filter, p, kPathSnap, ref, onMesh);
   };
-  if (!nearest(from, fromHint, startRef, start) || !nearest(to, toHint, endRef, end)) return;
-  // Within one polygon Detour's straight path is the two ends (one when they meet): skip its searches.
+  if (!nearest(from, fromHint, startRef, start, startInside) || !nearest(to, toHint, endRef, end, endInside)) return;
+  // Within one polygon Detour's path is that polygon and its straight path the two ends clamped to
+  // it (one when they meet): skip its searches.
   if (startRef == endRef) {
-    corners.push_back({start[0], start[1], start[2]});
-    if (!dtVequal(start, end)) corners.push_back({end[0], end[1], end[2]});
+    float a[3], b[3];
+    if (startInside) {
+      dtVcopy(a, start);
+    } else if (!ClampToPolygon(s, startRef, start, a)) {
+      return;
+    }
+    if (endInside) {
+      dtVcopy(b, end);
+    } else if (!ClampToPolygon(s, endRef, end, b)) {
+      return;
+    }
+    corners.push_back({a[0], a[1], a[2]});
+    if (!dtVequal(a, b)) corners.push_back({b[0], b[1], b[2]});
     return;
   }
   dtPolyRef polys[kMaxPolys];
@@ -346,12 +403,13 @@ void Path(Vector3 from, Vector3 to, std::int32_t areaMask, NavMeshHint* fromHint
 }
 
 std::optional<Vector3> Slide(Vector3 from, Vector3 to, std::int32_t areaMask, NavMeshHint* hint) {
-  const dtNavMeshQuery* q = Current().query.get();
+  State& s = Current();
+  const dtNavMeshQuery* q = s.query.get();
   if (q == nullptr) return std::nullopt;
-  const dtQueryFilter& filter = Filter(areaMask);
+  const dtQueryFilter& filter = Filter(s, areaMask);
   dtPolyRef startRef = 0;
   float start[3];
-  const bool onMesh = hint != nullptr ? NearestHinted(*q, filter, areaMask, from, kPathSnap, *hint, startRef, start)
+  const bool onMesh = hint != nullptr ? NearestHinted(s, filter, areaMask, from, kPathSnap, *hint, startRef, start)
                                       : Nearest(*q, filter, from, kPathSnap, startRef, start);
   if (!onMesh) return std::nullopt;
   const float target[3] = {to.x, to.y, to.z};
@@ -362,7 +420,7 @@ std::optional<Vector3> Slide(Vector3 from, Vector3 to, std::int32_t areaMask, Na
     return std::nullopt;
   }
   float h = result[1];
-  if (Height(Current(), visited[nvisited - 1], result, h)) result[1] = h;
+  if (Height(s, visited[nvisited - 1], result, h)) result[1] = h;
   if (hint != nullptr) hint->polygon = visited[nvisited - 1];
   return Vector3{result[0], result[1], result[2]};
 }

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <memory>
+#include <random>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -134,6 +141,91 @@ TEST_F(NavMeshTest, HintedQueriesAnswerAsThePlainSearch) {
   }
   NavMesh::Clear();
   EXPECT_EQ(NavMesh::SamplePosition(walk.back(), 1.5f, NavMesh::kAllAreas, stand), std::nullopt);
+}
+
+// The same mesh's shape (steps, a deck, a hole, a ramp) walked by random small steps with kept hints,
+// against Detour's own nearest-polygon, path and straight-path calls, bit for bit: the shortcuts
+// (a point inside the hinted polygon, start and goal in one polygon) answer what the library does.
+TEST_F(NavMeshTest, RandomWalksAnswerAsDetourItself) {
+  NavMeshGeometry g;
+  g.AddTopFace({{-10, -1, -10}, {10, 0, 10}});
+  g.AddTopFace({{2, 0, 2}, {6, 0.3f, 6}});
+  g.AddTopFace({{-8, 0, -8}, {-3, 3, -3}});
+  g.obstacles.push_back({{3, -1, -7}, {6, 2, -4}});
+  const auto base = static_cast<std::int32_t>(g.vertices.size());
+  for (const Vector3& v : {Vector3{10, 0, -10}, Vector3{10, 0, 10}, Vector3{17, 2.5f, 10}, Vector3{17, 2.5f, -10}}) {
+    g.vertices.push_back(v);
+  }
+  for (std::int32_t i : {0, 1, 2, 0, 2, 3}) g.triangles.push_back(base + i);
+  ASSERT_TRUE(NavMesh::Build(g));
+  ASSERT_GT(NavMesh::PolygonCount(), 4u);
+  const dtNavMeshQuery& q = *NavMesh::DetourQuery();
+  dtQueryFilter walkable;
+  walkable.setIncludeFlags(static_cast<unsigned short>(NavMesh::kWalkableMask));
+  walkable.setExcludeFlags(0);
+  dtQueryFilter all;
+  all.setIncludeFlags(0xffff);
+  all.setExcludeFlags(0);
+  const auto nearest = [&](Vector3 p, const float* extents, const dtQueryFilter& filter, float* on) {
+    const float pos[3] = {p.x, p.y, p.z};
+    dtPolyRef ref = 0;
+    return dtStatusSucceed(q.findNearestPoly(pos, extents, &filter, &ref, on)) ? ref : dtPolyRef{0};
+  };
+  const auto detourPath = [&](Vector3 from, Vector3 to) {
+    const float snap[3] = {0.6f, 2.0f, 0.6f};
+    float start[3], end[3];
+    std::vector<Vector3> out;
+    const dtPolyRef s = nearest(from, snap, walkable, start);
+    const dtPolyRef e = nearest(to, snap, walkable, end);
+    if (s == 0 || e == 0) return out;
+    dtPolyRef polys[512];
+    int npolys = 0;
+    const dtStatus st = q.findPath(s, e, start, end, &walkable, polys, &npolys, 512);
+    if (dtStatusFailed(st) || (st & DT_PARTIAL_RESULT) != 0 || npolys == 0 || polys[npolys - 1] != e) return out;
+    float straight[512 * 3];
+    int n = 0;
+    if (dtStatusFailed(q.findStraightPath(start, end, polys, npolys, straight, nullptr, nullptr, &n, 512))) return out;
+    for (int i = 0; i < n; ++i) out.push_back({straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]});
+    return out;
+  };
+  const auto bits = [](Vector3 v) {
+    return std::array<std::uint32_t, 3>{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+                                        std::bit_cast<std::uint32_t>(v.z)};
+  };
+  std::mt19937 rng(104);
+  std::uniform_real_distribution<float> x(-12.0f, 18.0f), z(-11.0f, 11.0f), step(-1.5f, 1.5f);
+  const float heights[] = {-1.0f, 0.0f, 0.05f, 0.3f, 0.9f, 2.6f, 3.0f};
+  std::size_t twoCorners = 0, more = 0;
+  for (int walker = 0; walker < 40; ++walker) {
+    NavMeshHint onMesh, stand, target;
+    std::vector<Vector3> corners;
+    const float y = heights[walker % 7];
+    Vector3 at{x(rng), y, z(rng)};
+    for (int i = 0; i < 60; ++i) {
+      const Vector3 aim{at.x + step(rng) * 2.0f, y + step(rng) * 0.2f, at.z + step(rng) * 2.0f};
+      SCOPED_TRACE(testing::Message() << "from " << at.x << "," << at.y << "," << at.z << " to " << aim.x << ","
+                                      << aim.y << "," << aim.z);
+      const float r = 1.5f;
+      const float extents[3] = {r, r, r};
+      float on[3];
+      const bool near = nearest(at, extents, all, on) != 0;
+      const Vector3 hit{on[0], on[1], on[2]};
+      const bool within = near && !(Vector3::Distance(hit, at) > r);
+      Vector3 found{9, 9, 9};
+      ASSERT_EQ(NavMesh::SamplePosition(at, r, NavMesh::kAllAreas, onMesh, found), within);
+      if (within) EXPECT_EQ(bits(found), bits(hit));
+      const std::vector<Vector3> expected = detourPath(at, aim);
+      EXPECT_EQ(NavMesh::CalculatePath(at, aim, NavMesh::kWalkableMask, stand, target, corners), !expected.empty());
+      ASSERT_EQ(corners.size(), expected.size());
+      for (std::size_t c = 0; c < corners.size(); ++c) EXPECT_EQ(bits(corners[c]), bits(expected[c]));
+      if (expected.size() == 2) ++twoCorners;
+      if (expected.size() > 2) ++more;
+      at = {at.x + step(rng), at.y, at.z + step(rng)};
+    }
+  }
+  // The walk meets both straight and bent paths.
+  EXPECT_GT(twoCorners, 0u);
+  EXPECT_GT(more, 0u);
 }
 
 class NavMeshAgentTest : public NavMeshTest {
