@@ -117,6 +117,7 @@ void FightRoom::Init() {
   for (const ModuleMaker make : kRoomModules) roomMdlDict.push_back(make(this));
   for (auto& [type, module] : roomMdlDict) module->Init();
   objectModule = GetRoomModule<FightObjectRoomModule>();
+  roundPets.clear();
   weatherModule = GetRoomModule<FightWeatherRoomModule>();
   const auto* res = GetRoomModule<FightReourceMonoRoomModule>();
   roomStatus = res != nullptr ? res->GetRoomStatus() : nullptr;
@@ -156,13 +157,30 @@ void FightRoom::SwitchRoomState(const pb::FightSwitchStateSync& _sync) {
         if (FightCamp* camp = GetCampByType(static_cast<eFightCampType>(campRound.camptype()))) camp->RoundInfoUpdate(campRound);
       }
       if (objectModule != nullptr) {
+        const std::uint64_t stamp = objectModule->GetAllPetObject().Changes();
+        if (stamp != roundPetsStamp) {
+          roundPets.clear();
+          roundPetsStamp = stamp;
+        }
+        std::size_t i = 0;
         for (const auto& petRound : round.petinfo()) {
-          if (PetObject* pet = objectModule->GetPetObject(petRound.petid())) pet->RoundInfoUpdate(petRound);
+          if (PetObject* pet = roundPetObject(i++, petRound.petid())) pet->RoundInfoUpdate(petRound);
         }
       }
     }
   }
   for (auto& [type, module] : roomMdlDict) module->SwitchRoomState(roomState);
+}
+
+PetObject* FightRoom::roundPetObject(std::size_t _entry, std::uint64_t _petId) {
+  if (_entry < roundPets.size() && roundPets[_entry].first == _petId) return roundPets[_entry].second;
+  PetObject* pet = objectModule->GetPetObject(_petId);
+  if (_entry < roundPets.size()) {
+    roundPets[_entry] = {_petId, pet};
+  } else if (_entry == roundPets.size()) {
+    roundPets.emplace_back(_petId, pet);
+  }
+  return pet;
 }
 
 void FightRoom::SetWaitingSeconds(std::uint32_t _seconds) {
