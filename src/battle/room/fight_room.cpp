@@ -1,6 +1,7 @@
 #include "battle/room/fight_room.h"
 
 #include <array>
+#include <type_traits>
 
 #include "battle/catch/fight_jl_ball_room_module.h"
 #include "battle/manager/fight_mgr.h"
@@ -24,11 +25,16 @@
 namespace {
 
 using ModuleEntry = std::pair<std::type_index, std::unique_ptr<IFightRoomModule>>;
-using ModuleMaker = ModuleEntry (*)(FightRoom*);
+struct MadeRoomModule {
+  ModuleEntry entry;
+  bool followsRoomState;  // it has a state step of its own, not the base's empty one
+};
+using ModuleMaker = MadeRoomModule (*)(FightRoom*);
 
 template <class T>
-ModuleEntry Make(FightRoom* room) {
-  return {std::type_index(typeid(T)), std::make_unique<T>(room)};
+MadeRoomModule Make(FightRoom* room) {
+  using BaseStep = void (IFightRoomModule::*)(eFightRoomState);
+  return {{std::type_index(typeid(T)), std::make_unique<T>(room)}, !std::is_same_v<decltype(&T::SwitchRoomState), BaseStep>};
 }
 
 // The room modules in their fixed order: opening show, weather, resources, objects, command show,
@@ -114,7 +120,12 @@ void FightRoom::addPet(std::unique_ptr<PetInfo> _pet) {
 
 void FightRoom::Init() {
   roomMdlDict.clear();
-  for (const ModuleMaker make : kRoomModules) roomMdlDict.push_back(make(this));
+  stateModules.clear();
+  for (const ModuleMaker make : kRoomModules) {
+    MadeRoomModule made = make(this);
+    if (made.followsRoomState) stateModules.push_back(made.entry.second.get());
+    roomMdlDict.push_back(std::move(made.entry));
+  }
   for (auto& [type, module] : roomMdlDict) module->Init();
   objectModule = GetRoomModule<FightObjectRoomModule>();
   roundPets.clear();
@@ -169,7 +180,7 @@ void FightRoom::SwitchRoomState(const pb::FightSwitchStateSync& _sync) {
       }
     }
   }
-  for (auto& [type, module] : roomMdlDict) module->SwitchRoomState(roomState);
+  for (IFightRoomModule* module : stateModules) module->SwitchRoomState(roomState);
 }
 
 PetObject* FightRoom::roundPetObject(std::size_t _entry, std::uint64_t _petId) {

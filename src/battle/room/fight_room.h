@@ -114,6 +114,9 @@ class FightRoom {
   std::uint32_t playerFightPos = 1;
   engine::ObjectRef<engine::GameObject> roomParentGO;
   std::vector<std::pair<std::type_index, std::unique_ptr<IFightRoomModule>>> roomMdlDict;
+  // The modules of roomMdlDict, in its order, that have a state step of their own: the others'
+  // is the empty one of the base, not worth a call each round.
+  std::vector<IFightRoomModule*> stateModules;
   // Reached every round: the objects, the weather and the room status, found once at Init.
   FightObjectRoomModule* objectModule = nullptr;
   FightWeatherRoomModule* weatherModule = nullptr;
