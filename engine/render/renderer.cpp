@@ -1,6 +1,8 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <utility>
 
 #include "engine/core/game_object.h"
@@ -93,6 +95,51 @@ bool CombineUvsInUnitSquare(const Vector2* uv, std::size_t n) {
   return outside == 0;
 }
 
+// Reads a source array through a change of each element, so that the vector's range insert writes
+// the changed elements in one pass: copying first and changing the copy in place walks the new
+// elements twice.
+template <class T, class F>
+class CombineChangedElements {
+ public:
+  using iterator_category = std::random_access_iterator_tag;
+  using value_type = T;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const T*;
+  using reference = T;
+
+  CombineChangedElements(const T* at, const F* change) : at_(at), change_(change) {}
+  T operator*() const { return (*change_)(*at_); }
+  CombineChangedElements& operator++() {
+    ++at_;
+    return *this;
+  }
+  CombineChangedElements operator++(int) {
+    CombineChangedElements before = *this;
+    ++at_;
+    return before;
+  }
+  CombineChangedElements& operator--() {
+    --at_;
+    return *this;
+  }
+  CombineChangedElements& operator+=(difference_type d) {
+    at_ += d;
+    return *this;
+  }
+  difference_type operator-(const CombineChangedElements& o) const { return at_ - o.at_; }
+  bool operator==(const CombineChangedElements& o) const { return at_ == o.at_; }
+  bool operator!=(const CombineChangedElements& o) const { return at_ != o.at_; }
+
+ private:
+  const T* at_;
+  const F* change_;
+};
+
+template <class T, class F>
+void CombineAppendChanged(std::vector<T>& out, const T* from, std::size_t n, const F& change) {
+  out.insert(out.end(), CombineChangedElements<T, F>(from, &change), CombineChangedElements<T, F>(from + n, &change));
+}
+
 }  // namespace
 
 void CombineMeshes(Mesh& into, const std::vector<CombineInstance>& instances) {
@@ -117,17 +164,30 @@ void CombineMeshes(Mesh& into, const std::vector<CombineInstance>& instances) {
     into.vertices.insert(into.vertices.end(), m.vertices.begin(), m.vertices.end());
 
     const std::size_t uvBase = into.uv.size();
+    bool uvsMoved = false;
     if (m.uv.size() == n) {
-      into.uv.insert(into.uv.end(), m.uv.begin(), m.uv.end());
+      if (c.uvRect && CombineUvsInUnitSquare(m.uv.data(), n)) {
+        // Mathf::Lerp's values, its clamp having nothing to do, written as they are copied.
+        const float x0 = c.uvRect->xMin(), dx = c.uvRect->xMax() - x0;
+        const float y0 = c.uvRect->yMin(), dy = c.uvRect->yMax() - y0;
+        CombineAppendChanged(into.uv, m.uv.data(), n, [=](const Vector2& uv) {
+          Vector2 moved = uv;
+          moved.x = x0 + dx * uv.x;
+          moved.y = y0 + dy * uv.y;
+          return moved;
+        });
+        uvsMoved = true;
+      } else {
+        into.uv.insert(into.uv.end(), m.uv.begin(), m.uv.end());
+      }
     } else {
       into.uv.resize(uvBase + n);
     }
-    if (c.uvRect) {
+    if (c.uvRect && !uvsMoved) {
       const float x0 = c.uvRect->xMin(), x1 = c.uvRect->xMax(), dx = x1 - x0;
       const float y0 = c.uvRect->yMin(), y1 = c.uvRect->yMax(), dy = y1 - y0;
       Vector2* uv = into.uv.data() + uvBase;
       if (CombineUvsInUnitSquare(uv, n)) {
-        // Mathf::Lerp's values, its clamp having nothing to do.
         for (std::size_t i = 0; i < n; ++i) {
           uv[i].x = x0 + dx * uv[i].x;
           uv[i].y = y0 + dy * uv[i].y;
@@ -139,38 +199,39 @@ void CombineMeshes(Mesh& into, const std::vector<CombineInstance>& instances) {
 
     const std::size_t weightBase = into.boneWeights.size();
     if (m.boneWeights.size() == n) {
-      into.boneWeights.insert(into.boneWeights.end(), m.boneWeights.begin(), m.boneWeights.end());
       if (const std::int32_t offset = c.boneIndexOffset; offset != 0) {
-        BoneWeight* out = into.boneWeights.data() + weightBase;
-        for (std::size_t i = 0; i < n; ++i) {
-          out[i].boneIndex0 += offset;
-          out[i].boneIndex1 += offset;
-          out[i].boneIndex2 += offset;
-          out[i].boneIndex3 += offset;
-        }
+        CombineAppendChanged(into.boneWeights, m.boneWeights.data(), n, [offset](const BoneWeight& w) {
+          BoneWeight shifted = w;
+          shifted.boneIndex0 += offset;
+          shifted.boneIndex1 += offset;
+          shifted.boneIndex2 += offset;
+          shifted.boneIndex3 += offset;
+          return shifted;
+        });
+      } else {
+        into.boneWeights.insert(into.boneWeights.end(), m.boneWeights.begin(), m.boneWeights.end());
       }
     } else {
       into.boneWeights.resize(weightBase + n);
     }
 
     // Indices that point past the mesh's own vertices are dropped with their triangle. The range is
-    // copied and shifted whole, looking out for such an index on the way (one unsigned compare
-    // covers a negative one too); only a range that has one is then taken triangle by triangle.
+    // looked over for such an index first (one unsigned compare covers a negative one too) and then
+    // copied and shifted whole; only a range that has one is taken triangle by triangle.
     const auto [from, to] = CombineSubMeshRange(m, c.subMeshIndex);
     const std::size_t whole = (to - from) / 3 * 3;
     const std::int32_t* src = m.triangles.data() + from;
     const auto limit = static_cast<std::uint32_t>(std::min<std::size_t>(n, 0x7fffffff));
-    const std::size_t t0 = into.triangles.size();
-    into.triangles.insert(into.triangles.end(), src, src + whole);
-    std::int32_t* tri = into.triangles.data() + t0;
     std::int32_t outside = 0;
-    for (std::size_t i = 0; i < whole; ++i) {
-      outside |= static_cast<std::uint32_t>(tri[i]) >= limit ? 1 : 0;
-      // Unsigned, so that a wild index wraps instead of overflowing before its range is redone.
-      tri[i] = static_cast<std::int32_t>(static_cast<std::uint32_t>(tri[i]) + static_cast<std::uint32_t>(base));
+    for (std::size_t i = 0; i < whole; ++i) outside |= static_cast<std::uint32_t>(src[i]) >= limit ? 1 : 0;
+    if (outside == 0) {
+      // Unsigned, so that the sum cannot overflow.
+      const auto shift = static_cast<std::uint32_t>(base);
+      CombineAppendChanged(into.triangles, src, whole, [shift](std::int32_t index) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(index) + shift);
+      });
+      continue;
     }
-    if (outside == 0) continue;
-    into.triangles.resize(t0);
     for (std::size_t i = 0; i < whole; i += 3) {
       const std::int32_t a = src[i], b = src[i + 1], d = src[i + 2];
       if (static_cast<std::uint32_t>(a) >= limit || static_cast<std::uint32_t>(b) >= limit || static_cast<std::uint32_t>(d) >= limit) continue;

@@ -1,5 +1,7 @@
 #include "battle/object/pet_object.h"
 
+#include "battle/object/record_metadata.h"
+
 #include "battle/room/fight_camp.h"
 #include "battle/room/fight_room.h"
 #include "battle/room/fight_battl_scene_info_room_module.h"
@@ -12,20 +14,6 @@
 #include "engine/render/renderer.h"
 #include "pet/view/pet_color.h"
 #include "pet/view/pet_twinkle.h"
-
-namespace {
-
-// Whether a record holds fields this build does not know. unknown_fields() answers the common
-// empty case through an out-of-line call per record; the metadata tells it inline, and only a
-// record that has an unknown-field set is asked whether the set is empty.
-struct RecordMetadata : google::protobuf::MessageLite {
-  static bool HasUnknownFields(const pb::FightPetSkill& _record) {
-    const auto& metadata = _record.*(&RecordMetadata::_internal_metadata_);
-    return metadata.have_unknown_fields() && !_record.unknown_fields().empty();
-  }
-};
-
-}  // namespace
 
 PetObject::PetObject(FightRoom* _fightRoom, PetInfo* _petInfo)
     : IFightObject(_fightRoom, _petInfo->GetPetID(), eFightObjectType::eFOT_Pet), petInfo(_petInfo) {
@@ -131,7 +119,7 @@ void PetObject::RoundInfoUpdate(const pb::FightRoundPetInfo& _round) {
   for (int i = 0; i < n; ++i) {
     const pb::FightPetSkill& from = _round.petskill(i);
     pb::FightPetSkill& to = *pet.mutable_skillinfo(i);
-    if (RecordMetadata::HasUnknownFields(from) || RecordMetadata::HasUnknownFields(to)) {
+    if (BattleRecordMetadata::HasUnknownFields(from) || BattleRecordMetadata::HasUnknownFields(to)) {
       to = from;
       continue;
     }
@@ -143,8 +131,7 @@ void PetObject::RoundInfoUpdate(const pb::FightRoundPetInfo& _round) {
   }
   if (statusModule != nullptr) statusModule->SetPetStatus(static_cast<ePetStatus>(_round.petstatus()));
   if (fightStatusModule != nullptr) {
-    fightStatusModule->Clear();
-    for (const auto& info : _round.statusinfos()) fightStatusModule->AddPetFightStatus(info);
+    fightStatusModule->ReplaceFightStatuses(_round.statusinfos());
   }
   if (_round.pettype_size() > 0) {
     petAttrType.clear();

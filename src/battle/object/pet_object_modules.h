@@ -39,6 +39,8 @@ class PetFightStatusObjectModule : public IPetObjectModule {
   void AddPetFightStatus(const pb::FightPetFightStatusInfo& _info);
   bool IsConatain(ePetFightStatusType _type) const { return GetPetFightStatusInfo(_type) != nullptr; }
   void Clear() { fightStatusDict.clear(); }
+  // The same as Clear and adding each in turn, writing into the records already held.
+  void ReplaceFightStatuses(const google::protobuf::RepeatedPtrField<pb::FightPetFightStatusInfo>& _infos);
   const Dict& GetAllFightStatusInfo() const { return fightStatusDict; }
   const pb::FightPetFightStatusInfo* GetPetFightStatusInfo(ePetFightStatusType _type) const;
 

@@ -144,6 +144,51 @@ TEST_F(PetObjectTest, ARoundSkillWithUnknownFieldsIsCopiedWhole) {
   EXPECT_TRUE(held.unknown_fields().empty());
 }
 
+// A later round writes its statuses into the records the pet holds: each must end as a copy of the
+// round's first record of its type, unknown fields and unset fields included.
+TEST_F(PetObjectTest, ALaterRoundsStatusesAreCopiesOfItsRecords) {
+  FightRoom& room = Room(Wild(7));
+  PetObject* pet = Lead(room);
+  const auto record = [](std::uint32_t type, std::int32_t value, bool unknown, bool rounds) {
+    pb::FightPetFightStatusInfo info;
+    info.set_statustype(type);
+    info.set_statusvalue(value);
+    if (rounds) info.set_roundnumber(2);
+    if (unknown) info.mutable_unknown_fields()->AddVarint(40, 7);
+    return info;
+  };
+  using Records = std::vector<pb::FightPetFightStatusInfo>;
+  const std::vector<std::pair<const char*, Records>> rounds = {
+      {"plain", {record(10, 1, false, true), record(11, 2, false, true), record(12, 3, false, true)}},
+      {"unknown fields", {record(11, 4, true, true), record(10, 5, false, true), record(12, 6, true, true)}},
+      {"unknown fields given up", {record(11, 7, false, true), record(10, 8, false, true), record(12, 9, false, true)}},
+      {"an unset field", {record(12, 1, false, false), record(13, 2, false, true)}},
+      {"a repeated type and fewer records", {record(13, 3, false, true), record(13, 4, true, true)}},
+      {"more records", {record(14, 5, false, true), record(15, 6, false, true), record(16, 7, true, false)}},
+  };
+  pb::FightRoundPetInfo round;
+  round.set_petid(101);
+  round.set_hp(9);
+  for (const auto& [name, records] : rounds) {
+    round.clear_statusinfos();
+    Records want;
+    for (const auto& r : records) {
+      *round.add_statusinfos() = r;
+      bool seen = false;
+      for (const auto& w : want) seen = seen || w.statustype() == r.statustype();
+      if (!seen) want.push_back(r);
+    }
+    pet->RoundInfoUpdate(round);
+    const auto& held = pet->GetObjectModule<PetFightStatusObjectModule>()->GetAllFightStatusInfo();
+    ASSERT_EQ(held.size(), want.size()) << name;
+    for (std::size_t i = 0; i < want.size(); ++i) {
+      EXPECT_EQ(static_cast<std::uint32_t>(held[i].first), want[i].statustype()) << name;
+      EXPECT_EQ(held[i].second.SerializePartialAsString(), want[i].SerializePartialAsString()) << name << " " << i;
+      EXPECT_EQ(held[i].second.has_roundnumber(), want[i].has_roundnumber()) << name << " " << i;
+    }
+  }
+}
+
 TEST_F(PetObjectTest, TheNameCarriesTheLabelOfTheBattleKindForEnemiesOnly) {
   auto npc = std::make_shared<NpcConfig>();
   npc->ID = 1003;

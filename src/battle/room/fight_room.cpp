@@ -1,6 +1,7 @@
 #include "battle/room/fight_room.h"
 
 #include <array>
+#include <type_traits>
 
 #include "battle/catch/fight_jl_ball_room_module.h"
 #include "battle/manager/fight_mgr.h"
@@ -24,11 +25,16 @@
 namespace {
 
 using ModuleEntry = std::pair<std::type_index, std::unique_ptr<IFightRoomModule>>;
-using ModuleMaker = ModuleEntry (*)(FightRoom*);
+struct MadeRoomModule {
+  ModuleEntry entry;
+  bool followsRoomState;  // it has a state step of its own, not the base's empty one
+};
+using ModuleMaker = MadeRoomModule (*)(FightRoom*);
 
 template <class T>
-ModuleEntry Make(FightRoom* room) {
-  return {std::type_index(typeid(T)), std::make_unique<T>(room)};
+MadeRoomModule Make(FightRoom* room) {
+  using BaseStep = void (IFightRoomModule::*)(eFightRoomState);
+  return {{std::type_index(typeid(T)), std::make_unique<T>(room)}, !std::is_same_v<decltype(&T::SwitchRoomState), BaseStep>};
 }
 
 // The room modules in their fixed order: opening show, weather, resources, objects, command show,
@@ -114,9 +120,15 @@ void FightRoom::addPet(std::unique_ptr<PetInfo> _pet) {
 
 void FightRoom::Init() {
   roomMdlDict.clear();
-  for (const ModuleMaker make : kRoomModules) roomMdlDict.push_back(make(this));
+  stateModules.clear();
+  for (const ModuleMaker make : kRoomModules) {
+    MadeRoomModule made = make(this);
+    if (made.followsRoomState) stateModules.push_back(made.entry.second.get());
+    roomMdlDict.push_back(std::move(made.entry));
+  }
   for (auto& [type, module] : roomMdlDict) module->Init();
   objectModule = GetRoomModule<FightObjectRoomModule>();
+  roundPets.clear();
   weatherModule = GetRoomModule<FightWeatherRoomModule>();
   const auto* res = GetRoomModule<FightReourceMonoRoomModule>();
   roomStatus = res != nullptr ? res->GetRoomStatus() : nullptr;
@@ -156,13 +168,30 @@ void FightRoom::SwitchRoomState(const pb::FightSwitchStateSync& _sync) {
         if (FightCamp* camp = GetCampByType(static_cast<eFightCampType>(campRound.camptype()))) camp->RoundInfoUpdate(campRound);
       }
       if (objectModule != nullptr) {
+        const std::uint64_t stamp = objectModule->GetAllPetObject().Changes();
+        if (stamp != roundPetsStamp) {
+          roundPets.clear();
+          roundPetsStamp = stamp;
+        }
+        std::size_t i = 0;
         for (const auto& petRound : round.petinfo()) {
-          if (PetObject* pet = objectModule->GetPetObject(petRound.petid())) pet->RoundInfoUpdate(petRound);
+          if (PetObject* pet = roundPetObject(i++, petRound.petid())) pet->RoundInfoUpdate(petRound);
         }
       }
     }
   }
-  for (auto& [type, module] : roomMdlDict) module->SwitchRoomState(roomState);
+  for (IFightRoomModule* module : stateModules) module->SwitchRoomState(roomState);
+}
+
+PetObject* FightRoom::roundPetObject(std::size_t _entry, std::uint64_t _petId) {
+  if (_entry < roundPets.size() && roundPets[_entry].first == _petId) return roundPets[_entry].second;
+  PetObject* pet = objectModule->GetPetObject(_petId);
+  if (_entry < roundPets.size()) {
+    roundPets[_entry] = {_petId, pet};
+  } else if (_entry == roundPets.size()) {
+    roundPets.emplace_back(_petId, pet);
+  }
+  return pet;
 }
 
 void FightRoom::SetWaitingSeconds(std::uint32_t _seconds) {

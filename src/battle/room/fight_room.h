@@ -95,6 +95,8 @@ class FightRoom {
 
  private:
   void addPet(std::unique_ptr<PetInfo> _pet);
+  // The pet object of a round's pet entry, through the entries of the rounds before.
+  PetObject* roundPetObject(std::size_t _entry, std::uint64_t _petId);
 
   pb::FightBegin fightBegin;
   std::uint64_t selfPlayerId;
@@ -112,11 +114,18 @@ class FightRoom {
   std::uint32_t playerFightPos = 1;
   engine::ObjectRef<engine::GameObject> roomParentGO;
   std::vector<std::pair<std::type_index, std::unique_ptr<IFightRoomModule>>> roomMdlDict;
+  // The modules of roomMdlDict, in its order, that have a state step of their own: the others'
+  // is the empty one of the base, not worth a call each round.
+  std::vector<IFightRoomModule*> stateModules;
   // Reached every round: the objects, the weather and the room status, found once at Init.
   FightObjectRoomModule* objectModule = nullptr;
   FightWeatherRoomModule* weatherModule = nullptr;
   FightRoomStatus* roomStatus = nullptr;
   std::vector<eFightRoomStatusType> roundStatuses;  // reused by each round's status list
+  // The pet object each pet entry of the last rounds named, by entry: the same pets stand on the
+  // field round after round. Kept while the object module's pet stamp holds.
+  std::vector<std::pair<std::uint64_t, PetObject*>> roundPets;
+  std::uint64_t roundPetsStamp = 0;
   bool isInited = false;
   eFightRoomState roomState = eFightRoomState::eFRS_Start;
   std::uint32_t roomNumber = 1;

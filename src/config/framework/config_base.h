@@ -40,7 +40,8 @@ class ConfigBase {
   template <class T>
   T GetRequiredValue(std::string_view _value) const {
     T value{};
-    if (StringTool::ReadValue(Line().Find(_value), value)) return value;
+    const std::optional<std::string_view> cell = Line().Find(_value);
+    if (cell && StringTool::ReadCell(*cell, value)) return value;
     ThrowMissing(_value);
   }
   std::optional<std::string> GetString(std::string_view _value) const { return GetValue<std::string>(_value); }
@@ -49,8 +50,9 @@ class ConfigBase {
 
   // Elements separated by ";"; one trailing ";" is dropped and empty pieces are skipped.
   template <class T>
-  std::vector<T> GetList(std::string_view key) const {
-    // Straight from the cell: the list needs no text copy of its own.
+  [[gnu::always_inline]] std::vector<T> GetList(std::string_view key) const {
+    // Straight from the cell: the list needs no text copy of its own. Made in the caller, as
+    // StringTool::GetList says why.
     const std::optional<std::string_view> cell = Line().Find(key);
     if (!cell || cell->empty()) return {};
     return ListOf<T>(StringTool::Trim(*cell));
@@ -102,7 +104,7 @@ class ConfigBase {
   }
   std::optional<std::string_view> LangCell(std::string_view key) const { return Line().Find(LangColumnKey(key)); }
   template <class T>
-  static std::vector<T> ListOf(std::string_view text);
+  [[gnu::always_inline]] static std::vector<T> ListOf(std::string_view text);
   engine::Vector3 VectorOf(std::string_view text, bool& ok) const;
   [[noreturn]] static void ThrowMissing(std::string_view key);
   [[noreturn]] static void ThrowNoLine();
@@ -112,7 +114,7 @@ class ConfigBase {
 };
 
 template <class T>
-std::vector<T> ConfigBase::ListOf(std::string_view s) {
+inline std::vector<T> ConfigBase::ListOf(std::string_view s) {
   if (!s.empty() && s.back() == ';') s.remove_suffix(1);
   return StringTool::GetList<T>(s, ';');
 }

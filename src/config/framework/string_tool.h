@@ -29,7 +29,7 @@ class StringTool {
       return std::optional<std::string>(std::in_place, Trim(*_value));
     } else {
       T value{};
-      if (!ReadValue(_value, value)) return std::nullopt;
+      if (!_value || !ReadCell(*_value, value)) return std::nullopt;
       return value;
     }
   }
@@ -37,11 +37,26 @@ class StringTool {
   // per-cell readers take this form: an optional returned from a call is stored on the stack piece
   // by piece and read back whole, which stalls every cell.
   template <class T>
-  static bool ReadValue(std::optional<std::string_view> _value, T& out);
-
-  // The text cut at every separator; pieces without a value (empty ones) are skipped.
+  static bool ReadValue(std::optional<std::string_view> _value, T& out) {
+    return _value && ReadCell(*_value, out);
+  }
+  // The same for a cell that is there (false for an empty one). The view goes in registers where
+  // an optional view goes through memory, its flag stored as a byte and read back in a word.
   template <class T>
-  static std::vector<T> GetList(std::string_view _strValue, char _strSplit);
+  static bool ReadCell(std::string_view _value, T& out);
+
+  // The text cut at every separator; pieces without a value (empty ones) are skipped. A list of
+  // plain numbers is made where it is asked for: a list handed back from a call is written to the
+  // stack a pointer at a time and read back two at once, which stalls every list cell.
+  template <class T>
+  [[gnu::always_inline]] static std::vector<T> GetList(std::string_view _strValue, char _strSplit) {
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+      T buffer[kShortList];
+      std::size_t count = 0;
+      if (ReadDigitList(_strValue, _strSplit, buffer, count)) return std::vector<T>(buffer, buffer + count);
+    }
+    return GetListOfPieces<T>(_strValue, _strSplit);
+  }
 
   // True when the text holds a character outside the Basic Multilingual Plane.
   static bool IsContainEmoji(std::string_view str);
@@ -87,6 +102,10 @@ class StringTool {
     return u > 0x20 && u < 0x80;
   }
   static std::string_view TrimEdges(std::string_view text);
+  // GetList for any list: short lists read into a buffer, longer ones piece by piece.
+  template <class T>
+  static std::vector<T> GetListOfPieces(std::string_view _strValue, char _strSplit);
+  static constexpr std::size_t kShortList = 16;
   // A list whose pieces are all empty or one to nine digits (nearly every list of numbers) read
   // in a single pass, the values as the general reading gives them; false for any other list.
   template <class T, std::size_t N>
@@ -183,9 +202,9 @@ E StringTool::ParseEnum(std::string_view text) {
 }
 
 template <class T>
-bool StringTool::ReadValue(std::optional<std::string_view> _value, T& out) {
-  if (!_value || _value->empty()) return false;
-  const std::string_view text = Trim(*_value);
+bool StringTool::ReadCell(std::string_view _value, T& out) {
+  if (_value.empty()) return false;
+  const std::string_view text = Trim(_value);
   if constexpr (std::is_same_v<T, std::string>) {
     out.assign(text.data(), text.size());
   } else if constexpr (std::is_enum_v<T>) {
@@ -212,22 +231,15 @@ bool StringTool::ReadValue(std::optional<std::string_view> _value, T& out) {
 }
 
 template <class T>
-std::vector<T> StringTool::GetList(std::string_view _strValue, char _strSplit) {
+std::vector<T> StringTool::GetListOfPieces(std::string_view _strValue, char _strSplit) {
   std::vector<T> list;
   if (_strValue.empty()) return list;
   if constexpr (std::is_trivially_copyable_v<T>) {
-    // Short lists of numbers (nearly all of them) are read in one pass into a buffer and copied
-    // out at their size; a longer one is read again below.
-    constexpr std::size_t kShort = 16;
+    // Short lists (nearly all of them) are read in one pass into a buffer and copied out at their
+    // size; a longer one is read again below.
+    constexpr std::size_t kShort = kShortList;
     T buffer[kShort];
     std::size_t count = 0;
-    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
-      if (ReadDigitList(_strValue, _strSplit, buffer, count)) {
-        list.assign(buffer, buffer + count);
-        return list;
-      }
-      count = 0;
-    }
     const char* const data = _strValue.data();
     const std::size_t size = _strValue.size();
     std::size_t start = 0;
@@ -238,7 +250,7 @@ std::vector<T> StringTool::GetList(std::string_view _strValue, char _strSplit) {
         fits = false;
         break;
       }
-      if (ReadValue(std::string_view(data + start, i - start), buffer[count])) ++count;
+      if (ReadCell(std::string_view(data + start, i - start), buffer[count])) ++count;
       start = i + 1;
     }
     if (fits) {
@@ -254,7 +266,7 @@ std::vector<T> StringTool::GetList(std::string_view _strValue, char _strSplit) {
     const std::size_t sep = _strValue.find(_strSplit, start);
     const std::size_t len = sep == std::string_view::npos ? std::string_view::npos : sep - start;
     T value{};
-    if (ReadValue(_strValue.substr(start, len), value)) list.push_back(std::move(value));
+    if (ReadCell(_strValue.substr(start, len), value)) list.push_back(std::move(value));
     if (sep == std::string_view::npos) break;
     start = sep + 1;
   }

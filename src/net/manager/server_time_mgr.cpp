@@ -36,7 +36,15 @@ void ServerTimeMgr::OnServerTimeStampSync(NetMsgData data) {
 
 std::uint32_t ServerTimeMgr::GetServerTimestamp() const {
   HOTFIX_RET(ServerTimeMgr, GetServerTimestamp);
-  const double stamp = std::trunc(DeviceUtcSeconds(ReadUtcMillis()) + clientServerDiff);
+  const std::int64_t millis = ReadUtcMillis();
+  // Within some 270 years of 1970 the sum in whole milliseconds, cut to seconds, is what the sum in
+  // doubles truncates to (its rounding stays far closer than a millisecond), without a division in
+  // doubles: the battle room reads the stamp every round.
+  constexpr std::int64_t kWholeMillis = std::int64_t{1} << 43;
+  if (millis > -kWholeMillis && millis < kWholeMillis) {
+    return static_cast<std::uint32_t>((millis + std::int64_t{clientServerDiff} * 1000) / 1000);
+  }
+  const double stamp = std::trunc(DeviceUtcSeconds(millis) + clientServerDiff);
   // Wraps like the 32-bit stamp it is.
   return static_cast<std::uint32_t>(static_cast<std::int64_t>(stamp));
 }
