@@ -180,13 +180,24 @@ std::uint32_t RuneTool::AddPetAttrValue(const ConfigTable<eRuneTypeDef, RuneType
   };
   const auto attr = static_cast<std::uint32_t>(_attr);
   if (attr >= 1 && attr <= 6) {
-    // For an attribute a stat can name, RuneStatsAddValue comes down to two comparisons.
-    sum([&](const pb::MsgRuneStatsInfo& stat) {
+    // For an attribute a stat can name, RuneStatsAddValue comes down to two comparisons. A stat of
+    // another attribute adds nothing: a sum that starts at +0 never becomes -0, so leaving out its
+    // +0 changes no bit, and the sums wait only on the stats that count.
+    const std::uint32_t percentType = attr + 100;
+    const float weightedBase = _weight * static_cast<float>(_baseValue);
+    const auto add = [&](float& total, const pb::MsgRuneStatsInfo& stat) {
       const std::uint32_t type = stat.statstype();
-      if (type == attr) return stat.statsvalue();
-      if (type == attr + 100) return _weight * static_cast<float>(_baseValue) * stat.statsvalue() / 100.0f;
-      return 0.0f;
-    });
+      if (type == attr) {
+        total += stat.statsvalue();
+      } else if (type == percentType) {
+        total += weightedBase * stat.statsvalue() / 100.0f;
+      }
+    };
+    for (const pb::MsgRuneDataInfo& rune : _runes) {
+      if (rune.runetype() == attr) ++count;
+      add(mainSum, rune.mainstats());
+      for (const pb::MsgRuneStatsInfo& sub : rune.substats()) add(subSum, sub);
+    }
   } else {
     sum([&](const pb::MsgRuneStatsInfo& stat) { return RuneStatsAddValue(_attr, _baseValue, stat, _weight); });
   }

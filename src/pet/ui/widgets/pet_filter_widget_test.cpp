@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "config/tables/pet_star_config.h"
 #include "engine/core/world.h"
 #include "engine/script/hook_slot.h"
 #include "engine/ui/ui_button.h"
@@ -238,6 +240,60 @@ TEST_F(PetFilterWidgetTest, FilterFollowsTheSpeciesRowHoweverTheTableChanges) {
   ASSERT_TRUE(engine::script::HookRegistry::Fill("PetConfigMgr", "__Hotfix_GetConfig", std::make_shared<Answer>(nullptr)));
   EXPECT_FALSE(widget->Filter(stray.get()));
   engine::script::HookRegistry::ClearAll();
+}
+
+// The rank values are kept between sorts: each change of the species or myth table, and a script
+// replacing the lookup, shows in the next comparison; a change elsewhere leaves the order.
+TEST_F(PetFilterWidgetTest, RankOrderFollowsTheSpeciesAndMythTablesHoweverTheyChange) {
+  using Table = decltype(PetConfigMgr::Instance().config);
+  const auto orange = [](std::int32_t id) {
+    auto row = std::make_shared<PetConfig>(*PetConfigMgr::Instance().GetConfig(id));
+    row->Rank = ePetRank::ePR_Orange;
+    return row;
+  };
+  struct Answer : engine::script::IHookTarget {
+    engine::script::Value Call(std::span<const engine::script::Value>) override { return engine::script::Value(nullptr); }
+  };
+  // 20: orange myth, 21: orange, 22: purple, 23: green.
+  const std::vector<PetPtr> pets{Pet(20, 2), Pet(21, 3), Pet(22, 4), Pet(23, 1)};
+  const struct {
+    const char* what;
+    void (*change)(const std::function<std::shared_ptr<PetConfig>(std::int32_t)>&);
+    std::vector<std::uint64_t> ids;
+  } cases[] = {
+      {"another table changed",
+       [](const auto&) { PetAdvancedConfigMgr::Instance().config.Set(9, std::make_shared<PetAdvancedConfig>()); },
+       {20, 21, 22, 23}},
+      {"row set anew", [](const auto& up) { PetConfigMgr::Instance().config.Set(1, up(1)); }, {20, 23, 21, 22}},
+      {"myth added", [](const auto&) { PetMythConfigMgr::Instance().config.Set(3, std::make_shared<PetMythConfig>()); },
+       {21, 20, 22, 23}},
+      {"myth removed", [](const auto&) { PetMythConfigMgr::Instance().config.Remove(2); }, {21, 20, 22, 23}},
+      {"table made anew",
+       [](const auto& up) {
+         auto row = up(4);
+         PetConfigMgr::Instance().config = Table();
+         PetConfigMgr::Instance().config.Set(4, row);
+       },
+       {22, 23, 21, 20}},
+      {"lookup replaced by a script",
+       [](const auto&) {
+         ASSERT_TRUE(engine::script::HookRegistry::Fill("PetConfigMgr", "__Hotfix_GetConfig", std::make_shared<Answer>()));
+       },
+       {23, 22, 21, 20}},
+  };
+  SortBy(2, Order::ePFWSO_Desc);
+  for (const auto& c : cases) {
+    pet_widget_test::FillTables();
+    ASSERT_EQ(Sorted(pets), (std::vector<std::uint64_t>{20, 21, 22, 23})) << c.what;
+    c.change(orange);
+    EXPECT_EQ(Sorted(pets), c.ids) << c.what;
+    std::vector<PetPtr> keyed = pets;
+    widget->SortPets(keyed);
+    std::vector<std::uint64_t> ids;
+    for (const PetPtr& p : keyed) ids.push_back(p->petobjid());
+    EXPECT_EQ(ids, c.ids) << "keyed, " << c.what;
+    engine::script::HookRegistry::ClearAll();
+  }
 }
 
 TEST_F(PetFilterWidgetTest, GridSortorOrdersMappedItemsByCompareAndUnmappedOnesFirst) {
