@@ -367,6 +367,57 @@ TEST_F(PetFilterWidgetTest, WholeListSortsAgreeWithCompareForNarrowAndWideIds) {
   }
 }
 
+// Long lists of few values are sorted one run per value: the keyed sorts, the sort of entries
+// taken in a given order and the grid's sort still give Compare's stable order, equal records
+// (same value, same id) in the order taken and unmapped items first.
+TEST_F(PetFilterWidgetTest, LongListsOfFewValuesSortAsComparePairByPair) {
+  constexpr std::size_t kCount = 300;
+  std::vector<PetPtr> pets;
+  for (std::size_t i = 0; i < kCount; ++i) {
+    auto pet = Pet(1000 + i % 170, static_cast<std::uint32_t>(1 + i % 5), static_cast<std::uint32_t>(1 + (i * 37) % 100),
+                   static_cast<std::uint32_t>((i * 13) % 31));
+    pet->set_degree(static_cast<std::uint32_t>((i * 5) % 9));
+    pets.push_back(pet);
+  }
+  std::vector<engine::Transform*> items;
+  for (std::size_t i = 0; i <= kCount; ++i) {
+    engine::GameObject* go = engine::GameObject::Create(std::to_string(i));
+    go->transform()->SetParent(uiRoot->transform(), false);
+    items.push_back(go->transform());
+    if (i % 60 != 7) widget->TransformToPetInfoDict()[go->transform()] = pets[i % kCount];
+  }
+  // Entries held in another order, taken in bag order through their indices.
+  std::vector<std::pair<std::uint32_t, PetPtr>> held;
+  std::vector<std::uint32_t> given(kCount);
+  for (std::size_t i = 0; i < kCount; ++i) {
+    const std::size_t at = (i * 7) % kCount;  // 7 and 300 share no factor
+    given[i] = static_cast<std::uint32_t>(at);
+  }
+  held.resize(kCount);
+  for (std::size_t i = 0; i < kCount; ++i) held[given[i]] = {static_cast<std::uint32_t>(i), pets[i]};
+  for (const Order order : {Order::ePFWSO_Desc, Order::ePFWSO_Asc}) {
+    for (std::int32_t type = 1; type <= 4; ++type) {
+      SortBy(type, order);
+      std::vector<PetPtr> want = pets;
+      std::stable_sort(want.begin(), want.end(), [&](const PetPtr& a, const PetPtr& b) { return widget->Compare(*a, *b) < 0; });
+      std::vector<PetPtr> keyed = pets;
+      widget->SortPets(keyed);
+      EXPECT_EQ(keyed, want) << "keyed, type " << type;
+      std::vector<std::pair<std::uint32_t, PetPtr>> entries = held;
+      widget->SortPets(entries, given);
+      std::vector<PetPtr> taken;
+      for (const auto& entry : entries) taken.push_back(entry.second);
+      EXPECT_EQ(taken, want) << "taken in the given order, type " << type;
+      std::vector<engine::Transform*> wantItems = items;
+      std::stable_sort(wantItems.begin(), wantItems.end(),
+                       [&](const engine::Transform* a, const engine::Transform* b) { return widget->CompareItems(a, b) < 0; });
+      std::vector<engine::Transform*> sortedItems = items;
+      widget->SortItems(sortedItems);
+      EXPECT_EQ(sortedItems, wantItems) << "grid items, type " << type;
+    }
+  }
+}
+
 TEST(PetSortKeyTest, KeysAndTheirNumericNameOrder) {
   const struct {
     std::int32_t type;
