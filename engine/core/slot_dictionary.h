@@ -15,10 +15,12 @@ namespace engine {
 
 // A number no earlier change of any dictionary has had: a cache keyed by it cannot mistake a
 // dictionary refilled (or made anew in the place of another) for the one it was built from.
-inline std::uint64_t NextChangeStamp() {
-  static std::atomic<std::uint64_t> last{0};
-  return last.fetch_add(1, std::memory_order_relaxed) + 1;
-}
+inline std::atomic<std::uint64_t> lastChangeStamp{0};
+inline std::uint64_t NextChangeStamp() { return lastChangeStamp.fetch_add(1, std::memory_order_relaxed) + 1; }
+// The newest stamp given out. It moves with every change of any dictionary, so a cache built on
+// several long-lived dictionaries tells in one read that none of them changed (a dictionary made
+// anew does not move it: such a cache must also be dropped with the dictionaries' owners).
+inline std::uint64_t LastChangeStamp() { return lastChangeStamp.load(std::memory_order_relaxed); }
 
 template <class K, class V, class Hash = std::hash<K>, class Eq = std::equal_to<K>>
 class SlotDictionary {

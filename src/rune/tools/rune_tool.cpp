@@ -47,6 +47,15 @@ const char* TypeSpritePart(eRuneTypeDef _type) {
   return n >= 1 && n <= 6 ? kParts[n - 1] : nullptr;
 }
 
+// Once per run; out of line, so the bonus sums keep a small frame.
+[[gnu::noinline, gnu::cold]] void WarnNoRuneTypeRow(eRuneTypeDef _attr) {
+  // The client's main thread and the local server's thread may both get here.
+  static std::atomic<bool> logged{false};
+  if (!logged.exchange(true)) {
+    ELOG_WARN("runes: no rune type row for attribute {}; runes add nothing to it", static_cast<std::int32_t>(_attr));
+  }
+}
+
 }  // namespace
 
 std::string RuneTool::GetRuneTypeSpriteName(eRuneTypeDef _type, eRuneRarityType _rarity) {
@@ -146,12 +155,6 @@ float RuneTool::RuneStatsAddValue(eRuneTypeDef _attr, std::uint32_t _baseValue, 
   return _weight * static_cast<float>(_baseValue) * _stat.statsvalue() / 100.0f;
 }
 
-std::uint32_t RuneTool::AddPetAttrValue(eRuneTypeDef _attr, std::uint32_t _baseValue,
-                                        const google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo>& _runes,
-                                        float _weight) {
-  return AddPetAttrValue(&RuneTypeConfigMgr::Instance().config, _attr, _baseValue, _runes, _weight);
-}
-
 std::uint32_t RuneTool::AddPetAttrValue(const ConfigTable<eRuneTypeDef, RuneTypeConfig>* _types, eRuneTypeDef _attr,
                                         std::uint32_t _baseValue,
                                         const google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo>& _runes,
@@ -159,12 +162,8 @@ std::uint32_t RuneTool::AddPetAttrValue(const ConfigTable<eRuneTypeDef, RuneType
   if (_types == nullptr) return 0;
   const auto* found = _types->Find(_attr);
   const RuneTypeConfig* typeRow = found == nullptr ? nullptr : found->get();
-  if (typeRow == nullptr) {
-    // The client's main thread and the local server's thread may both get here.
-    static std::atomic<bool> logged{false};
-    if (!logged.exchange(true)) {
-      ELOG_WARN("runes: no rune type row for attribute {}; runes add nothing to it", static_cast<std::int32_t>(_attr));
-    }
+  if (typeRow == nullptr) [[unlikely]] {
+    WarnNoRuneTypeRow(_attr);
     return 0;
   }
   // One pass counts the set and sums the stats, each sum in rune order.
@@ -180,18 +179,30 @@ std::uint32_t RuneTool::AddPetAttrValue(const ConfigTable<eRuneTypeDef, RuneType
   };
   const auto attr = static_cast<std::uint32_t>(_attr);
   if (attr >= 1 && attr <= 6) {
-    // For an attribute a stat can name, RuneStatsAddValue comes down to two comparisons.
-    sum([&](const pb::MsgRuneStatsInfo& stat) {
+    // For an attribute a stat can name, RuneStatsAddValue comes down to two comparisons. A stat of
+    // another attribute adds nothing: a sum that starts at +0 never becomes -0, so leaving out its
+    // +0 changes no bit, and the sums wait only on the stats that count.
+    const std::uint32_t percentType = attr + 100;
+    const float weightedBase = _weight * static_cast<float>(_baseValue);
+    const auto add = [&](float& total, const pb::MsgRuneStatsInfo& stat) {
       const std::uint32_t type = stat.statstype();
-      if (type == attr) return stat.statsvalue();
-      if (type == attr + 100) return _weight * static_cast<float>(_baseValue) * stat.statsvalue() / 100.0f;
-      return 0.0f;
-    });
+      if (type == attr) {
+        total += stat.statsvalue();
+      } else if (type == percentType) {
+        total += weightedBase * stat.statsvalue() / 100.0f;
+      }
+    };
+    for (const pb::MsgRuneDataInfo& rune : _runes) {
+      if (rune.runetype() == attr) ++count;
+      add(mainSum, rune.mainstats());
+      for (const pb::MsgRuneStatsInfo& sub : rune.substats()) add(subSum, sub);
+    }
   } else {
     sum([&](const pb::MsgRuneStatsInfo& stat) { return RuneStatsAddValue(_attr, _baseValue, stat, _weight); });
   }
-  // Most attributes have no set on: no division for them.
-  const std::uint32_t suits = typeRow->SuitNumber == 0 || count == 0 ? 0 : count / typeRow->SuitNumber;
+  // Most attributes have no set on, and a pet wears few: no division for none or one.
+  const std::uint32_t per = typeRow->SuitNumber;
+  const std::uint32_t suits = per == 0 || count < per ? 0 : (count - per < per ? 1 : count / per);
   const std::uint32_t percent = suits * typeRow->SuitPercent;
   const auto suitWeight = static_cast<std::int64_t>(_weight * static_cast<float>(percent));
   const std::uint32_t suitPart =

@@ -75,3 +75,10 @@ class RuneTool {
                                        const google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo>& _runes,
                                        float _weight);
 };
+
+// Inline: the pet maths asks it for every attribute of every pet.
+inline std::uint32_t RuneTool::AddPetAttrValue(eRuneTypeDef _attr, std::uint32_t _baseValue,
+                                               const google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo>& _runes,
+                                               float _weight) {
+  return AddPetAttrValue(&RuneTypeConfigMgr::Instance().config, _attr, _baseValue, _runes, _weight);
+}

@@ -137,8 +137,13 @@ void PetComputerContainer::Refresh(bool _reposition) {
     if (pet == nullptr || !listed(*pet)) continue;
     now.emplace_back(pos, &pet);
   }
-  TakeListed(now);
-  petFilterWidget->SortPets(petDict);
+  std::vector<std::uint32_t> order;
+  TakeListed(now, order);
+  if (order.empty()) {
+    petFilterWidget->SortPets(petDict);
+  } else {
+    petFilterWidget->SortPets(petDict, order);
+  }
   std::vector<std::uint32_t> keep;
   for (std::uint32_t k = 0; k < kItems && k < petDict.size(); ++k) keep.push_back(k);
   multiRowWrapContent->DeleteNoInList(keep);
@@ -154,33 +159,35 @@ void PetComputerContainer::Refresh(bool _reposition) {
   for (PetComputerGridItem* item : Items()) item->SetCheck(false);
 }
 
-void PetComputerContainer::TakeListed(const std::vector<std::pair<std::uint32_t, const PetInfoPtr*>>& _now) {
-  // A sort change lists the same pets: the held entries are put back in bag order by moves, so
-  // the records' shared counts are not touched twice per pet (positions are unique in the bag).
-  bool same = _now.size() == petDict.size();
-  std::vector<std::int32_t> at;  // by position: the held entry's index
+void PetComputerContainer::TakeListed(const std::vector<std::pair<std::uint32_t, const PetInfoPtr*>>& _now,
+                                      std::vector<std::uint32_t>& _order) {
+  // A sort change lists the same pets: the held entries stay where they are and the sort takes
+  // them in bag order through their indices, so the records' shared counts are not touched and no
+  // entry moves twice (positions are unique in the bag).
+  _order.clear();
+  bool same = _now.size() == petDict.size() && !_now.empty();
   std::uint32_t top = 0;
   if (same) {
     for (const auto& entry : petDict) top = std::max(top, entry.first);
     same = top <= 4 * petDict.size() + 1024;  // else the position table would be too big to fill
   }
   if (same) {
-    at.assign(std::size_t{top} + 1, -1);
+    std::vector<std::int32_t> at(std::size_t{top} + 1, -1);  // by position: the held entry's index
     for (std::size_t j = 0; j < petDict.size(); ++j) at[petDict[j].first] = static_cast<std::int32_t>(j);
+    _order.reserve(_now.size());
     for (const auto& [pos, pet] : _now) {
       if (pos > top || at[pos] < 0 || petDict[static_cast<std::size_t>(at[pos])].second != *pet) {
         same = false;
         break;
       }
+      _order.push_back(static_cast<std::uint32_t>(at[pos]));
     }
+    if (same) return;
+    _order.clear();
   }
   std::vector<std::pair<std::uint32_t, PetInfoPtr>> listed;
   listed.reserve(_now.size());
-  if (same) {
-    for (const auto& entry : _now) listed.push_back(std::move(petDict[static_cast<std::size_t>(at[entry.first])]));
-  } else {
-    for (const auto& [pos, pet] : _now) listed.emplace_back(pos, *pet);
-  }
+  for (const auto& [pos, pet] : _now) listed.emplace_back(pos, *pet);
   petDict = std::move(listed);
 }
 

@@ -72,8 +72,9 @@ class PetComputerContainer {
   void onSelectedPet(std::uint32_t _bagPos, PetInfoPtr _petInfo);
   void onUnSelectedPet(std::uint32_t _bagPos, PetInfoPtr _petInfo);
   void OnInitItem(std::int32_t _realIndex, engine::GameObject* _go);
-  // petDict becomes the listed (position, record) pairs, in the bag order given.
-  void TakeListed(const std::vector<std::pair<std::uint32_t, const PetInfoPtr*>>& _now);
+  // petDict becomes the listed (position, record) pairs, in the bag order given (_order empty), or
+  // keeps the same pairs where they are and _order gets their indices in that order.
+  void TakeListed(const std::vector<std::pair<std::uint32_t, const PetInfoPtr*>>& _now, std::vector<std::uint32_t>& _order);
   void LeaveBatchRelease();
   void MarkSelected();
   PetComputerGridItem* ItemOf(std::uint32_t _bagPos) const;

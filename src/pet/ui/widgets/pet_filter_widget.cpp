@@ -11,6 +11,7 @@
 #include "core/util/engine_extends.h"
 #include "core/util/hotfix_hook.h"
 #include "engine/core/game_object.h"
+#include "engine/core/instance_registry.h"
 #include "engine/ui/ui_grid.h"
 #include "pet/math/pet_math.h"
 #include "pet/tools/pet_myth_tool.h"
@@ -52,6 +53,8 @@ class RankValues {
       return nullptr;
     }
     RankValues& kept = Kept();
+    // Read before the tables: a change after it moves the newest stamp past it.
+    const std::uint64_t newest = engine::LastChangeStamp();
     // The stamps alone tell a table refilled or made anew: no two changes share one (an empty
     // table's 0 gives the same values as any other empty table).
     const auto& species = PetConfigMgr::Instance().config;
@@ -63,9 +66,19 @@ class RankValues {
       kept.speciesTable = &species;
       kept.values.assign(kKept, kNotYet);
       kept.rows.assign(kKept, nullptr);
-      PetFilterWidget::rankValueView = {kept.values.data(), kept.speciesStamp, kept.mythStamp};
-      PetFilterWidget::speciesRowView = {kept.rows.data(), &species, kept.speciesStamp};
+      if (!kept.dropRecorded) {
+        // The tables' owners go in a reset, and tables made anew move no stamp: the views go first.
+        kept.dropRecorded = true;
+        engine::InstanceRegistry::Record([] {
+          PetFilterWidget::rankValueView = {};
+          PetFilterWidget::speciesRowView = {};
+          Kept() = RankValues{};
+        });
+      }
     }
+    // Unchanged tables since the newest stamp: the views read in place until any dictionary changes.
+    PetFilterWidget::rankValueView = {kept.values.data(), newest};
+    PetFilterWidget::speciesRowView = {kept.rows.data(), newest};
     return &kept;
   }
 
@@ -110,6 +123,7 @@ class RankValues {
   const ConfigTable<std::int32_t, PetConfig>* speciesTable = nullptr;
   std::vector<std::int64_t> values;                      // by species id
   std::vector<const std::shared_ptr<PetConfig>*> rows;  // by species id; null where not yet looked up
+  bool dropRecorded = false;                             // the reset's clearing of the views is recorded
 };
 
 RankValues RankValues::kept;
@@ -145,6 +159,41 @@ struct PackEntry {
   std::uint64_t id;
   bool ranked;
 };
+
+// Packed words in ascending order. Few distinct values (levels, stars, ranks) are first dealt into
+// one run per value, the unranked words first, and each run sorted on its own: the order one sort
+// of the whole gives, with far fewer comparisons. `valueShift` and `vBits` place the value field.
+template <class Word>
+void SortPackedWords(std::vector<Word>& words, std::uint64_t vRange, int valueShift, int vBits) {
+  constexpr int kWordBits = static_cast<int>(sizeof(Word) * 8);
+  constexpr std::size_t kMaxRuns = 1024;
+  const std::size_t n = words.size();
+  if (n < 64 || vRange >= kMaxRuns || vRange + 2 > n) {
+    std::sort(words.begin(), words.end());
+    return;
+  }
+  const std::size_t runs = static_cast<std::size_t>(vRange) + 2;  // 0: unranked; 1 + v: value v
+  const Word valueMask = (Word{1} << vBits) - 1;
+  const auto runOf = [&](Word w) -> std::size_t {
+    return (w >> (kWordBits - 1)) == 0 ? 0 : 1 + static_cast<std::size_t>((w >> valueShift) & valueMask);
+  };
+  std::array<std::uint32_t, kMaxRuns + 2> next;  // each run's next place
+  std::fill_n(next.begin(), runs, 0u);
+  for (const Word w : words) {
+    const std::size_t r = runOf(w);
+    if (r + 1 < runs) ++next[r + 1];
+  }
+  for (std::size_t r = 1; r < runs; ++r) next[r] += next[r - 1];
+  std::vector<Word> dealt(n);
+  for (const Word w : words) dealt[next[runOf(w)]++] = w;
+  // Each run now ends where the next begins.
+  std::size_t begin = 0;
+  for (std::size_t r = 0; r < runs; ++r) {
+    std::sort(dealt.begin() + static_cast<std::ptrdiff_t>(begin), dealt.begin() + static_cast<std::ptrdiff_t>(next[r]));
+    begin = next[r];
+  }
+  words.swap(dealt);
+}
 
 // The entries' order as sorted 64-bit words, each ending in its entry's index (the low `indexBits`
 // bits): a rank flag, the value and the id as offsets from their lowest, then the index, so one
@@ -192,7 +241,7 @@ bool PackedOrder(const std::vector<PackEntry>& entries, bool desc, bool keepOrde
     }
     words.push_back(word);
   }
-  std::sort(words.begin(), words.end());
+  SortPackedWords(words, vRange, idBits + idxBits, vBits);
   indexBits = idxBits;
   return true;
 }
@@ -287,8 +336,17 @@ const pb::MsgPetInfo* RecordOf(const std::pair<std::uint32_t, std::shared_ptr<pb
 }  // namespace
 
 template <class Entry>
-void PetFilterWidget::SortKeyed(std::vector<Entry>& _pets) const {
-  if (sortOrder == Order::ePFWSO_None) return;
+void PetFilterWidget::SortKeyed(std::vector<Entry>& _pets, const std::vector<std::uint32_t>* _given) const {
+  const std::size_t taken = _given != nullptr ? _given->size() : _pets.size();
+  const auto index = [&](std::size_t k) -> std::size_t { return _given != nullptr ? (*_given)[k] : k; };
+  if (sortOrder == Order::ePFWSO_None) {
+    if (_given == nullptr) return;
+    std::vector<Entry> kept;
+    kept.reserve(taken);
+    for (std::size_t k = 0; k < taken; ++k) kept.push_back(std::move(_pets[index(k)]));
+    _pets = std::move(kept);
+    return;
+  }
   // Small plain keys are sorted and the entries moved once into their places afterwards: one packed
   // word per entry where the ranges allow, else the value (sign bit flipped, so unsigned order is
   // signed order) and the id as one 128-bit key, taken bitwise-inverted for the descending order.
@@ -301,25 +359,29 @@ void PetFilterWidget::SortKeyed(std::vector<Entry>& _pets) const {
   // Entries without a record leave the list.
   std::vector<PackEntry> entries;
   std::vector<std::size_t> at;
-  entries.reserve(_pets.size());
-  at.reserve(_pets.size());
+  entries.reserve(taken);
+  at.reserve(taken);
   if (sortType == 5) {
     // Fight powers for the whole list at once.
     std::vector<const pb::MsgPetInfo*> records;
-    records.reserve(_pets.size());
-    for (const auto& pet : _pets) records.push_back(RecordOf(pet));
+    records.reserve(taken);
+    for (std::size_t k = 0; k < taken; ++k) records.push_back(RecordOf(_pets[index(k)]));
     std::vector<std::uint32_t> powers(records.size());
     PetMath::GetPetFightPowers(records, powers);
-    for (std::size_t i = 0; i < records.size(); ++i) {
-      if (records[i] == nullptr) continue;
-      entries.push_back({powers[i], records[i]->petobjid(), true});
-      at.push_back(i);
+    for (std::size_t k = 0; k < records.size(); ++k) {
+      if (records[k] == nullptr) continue;
+      entries.push_back({powers[k], records[k]->petobjid(), true});
+      at.push_back(index(k));
     }
   } else {
-    for (std::size_t i = 0; i < _pets.size(); ++i) {
+    // The kept rank values are found once for the list.
+    RankValues* ranks = sortType == 2 ? RankValues::Current() : nullptr;
+    for (std::size_t k = 0; k < taken; ++k) {
+      const std::size_t i = index(k);
       const pb::MsgPetInfo* record = RecordOf(_pets[i]);
       if (record == nullptr) continue;
-      entries.push_back({SortValue(sortType, *record), record->petobjid(), true});
+      const std::int64_t value = ranks != nullptr ? ranks->Of(*record) : SortValue(sortType, *record);
+      entries.push_back({value, record->petobjid(), true});
       at.push_back(i);
     }
   }
@@ -356,6 +418,11 @@ void PetFilterWidget::SortPets(std::vector<const std::shared_ptr<pb::MsgPetInfo>
 
 void PetFilterWidget::SortPets(std::vector<std::pair<std::uint32_t, std::shared_ptr<pb::MsgPetInfo>>>& _pets) const {
   SortKeyed(_pets);
+}
+
+void PetFilterWidget::SortPets(std::vector<std::pair<std::uint32_t, std::shared_ptr<pb::MsgPetInfo>>>& _pets,
+                               const std::vector<std::uint32_t>& _given) const {
+  SortKeyed(_pets, &_given);
 }
 
 std::int32_t PetFilterWidget::CompareItems(const engine::Transform* _lhs, const engine::Transform* _rhs) const {

@@ -14,6 +14,7 @@
 #include "config/tables/pet_config.h"
 #include "core/util/hotfix_hook.h"
 #include "engine/core/object.h"
+#include "engine/core/slot_dictionary.h"
 #include "engine/ui/ui_widget.h"
 #include "pet/ui/widgets/pet_icon_widget.h"
 #include "proto/pet.pb.h"
@@ -86,6 +87,10 @@ class PetFilterWidget {
   void SortPets(std::vector<const std::shared_ptr<pb::MsgPetInfo>*>& _pets) const;
   // The same order over (bag position, record) entries.
   void SortPets(std::vector<std::pair<std::uint32_t, std::shared_ptr<pb::MsgPetInfo>>>& _pets) const;
+  // The order SortPets gives the entries taken in the given order (indices into _pets, each entry
+  // once), without moving them into it first.
+  void SortPets(std::vector<std::pair<std::uint32_t, std::shared_ptr<pb::MsgPetInfo>>>& _pets,
+                const std::vector<std::uint32_t>& _given) const;
 
   // Every type and rank passes again and the drop-down closes; type and direction are kept.
   void Reset();
@@ -111,8 +116,9 @@ class PetFilterWidget {
   engine::UILabel* GetFilterLabel() const { return filterLabel.Get(); }
 
  private:
+  // _given: the indices of the entries in the order taken, or null for their order in _pets.
   template <class Entry>
-  void SortKeyed(std::vector<Entry>& _pets) const;
+  void SortKeyed(std::vector<Entry>& _pets, const std::vector<std::uint32_t>* _given = nullptr) const;
   // Compare's first comparison for the types that look rows up (rank, fight power).
   std::int32_t CompareLookedUp(const pb::MsgPetInfo& _a, const pb::MsgPetInfo& _b) const;
   // Filter of a row without asking for a script's replacement.
@@ -122,25 +128,27 @@ class PetFilterWidget {
 
  public:
   // The kept rank values by species id (below kIds; kNotYet where not yet worked out) and the
-  // species and myth tables' stamps they were worked out at: Compare reads them in place while
-  // both stamps hold and no script replaces the species lookup, else asks CompareLookedUp.
+  // newest change stamp of any dictionary when the species and myth tables were last found
+  // unchanged: Compare reads them in place while no dictionary changed since and no script
+  // replaces the species lookup, else asks CompareLookedUp (which finds the tables unchanged
+  // again, or starts over). Cleared with the tables' owners.
   struct RankValueView {
     static constexpr std::uint32_t kIds = 4096;
     static constexpr std::int64_t kNotYet = INT64_MIN;
     const std::int64_t* values = nullptr;
-    std::uint64_t speciesStamp = 0;
-    std::uint64_t mythStamp = 0;
+    std::uint64_t changeStamp = 0;
   };
   static RankValueView rankValueView;
 
   // The species table's entries by species id (below kIds; null where not yet looked up), kept
-  // while the table and its stamp are the ones they were found in: Filter reads the row through
-  // them while no script replaces the lookup or the row's filter, else asks FilterLookedUp.
+  // while the table and its stamp are the ones they were found in, and the newest change stamp of
+  // any dictionary when that was last checked: Filter reads the row through them while no
+  // dictionary changed since and no script replaces the lookup or the row's filter, else asks
+  // FilterLookedUp. Cleared with the table's owner.
   struct SpeciesRowView {
     static constexpr std::uint32_t kIds = RankValueView::kIds;
     const std::shared_ptr<PetConfig>* const* rows = nullptr;
-    const void* table = nullptr;
-    std::uint64_t stamp = 0;
+    std::uint64_t changeStamp = 0;
   };
   static SpeciesRowView speciesRowView;
 
@@ -188,8 +196,7 @@ inline bool PetFilterWidget::Filter(const pb::MsgPetInfo* _petInfo) const {
   const std::uint32_t id = _petInfo->petcfgid();
   if (view.rows != nullptr && id < SpeciesRowView::kIds) [[likely]] {
     const std::shared_ptr<PetConfig>* row = view.rows[id];
-    const auto& table = PetConfigMgr::Instance().config;
-    if (row != nullptr && view.stamp == table.Changes() && view.table == &table &&
+    if (row != nullptr && view.changeStamp == engine::LastChangeStamp() &&
         HOTFIX_SLOT_(PetConfigMgr, "__Hotfix_GetConfig").target == nullptr &&
         HOTFIX_SLOT_(PetFilterWidget, "__Hotfix_Filter_0").target == nullptr) [[likely]] {
       return PassesRow(row->get());
@@ -220,8 +227,7 @@ inline std::int32_t PetFilterWidget::Compare(const pb::MsgPetInfo& _lhs, const p
         const std::int64_t vx = view.values[x];
         const std::int64_t vy = view.values[y];
         const std::uint64_t stale =
-            (view.speciesStamp ^ PetConfigMgr::Instance().config.Changes()) |
-            (view.mythStamp ^ PetMythConfigMgr::Instance().config.Changes()) |
+            (view.changeStamp ^ engine::LastChangeStamp()) |
             reinterpret_cast<std::uintptr_t>(HOTFIX_SLOT_(PetConfigMgr, "__Hotfix_GetConfig").target);
         if (((vx == RankValueView::kNotYet) | (vy == RankValueView::kNotYet) | (stale != 0)) == 0) [[likely]] {
           result = cmp(vx, vy);

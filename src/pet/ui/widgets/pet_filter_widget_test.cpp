@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "config/tables/pet_star_config.h"
 #include "engine/core/world.h"
 #include "engine/script/hook_slot.h"
 #include "engine/ui/ui_button.h"
@@ -240,6 +242,60 @@ TEST_F(PetFilterWidgetTest, FilterFollowsTheSpeciesRowHoweverTheTableChanges) {
   engine::script::HookRegistry::ClearAll();
 }
 
+// The rank values are kept between sorts: each change of the species or myth table, and a script
+// replacing the lookup, shows in the next comparison; a change elsewhere leaves the order.
+TEST_F(PetFilterWidgetTest, RankOrderFollowsTheSpeciesAndMythTablesHoweverTheyChange) {
+  using Table = decltype(PetConfigMgr::Instance().config);
+  const auto orange = [](std::int32_t id) {
+    auto row = std::make_shared<PetConfig>(*PetConfigMgr::Instance().GetConfig(id));
+    row->Rank = ePetRank::ePR_Orange;
+    return row;
+  };
+  struct Answer : engine::script::IHookTarget {
+    engine::script::Value Call(std::span<const engine::script::Value>) override { return engine::script::Value(nullptr); }
+  };
+  // 20: orange myth, 21: orange, 22: purple, 23: green.
+  const std::vector<PetPtr> pets{Pet(20, 2), Pet(21, 3), Pet(22, 4), Pet(23, 1)};
+  const struct {
+    const char* what;
+    void (*change)(const std::function<std::shared_ptr<PetConfig>(std::int32_t)>&);
+    std::vector<std::uint64_t> ids;
+  } cases[] = {
+      {"another table changed",
+       [](const auto&) { PetAdvancedConfigMgr::Instance().config.Set(9, std::make_shared<PetAdvancedConfig>()); },
+       {20, 21, 22, 23}},
+      {"row set anew", [](const auto& up) { PetConfigMgr::Instance().config.Set(1, up(1)); }, {20, 23, 21, 22}},
+      {"myth added", [](const auto&) { PetMythConfigMgr::Instance().config.Set(3, std::make_shared<PetMythConfig>()); },
+       {21, 20, 22, 23}},
+      {"myth removed", [](const auto&) { PetMythConfigMgr::Instance().config.Remove(2); }, {21, 20, 22, 23}},
+      {"table made anew",
+       [](const auto& up) {
+         auto row = up(4);
+         PetConfigMgr::Instance().config = Table();
+         PetConfigMgr::Instance().config.Set(4, row);
+       },
+       {22, 23, 21, 20}},
+      {"lookup replaced by a script",
+       [](const auto&) {
+         ASSERT_TRUE(engine::script::HookRegistry::Fill("PetConfigMgr", "__Hotfix_GetConfig", std::make_shared<Answer>()));
+       },
+       {23, 22, 21, 20}},
+  };
+  SortBy(2, Order::ePFWSO_Desc);
+  for (const auto& c : cases) {
+    pet_widget_test::FillTables();
+    ASSERT_EQ(Sorted(pets), (std::vector<std::uint64_t>{20, 21, 22, 23})) << c.what;
+    c.change(orange);
+    EXPECT_EQ(Sorted(pets), c.ids) << c.what;
+    std::vector<PetPtr> keyed = pets;
+    widget->SortPets(keyed);
+    std::vector<std::uint64_t> ids;
+    for (const PetPtr& p : keyed) ids.push_back(p->petobjid());
+    EXPECT_EQ(ids, c.ids) << "keyed, " << c.what;
+    engine::script::HookRegistry::ClearAll();
+  }
+}
+
 TEST_F(PetFilterWidgetTest, GridSortorOrdersMappedItemsByCompareAndUnmappedOnesFirst) {
   engine::UIGrid* grid = engine::GameObject::Create("Grid")->AddComponent<engine::UIGrid>();
   grid->transform()->SetParent(uiRoot->transform(), false);
@@ -307,6 +363,57 @@ TEST_F(PetFilterWidgetTest, WholeListSortsAgreeWithCompareForNarrowAndWideIds) {
         for (engine::Transform* t : grid->GetChildList()) order += t->gameObject()->name();
         EXPECT_EQ(order, expected) << set.what << " grid, type " << type;
       }
+    }
+  }
+}
+
+// Long lists of few values are sorted one run per value: the keyed sorts, the sort of entries
+// taken in a given order and the grid's sort still give Compare's stable order, equal records
+// (same value, same id) in the order taken and unmapped items first.
+TEST_F(PetFilterWidgetTest, LongListsOfFewValuesSortAsComparePairByPair) {
+  constexpr std::size_t kCount = 300;
+  std::vector<PetPtr> pets;
+  for (std::size_t i = 0; i < kCount; ++i) {
+    auto pet = Pet(1000 + i % 170, static_cast<std::uint32_t>(1 + i % 5), static_cast<std::uint32_t>(1 + (i * 37) % 100),
+                   static_cast<std::uint32_t>((i * 13) % 31));
+    pet->set_degree(static_cast<std::uint32_t>((i * 5) % 9));
+    pets.push_back(pet);
+  }
+  std::vector<engine::Transform*> items;
+  for (std::size_t i = 0; i <= kCount; ++i) {
+    engine::GameObject* go = engine::GameObject::Create(std::to_string(i));
+    go->transform()->SetParent(uiRoot->transform(), false);
+    items.push_back(go->transform());
+    if (i % 60 != 7) widget->TransformToPetInfoDict()[go->transform()] = pets[i % kCount];
+  }
+  // Entries held in another order, taken in bag order through their indices.
+  std::vector<std::pair<std::uint32_t, PetPtr>> held;
+  std::vector<std::uint32_t> given(kCount);
+  for (std::size_t i = 0; i < kCount; ++i) {
+    const std::size_t at = (i * 7) % kCount;  // 7 and 300 share no factor
+    given[i] = static_cast<std::uint32_t>(at);
+  }
+  held.resize(kCount);
+  for (std::size_t i = 0; i < kCount; ++i) held[given[i]] = {static_cast<std::uint32_t>(i), pets[i]};
+  for (const Order order : {Order::ePFWSO_Desc, Order::ePFWSO_Asc}) {
+    for (std::int32_t type = 1; type <= 4; ++type) {
+      SortBy(type, order);
+      std::vector<PetPtr> want = pets;
+      std::stable_sort(want.begin(), want.end(), [&](const PetPtr& a, const PetPtr& b) { return widget->Compare(*a, *b) < 0; });
+      std::vector<PetPtr> keyed = pets;
+      widget->SortPets(keyed);
+      EXPECT_EQ(keyed, want) << "keyed, type " << type;
+      std::vector<std::pair<std::uint32_t, PetPtr>> entries = held;
+      widget->SortPets(entries, given);
+      std::vector<PetPtr> taken;
+      for (const auto& entry : entries) taken.push_back(entry.second);
+      EXPECT_EQ(taken, want) << "taken in the given order, type " << type;
+      std::vector<engine::Transform*> wantItems = items;
+      std::stable_sort(wantItems.begin(), wantItems.end(),
+                       [&](const engine::Transform* a, const engine::Transform* b) { return widget->CompareItems(a, b) < 0; });
+      std::vector<engine::Transform*> sortedItems = items;
+      widget->SortItems(sortedItems);
+      EXPECT_EQ(sortedItems, wantItems) << "grid items, type " << type;
     }
   }
 }
