@@ -30,20 +30,9 @@ constexpr std::size_t kTalkInsertionSortMax = 64;
 
 // The target types a quest's responder acts on (a look at or hand-in of a pet, an egg or a rune);
 // most of a responder's slots are none of these and need not leave the walk.
-constexpr bool IsTakenBackTargetType(eQuestTargetType _type) {
-  switch (_type) {
-    case eQuestTargetType::eQTT_NpcLookPet:
-    case eQuestTargetType::eQTT_GiveNpcPet:
-    case eQuestTargetType::eQTT_GiveNpcPetLv:
-    case eQuestTargetType::eQTT_GiveNpcPetSex:
-    case eQuestTargetType::eQTT_SwitchPetWithNpc:
-    case eQuestTargetType::eQTT_GiveNpcEgg:
-    case eQuestTargetType::eQTT_NpcLookRune:
-    case eQuestTargetType::eQTT_GiveNpcRune:
-      return true;
-    default:
-      return false;
-  }
+bool IsTakenBackTargetType(eQuestTargetType _type) {
+  return _type == eQuestTargetType::eQTT_GiveNpcEgg || _type == eQuestTargetType::eQTT_NpcLookRune ||
+         _type == eQuestTargetType::eQTT_GiveNpcRune || QuestPetTool::IsGiveNpcPetQuestTargetType(_type);
 }
 
 using TypedTalkItems = std::vector<std::pair<std::uint32_t, NpcTalkItem>>;
