@@ -67,19 +67,6 @@ std::uint32_t ReadyCount(const QuestInfo& _quest, bool _wantEgg, const std::func
 
 }  // namespace
 
-bool QuestPetTool::IsGiveNpcPetQuestTargetType(eQuestTargetType _type) {
-  switch (_type) {
-    case eQuestTargetType::eQTT_NpcLookPet:
-    case eQuestTargetType::eQTT_GiveNpcPet:
-    case eQuestTargetType::eQTT_GiveNpcPetLv:
-    case eQuestTargetType::eQTT_GiveNpcPetSex:
-    case eQuestTargetType::eQTT_SwitchPetWithNpc:
-      return true;
-    default:
-      return false;
-  }
-}
-
 std::vector<QuestSelectPetInfo> QuestPetTool::GetAllQuestGiveNpcPet(const QuestTargetInfo& _target) {
   return Candidates(_target, false);
 }

@@ -18,7 +18,19 @@ struct QuestSelectPetInfo {
 
 class QuestPetTool {
  public:
-  static bool IsGiveNpcPetQuestTargetType(eQuestTargetType _type);
+  // Inline: the NPC talk asks it of every open slot of a quest the NPC takes back.
+  static bool IsGiveNpcPetQuestTargetType(eQuestTargetType _type) {
+    switch (_type) {
+      case eQuestTargetType::eQTT_NpcLookPet:
+      case eQuestTargetType::eQTT_GiveNpcPet:
+      case eQuestTargetType::eQTT_GiveNpcPetLv:
+      case eQuestTargetType::eQTT_GiveNpcPetSex:
+      case eQuestTargetType::eQTT_SwitchPetWithNpc:
+        return true;
+      default:
+        return false;
+    }
+  }
   static std::vector<QuestSelectPetInfo> GetAllQuestGiveNpcPet(const QuestTargetInfo& _target);
   static bool IsQuestTargetGiveNpcPetCatchAll(const QuestTargetInfo& _target, std::vector<std::uint64_t>& _reserve);
   static std::uint32_t GetFinshGiveNpcPetCatchQuestCnt(const QuestInfo& _quest);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,27 @@ TEST_F(QuestTalkTest, TheTargetWalkStopsAtTheFirstEmptySlotAndSkipsDoneTargets) 
   Quest(6, eQuestType::eQT_Branch, {});
   Full({Info(Base(6, E::eQS_InComplete), {{31, 1, true}, {32, 0, false}})});
   EXPECT_EQ(Items(NpcObjId(1001)), (std::vector<Kind>{{6, QNTT_Fight_Target, 0}}));
+}
+
+TEST_F(QuestTalkTest, ManyItemsKeepTheWalkOrderWithinEachQuestType) {
+  for (std::uint32_t count : {5u, 64u, 65u, 150u}) {
+    SCOPED_TRACE(count);
+    std::vector<pb::MsgQuestInfo> infos;
+    for (std::uint32_t q = 1; q <= count; ++q) {
+      Target(1000 + q, TT::eQTT_TalkWithNpc, 1001);
+      Quest(q, q % 3 == 0 ? eQuestType::eQT_MainLine : eQuestType::eQT_Branch, {});
+      infos.push_back(Info(Base(q, E::eQS_InComplete), {{1000 + q, 0, false}}));
+    }
+    Full(infos);
+    std::vector<std::pair<std::uint32_t, Kind>> walked;
+    for (const QuestInfoPtr& quest : QuestMgr::Instance().GetAllQuestInfo()) {
+      walked.push_back({static_cast<std::uint32_t>(quest->questCfg->QuestType), Kind{quest->questId, QNTT_Talk_Target, 0}});
+    }
+    std::stable_sort(walked.begin(), walked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Kind> expected;
+    for (const auto& [type, kind] : walked) expected.push_back(kind);
+    EXPECT_EQ(Items(NpcObjId(1001)), expected);
+  }
 }
 
 TEST_F(QuestTalkTest, CarryingOutAnItemSendsTheAcceptTheRewardOrTheCommand) {

@@ -26,66 +26,105 @@ std::uint32_t TypeOf(const QuestInfo& _quest) {
   return _quest.questCfg != nullptr ? static_cast<std::uint32_t>(_quest.questCfg->QuestType) : 0;
 }
 
+constexpr std::size_t kTalkInsertionSortMax = 64;
+
+// The target types a quest's responder acts on (a look at or hand-in of a pet, an egg or a rune);
+// most of a responder's slots are none of these and need not leave the walk.
+bool IsTakenBackTargetType(eQuestTargetType _type) {
+  return _type == eQuestTargetType::eQTT_GiveNpcEgg || _type == eQuestTargetType::eQTT_NpcLookRune ||
+         _type == eQuestTargetType::eQTT_GiveNpcRune || QuestPetTool::IsGiveNpcPetQuestTargetType(_type);
+}
+
+using TypedTalkItems = std::vector<std::pair<std::uint32_t, NpcTalkItem>>;
+
+void AddTalkItem(TypedTalkItems& _typed, const QuestInfo& _quest, QuestNPCTalkType _kind, std::uint32_t _param3) {
+  _typed.emplace_back(TypeOf(_quest), QuestTargetTalkTool::createNpcTalkItem(_quest, _kind, _param3));
+}
+
+// The items of one open slot that is at the NPC or whose quest the NPC takes back. Few slots get
+// here; kept out of line so the walk over every slot stays small.
+[[gnu::noinline]] void AddTalkSlotItems(TypedTalkItems& _typed, const QuestInfo& _quest, const QuestTargetInfo& _slot,
+                                        const QuestTargetConfig& _row, std::uint32_t _npcCfgId, bool _atResponder) {
+  if (_row.Param1 == _npcCfgId) {
+    switch (_row.TargetType) {
+      case eQuestTargetType::eQTT_TalkWithNpc: AddTalkItem(_typed, _quest, QNTT_Talk_Target, 0); break;
+      case eQuestTargetType::eQTT_FightWithNpc: AddTalkItem(_typed, _quest, QNTT_Fight_Target, 0); break;
+      case eQuestTargetType::eQTT_GiveNpcItem:
+        if (ItemMgr::Instance().IsContain(_row.Param2)) AddTalkItem(_typed, _quest, QNTT_GiveNpcItem, _row.Param2);
+        break;
+      case eQuestTargetType::eQTT_NoForceNpc: AddTalkItem(_typed, _quest, QNTT_NoForceFight, 0); break;
+      case eQuestTargetType::eQTT_SelectInitPet: AddTalkItem(_typed, _quest, QNTT_Select_Init_Pet, 0); break;
+      default: break;
+    }
+  }
+  if (!_atResponder) return;
+  if (_row.TargetType == eQuestTargetType::eQTT_NpcLookPet) {
+    std::vector<std::uint64_t> reserve;
+    if (QuestPetTool::IsQuestTargetGiveNpcPetCatchAll(_slot, reserve)) AddTalkItem(_typed, _quest, QNTT_NpcLookPet, _row.Param1);
+  } else if (QuestPetTool::IsGiveNpcPetQuestTargetType(_row.TargetType)) {
+    AddTalkItem(_typed, _quest, QNTT_Give_Npc_Pet, 0);
+  } else if (_row.TargetType == eQuestTargetType::eQTT_GiveNpcEgg) {
+    AddTalkItem(_typed, _quest, QNTT_GiveNpcEgg, 0);
+  } else if (_row.TargetType == eQuestTargetType::eQTT_NpcLookRune) {
+    if (QuestRuneTool::GetRuneNumber(&_row) != 0) AddTalkItem(_typed, _quest, QNTT_NpcLookRune, _row.Param1);
+  } else if (_row.TargetType == eQuestTargetType::eQTT_GiveNpcRune) {
+    AddTalkItem(_typed, _quest, QNTT_GiveNpcRune, _row.Param2);
+  }
+}
+
+// Stable, as std::stable_sort; a talk's few items are sorted in place, with no buffer to allocate.
+void StableSortByType(std::vector<std::pair<std::uint32_t, NpcTalkItem>>& _typed) {
+  if (_typed.size() > kTalkInsertionSortMax) {
+    std::stable_sort(_typed.begin(), _typed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return;
+  }
+  for (std::size_t i = 1; i < _typed.size(); ++i) {
+    if (!(_typed[i].first < _typed[i - 1].first)) continue;
+    auto moving = std::move(_typed[i]);
+    std::size_t j = i;
+    for (; j > 0 && moving.first < _typed[j - 1].first; --j) _typed[j] = std::move(_typed[j - 1]);
+    _typed[j] = std::move(moving);
+  }
+}
+
 }  // namespace
 
 NpcTalkItem QuestTargetTalkTool::createNpcTalkItem(const QuestInfo& _quest, QuestNPCTalkType _kind, std::uint32_t _param3) {
   return NpcTalkItem{{_quest.questId, static_cast<std::uint32_t>(_kind), _param3}, &QuestMgr::Instance()};
 }
 
-std::vector<NpcTalkItem> QuestTargetTalkTool::BuildItems(std::uint32_t _npcId, const std::vector<const QuestInfo*>& _quests,
-                                                         const std::vector<const QuestInfo*>& _offered,
-                                                         const std::vector<const QuestInfo*>& _takenBack) {
-  std::vector<NpcTalkItem> items;
+bool QuestTargetTalkTool::BeginItems(std::uint32_t _npcId, ItemBuild& _build) {
   auto* npc = dynamic_cast<NpcObject*>(SceneObjectMgr::Instance().GetObject(eGOT_Npc, _npcId));
-  if (npc == nullptr || npc->GetNpcConfig() == nullptr) return items;
-  const std::uint32_t npcCfgId = npc->GetNpcConfig()->ID;
-  // Sorting by quest type needs each item's type; kept beside the item instead of looked up again.
-  std::vector<std::pair<std::uint32_t, NpcTalkItem>> typed;
-  const auto add = [&](const QuestInfo& quest, QuestNPCTalkType kind, std::uint32_t param3) {
-    typed.emplace_back(TypeOf(quest), createNpcTalkItem(quest, kind, param3));
-  };
-  for (const QuestInfo* quest : _quests) {
-    if (quest->questStatus != eQuestStatus::eQS_InComplete) continue;
-    const bool atResponder = quest->npcResponserId == _npcId;
-    for (const auto& slot : quest->targetInfo) {
-      if (!slot) break;
-      if (slot->isCompleted || slot->questTargetCfg == nullptr) continue;
-      const QuestTargetConfig& row = *slot->questTargetCfg;
-      if (row.Param1 == npcCfgId) {
-        switch (row.TargetType) {
-          case eQuestTargetType::eQTT_TalkWithNpc: add(*quest, QNTT_Talk_Target, 0); break;
-          case eQuestTargetType::eQTT_FightWithNpc: add(*quest, QNTT_Fight_Target, 0); break;
-          case eQuestTargetType::eQTT_GiveNpcItem:
-            if (ItemMgr::Instance().IsContain(row.Param2)) add(*quest, QNTT_GiveNpcItem, row.Param2);
-            break;
-          case eQuestTargetType::eQTT_NoForceNpc: add(*quest, QNTT_NoForceFight, 0); break;
-          case eQuestTargetType::eQTT_SelectInitPet: add(*quest, QNTT_Select_Init_Pet, 0); break;
-          default: break;
-        }
-      }
-      if (!atResponder) continue;
-      if (row.TargetType == eQuestTargetType::eQTT_NpcLookPet) {
-        std::vector<std::uint64_t> reserve;
-        if (QuestPetTool::IsQuestTargetGiveNpcPetCatchAll(*slot, reserve)) add(*quest, QNTT_NpcLookPet, row.Param1);
-      } else if (QuestPetTool::IsGiveNpcPetQuestTargetType(row.TargetType)) {
-        add(*quest, QNTT_Give_Npc_Pet, 0);
-      } else if (row.TargetType == eQuestTargetType::eQTT_GiveNpcEgg) {
-        add(*quest, QNTT_GiveNpcEgg, 0);
-      } else if (row.TargetType == eQuestTargetType::eQTT_NpcLookRune) {
-        if (QuestRuneTool::GetRuneNumber(&row) != 0) add(*quest, QNTT_NpcLookRune, row.Param1);
-      } else if (row.TargetType == eQuestTargetType::eQTT_GiveNpcRune) {
-        add(*quest, QNTT_GiveNpcRune, row.Param2);
-      }
-    }
+  if (npc == nullptr || npc->GetNpcConfig() == nullptr) return false;
+  _build.npcId = _npcId;
+  _build.npcCfgId = npc->GetNpcConfig()->ID;
+  _build.typed.reserve(16);
+  return true;
+}
+
+void QuestTargetTalkTool::AddSlotItems(ItemBuild& _build, const QuestInfo& _quest) {
+  if (_quest.questStatus != eQuestStatus::eQS_InComplete) return;
+  const std::uint32_t npcCfgId = _build.npcCfgId;
+  const bool atResponder = _quest.npcResponserId == _build.npcId;
+  for (const auto& slot : _quest.targetInfo) {
+    if (!slot) break;
+    const QuestTargetConfig* row = slot->questTargetCfg.get();
+    // Tested as one branch: a branch on the done flag alone is often mispredicted.
+    if (slot->isCompleted | (row == nullptr)) continue;
+    if (row->Param1 == npcCfgId || (atResponder && IsTakenBackTargetType(row->TargetType)))
+      AddTalkSlotItems(_build.typed, _quest, *slot, *row, npcCfgId, atResponder);
   }
-  for (const QuestInfo* quest : _offered) {
-    if (quest->questStatus == eQuestStatus::eQS_Available) add(*quest, QNTT_Accept_Or_Commit, 0);
-  }
-  for (const QuestInfo* quest : _takenBack) {
-    if (quest->questStatus == eQuestStatus::eQS_Complete) add(*quest, QNTT_Accept_Or_Commit, 0);
-  }
+}
+
+void QuestTargetTalkTool::AddAcceptOrCommit(ItemBuild& _build, const QuestInfo& _quest, eQuestStatus _status) {
+  if (_quest.questStatus == _status) AddTalkItem(_build.typed, _quest, QNTT_Accept_Or_Commit, 0);
+}
+
+std::vector<NpcTalkItem> QuestTargetTalkTool::FinishItems(ItemBuild& _build) {
+  TypedTalkItems& typed = _build.typed;
   // Stable, so the same records always give the same first item.
-  std::stable_sort(typed.begin(), typed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  StableSortByType(typed);
+  std::vector<NpcTalkItem> items;
   items.reserve(typed.size());
   for (auto& [type, item] : typed) items.push_back(item);
   return items;

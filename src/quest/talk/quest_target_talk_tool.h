@@ -31,28 +31,37 @@ class QuestTargetTalkTool {
   template <class QuestDict, class NpcDict>
   static std::vector<NpcTalkItem> GetListNpcTalkItem(std::uint32_t _npcId, const QuestDict& _questInfoDict,
                                                      const NpcDict& _npcGiverQuestDict, const NpcDict& _npcResponserQuestDict) {
-    // Plain pointers: the records outlive the call, and counting references would cost more than
-    // the walk over the slots.
-    std::vector<const QuestInfo*> quests;
-    quests.reserve(_questInfoDict.Count());
-    for (const auto& [id, quest] : _questInfoDict) quests.push_back(quest.get());
-    const auto listed = [&](const NpcDict& dict) {
-      std::vector<const QuestInfo*> out;
+    ItemBuild build;
+    if (!BeginItems(_npcId, build)) return {};
+    // Walked in place: copying the records out first cost as much as a tenth of the talk.
+    for (const auto& [id, quest] : _questInfoDict) AddSlotItems(build, *quest);
+    // The givers' and responders' lists hold the records in the order the server named them.
+    const auto listed = [&](const NpcDict& dict, eQuestStatus status) {
       const auto found = dict.find(_npcId);
-      if (found == dict.end()) return out;
+      if (found == dict.end()) return;
       for (std::uint32_t questId : found->second) {
-        if (const auto* quest = _questInfoDict.Find(questId)) out.push_back(quest->get());
+        if (const auto* quest = _questInfoDict.Find(questId)) AddAcceptOrCommit(build, **quest, status);
       }
-      return out;
     };
-    return BuildItems(_npcId, quests, listed(_npcGiverQuestDict), listed(_npcResponserQuestDict));
+    listed(_npcGiverQuestDict, eQuestStatus::eQS_Available);
+    listed(_npcResponserQuestDict, eQuestStatus::eQS_Complete);
+    return FinishItems(build);
   }
   static void OnQuestItemSelected(NpcObject& _npc, const TalkItemParam& _param, const QuestFightAction& _onHandleFightAction);
   static NpcTalkItem createNpcTalkItem(const QuestInfo& _quest, QuestNPCTalkType _kind, std::uint32_t _param3);
 
  private:
-  // The givers' and responders' lists hold the records in the order the server named them.
-  static std::vector<NpcTalkItem> BuildItems(std::uint32_t _npcId, const std::vector<const QuestInfo*>& _quests,
-                                             const std::vector<const QuestInfo*>& _offered,
-                                             const std::vector<const QuestInfo*>& _takenBack);
+  struct ItemBuild {
+    std::uint32_t npcId = 0;
+    std::uint32_t npcCfgId = 0;
+    // Sorting by quest type needs each item's type; kept beside the item instead of looked up again.
+    std::vector<std::pair<std::uint32_t, NpcTalkItem>> typed;
+  };
+  // False when the NPC or its row is gone: then it has no items.
+  static bool BeginItems(std::uint32_t _npcId, ItemBuild& _build);
+  // The items of one quest's open target slots.
+  static void AddSlotItems(ItemBuild& _build, const QuestInfo& _quest);
+  // The quest's accept or hand-in item, while it has the status the NPC's list is for.
+  static void AddAcceptOrCommit(ItemBuild& _build, const QuestInfo& _quest, eQuestStatus _status);
+  static std::vector<NpcTalkItem> FinishItems(ItemBuild& _build);
 };
