@@ -1,21 +1,6 @@
 #include "quest/manager/quest_info.h"
 
-namespace {
-
-bool IsGivePetType(eQuestTargetType _type) {
-  switch (_type) {
-    case eQuestTargetType::eQTT_NpcLookPet:
-    case eQuestTargetType::eQTT_GiveNpcPet:
-    case eQuestTargetType::eQTT_GiveNpcPetLv:
-    case eQuestTargetType::eQTT_GiveNpcPetSex:
-    case eQuestTargetType::eQTT_SwitchPetWithNpc:
-      return true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
+#include "quest/talk/quest_hand_in_tools.h"
 
 const QuestTargetInfo* QuestInfo::GetTargetInfo(std::uint32_t _index) const {
   if (_index >= targetInfo.size() || !targetInfo[_index]) return nullptr;
@@ -38,7 +23,9 @@ bool QuestInfo::IsHaveQuestTargetType(eQuestTargetType _type) const {
 
 bool QuestInfo::IsHaveGivePetQuest() const {
   for (const auto& slot : targetInfo) {
-    if (slot && slot->questTargetCfg != nullptr && IsGivePetType(slot->questTargetCfg->TargetType)) return true;
+    if (slot && slot->questTargetCfg != nullptr && QuestPetTool::IsGiveNpcPetQuestTargetType(slot->questTargetCfg->TargetType)) {
+      return true;
+    }
   }
   return false;
 }
