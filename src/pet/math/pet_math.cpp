@@ -179,9 +179,10 @@ bool FightPowerStepsHooked() {
 // words have the same fight power over the same tables.
 struct FightPowerInputs {
   static constexpr std::size_t kMaxDegreeItems = 8;
-  // Eight fields, four counts and the guild flag and level, then the per-value-type lists, the
-  // extra values and the degree items.
   // Worn runes, while they add: their count, then per rune its type, main stat and sub stats.
+  // Then eight fields, the list count and the per-value-type lists one after another (individual,
+  // effort, intimacy values, training levels), the extra values, the guild flag and level and the
+  // degree items.
   static constexpr std::size_t kMaxRuneWords = 96;
   static constexpr std::size_t kCapacity = 13 + 6 * 4 + 6 * 2 + kMaxDegreeItems + 1 + kMaxRuneWords;
   std::array<std::uint32_t, kCapacity> words;
@@ -190,47 +191,98 @@ struct FightPowerInputs {
   // False when the record holds more than the words keep room for (it is then computed each time).
   bool Read(const pb::MsgPetInfo& pet, bool runes) {
     count = 0;
+    std::size_t runeWords = 0;
+    if (!Fits(pet, runes, runeWords)) return false;
+    Writer writer{words.data()};
+    Walk(pet, runes, writer);
+    count = static_cast<std::uint32_t>(writer.w - words.data());
+    return true;
+  }
+
+  // Whether Read would give the record exactly the `count` words at `kept`, compared as they are
+  // read rather than copied first.
+  static bool Matches(const pb::MsgPetInfo& pet, bool runes, const std::uint32_t* kept, std::uint32_t count) {
+    std::size_t runeWords = 0;
+    if (!Fits(pet, runes, runeWords)) return false;
+    const int lists = Lists(pet);
+    const std::size_t length = (runes ? 1 + runeWords : 0) + 8 + 1 + 4 * static_cast<std::size_t>(lists) + 1 +
+                               2 * static_cast<std::size_t>(std::min(pet.petextraval_size(), lists)) + 2 + 1 +
+                               static_cast<std::size_t>(pet.degreeitemid_size());
+    if (length != count) return false;
+    Comparer comparer{kept};
+    Walk(pet, runes, comparer);
+    return comparer.differ == 0;
+  }
+
+  bool operator==(const FightPowerInputs& o) const {
+    return count == o.count && std::equal(words.begin(), words.begin() + count, o.words.begin());
+  }
+
+ private:
+  struct Writer {
+    std::uint32_t* w;
+    void Put(std::uint32_t v) { *w++ = v; }
+    void Block(const std::uint32_t* from, int n) { w = std::copy(from, from + n, w); }
+  };
+  // Every word compared, no early exit: a branch per word costs more than the few words left.
+  struct Comparer {
+    const std::uint32_t* k;
+    std::uint32_t differ = 0;
+    void Put(std::uint32_t v) { differ |= *k++ ^ v; }
+    void Block(const std::uint32_t* from, int n) {
+      for (int i = 0; i < n; ++i) differ |= k[i] ^ from[i];
+      k += n;
+    }
+  };
+
+  static int Lists(const pb::MsgPetInfo& pet) {
+    return std::min({pet.individualvalue_size(), pet.effortvalue_size(), pet.pettraininfo_size(),
+                     pet.intimacyattrvalue_size(), 6});
+  }
+
+  static bool Fits(const pb::MsgPetInfo& pet, bool runes, std::size_t& runeWords) {
     if (pet.degreeitemid_size() > static_cast<int>(kMaxDegreeItems)) return false;
-    std::uint32_t* w = words.data();
+    if (!runes) return true;
+    for (const pb::MsgRuneDataInfo& rune : pet.runedata()) runeWords += 4 + 2 * static_cast<std::size_t>(rune.substats_size());
+    return runeWords <= kMaxRuneWords;
+  }
+
+  // The words in their order, each handed to the sink; Fits holds.
+  template <class Sink>
+  static void Walk(const pb::MsgPetInfo& pet, bool runes, Sink& sink) {
     if (runes) {
-      std::size_t runeWords = 0;
-      for (const pb::MsgRuneDataInfo& rune : pet.runedata()) runeWords += 4 + 2 * static_cast<std::size_t>(rune.substats_size());
-      if (runeWords > kMaxRuneWords) return false;
-      *w++ = static_cast<std::uint32_t>(pet.runedata_size());
+      sink.Put(static_cast<std::uint32_t>(pet.runedata_size()));
       for (const pb::MsgRuneDataInfo& rune : pet.runedata()) {
-        *w++ = rune.runetype();
-        *w++ = rune.mainstats().statstype();
-        *w++ = std::bit_cast<std::uint32_t>(rune.mainstats().statsvalue());
-        *w++ = static_cast<std::uint32_t>(rune.substats_size());
+        sink.Put(rune.runetype());
+        sink.Put(rune.mainstats().statstype());
+        sink.Put(std::bit_cast<std::uint32_t>(rune.mainstats().statsvalue()));
+        sink.Put(static_cast<std::uint32_t>(rune.substats_size()));
         for (const pb::MsgRuneStatsInfo& sub : rune.substats()) {
-          *w++ = sub.statstype();
-          *w++ = std::bit_cast<std::uint32_t>(sub.statsvalue());
+          sink.Put(sub.statstype());
+          sink.Put(std::bit_cast<std::uint32_t>(sub.statsvalue()));
         }
       }
     }
-    *w++ = pet.petcfgid();
-    *w++ = pet.characterstictype();
-    *w++ = pet.isshiny() ? 1u : 0u;
-    *w++ = pet.level();
-    *w++ = pet.degree();
-    *w++ = pet.star();
-    *w++ = pet.substar();
-    *w++ = pet.intimacylv();
-    const int lists = std::min({pet.individualvalue_size(), pet.effortvalue_size(), pet.pettraininfo_size(),
-                                pet.intimacyattrvalue_size(), 6});
-    *w++ = static_cast<std::uint32_t>(lists);
-    for (int i = 0; i < lists; ++i) {
-      *w++ = pet.individualvalue(i);
-      *w++ = pet.effortvalue(i);
-      *w++ = pet.pettraininfo(i).level();
-      *w++ = pet.intimacyattrvalue(i);
-    }
+    sink.Put(pet.petcfgid());
+    sink.Put(pet.characterstictype());
+    sink.Put(pet.isshiny() ? 1u : 0u);
+    sink.Put(pet.level());
+    sink.Put(pet.degree());
+    sink.Put(pet.star());
+    sink.Put(pet.substar());
+    sink.Put(pet.intimacylv());
+    const int lists = Lists(pet);
+    sink.Put(static_cast<std::uint32_t>(lists));
+    sink.Block(pet.individualvalue().data(), lists);
+    sink.Block(pet.effortvalue().data(), lists);
+    sink.Block(pet.intimacyattrvalue().data(), lists);
+    for (int i = 0; i < lists; ++i) sink.Put(pet.pettraininfo(i).level());
     const int extras = std::min(pet.petextraval_size(), lists);
-    *w++ = static_cast<std::uint32_t>(extras);
+    sink.Put(static_cast<std::uint32_t>(extras));
     for (int i = 0; i < extras; ++i) {
       const pb::MsgPetExtraValInfo& extra = pet.petextraval(i);
-      *w++ = extra.addvalue();
-      *w++ = std::bit_cast<std::uint32_t>(extra.addratio());
+      sink.Put(extra.addvalue());
+      sink.Put(std::bit_cast<std::uint32_t>(extra.addratio()));
     }
     const pb::MsgPetExtraAttrSystem* science = nullptr;
     for (const auto& system : pet.petextraattrsystem()) {
@@ -239,16 +291,10 @@ struct FightPowerInputs {
         break;
       }
     }
-    *w++ = science != nullptr ? 1u : 0u;
-    *w++ = science != nullptr ? science->param1() : 0u;
-    *w++ = static_cast<std::uint32_t>(pet.degreeitemid_size());
-    for (const std::uint32_t item : pet.degreeitemid()) *w++ = item;
-    count = static_cast<std::uint32_t>(w - words.data());
-    return true;
-  }
-
-  bool operator==(const FightPowerInputs& o) const {
-    return count == o.count && std::equal(words.begin(), words.begin() + count, o.words.begin());
+    sink.Put(science != nullptr ? 1u : 0u);
+    sink.Put(science != nullptr ? science->param1() : 0u);
+    sink.Put(static_cast<std::uint32_t>(pet.degreeitemid_size()));
+    sink.Block(pet.degreeitemid().data(), pet.degreeitemid_size());
   }
 };
 
@@ -265,23 +311,41 @@ class FightPowerCache {
     return FindMatched(pet, inputs);
   }
 
-  // Asks the memory for the record's entry a few records ahead of a list's reads: the entries sit
-  // at hashed places and each would otherwise wait for its own miss.
-  void Prefetch(const pb::MsgPetInfo* pet) const {
+  // Asks the memory for what the check of a record reads, a few records ahead of a list's reads:
+  // the entries sit at hashed places and the record, its lists and its training records each
+  // elsewhere, and each would otherwise wait for its own miss. In three steps, each reading what
+  // the one before asked for: the record and its entry, then its lists and kept words, then the
+  // training records the list of them points to.
+  void PrefetchRecord(const pb::MsgPetInfo* pet) const {
+    if (!entries_.empty()) __builtin_prefetch(&entries_[Slot(pet)]);
+    const char* at = reinterpret_cast<const char*>(pet);
+    for (std::size_t off = 0; off < sizeof(pb::MsgPetInfo); off += 64) __builtin_prefetch(at + off);
+  }
+  void PrefetchLists(const pb::MsgPetInfo* pet) const {
+    __builtin_prefetch(pet->individualvalue().data());
+    __builtin_prefetch(pet->effortvalue().data());
+    __builtin_prefetch(pet->intimacyattrvalue().data());
+    __builtin_prefetch(pet->pettraininfo().data());
     if (entries_.empty()) return;
-    __builtin_prefetch(&entries_[Slot(pet)]);
+    const Entry& e = entries_[Slot(pet)];
+    if (e.record == pet) __builtin_prefetch(words_.data() + e.at);
+  }
+  void PrefetchTraining(const pb::MsgPetInfo* pet) const {
+    const int n = std::min(pet->pettraininfo_size(), 6);
+    for (int i = 0; i < n; ++i) __builtin_prefetch(&pet->pettraininfo(i));
   }
 
-  // Find once MatchTables ran for the tables in scope now.
+  // Find once MatchTables ran for the tables in scope now. The kept words are compared as the
+  // record is read; only a record not kept as it is now is read into `inputs` (count 0 when it
+  // holds more than they keep room for).
   const std::uint32_t* FindMatched(const pb::MsgPetInfo& pet, FightPowerInputs& inputs) {
-    if (!inputs.Read(pet, runesAdd_)) return nullptr;
     Entry* entry = Probe(&pet);
-    if (entry == nullptr || entry->record != &pet || entry->count != inputs.count) return nullptr;
-    // Every word compared, no early exit: the loop vectorises and a short call costs more.
-    const std::uint32_t* kept = words_.data() + entry->at;
-    std::uint32_t differ = 0;
-    for (std::uint32_t i = 0; i < inputs.count; ++i) differ |= kept[i] ^ inputs.words[i];
-    return differ == 0 ? &entry->value : nullptr;
+    if (entry != nullptr && entry->record == &pet &&
+        FightPowerInputs::Matches(pet, runesAdd_, words_.data() + entry->at, entry->count)) {
+      return &entry->value;
+    }
+    inputs.Read(pet, runesAdd_);
+    return nullptr;
   }
 
   void Keep(const pb::MsgPetInfo& pet, const FightPowerInputs& inputs, std::uint32_t value) {
@@ -504,10 +568,14 @@ void PetMath::GetPetFightPowers(std::span<const pb::MsgPetInfo* const> _petInfos
   }
   FightPowerCache& cache = ThreadFightPowers();
   cache.MatchTables();
-  // The entries of records a few places ahead are asked for while this one is read.
+  // What the checks of records a few places ahead read is asked for while this one is read.
   constexpr std::size_t kFar = 12;
+  constexpr std::size_t kMid = 8;
+  constexpr std::size_t kNear = 4;
   for (std::size_t i = 0; i < n; ++i) {
-    if (i + kFar < n && _petInfos[i + kFar] != nullptr) cache.Prefetch(_petInfos[i + kFar]);
+    if (i + kFar < n && _petInfos[i + kFar] != nullptr) cache.PrefetchRecord(_petInfos[i + kFar]);
+    if (i + kMid < n && _petInfos[i + kMid] != nullptr) cache.PrefetchLists(_petInfos[i + kMid]);
+    if (i + kNear < n && _petInfos[i + kNear] != nullptr) cache.PrefetchTraining(_petInfos[i + kNear]);
     const pb::MsgPetInfo* pet = _petInfos[i];
     if (pet == nullptr) {
       _out[i] = 0;

@@ -171,6 +171,39 @@ TEST_F(PetMathTest, FightPowerFollowsARecordChangedInPlace) {
   }
 }
 
+// The kept inputs are compared list by list as the record is read: a value changed in the last
+// entry of a list or a list shortened by one gives a fresh fight power, one record at a time and
+// through a list.
+TEST_F(PetMathTest, FightPowerFollowsTheLastEntryOfEachListAndAShortenedList) {
+  const struct {
+    const char* what;
+    void (*change)(pb::MsgPetInfo&);
+  } cases[] = {
+      {"last effort value", [](pb::MsgPetInfo& p) { p.set_effortvalue(5, 252); }},
+      {"last training level", [](pb::MsgPetInfo& p) { p.mutable_pettraininfo(5)->set_level(1); }},
+      {"last extra value", [](pb::MsgPetInfo& p) { p.mutable_petextraval(5)->set_addvalue(40); }},
+      {"last extra ratio", [](pb::MsgPetInfo& p) { p.mutable_petextraval(5)->set_addratio(0.5f); }},
+      {"effort list shortened", [](pb::MsgPetInfo& p) { p.mutable_effortvalue()->RemoveLast(); }},
+      {"training list shortened", [](pb::MsgPetInfo& p) { p.mutable_pettraininfo()->RemoveLast(); }},
+      {"intimacy list shortened", [](pb::MsgPetInfo& p) { p.mutable_intimacyattrvalue()->RemoveLast(); }},
+  };
+  for (const auto& c : cases) {
+    pb::MsgPetInfo changed = pet_test::Pet(1);
+    for (int t = 0; t < 6; ++t) changed.add_petextraval();
+    const std::vector<const pb::MsgPetInfo*> list{&pet, &changed};
+    std::vector<std::uint32_t> powers(list.size());
+    PetMath::GetPetFightPowers(list, powers);
+    const std::uint32_t before = PetMath::GetPetFightPower(&changed);
+    ASSERT_EQ(powers[1], before) << c.what;
+    c.change(changed);
+    const std::uint32_t expected = FreshFightPower(changed);
+    EXPECT_NE(expected, before) << c.what;
+    PetMath::GetPetFightPowers(list, powers);
+    EXPECT_EQ(powers[1], expected) << c.what << ", through a list";
+    EXPECT_EQ(PetMath::GetPetFightPower(&changed), expected) << c.what;
+  }
+}
+
 TEST_F(PetMathTest, ListFightPowersMatchEachRecordsAndFollowAChangeInPlace) {
   pb::MsgPetInfo other = pet_test::Pet(2, 2);
   const std::vector<const pb::MsgPetInfo*> list{&pet, nullptr, &other};

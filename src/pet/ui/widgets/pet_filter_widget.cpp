@@ -357,21 +357,21 @@ void PetFilterWidget::SortKeyed(std::vector<Entry>& _pets, const std::vector<std
   };
   const bool desc = sortOrder == Order::ePFWSO_Desc;
   // Entries without a record leave the list.
-  std::vector<PackEntry> entries;
-  std::vector<std::size_t> at;
-  entries.reserve(taken);
-  at.reserve(taken);
+  std::vector<std::int64_t> values(taken);
+  std::vector<std::uint64_t> ids(taken);
+  std::vector<std::size_t> at(taken);
+  std::size_t m = 0;
   if (sortType == 5) {
     // Fight powers for the whole list at once.
-    std::vector<const pb::MsgPetInfo*> records;
-    records.reserve(taken);
-    for (std::size_t k = 0; k < taken; ++k) records.push_back(RecordOf(_pets[index(k)]));
+    std::vector<const pb::MsgPetInfo*> records(taken);
+    for (std::size_t k = 0; k < taken; ++k) records[k] = RecordOf(_pets[index(k)]);
     std::vector<std::uint32_t> powers(records.size());
     PetMath::GetPetFightPowers(records, powers);
     for (std::size_t k = 0; k < records.size(); ++k) {
       if (records[k] == nullptr) continue;
-      entries.push_back({powers[k], records[k]->petobjid(), true});
-      at.push_back(index(k));
+      values[m] = powers[k];
+      ids[m] = records[k]->petobjid();
+      at[m++] = index(k);
     }
   } else {
     // The kept rank values are found once for the list.
@@ -380,13 +380,24 @@ void PetFilterWidget::SortKeyed(std::vector<Entry>& _pets, const std::vector<std
       const std::size_t i = index(k);
       const pb::MsgPetInfo* record = RecordOf(_pets[i]);
       if (record == nullptr) continue;
-      const std::int64_t value = ranks != nullptr ? ranks->Of(*record) : SortValue(sortType, *record);
-      entries.push_back({value, record->petobjid(), true});
-      at.push_back(i);
+      values[m] = ranks != nullptr ? ranks->Of(*record) : SortValue(sortType, *record);
+      ids[m] = record->petobjid();
+      at[m++] = i;
     }
   }
+  values.resize(m);
+  ids.resize(m);
+  at.resize(m);
   std::vector<Entry> sorted;
-  sorted.reserve(entries.size());
+  sorted.reserve(m);
+  std::vector<std::uint32_t> order;
+  if (OrderByValueAndId(values, ids, desc, order)) {
+    for (const std::uint32_t j : order) sorted.push_back(std::move(_pets[at[j]]));
+    _pets = std::move(sorted);
+    return;
+  }
+  std::vector<PackEntry> entries(m);
+  for (std::size_t j = 0; j < m; ++j) entries[j] = {values[j], ids[j], true};
   std::vector<std::uint64_t> words;
   int indexBits = 0;
   if (PackedOrder(entries, desc, false, words, indexBits)) {
@@ -410,6 +421,49 @@ void PetFilterWidget::SortKeyed(std::vector<Entry>& _pets, const std::vector<std
   std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
   for (const Keyed& k : keyed) sorted.push_back(std::move(_pets[k.at]));
   _pets = std::move(sorted);
+}
+
+bool PetFilterWidget::OrderByValueAndId(const std::vector<std::int64_t>& _values, const std::vector<std::uint64_t>& _ids,
+                                        bool _desc, std::vector<std::uint32_t>& _order) const {
+  const std::size_t n = _values.size();
+  _order.clear();
+  if (n == 0) return true;
+  if (n > UINT32_MAX) return false;
+  const auto [lo, hi] = std::minmax_element(_values.begin(), _values.end());
+  const std::uint64_t vMin = static_cast<std::uint64_t>(*lo);
+  const std::uint64_t vRange = static_cast<std::uint64_t>(*hi) - vMin;
+  const int vBits = static_cast<int>(std::bit_width(vRange));
+  if (vBits > 32) return false;
+  KeptIdOrder& kept = keptIdOrder;
+  if (kept.desc != _desc || kept.ids != _ids) {
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> byId(n);
+    for (std::size_t i = 0; i < n; ++i) byId[i] = {_desc ? ~_ids[i] : _ids[i], static_cast<std::uint32_t>(i)};
+    std::sort(byId.begin(), byId.end());
+    kept.order.resize(n);
+    for (std::size_t k = 0; k < n; ++k) kept.order[k] = byId[k].second;
+    kept.ids = _ids;
+    kept.desc = _desc;
+  }
+  // The entries in id order as (value offset, index) words, then sorted stably by the value a byte
+  // at a time: equal values keep the id order.
+  std::vector<std::uint64_t> words(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::uint32_t i = kept.order[k];
+    std::uint64_t v = static_cast<std::uint64_t>(_values[i]) - vMin;
+    if (_desc) v = vRange - v;
+    words[k] = v << 32 | i;
+  }
+  std::vector<std::uint64_t> spare(n);
+  for (int shift = 32; shift < 32 + vBits; shift += 8) {
+    std::array<std::uint32_t, 257> next{};
+    for (const std::uint64_t w : words) ++next[((w >> shift) & 0xFF) + 1];
+    for (std::size_t b = 1; b < next.size(); ++b) next[b] += next[b - 1];
+    for (const std::uint64_t w : words) spare[next[(w >> shift) & 0xFF]++] = w;
+    words.swap(spare);
+  }
+  _order.resize(n);
+  for (std::size_t k = 0; k < n; ++k) _order[k] = static_cast<std::uint32_t>(words[k]);
+  return true;
 }
 
 void PetFilterWidget::SortPets(std::vector<std::shared_ptr<pb::MsgPetInfo>>& _pets) const { SortKeyed(_pets); }

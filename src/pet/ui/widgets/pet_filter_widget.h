@@ -119,6 +119,10 @@ class PetFilterWidget {
   // _given: the indices of the entries in the order taken, or null for their order in _pets.
   template <class Entry>
   void SortKeyed(std::vector<Entry>& _pets, const std::vector<std::uint32_t>* _given = nullptr) const;
+  // Indices of the entries in the order of (value, id), both descending with _desc, equal ones by
+  // index. False when the value range is too wide for the byte-wise sort.
+  bool OrderByValueAndId(const std::vector<std::int64_t>& _values, const std::vector<std::uint64_t>& _ids, bool _desc,
+                         std::vector<std::uint32_t>& _order) const;
   // Compare's first comparison for the types that look rows up (rank, fight power).
   std::int32_t CompareLookedUp(const pb::MsgPetInfo& _a, const pb::MsgPetInfo& _b) const;
   // Filter of a row without asking for a script's replacement.
@@ -176,6 +180,15 @@ class PetFilterWidget {
   std::size_t rankCntMax = 0;
   std::function<void()> onSortChange;
   std::function<void()> onFilterChange;
+  // The id order of the last list sorted (indices by id in the direction, equal ids by index), kept
+  // with the ids it was made from: a list of the same ids sorts by value over it. Sort changes and
+  // redraws list the same pets, and the ids are compared each time.
+  struct KeptIdOrder {
+    std::vector<std::uint64_t> ids;
+    bool desc = false;
+    std::vector<std::uint32_t> order;
+  };
+  mutable KeptIdOrder keptIdOrder;
 };
 
 inline PetFilterWidget::RankValueView PetFilterWidget::rankValueView{};

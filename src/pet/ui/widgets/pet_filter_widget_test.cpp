@@ -418,6 +418,50 @@ TEST_F(PetFilterWidgetTest, LongListsOfFewValuesSortAsComparePairByPair) {
   }
 }
 
+// A list sorted again sorts over the id order kept from the sort before while its ids are the
+// same: ids changed in place, the same pets in another order, a pet more or less, the other
+// direction and values too wide for one byte still give Compare's stable order.
+TEST_F(PetFilterWidgetTest, RepeatedSortsFollowChangedIdsListsAndDirections) {
+  std::vector<PetPtr> pets;
+  for (std::uint32_t i = 0; i < 40; ++i) pets.push_back(Pet(500 + (i * 17) % 40, 1, 1 + (i * 7) % 60, i % 4));
+  const struct {
+    const char* what;
+    void (*change)(std::vector<PetPtr>&);
+  } changes[] = {
+      {"nothing changed", [](std::vector<PetPtr>&) {}},
+      {"an id changed in place", [](std::vector<PetPtr>& v) { v[3]->set_petobjid(v[3]->petobjid() + 1000); }},
+      {"two ids swapped",
+       [](std::vector<PetPtr>& v) {
+         const std::uint64_t id = v[0]->petobjid();
+         v[0]->set_petobjid(v[5]->petobjid());
+         v[5]->set_petobjid(id);
+       }},
+      {"an id made another's", [](std::vector<PetPtr>& v) { v[7]->set_petobjid(v[8]->petobjid()); }},
+      {"the list reversed", [](std::vector<PetPtr>& v) { std::reverse(v.begin(), v.end()); }},
+      {"a pet more", [](std::vector<PetPtr>& v) { v.push_back(Pet(1, 1, 30, 2)); }},
+      {"a pet less", [](std::vector<PetPtr>& v) { v.erase(v.begin() + 11); }},
+      {"a value past one byte", [](std::vector<PetPtr>& v) { v[2]->set_level(70000); }},
+      {"the widest value", [](std::vector<PetPtr>& v) { v[4]->set_level(UINT32_MAX); }},
+  };
+  for (const auto& c : changes) {
+    c.change(pets);
+    // Each change is sorted first in the direction the last sort took, then both ways.
+    for (const Order order : {Order::ePFWSO_Desc, Order::ePFWSO_Asc, Order::ePFWSO_Asc, Order::ePFWSO_Desc}) {
+      for (const std::int32_t type : {3, 1}) {
+        SortBy(type, order);
+        std::vector<PetPtr> keyed = pets;
+        widget->SortPets(keyed);
+        std::vector<std::uint64_t> ids;
+        for (const PetPtr& p : keyed) ids.push_back(p->petobjid());
+        EXPECT_EQ(ids, Sorted(pets)) << c.what << ", type " << type;
+        std::vector<PetPtr> want = pets;
+        std::stable_sort(want.begin(), want.end(), [&](const PetPtr& a, const PetPtr& b) { return widget->Compare(*a, *b) < 0; });
+        EXPECT_EQ(keyed, want) << c.what << ", type " << type << ": equal pets in list order";
+      }
+    }
+  }
+}
+
 TEST(PetSortKeyTest, KeysAndTheirNumericNameOrder) {
   const struct {
     std::int32_t type;
