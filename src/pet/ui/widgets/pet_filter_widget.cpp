@@ -444,14 +444,25 @@ bool PetFilterWidget::OrderByValueAndId(const std::vector<std::int64_t>& _values
     kept.ids = _ids;
     kept.desc = _desc;
   }
+  const auto offset = [&](std::size_t i) {
+    const std::uint64_t v = static_cast<std::uint64_t>(_values[i]) - vMin;
+    return _desc ? vRange - v : v;
+  };
+  if (vBits <= 8) {
+    // Few values (levels, stars, ranks): the entries dealt straight from the id order by value.
+    std::array<std::uint32_t, 257> next{};
+    for (std::size_t i = 0; i < n; ++i) ++next[offset(i) + 1];
+    for (std::size_t b = 1; b < next.size(); ++b) next[b] += next[b - 1];
+    _order.resize(n);
+    for (const std::uint32_t i : kept.order) _order[next[offset(i)]++] = i;
+    return true;
+  }
   // The entries in id order as (value offset, index) words, then sorted stably by the value a byte
   // at a time: equal values keep the id order.
   std::vector<std::uint64_t> words(n);
   for (std::size_t k = 0; k < n; ++k) {
     const std::uint32_t i = kept.order[k];
-    std::uint64_t v = static_cast<std::uint64_t>(_values[i]) - vMin;
-    if (_desc) v = vRange - v;
-    words[k] = v << 32 | i;
+    words[k] = offset(i) << 32 | i;
   }
   std::vector<std::uint64_t> spare(n);
   for (int shift = 32; shift < 32 + vBits; shift += 8) {
