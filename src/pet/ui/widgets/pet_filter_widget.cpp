@@ -347,9 +347,10 @@ void PetFilterWidget::SortKeyed(std::vector<Entry>& _pets, const std::vector<std
     _pets = std::move(kept);
     return;
   }
-  // Small plain keys are sorted and the entries moved once into their places afterwards: one packed
-  // word per entry where the ranges allow, else the value (sign bit flipped, so unsigned order is
-  // signed order) and the id as one 128-bit key, taken bitwise-inverted for the descending order.
+  // Small plain keys are sorted and the entries moved once into their places afterwards: the values
+  // dealt over the id order (OrderByValueAndId), else one packed word per entry where the ranges
+  // allow, else the value (sign bit flipped, so unsigned order is signed order) and the id as one
+  // 128-bit key, taken bitwise-inverted for the descending order.
   using Key = unsigned __int128;
   struct Keyed {
     Key key;
