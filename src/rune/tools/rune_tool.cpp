@@ -255,9 +255,10 @@ std::uint32_t RuneTool::AddPetAttrValue(const ConfigTable<eRuneTypeDef, RuneType
     return 0;
   }
   // One pass counts the set and sums the stats, each sum in rune order. For an attribute a stat
-  // can name, RuneStatsAddValue comes down to two comparisons. A stat of another attribute adds
-  // nothing: a sum that starts at +0 never becomes -0, so leaving out its +0 changes no bit, and
-  // the sums wait only on the stats that count.
+  // can name, RuneStatsAddValue comes down to two comparisons, tested together so that a stat of
+  // another attribute, as most are, leaves by one road. Such a stat adds nothing: a sum that starts
+  // at +0 never becomes -0, so leaving out its +0 changes no bit, and the sums wait only on the
+  // stats that count.
   std::uint32_t count = 0;
   float mainSum = 0.0f;
   float subSum = 0.0f;
@@ -265,10 +266,9 @@ std::uint32_t RuneTool::AddPetAttrValue(const ConfigTable<eRuneTypeDef, RuneType
   const float weightedBase = _weight * static_cast<float>(_baseValue);
   const auto add = [&](float& total, const pb::MsgRuneStatsInfo& stat) {
     const std::uint32_t type = stat.statstype();
-    if (type == attr) {
-      total += stat.statsvalue();
-    } else if (type == percentType) {
-      total += weightedBase * stat.statsvalue() / 100.0f;
+    if ((type == attr) | (type == percentType)) {
+      const float v = stat.statsvalue();
+      total += type == attr ? v : weightedBase * v / 100.0f;
     }
   };
   for (const pb::MsgRuneDataInfo& rune : _runes) {
