@@ -1,6 +1,8 @@
 #include "rune/tools/rune_tool.h"
 
+#include <array>
 #include <atomic>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -53,6 +55,31 @@ const char* TypeSpritePart(eRuneTypeDef _type) {
   static std::atomic<bool> logged{false};
   if (!logged.exchange(true)) {
     ELOG_WARN("runes: no rune type row for attribute {}; runes add nothing to it", static_cast<std::int32_t>(_attr));
+  }
+}
+
+// The rows of the six attribute types from the table last asked on this thread (the client's main
+// thread and the local server's each ask their own), kept while the table's change stamp holds:
+// additions, replacements through Set, removals and refills move it, and a row changed in place is
+// read through the kept pointer (a row swapped through the reference Find hands out is not seen,
+// as by every cache on the stamp). Plain words, so reading them needs no first-use check.
+struct KeptRuneTypeRows {
+  const ConfigTable<eRuneTypeDef, RuneTypeConfig>* table = nullptr;
+  std::uint64_t changes = 0;
+  std::array<const RuneTypeConfig*, 6> rows{};
+};
+thread_local KeptRuneTypeRows keptRuneTypeRows;
+
+void KeepRuneTypeRows(const ConfigTable<eRuneTypeDef, RuneTypeConfig>& _types) {
+  // Shared, so no kept row goes away while kept.
+  thread_local std::array<std::shared_ptr<RuneTypeConfig>, 6> owners;
+  KeptRuneTypeRows& kept = keptRuneTypeRows;
+  kept.table = &_types;
+  kept.changes = _types.Changes();
+  for (std::size_t i = 0; i < owners.size(); ++i) {
+    const auto* found = _types.Find(static_cast<eRuneTypeDef>(i + 1));
+    owners[i] = found == nullptr ? nullptr : *found;
+    kept.rows[i] = owners[i].get();
   }
 }
 
@@ -155,58 +182,101 @@ float RuneTool::RuneStatsAddValue(eRuneTypeDef _attr, std::uint32_t _baseValue, 
   return _weight * static_cast<float>(_baseValue) * _stat.statsvalue() / 100.0f;
 }
 
+namespace {
+
+// The stat sums with the suit part of the type row's complete sets, truncated.
+std::uint32_t RuneBonus(const RuneTypeConfig& _typeRow, std::uint32_t _count, float _mainSum, float _subSum,
+                        std::uint32_t _baseValue, float _weight) {
+  // Most attributes have no set on, and a pet wears few: nothing to work out for none (the part is
+  // then 0 whatever the weight), no division for one.
+  const std::uint32_t per = _typeRow.SuitNumber;
+  std::uint32_t suitPart = 0;
+  if (per != 0 && _count >= per) {
+    const std::uint32_t suits = _count - per < per ? 1 : _count / per;
+    const std::uint32_t percent = suits * _typeRow.SuitPercent;
+    const auto suitWeight = static_cast<std::int64_t>(_weight * static_cast<float>(percent));
+    if (suitWeight != 0) suitPart = TruncU32(static_cast<float>(_baseValue) * static_cast<float>(suitWeight) / 100.0f);
+  }
+  const float total = _subSum + (_mainSum + static_cast<float>(suitPart));
+  return TruncU32(total);
+}
+
+// AddPetAttrValue for a value type no stat names (no rune type either, unless a table holds one):
+// each stat through RuneStatsAddValue. Out of line, so the bonus sums keep a small frame.
+[[gnu::noinline]] std::uint32_t OtherAttrRuneBonus(const ConfigTable<eRuneTypeDef, RuneTypeConfig>& _types,
+                                                   eRuneTypeDef _attr, std::uint32_t _baseValue,
+                                                   const google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo>& _runes,
+                                                   float _weight) {
+  const auto* found = _types.Find(_attr);
+  const RuneTypeConfig* typeRow = found == nullptr ? nullptr : found->get();
+  if (typeRow == nullptr) {
+    WarnNoRuneTypeRow(_attr);
+    return 0;
+  }
+  std::uint32_t count = 0;
+  float mainSum = 0.0f;
+  float subSum = 0.0f;
+  for (const pb::MsgRuneDataInfo& rune : _runes) {
+    if (rune.runetype() == static_cast<std::uint32_t>(_attr)) ++count;
+    mainSum += RuneTool::RuneStatsAddValue(_attr, _baseValue, rune.mainstats(), _weight);
+    for (const pb::MsgRuneStatsInfo& sub : rune.substats()) {
+      subSum += RuneTool::RuneStatsAddValue(_attr, _baseValue, sub, _weight);
+    }
+  }
+  return RuneBonus(*typeRow, count, mainSum, subSum, _baseValue, _weight);
+}
+
+// AddPetAttrValue once the table's rows are kept. Out of line and called last, so the bonus sums
+// keep a small frame.
+[[gnu::noinline]] std::uint32_t KeepRowsAndAdd(const ConfigTable<eRuneTypeDef, RuneTypeConfig>& _types,
+                                               eRuneTypeDef _attr, std::uint32_t _baseValue,
+                                               const google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo>& _runes,
+                                               float _weight) {
+  KeepRuneTypeRows(_types);
+  return RuneTool::AddPetAttrValue(&_types, _attr, _baseValue, _runes, _weight);
+}
+
+}  // namespace
+
 std::uint32_t RuneTool::AddPetAttrValue(const ConfigTable<eRuneTypeDef, RuneTypeConfig>* _types, eRuneTypeDef _attr,
                                         std::uint32_t _baseValue,
                                         const google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo>& _runes,
                                         float _weight) {
   if (_types == nullptr) return 0;
-  const auto* found = _types->Find(_attr);
-  const RuneTypeConfig* typeRow = found == nullptr ? nullptr : found->get();
+  const auto attr = static_cast<std::uint32_t>(_attr);
+  if (attr < 1 || attr > 6) [[unlikely]] return OtherAttrRuneBonus(*_types, _attr, _baseValue, _runes, _weight);
+  const KeptRuneTypeRows& kept = keptRuneTypeRows;
+  if (kept.table != _types || kept.changes != _types->Changes()) [[unlikely]] {
+    return KeepRowsAndAdd(*_types, _attr, _baseValue, _runes, _weight);
+  }
+  const RuneTypeConfig* typeRow = kept.rows[attr - 1];
   if (typeRow == nullptr) [[unlikely]] {
     WarnNoRuneTypeRow(_attr);
     return 0;
   }
-  // One pass counts the set and sums the stats, each sum in rune order.
+  // One pass counts the set and sums the stats, each sum in rune order. For an attribute a stat
+  // can name, RuneStatsAddValue comes down to two comparisons, tested together so that a stat of
+  // another attribute, as most are, leaves by one road. Such a stat adds nothing: a sum that starts
+  // at +0 never becomes -0, so leaving out its +0 changes no bit, and the sums wait only on the
+  // stats that count.
   std::uint32_t count = 0;
   float mainSum = 0.0f;
   float subSum = 0.0f;
-  const auto sum = [&](auto addValue) {
-    for (const pb::MsgRuneDataInfo& rune : _runes) {
-      if (rune.runetype() == static_cast<std::uint32_t>(_attr)) ++count;
-      mainSum += addValue(rune.mainstats());
-      for (const pb::MsgRuneStatsInfo& sub : rune.substats()) subSum += addValue(sub);
+  const std::uint32_t percentType = attr + 100;
+  const float weightedBase = _weight * static_cast<float>(_baseValue);
+  const auto add = [&](float& total, const pb::MsgRuneStatsInfo& stat) {
+    const std::uint32_t type = stat.statstype();
+    if ((type == attr) | (type == percentType)) {
+      const float v = stat.statsvalue();
+      total += type == attr ? v : weightedBase * v / 100.0f;
     }
   };
-  const auto attr = static_cast<std::uint32_t>(_attr);
-  if (attr >= 1 && attr <= 6) {
-    // For an attribute a stat can name, RuneStatsAddValue comes down to two comparisons. A stat of
-    // another attribute adds nothing: a sum that starts at +0 never becomes -0, so leaving out its
-    // +0 changes no bit, and the sums wait only on the stats that count.
-    const std::uint32_t percentType = attr + 100;
-    const float weightedBase = _weight * static_cast<float>(_baseValue);
-    const auto add = [&](float& total, const pb::MsgRuneStatsInfo& stat) {
-      const std::uint32_t type = stat.statstype();
-      if (type == attr) {
-        total += stat.statsvalue();
-      } else if (type == percentType) {
-        total += weightedBase * stat.statsvalue() / 100.0f;
-      }
-    };
-    for (const pb::MsgRuneDataInfo& rune : _runes) {
-      if (rune.runetype() == attr) ++count;
-      add(mainSum, rune.mainstats());
-      for (const pb::MsgRuneStatsInfo& sub : rune.substats()) add(subSum, sub);
-    }
-  } else {
-    sum([&](const pb::MsgRuneStatsInfo& stat) { return RuneStatsAddValue(_attr, _baseValue, stat, _weight); });
+  for (const pb::MsgRuneDataInfo& rune : _runes) {
+    count += rune.runetype() == attr ? 1u : 0u;
+    add(mainSum, rune.mainstats());
+    // By index: the list's begin() tests each rune's list for never having held an entry.
+    const int subs = rune.substats_size();
+    for (int k = 0; k < subs; ++k) add(subSum, rune.substats(k));
   }
-  // Most attributes have no set on, and a pet wears few: no division for none or one.
-  const std::uint32_t per = typeRow->SuitNumber;
-  const std::uint32_t suits = per == 0 || count < per ? 0 : (count - per < per ? 1 : count / per);
-  const std::uint32_t percent = suits * typeRow->SuitPercent;
-  const auto suitWeight = static_cast<std::int64_t>(_weight * static_cast<float>(percent));
-  const std::uint32_t suitPart =
-      suitWeight == 0 ? 0u : TruncU32(static_cast<float>(_baseValue) * static_cast<float>(suitWeight) / 100.0f);
-  const float total = subSum + (mainSum + static_cast<float>(suitPart));
-  return TruncU32(total);
+  return RuneBonus(*typeRow, count, mainSum, subSum, _baseValue, _weight);
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "config/framework/config_test_support.h"
@@ -105,6 +107,70 @@ TEST_F(RuneToolTest, EachStatTypeAddsWhatTheStatRuleGivesIt) {
           << "attribute " << static_cast<int>(attr) << ", stat type " << type;
     }
   }
+}
+
+// The type rows are kept per thread while the table's change stamp holds: the bonus follows a row
+// set anew, changed in place, removed and added back, a refill, another table asked in between,
+// copies made in turn in one place, and another thread's own table.
+TEST_F(RuneToolTest, TheSuitBonusFollowsTheRuneTypeTableHoweverItChanges) {
+  using RT = eRuneTypeDef;
+  auto& table = RuneTypeConfigMgr::Instance().config;
+  const auto row = [](RT type, std::uint32_t per, std::uint32_t percent) {
+    auto r = std::make_shared<RuneTypeConfig>();
+    r->Type = type;
+    r->SuitNumber = per;
+    r->SuitPercent = percent;
+    return r;
+  };
+  google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo> worn;
+  *worn.Add() = Rune(RT::eRDT_Hp, {1, 10});
+  *worn.Add() = Rune(RT::eRDT_Hp, {1, 10});
+  const auto hp = [&](const ConfigTable<RT, RuneTypeConfig>* types) {
+    return RuneTool::AddPetAttrValue(types, RT::eRDT_Hp, 100, worn, 1.0f);
+  };
+  // Flat 10 + 10 and one set of two at 8% of 100.
+  EXPECT_EQ(hp(&table), 28u);
+  table.Set(RT::eRDT_Hp, row(RT::eRDT_Hp, 2, 20));
+  EXPECT_EQ(hp(&table), 40u);
+  (*table.Find(RT::eRDT_Hp))->SuitPercent = 30;
+  EXPECT_EQ(hp(&table), 50u);
+  table.Remove(RT::eRDT_Hp);
+  EXPECT_EQ(hp(&table), 0u);
+  table.Add(RT::eRDT_Hp, row(RT::eRDT_Hp, 3, 30));
+  EXPECT_EQ(hp(&table), 20u);
+  SetUp();
+  EXPECT_EQ(hp(&table), 28u);
+
+  ConfigTable<RT, RuneTypeConfig> own;
+  own.Set(RT::eRDT_Hp, row(RT::eRDT_Hp, 2, 50));
+  EXPECT_EQ(hp(&own), 70u);
+  EXPECT_EQ(hp(&table), 28u);
+  EXPECT_EQ(hp(&own), 70u);
+  // A type no stat names keeps no row but still finds its own: the set part alone.
+  own.Set(static_cast<RT>(7), row(static_cast<RT>(7), 2, 10));
+  google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo> seventh;
+  *seventh.Add() = Rune(static_cast<RT>(7), {7, 10}, {{107, 10}});
+  *seventh.Add() = Rune(static_cast<RT>(7), {1, 10});
+  EXPECT_EQ(RuneTool::AddPetAttrValue(&own, static_cast<RT>(7), 100, seventh, 1.0f), 10u);
+  EXPECT_EQ(hp(&own), 70u);
+
+  const ConfigTable<RT, RuneTypeConfig>* sources[] = {&table, &own, &table};
+  const std::uint32_t expected[] = {28u, 70u, 28u};
+  for (int i = 0; i < 3; ++i) {
+    const ConfigTable<RT, RuneTypeConfig> copy(*sources[i]);
+    EXPECT_EQ(hp(&copy), expected[i]) << "copy " << i;
+  }
+
+  std::uint32_t onServerThread = 0;
+  std::thread server([&] {
+    ConfigTable<RT, RuneTypeConfig> serverTypes;
+    serverTypes.Set(RT::eRDT_Hp, row(RT::eRDT_Hp, 1, 5));
+    // Two sets of one at 5% each.
+    onServerThread = hp(&serverTypes);
+  });
+  server.join();
+  EXPECT_EQ(onServerThread, 30u);
+  EXPECT_EQ(hp(&table), 28u);
 }
 
 pb::MsgRuneDataInfo Graded(const std::string& id, std::uint32_t star, std::uint32_t rarity, std::uint32_t lv, std::uint32_t type) {

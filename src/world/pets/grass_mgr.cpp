@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <memory>
+#include <unordered_map>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -34,6 +34,38 @@ std::shared_ptr<const engine::AnimatorController> TuftController() {
   controller->animationClips = {{"Open", 0.3f, false, {}}, {"Close", 0.3f, false, {}}};
   controller->states = {{"Idle", "", 1.0f}, {"Open", "Open", 1.0f}, {"Close", "Close", 1.0f}};
   return controller;
+}
+
+// Indices [from, to] of one sorted list; empty when to < from.
+struct GrassWindow {
+  std::int32_t from = 0;
+  std::int32_t to = -1;
+};
+
+// The window of indices around the node nearest to `p` in one axis, empty when the nearest found
+// lies beyond the radius.
+GrassWindow NearestWindow(const std::vector<engine::GameObject*>& list, bool useX, float p, float radius) {
+  int lo = 0;
+  int hi = static_cast<int>(list.size()) - 1;
+  int best = -1;
+  float bestD = std::numeric_limits<float>::infinity();
+  while (lo <= hi) {
+    const int mid = lo + (hi - lo) / 2;
+    const float v = Axis(list[static_cast<std::size_t>(mid)], useX);
+    const float d = std::fabs(v - p);
+    if (d < bestD) {
+      best = mid;
+      bestD = d;
+    }
+    if (d < kExactProbe) break;
+    if (v > p) {
+      hi = mid - 1;
+    } else {
+      lo = mid + 1;
+    }
+  }
+  if (best < 0 || bestD > radius) return {};
+  return {std::max(0, best - kWindowBelow), std::min(static_cast<int>(list.size()) - 1, best + kWindowAbove)};
 }
 
 bool Holds(const std::vector<engine::GameObject*>& list, const engine::GameObject* go) {
@@ -69,6 +101,8 @@ void GrassMgr::Clear() {
   lastInteractGOList.clear();
   xGOList.clear();
   zGOList.clear();
+  xToZ.clear();
+  nextSameZ.clear();
 }
 
 void GrassMgr::OnStartSwitchGameStage(eGameStage, eGameStage) { Clear(); }
@@ -87,56 +121,45 @@ void GrassMgr::GatherGrassNodes() {
   zGOList = xGOList;
   std::stable_sort(xGOList.begin(), xGOList.end(), [](auto* a, auto* b) { return Axis(a, true) < Axis(b, true); });
   std::stable_sort(zGOList.begin(), zGOList.end(), [](auto* a, auto* b) { return Axis(a, false) < Axis(b, false); });
+  std::unordered_map<const engine::GameObject*, std::int32_t> firstZ;
+  nextSameZ.assign(zGOList.size(), -1);
+  for (std::size_t z = zGOList.size(); z-- > 0;) {
+    auto [it, added] = firstZ.try_emplace(zGOList[z], static_cast<std::int32_t>(z));
+    if (!added) {
+      nextSameZ[z] = it->second;
+      it->second = static_cast<std::int32_t>(z);
+    }
+  }
+  xToZ.resize(xGOList.size());
+  for (std::size_t x = 0; x < xGOList.size(); ++x) xToZ[x] = firstZ.at(xGOList[x]);
 }
 
-void GrassMgr::Candidates(const std::vector<engine::GameObject*>& _list, bool _useX, float _p, float _radius,
-                          std::vector<engine::GameObject*>& _out) {
-  _out.clear();
-  int lo = 0;
-  int hi = static_cast<int>(_list.size()) - 1;
-  int best = -1;
-  float bestD = std::numeric_limits<float>::infinity();
-  while (lo <= hi) {
-    const int mid = lo + (hi - lo) / 2;
-    const float v = Axis(_list[static_cast<std::size_t>(mid)], _useX);
-    const float d = std::fabs(v - _p);
-    if (d < bestD) {
-      best = mid;
-      bestD = d;
-    }
-    if (d < kExactProbe) break;
-    if (v > _p) {
-      hi = mid - 1;
-    } else {
-      lo = mid + 1;
-    }
+bool GrassMgr::InZWindow(std::size_t _x, std::int32_t _from, std::int32_t _to) const {
+  for (std::int32_t z = xToZ[_x]; z >= 0; z = nextSameZ[static_cast<std::size_t>(z)]) {
+    if (z >= _from && z <= _to) return true;
   }
-  if (best < 0 || bestD > _radius) return;
-  const int from = std::max(0, best - kWindowBelow);
-  const int to = std::min(static_cast<int>(_list.size()) - 1, best + kWindowAbove);
-  for (int i = from; i <= to; ++i) {
-    engine::GameObject* go = _list[static_cast<std::size_t>(i)];
-    if (Axis(go, _useX) - _p <= _radius) _out.push_back(go);
-  }
+  return false;
 }
 
 std::vector<engine::GameObject*> GrassMgr::GetInteractGameObjects(engine::Vector3 _pos, float _radius) {
-  Candidates(xGOList, true, _pos.x, _radius, tempNearstXList);
-  Candidates(zGOList, false, _pos.z, _radius, tempNearstZList);
-  // Both windows hold up to 40 nodes: one sorted copy answers each membership test in a few steps.
-  std::sort(tempNearstZList.begin(), tempNearstZList.end(), std::less<>());
-  inRadiusList.clear();
-  for (engine::GameObject* go : tempNearstXList) {
-    if (std::binary_search(tempNearstZList.begin(), tempNearstZList.end(), go, std::less<>())) inRadiusList.push_back(go);
-  }
+  const GrassWindow xw = NearestWindow(xGOList, true, _pos.x, _radius);
+  const GrassWindow zw = NearestWindow(zGOList, false, _pos.z, _radius);
+  // A node counts when it is in both windows and neither of its coordinates lies more than the
+  // radius above the probe's; of those the last nearest in x order.
   engine::GameObject* nearest = nullptr;
   float nearestSq = _radius * _radius;
-  for (engine::GameObject* go : inRadiusList) {
-    const engine::Vector3 p = go->transform()->position();
-    const float sq = (p.x - _pos.x) * (p.x - _pos.x) + (p.z - _pos.z) * (p.z - _pos.z);
-    if (sq <= nearestSq) {
-      nearest = go;
-      nearestSq = sq;
+  if (zw.from <= zw.to) {
+    for (std::int32_t i = xw.from; i <= xw.to; ++i) {
+      const auto x = static_cast<std::size_t>(i);
+      if (!InZWindow(x, zw.from, zw.to)) continue;
+      engine::GameObject* go = xGOList[x];
+      const engine::Vector3 p = go->transform()->position();
+      if (!(p.x - _pos.x <= _radius) || !(p.z - _pos.z <= _radius)) continue;
+      const float sq = (p.x - _pos.x) * (p.x - _pos.x) + (p.z - _pos.z) * (p.z - _pos.z);
+      if (sq <= nearestSq) {
+        nearest = go;
+        nearestSq = sq;
+      }
     }
   }
   std::vector<engine::GameObject*> result;

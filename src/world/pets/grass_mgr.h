@@ -2,8 +2,11 @@
 // Opens the grass the local player walks into and closes it behind him. The grass nodes are the
 // scene nodes carrying a `GrassNode` marker (scene component type "GrassNode"); after each
 // entry into the main stage they are gathered into two lists sorted by world x and by world z,
-// which a binary search with a fixed window of 40 indices serves on every walked position.
+// which a binary search with a fixed window of 40 indices serves on every walked position. A node
+// counts when it lies in both windows: each x entry knows where its node sits in the z list, so
+// the test compares indices and reads the positions of only the nodes in both.
 // A game module; main thread only.
+#include <cstdint>
 #include <vector>
 
 #include "core/loop/i_game_module.h"
@@ -38,15 +41,15 @@ class GrassMgr : public Singleton<GrassMgr>, public IGameModule {
   void OnStartSwitchGameStage(eGameStage _target, eGameStage _current);
   void OnSwitchGameStageSuccess(eGameStage _current, eGameStage _last);
   void Clear();
-  // Fills `_out` with the window of nodes around the nearest in one axis within the radius.
-  static void Candidates(const std::vector<engine::GameObject*>& _list, bool _useX, float _p, float _radius,
-                         std::vector<engine::GameObject*>& _out);
+  // Whether the node of x entry `_x` has a z entry within [_from, _to].
+  bool InZWindow(std::size_t _x, std::int32_t _from, std::int32_t _to) const;
 
   std::vector<engine::GameObject*> xGOList;
   std::vector<engine::GameObject*> zGOList;
+  // Per x entry the first z entry of its node; per z entry the next z entry of the same node (-1
+  // for none: a node with two markers is listed twice).
+  std::vector<std::int32_t> xToZ;
+  std::vector<std::int32_t> nextSameZ;
   std::vector<engine::GameObject*> lastInteractGOList;
-  std::vector<engine::GameObject*> tempNearstXList;
-  std::vector<engine::GameObject*> tempNearstZList;
-  std::vector<engine::GameObject*> inRadiusList;
   bool initialised = false;
 };
