@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cassert>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -196,6 +197,8 @@ struct FightPowerInputs {
     Writer writer{words.data()};
     Walk(pet, runes, writer);
     count = static_cast<std::uint32_t>(writer.w - words.data());
+    // Matches trusts Length to stop the walk within the kept words.
+    assert(count == Length(pet, runes, runeWords));
     return true;
   }
 
@@ -204,18 +207,10 @@ struct FightPowerInputs {
   static bool Matches(const pb::MsgPetInfo& pet, bool runes, const std::uint32_t* kept, std::uint32_t count) {
     std::size_t runeWords = 0;
     if (!Fits(pet, runes, runeWords)) return false;
-    const int lists = Lists(pet);
-    const std::size_t length = (runes ? 1 + runeWords : 0) + 8 + 1 + 4 * static_cast<std::size_t>(lists) + 1 +
-                               2 * static_cast<std::size_t>(std::min(pet.petextraval_size(), lists)) + 2 + 1 +
-                               static_cast<std::size_t>(pet.degreeitemid_size());
-    if (length != count) return false;
+    if (Length(pet, runes, runeWords) != count) return false;
     Comparer comparer{kept};
     Walk(pet, runes, comparer);
     return comparer.differ == 0;
-  }
-
-  bool operator==(const FightPowerInputs& o) const {
-    return count == o.count && std::equal(words.begin(), words.begin() + count, o.words.begin());
   }
 
  private:
@@ -238,6 +233,14 @@ struct FightPowerInputs {
   static int Lists(const pb::MsgPetInfo& pet) {
     return std::min({pet.individualvalue_size(), pet.effortvalue_size(), pet.pettraininfo_size(),
                      pet.intimacyattrvalue_size(), 6});
+  }
+
+  // How many words Walk hands out for the record; Fits holds and gave `runeWords`.
+  static std::size_t Length(const pb::MsgPetInfo& pet, bool runes, std::size_t runeWords) {
+    const int lists = Lists(pet);
+    return (runes ? 1 + runeWords : 0) + 8 + 1 + 4 * static_cast<std::size_t>(lists) + 1 +
+           2 * static_cast<std::size_t>(std::min(pet.petextraval_size(), lists)) + 2 + 1 +
+           static_cast<std::size_t>(pet.degreeitemid_size());
   }
 
   static bool Fits(const pb::MsgPetInfo& pet, bool runes, std::size_t& runeWords) {
