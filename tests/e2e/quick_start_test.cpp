@@ -812,7 +812,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
     EXPECT_NE(std::find_if(others, route, [id](const std::string& l) { return l.starts_with(std::string("  eGOT_Player") + id); }),
               route) << id;
   }
-  // The town's wild pet blinks: its eyes read open, then off their open row.
+  // The town's wild pet blinks: after one blink its eyes read open, then the next leaves their open row.
   const auto eyes = std::find(played.begin(), played.end(), "> actor \"pool_object_m_chitterwren(Clone)/m_chitterwren\"");
   ASSERT_NE(eyes, played.end()) << Joined(played);
   EXPECT_EQ(*(eyes + 1), "actor m_chitterwren: eyes row 0 (open) offset (0.00, 0.00)") << Joined(played);
@@ -2538,8 +2538,12 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     const std::string code = copyLine.substr(copyLine.size() - 7, 6);
     EXPECT_EQ(code.find_first_not_of("ABCDEFGHJKLMNPQRSTUVWXYZ23456789"), std::string::npos) << "run " << run << ": " << copyLine;
     if (run == 1) inviteCode = code;
-    if (run == 2 || run == 3) EXPECT_EQ(code, inviteCode) << "run " << run;
-    if (run == 4) EXPECT_NE(code, inviteCode);
+    if (run == 2 || run == 3) {
+      EXPECT_EQ(code, inviteCode) << "run " << run;
+    }
+    if (run == 4) {
+      EXPECT_NE(code, inviteCode);
+    }
     // The share card's button writes its picture into the cache folder on every run.
     const auto shared = std::find(played.begin(), played.end(), "> file last.png");
     ASSERT_NE(shared, played.end()) << "run " << run;
@@ -2652,7 +2656,9 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     const auto team = std::find_if(road.begin(), road.end(), [](const std::string& l) { return l.starts_with("received guild pvp team of "); });
     ASSERT_NE(team, road.end()) << "run " << run;
     EXPECT_TRUE(team->starts_with("received guild pvp team of 1: captain \"")) << *team;
-    if (!roleName.empty()) EXPECT_EQ(*team, "received guild pvp team of 1: captain \"" + roleName + "\"");
+    if (!roleName.empty()) {
+      EXPECT_EQ(*team, "received guild pvp team of 1: captain \"" + roleName + "\"");
+    }
     // The contribution stays once made (a later run of the day may be refused its donation), and
     // the diamonds come back by the share: the packet's 10 out, the share in.
     const auto economy = std::find_if(played.rbegin(), played.rend(), [](const std::string& l) { return l.starts_with("guild economy: "); });
