@@ -18,7 +18,7 @@ FUZZ_FLAGS := -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
 	-fno-omit-frame-pointer
 FUZZ_DIR := build/fuzz/tests/fuzz
 
-.PHONY: deps run test build-release build-test bench clean build-fuzz fuzz fuzz-smoke soak
+.PHONY: deps run test test-busy build-release build-test bench clean build-fuzz fuzz fuzz-smoke soak
 
 deps:
 	@bash scripts/install-deps
@@ -50,6 +50,11 @@ test: build-test
 		bash scripts/run-shuffled build/test $(SHUFFLE_SEED) $(JOBS)
 	@$(MAKE) --no-print-directory fuzz-smoke
 	@bash scripts/build-report --total build/test build/fuzz
+
+# The end-to-end cases with every core busy (scripts/test-busy): a CPU hog per core beside
+# `ctest -L e2e -j <2 x cores>`.
+test-busy: build-test
+	@bash scripts/test-busy build/test
 
 # Each fuzz target for a few seconds from its seed corpus (the CTest entries of the fuzz tree).
 fuzz-smoke: build-fuzz
