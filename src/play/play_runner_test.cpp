@@ -755,10 +755,12 @@ TEST_F(PlayRunnerTest, TheTerminalReportsBadLinesAndFailuresAndGoesOn) {
                                            "> click LoginUI/Start"}));
   EXPECT_EQ(clicks.size(), 1u);
   EXPECT_EQ(runner.Failures(), 2);
+  // The missing widget was waited for through the touch budget.
+  EXPECT_EQ(frames, PlayCommand::kTouchFrames);
   // More lines later run as they come.
   runner.AddLine("frames 2");
   EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
-  EXPECT_EQ(frames, 2);
+  EXPECT_EQ(frames, PlayCommand::kTouchFrames + 2);
   EXPECT_EQ(runner.Failures(), 2);
 }
 

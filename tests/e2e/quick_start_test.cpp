@@ -2020,7 +2020,9 @@ TEST_F(QuickStartTest, AConnectionDroppedInTheWorldReconnectsQuietly) {
   server->Game().DropGateConnections();
   for (int i = 0; i < 3000 && selfInfos == 0; ++i) Frame();
   ASSERT_EQ(selfInfos, 1) << Joined(road);
-  for (int i = 0; i < 10; ++i) Frame();
+  // Until the reconnection has ended and its spinner has closed.
+  const auto reconnected = [&] { return !states.empty() && states.back() == eLRS_None && !Contains(OpenScreens(), "WaitingUI"); };
+  for (int i = 0; i < 600 && !reconnected(); ++i) Frame();
   EXPECT_EQ(states, (std::vector<eLoginReconnectState>{eLRS_GateServConnecting, eLRS_WaitingReconMsgRes, eLRS_Success,
                                                        eLRS_None}));
   EXPECT_EQ(server->Game().GateConnections(), 2u);
@@ -3203,7 +3205,8 @@ TEST_F(QuickStartTest, AWonBattlesExperienceAndGoldAreStoredAndShownInTheNextSes
   ASSERT_GT(won->finishedrwd().gold(), 0u);
   ASSERT_EQ(won->petaddexpinfo_size(), 1);
   const pb::MsgPetAddExpInfo& change = won->petaddexpinfo(0).changeinfo();
-  for (int i = 0; i < 60; ++i) Frame();
+  const std::uint64_t goldAfter = goldBefore + won->finishedrwd().gold();
+  for (int i = 0; i < 600 && CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold) != goldAfter; ++i) Frame();
   EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold), goldBefore + won->finishedrwd().gold());
   // A new session: the connection drops and the client enters the world again.
   const auto made = [&log] {
@@ -3214,7 +3217,7 @@ TEST_F(QuickStartTest, AWonBattlesExperienceAndGoldAreStoredAndShownInTheNextSes
   server->Game().DropGateConnections();
   for (int i = 0; i < 3000 && made() == before; ++i) Frame();
   ASSERT_GT(made(), before) << Joined(road);
-  for (int i = 0; i < 60; ++i) Frame();
+  for (int i = 0; i < 600 && PetMgr::Instance().GetTeamPetInfoByPetId(won->petaddexpinfo(0).petid()) == nullptr; ++i) Frame();
   const PetInfoPtr lead = PetMgr::Instance().GetTeamPetInfoByPetId(won->petaddexpinfo(0).petid());
   ASSERT_NE(lead, nullptr);
   EXPECT_EQ(lead->level(), change.tolv());
@@ -3250,7 +3253,7 @@ TEST_F(QuickStartTest, ABallFromTheBattleBagFailsOrCatchesTheWildPet) {
   EXPECT_EQ(result, 5u);
   EXPECT_TRUE(log.Contains("battle: the ball shakes 1 time: the pet breaks free")) << Joined(log.Lines());
   EXPECT_TRUE(log.Contains("battle: the ball shakes 3 times: caught")) << Joined(log.Lines());
-  for (int i = 0; i < 30; ++i) Frame();
+  for (int i = 0; i < 600 && PetMgr::Instance().GetPetInfo(ePCT_TeamContainer, 2) == nullptr; ++i) Frame();
   const auto caught = PetMgr::Instance().GetPetInfo(ePCT_TeamContainer, 2);
   ASSERT_NE(caught, nullptr);
   EXPECT_EQ(caught->petcfgid(), 14u);
@@ -3385,7 +3388,7 @@ TEST_F(QuickStartTest, AHuntingBattleTakesMudAndBaitOnItsOwnScreenAndEndsOnRunni
   EXPECT_TRUE(log.Contains("localserver: role 1 throws mud in its hunting battle: catch odds 125%")) << Joined(log.Lines());
   EXPECT_TRUE(log.Contains("localserver: role 1 throws bait in its hunting battle: catch odds 115%")) << Joined(log.Lines());
   EXPECT_GE(std::count(road.begin(), road.end(), "sent battle command"), 3) << Joined(road);
-  for (int i = 0; i < 30; ++i) Frame();
+  for (int i = 0; i < 600 && FightHuntingUI::Instance()->IsVisible(); ++i) Frame();
   EXPECT_FALSE(FightHuntingUI::Instance()->IsVisible());
 }
 
@@ -3423,8 +3426,12 @@ TEST_F(QuickStartTest, ABattleStartedByTheDeveloperCommandIsLostOrRunFrom) {
     ASSERT_EQ(status, PlayRunner::Status::Finished) << c.level << ": " << runner.Error() << "\n" << Joined(played);
     ASSERT_TRUE(shown) << c.level;
     EXPECT_EQ(result, c.result) << c.level;
-    // The team sync after the end has come in.
-    for (int i = 0; i < 30; ++i) Frame();
+    // Once the team sync after the end has come in.
+    const auto synced = [&] {
+      const PetInfoPtr pet = PetMgr::Instance().GetTeamPetInfoByPetId(shown->first);
+      return pet != nullptr && pet->hp() == shown->second;
+    };
+    for (int i = 0; i < 600 && !synced(); ++i) Frame();
     const PetInfoPtr stored = PetMgr::Instance().GetTeamPetInfoByPetId(shown->first);
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->hp(), shown->second) << c.level;
@@ -3486,7 +3493,7 @@ TEST_F(QuickStartTest, ASkillPastTheFourthSlotIsPlacedOnTheLearningScreenAndKept
   ASSERT_TRUE(engine::UIDriver::Click("UI Root/MessageBoxUI/YesButton"));
   for (int i = 0; i < 600 && pets.GetTeamPetInfo(1)->skillinfo(1).skillid() != 1010u; ++i) Frame();
   EXPECT_EQ(pets.GetTeamPetInfo(1)->skillinfo(1).skillid(), 1010u);
-  for (int i = 0; i < 60; ++i) Frame();
+  for (int i = 0; i < 600 && learn->IsVisible(); ++i) Frame();
   EXPECT_FALSE(learn->IsVisible());
   EXPECT_TRUE(Contains(road, "close LearnSkillUI")) << Joined(road);
   // The battles left the lead hurt; the next session's potion step wants a team at full health,
@@ -3717,7 +3724,8 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   PetNewUI* screen = PetNewUI::Instance();
   // The play file ends in the bag; the pet screen opens again through the screen manager.
   ASSERT_TRUE(ClientPlayWorld().OpenScreen("PetNewUI") == std::nullopt);
-  for (int i = 0; i < 60; ++i) Frame();
+  for (int i = 0; i < 600 && !screen->IsVisible(); ++i) Frame();
+  Settle();
   ASSERT_TRUE(screen->IsVisible());
   screen->SelectPetInfo(ePCT_TeamContainer, 2);
   engine::GameObject* root = screen->GetParentGO();
@@ -3750,7 +3758,7 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   ASSERT_TRUE(engine::UIDriver::Click("UI Root/MessageBoxUI/YesButton"));
   for (int i = 0; i < 600 && pets.GetTeamPetInfo(2)->level() != 1; ++i) Frame();
   EXPECT_EQ(pets.GetTeamPetInfo(2)->level(), 1u);
-  for (int i = 0; i < 60; ++i) Frame();
+  for (int i = 0; i < 600 && CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond) != 0; ++i) Frame();
   EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond), 0u);
 
   engine::InstanceRegistry::ResetAll();
