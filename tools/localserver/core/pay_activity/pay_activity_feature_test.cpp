@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <httplib.h>
 
 #include <atomic>
@@ -339,7 +341,7 @@ TEST_F(DailyPayOffersTest, APackThatCannotBeGrantedRefusesTheCredit) {
     auto& db = harness->Server().Db();
     auto lock = db.Lock();
     ServerDb::Stmt state(db, "SELECT state FROM charge_orders WHERE order_no = ?");
-    state.Bind(1, *order);
+    state.Bind(1, nlohmann::json::parse(*order)["orderNo"].get<std::string>());
     ASSERT_TRUE(state.Step());
     EXPECT_EQ(state.Text(0), "created") << "the order is still unpaid";
     ServerDb::Stmt rows(db, "SELECT (SELECT COUNT(*) FROM pay_ledger) + (SELECT COUNT(*) FROM pay_activity_claims)");
