@@ -17,14 +17,12 @@
 inline constexpr float kWalkReportSpacing = 5.0f;
 
 // How far a report may carry the role: its speed times the seconds it has had to walk since the
-// last accepted report, plus kWalkSlack for the network. Time not walked is kept only up to
-// kWalkCreditSeconds (the client reports every few units, and the server's clock counts whole
-// seconds), so standing still banks no long step; kWalkCreditStartSeconds on entering the world,
-// on a scene change or a convey. The steps a report adds are held to kWalkStepsPerSecond of the
-// same seconds: the run clip makes two steps in 0.8 s, riding fewer. The end point must stand on
-// the scene's walkable ground (scene_ground.h).
+// last accepted report (at most kWalkCreditSeconds saved up, kWalkCreditStartSeconds on entering
+// the world, on a scene change or a convey), plus kWalkSlack for the network. The steps a report
+// adds are held to kWalkStepsPerSecond of the same seconds: the run clip makes two steps in 0.8 s,
+// riding fewer. The end point must stand on the scene's walkable ground (scene_ground.h).
 inline constexpr float kWalkSlack = 1.0f;
-inline constexpr float kWalkCreditSeconds = 3.0f;
+inline constexpr float kWalkCreditSeconds = 30.0f;
 inline constexpr float kWalkCreditStartSeconds = 2.0f;
 inline constexpr float kWalkStepsPerSecond = 2.5f;
 
