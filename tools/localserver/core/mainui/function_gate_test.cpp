@@ -8,7 +8,6 @@
 #include "config/tables/achievement_config.h"
 #include "proto/guild.pb.h"
 #include "proto/msg_types.h"
-#include "tools/localserver/core/guild/guild_store.h"
 #include "tools/localserver/core/mainui/function_token_feature.h"
 #include "tools/localserver/testing/server_harness.h"
 
@@ -119,6 +118,35 @@ TEST(FunctionGate, EveryInWorldRequestIsGatedByItsFunctionOrOpenToAll) {
     EXPECT_EQ(probe.reached[type], gated ? 1 : 2) << "message " << id << " for a role with every function";
   }
   EXPECT_EQ(probe.handlers.Refused(), GatedRequests().size());
+}
+
+// A level-1 role founds no guild (its function opens at level 12): the request reaches nothing and
+// changes nothing; once the function is open the same request founds it, which it could not had the
+// first gone through (a role founds one guild).
+TEST(FunctionGate, AClosedRoleFoundsNoGuildAndAnOpenedOneDoes) {
+  LocalServerHarness harness;
+  auto anna = harness.NewClient();
+  ASSERT_TRUE(anna->Play("device-anna", "Anna"));
+  const auto create = [&anna] {
+    pb::MsgConsortiaCreateConsortiaReq req;
+    auto* info = req.mutable_createinfo();
+    info->set_name("Oak Hall");
+    info->set_icon(1);
+    info->set_describe("");
+    info->set_entertype(1);
+    info->set_enterlevel(1);
+    anna->Send(MSG_CONSORTIA_CREATE_CONSORTIA_REQ, req);
+  };
+  const std::uint64_t refused = harness.Server().Context().handlers.Refused();
+  create();
+  EXPECT_FALSE(anna->Answered(MSG_CONSORTIA_CREATE_CONSORTIA_RES));
+  EXPECT_EQ(harness.Server().Context().handlers.Refused(), refused + 1);
+  anna->SendGm("openfunc " + std::to_string(static_cast<int>(eFunctionTokenType::eFTT_Consortia)));
+  create();
+  const auto res = anna->WaitFor<pb::MsgConsortiaCreateConsortiaRes>(MSG_CONSORTIA_CREATE_CONSORTIA_RES);
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->errorcode(), 0);
+  EXPECT_NE(res->consortiaid(), 0u);
 }
 
 }  // namespace

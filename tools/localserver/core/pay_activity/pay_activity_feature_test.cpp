@@ -60,7 +60,7 @@ class PayActivityFeatureTest : public ::testing::Test {
   }
   std::uint64_t Diamonds() { return CurrencyStore(harness.Server().Db()).Amount(role, kPayDiamondType); }
 
-  LocalServerHarness harness;
+  LocalServerHarness harness{[](LocalServerOptions& o) { o.openFunctions = {22}; }};
   std::unique_ptr<ScriptClient> client;
   std::uint64_t role = 0;
   std::uint64_t account = 0;
@@ -211,7 +211,7 @@ class DailyPayOffersTest : public ::testing::Test {
                    {"group": 0, "id": 302, "conditions": [3], "things": [[1, 600, 0, 0, 0], [7, 1, 0, 0, 0]]}]},
       {"type": 3, "start": 0, "end": 4000000000, "rewards": [{"group": 0, "id": 1, "things": [[1, 10, 0, 0, 0]]}]}
     ]})";
-    harness = std::make_unique<LocalServerHarness>([this](LocalServerOptions& o) {
+    harness = std::make_unique<LocalServerHarness>([this](LocalServerOptions& o) { o.openFunctions = {22};
       o.serverDataFolder = folder;
       o.clockSource = [this] { return now.load(); };
     });

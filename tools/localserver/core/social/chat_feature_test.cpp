@@ -129,6 +129,7 @@ class ChatFeatureTest : public ::testing::Test {
   ChatFeatureTest()
       : harness([this](LocalServerOptions& o) {
           clock.Use(o);
+          o.openFunctions = {7, 20};  // whispers go between friends, guild lines within a guild
           // Held lines are written when a test says (RunSecond), never by the wall clock.
           o.secondTimer = false;
           if (beforeStart) beforeStart(o);
@@ -156,7 +157,7 @@ class ChatFeatureTest : public ::testing::Test {
   TestClock clock;
   // Runs before each start of the server, once the options are made.
   std::function<void(LocalServerOptions&)> beforeStart;
-  LocalServerHarness harness;
+  LocalServerHarness harness{[](LocalServerOptions& o) { o.openFunctions = {7, 20}; }};
   Role a, b;
 };
 
