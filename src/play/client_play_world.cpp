@@ -1055,6 +1055,8 @@ std::optional<std::string> ClientPlayWorld::Pay(bool confirm) {
   const auto order = data.is_object() ? data.find("gameOrderId") : data.end();
   if (order == data.end() || !order->is_string()) return "the buy request names no order";
   lastPayOrder = order->get<std::string>();
+  const auto token = data.find("sdkValue");
+  const std::string payToken = token != data.end() && token->is_string() ? token->get<std::string>() : std::string();
   // An answered request's order may be confirmed again (the platform refuses it); not cancelled.
   const std::int32_t callback = held != nullptr && held->callback == latest->callback ? held->callback : -1;
   if (callback == -1 && !confirm) return "no buy request waits at the payment sheet";
@@ -1073,8 +1075,8 @@ std::optional<std::string> ClientPlayWorld::Pay(bool confirm) {
   engine::HttpRequest request;
   request.method = "POST";
   request.url = orderUrl.substr(0, orderUrl.size() - orderPath.size()) + "/pay-platform/confirm";
-  request.body = lastPayOrder;
-  request.headers.emplace_back("Content-Type", "text/plain");
+  request.body = nlohmann::json{{"orderNo", lastPayOrder}, {"payToken", payToken}}.dump();
+  request.headers.emplace_back("Content-Type", "application/json");
   engine::HttpClient::Instance().Send(std::move(request), [outcome = payOutcome, callback](const engine::HttpResponse& res) {
     if (!res.transportOk) {
       *outcome = "pay: the payment platform did not answer";

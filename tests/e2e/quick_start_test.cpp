@@ -2462,8 +2462,9 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
   kit.demoItems.emplace_back(100124, 40);
   kit.healIntervalSeconds = 15;
   // The lottery eggs open at any level; egg points cover a later run's paid pet-egg draw. The daily
-  // quests are open for the daily steps, the cross-server league and the newcomer shop for theirs.
-  kit.openFunctions = {44, 21, 43, 47};
+  // quests are open for the daily steps, the cross-server league and the newcomer shop for theirs;
+  // the friends, fashion, rankings and duel invitations the files enter before their levels.
+  kit.openFunctions = {44, 21, 43, 47, 7, 15, 19, 30};
   kit.demoCurrency.emplace_back(5, 100);
   // One luck wheel draw on each entry, for the wheel's draw of every run.
   kit.demoWheelDraws = 1;

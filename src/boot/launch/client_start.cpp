@@ -2,6 +2,10 @@
 
 #include "boot/launch/bundle_scene_source.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -125,9 +129,12 @@ std::string DeviceAccountId(const std::filesystem::path& dataDir) {
   std::random_device random;
   std::string id = "device-";
   for (int i = 0; i < 4; ++i) id += fmt::format("{:08x}", random());
-  std::ofstream out(file, std::ios::trunc);
-  out << id << "\n";
-  if (!out) throw std::runtime_error("cannot write the device id to " + file.string());
+  // The id logs this device in, so only its owner may read it (as the developer token).
+  const std::string line = id + "\n";
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const bool written = fd >= 0 && ::fchmod(fd, 0600) == 0 && ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+  if (fd >= 0 && ::close(fd) != 0) throw std::runtime_error("cannot write the device id to " + file.string());
+  if (!written) throw std::runtime_error("cannot write the device id to " + file.string());
   return id;
 }
 

@@ -76,6 +76,8 @@ TEST_F(ClientStartTest, TheDeviceIdIsMadeOnceAndKept) {
   ASSERT_EQ(PrepareError(), "");
   const std::string id = ReadText(root / "data/device-id");
   EXPECT_TRUE(id.starts_with("device-")) << id;
+  // It logs the device in: its owner alone may read it, whatever the process's mask.
+  EXPECT_EQ(fs::status(root / "data/device-id").permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
   ASSERT_EQ(PrepareError(), "");
   EXPECT_EQ(ReadText(root / "data/device-id"), id);
 }

@@ -86,6 +86,8 @@ class TirqPHPReturn_GameBeforeNoticeItem {
 class TirqPHPReturn_GameOrderId {
  public:
   std::string game_order;
+  // What the payment platform asks back at the confirm of this order; empty when none came.
+  std::string pay_token{};
 };
 
 class TirqPHPReturn_SDKLoginVerify {

@@ -192,7 +192,7 @@ void WebReqGetOrderId::Req(std::uint32_t productType, std::uint32_t productId,
       [](const Json& data) -> std::optional<TirqPHPReturn_GameOrderId> {
         auto order = WebReqJson::StringMember(data, "orderNo");
         if (!order) return std::nullopt;
-        return TirqPHPReturn_GameOrderId{std::move(*order)};
+        return TirqPHPReturn_GameOrderId{std::move(*order), WebReqJson::StringMember(data, "payToken").value_or(std::string())};
       },
       std::move(onFinished));
 }

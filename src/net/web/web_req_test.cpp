@@ -190,18 +190,19 @@ TEST_F(WebReqTest, OrderIdGiftCodeAndOrderNotice) {
   std::vector<std::string> got;
   auto order = [&] {
     WebReqGetOrderId::Req(1, 2, "x", [&](const std::optional<TirqPHPReturn_GameOrderId>& r) {
-      got.push_back(r ? r->game_order : "<none>");
+      got.push_back(r ? r->game_order + (r->pay_token.empty() ? "" : "+" + r->pay_token) : "<none>");
     });
   };
   auto gift = [&] { WebReqGiftCode::Req("C", [&](bool ok) { got.push_back(ok ? "gift" : "no gift"); }); };
   auto notify = [&] { WebReqNuskOrderNotify::Req("g", "c", [&](bool ok) { got.push_back(ok ? "yes" : "no"); }); };
   Run("/api/v1/order", Data({{"orderNo", "ORD-1"}}), order);
   Run("/api/v1/order", Data({{"orderNo", 77}}), order);
+  Run("/api/v1/order", Data({{"orderNo", "ORD-2"}, {"payToken", "t0k"}}), order);
   Run("/api/v1/present-code", Data(json::object()), gift);
   Run("/api/v1/present-code", Reply{500, "", false}, gift);
   Run("/api/v1/order-notify-nusk", Data(json::object()), notify);
   Run("/api/v1/order-notify-nusk", Reply{200, "", false}, notify);
-  EXPECT_EQ(got, (std::vector<std::string>{"ORD-1", "<none>", "gift", "no gift", "yes", "no"}));
+  EXPECT_EQ(got, (std::vector<std::string>{"ORD-1", "<none>", "ORD-2+t0k", "gift", "no gift", "yes", "no"}));
 }
 
 TEST_F(WebReqTest, LoginVerifyReportsSuccessOnly) {

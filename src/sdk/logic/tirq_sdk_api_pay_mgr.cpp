@@ -49,7 +49,8 @@ void TirqSDKAPIPayMgr::Buy(std::uint32_t gameProductId, BuyCallback callback) {
         args._currency = std::to_string(item.Diamond);
         args._rmbMoney = price;
         args._usMoney = price;
-        args._sdkValue = std::string();
+        // The platform's sheet hands it back when the player confirms.
+        args._sdkValue = order->pay_token;
         args._gameExtInfo = extValue;
         _TirqSingleton<TirqSDKMainId003ProtocolMgr>::instance().reqSID002BuyGoods(
             args, h.GetAccountInfo(), h.GetClientInfo(), [this](bool suc) { _onReqBuyGoodsCallBack(suc); });

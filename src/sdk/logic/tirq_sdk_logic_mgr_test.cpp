@@ -41,7 +41,7 @@ struct FakeHost final : ITirqSDKLogicHost {
   void CloseGameServerConnection() override { steps.push_back("close"); }
   void LoginMgrLogout() override { steps.push_back("logout"); }
 
-  std::optional<TirqPHPReturn_GameOrderId> order = TirqPHPReturn_GameOrderId{"G-1"};
+  std::optional<TirqPHPReturn_GameOrderId> order = TirqPHPReturn_GameOrderId{"G-1", "pay-token-1"};
   int orderRequests = 0;
   TirqSDKAccountInfo account;
   ClientDataInfo client;
@@ -210,6 +210,7 @@ TEST_F(SDKLogicTest, PurchaseGuardsTapsAndSendsTheOrder) {
   EXPECT_EQ(outcomes, (std::vector<bool>{true}));
   const nlohmann::json b = body(3, 2);
   EXPECT_EQ(b["gameOrderId"], "G-1");
+  EXPECT_EQ(b["sdkValue"], "pay-token-1") << "the payment sheet hands the order's token back at the confirm";
   EXPECT_EQ(b["sdkProductId"], "1007");
   EXPECT_EQ(b["rmbMoney"], "0.99");
   EXPECT_EQ(b["usMoney"], "0.99");

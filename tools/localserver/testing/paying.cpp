@@ -15,7 +15,7 @@ std::optional<std::string> FileOrder(ScriptClient& client, std::uint64_t account
                               {"productType", std::to_string(point)}, {"productId", std::to_string(row)}, {"extraParams", ""}};
   const auto envelope = client.PostBackend("/api/v1/order", params);
   if (!envelope || (*envelope)["code"] != 0) return std::nullopt;
-  return (*envelope)["data"]["orderNo"].get<std::string>();
+  return ServerCharge::ConfirmBody((*envelope)["data"]["orderNo"].get<std::string>(), (*envelope)["data"]["payToken"].get<std::string>());
 }
 
 bool PayOrder(LocalServerHarness& harness, ScriptClient& client, std::uint64_t account, std::uint64_t role, std::uint32_t point,

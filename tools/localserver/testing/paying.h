@@ -8,7 +8,8 @@
 class LocalServerHarness;
 class ScriptClient;
 
-// The order number, or none when the backend turned the order down.
+// The platform's confirm of the filed order (its number and pay token), or none when the backend
+// turned the order down.
 std::optional<std::string> FileOrder(ScriptClient& client, std::uint64_t account, std::uint64_t role, std::uint32_t point,
                                      std::uint32_t row);
 // Files the order and confirms it; true once the client was told of the credit.

@@ -31,6 +31,8 @@ class ActivityRoleTest : public ::testing::Test {
         roleName(std::move(name)),
         harness{[this, kit = std::move(kit)](LocalServerOptions& o) {
           o.clockSource = [this] { return now.load(); };
+          // The egg lottery (DrawEgg) and the daily tasks open above level 1.
+          o.openFunctions = {44, 21};
           if (kit) kit(o);
         }} {}
 

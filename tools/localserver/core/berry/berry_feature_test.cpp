@@ -118,7 +118,7 @@ TEST_F(BerryTest, RequestsTheServerRefusesAreNotAnsweredAndChangeNothing) {
       {"plant a berry not held", [](BerryTest& t) { t.Plant(kPlot, 500002); }},
       {"plant from across the town",
        [](BerryTest& t) {
-         t.client->ReportWalk(101, 16, 20);
+         t.client->ReportWalk(101, 16, 26);
          t.Plant(kPlot, kBerry);
        }},
   };
@@ -193,7 +193,7 @@ TEST_F(BerryTest, APlotIsPlantedGrownOnlyWhenWateredAndPicked) {
 // The reach is the server's own: each request from beyond the plot's range (by the position the
 // walk last reported) is refused with nothing taken, and taken again once the role is back.
 TEST_F(BerryTest, RequestsFromBeyondThePlotsReachAreRefusedWithNothingTaken) {
-  const auto away = [this] { client->ReportWalk(101, 16, 20); };
+  const auto away = [this] { client->ReportWalk(101, 16, 26); };
   const auto near = [this] { client->ReportWalk(101, 5, 7); };
   near();
   Plant(kPlot, kBerry);

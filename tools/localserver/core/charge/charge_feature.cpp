@@ -1,6 +1,7 @@
 #include "tools/localserver/core/charge/charge_feature.h"
 
 #include <fmt/format.h>
+#include <openssl/crypto.h>
 #include <openssl/rand.h>
 
 #include <charconv>
@@ -36,13 +37,15 @@ bool Number(const std::string& text, N& out) {
   return err == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
-std::string OrderNumber() {
-  unsigned char raw[8];
-  if (RAND_bytes(raw, sizeof raw) != 1) throw std::runtime_error("no random bytes");
-  std::string out = "LS";
+std::string RandomHex(const char* prefix, std::size_t bytes) {
+  std::vector<unsigned char> raw(bytes);
+  if (RAND_bytes(raw.data(), static_cast<int>(raw.size())) != 1) throw std::runtime_error("no random bytes");
+  std::string out = prefix;
   for (unsigned char b : raw) out += fmt::format("{:02x}", b);
   return out;
 }
+
+std::string OrderNumber() { return RandomHex("LS", 8); }
 
 std::int64_t Cents(float price) { return std::llround(static_cast<double>(price) * 100.0); }
 
@@ -99,29 +102,49 @@ nlohmann::json ServerCharge::FileOrder(const nlohmann::json& params) {
     if (cards.Days(role->dbid, *card) > 0) throw WebRefusal("The order was turned down: the card is held already.");
   }
   const std::string orderNo = OrderNumber();
+  // Only the filer learns it; the platform's payment sheet shows it back at the confirm.
+  const std::string payToken = RandomHex("", 32);
   {
     auto lock = ctx.db.Lock();
     Stmt s(ctx.db,
-           "INSERT INTO charge_orders (order_no, account, role, charge_id, cents, diamonds, state, created)"
-           " VALUES (?, ?, ?, ?, ?, ?, 'created', ?)");
+           "INSERT INTO charge_orders (order_no, account, role, charge_id, cents, diamonds, state, created, pay_token)"
+           " VALUES (?, ?, ?, ?, ?, ?, 'created', ?, ?)");
     s.Bind(1, orderNo).Bind(2, static_cast<std::int64_t>(accountId)).Bind(3, static_cast<std::int64_t>(role->dbid));
     s.Bind(4, static_cast<std::int64_t>(productId)).Bind(5, Cents((*row)->Price)).Bind(6, static_cast<std::int64_t>((*row)->Diamond));
-    s.Bind(7, static_cast<std::int64_t>(ctx.clock.Now()));
+    s.Bind(7, static_cast<std::int64_t>(ctx.clock.Now())).Bind(8, payToken);
     if (!s.Run()) throw std::runtime_error("the order cannot be filed");
   }
   ELOG_INFO("localserver: order {} filed for role {} (charge row {})", orderNo, role->dbid, productId);
-  return {{"orderNo", orderNo}};
+  return {{"orderNo", orderNo}, {"payToken", payToken}};
 }
 
-WebRoutes::PlainAnswer ServerCharge::Confirm(const std::string& orderNo) {
+std::string ServerCharge::ConfirmBody(const std::string& orderNo, const std::string& payToken) {
+  return nlohmann::json{{"orderNo", orderNo}, {"payToken", payToken}}.dump();
+}
+
+WebRoutes::PlainAnswer ServerCharge::Confirm(const std::string& body) {
+  const nlohmann::json parsed = nlohmann::json::parse(body, nullptr, false);
+  const auto text = [&parsed](const char* name) {
+    const auto it = parsed.is_object() ? parsed.find(name) : parsed.end();
+    return it != parsed.end() && it->is_string() ? it->get<std::string>() : std::string();
+  };
+  const std::string orderNo = text("orderNo");
+  const std::string payToken = text("payToken");
+  if (orderNo.empty()) return {400, "a confirm names an order and its pay token"};
   PayPlatform::Notification n;
   {
     auto lock = ctx.db.Lock();
-    Stmt s(ctx.db, "SELECT charge_id, cents, state FROM charge_orders WHERE order_no = ?");
+    Stmt s(ctx.db, "SELECT charge_id, cents, state, pay_token FROM charge_orders WHERE order_no = ?");
     s.Bind(1, orderNo);
     if (!s.Step() || s.Text(2) != "created") {
       ELOG_INFO("localserver: payment platform: order {} is not awaiting payment", orderNo);
       return {409, "order " + orderNo + " is not awaiting payment"};
+    }
+    const std::string issued = s.Text(3);
+    // Constant time: how much of a guess matches must not show in the answer's time.
+    if (issued.empty() || payToken.size() != issued.size() || CRYPTO_memcmp(payToken.data(), issued.data(), issued.size()) != 0) {
+      ELOG_WARN("localserver: payment platform: a confirm of order {} without its pay token refused", orderNo);
+      return {403, "order " + orderNo + " was not confirmed: the pay token does not match"};
     }
     n.orderNo = orderNo;
     n.chargeId = static_cast<std::uint32_t>(s.Int(0));
@@ -352,6 +375,8 @@ ServerCharge& RegisterChargeFeature(ServerContext& ctx, ServerCurrency& currency
                       " number INTEGER NOT NULL, PRIMARY KEY (role, charge_id));"
                       "CREATE TABLE IF NOT EXISTS charge_first_tiers (role INTEGER NOT NULL, tier INTEGER NOT NULL,"
                       " PRIMARY KEY (role, tier));");
+  // The token the platform's confirm must show, issued with the order.
+  ctx.db.AddMigration("charge", 2, "ALTER TABLE charge_orders ADD COLUMN pay_token TEXT NOT NULL DEFAULT '';");
   ServerCharge& charge = ctx.Keep<ServerCharge>(ctx, currency, vip, cards, items);
   ctx.onEnterWorld.push_back([&charge](Session& session) { charge.Push(session); });
   ctx.web.enveloped.emplace_back("/api/v1/order", [&charge](const nlohmann::json& p) { return charge.FileOrder(p); });

@@ -42,10 +42,13 @@ class ServerCharge {
   ServerCharge(ServerContext& ctx_, ServerCurrency& currency_, ServerVip& vip_, ServerMonthCards& cards_, ServerItems& items_)
       : ctx(ctx_), currency(currency_), vip(vip_), cards(cards_), items(items_), platform(ctx_.db) {}
 
-  // The order route: {"orderNo"} or a WebRefusal.
+  // The order route: {"orderNo", "payToken"} or a WebRefusal. The pay token is random, made for
+  // the order alone and told only to the filer.
   nlohmann::json FileOrder(const nlohmann::json& params);
-  // The platform's confirm address: the body is an order number.
-  WebRoutes::PlainAnswer Confirm(const std::string& orderNo);
+  // The platform's confirm address: the body is ConfirmBody's; an order is confirmed only with
+  // the pay token issued at its filing.
+  WebRoutes::PlainAnswer Confirm(const std::string& body);
+  static std::string ConfirmBody(const std::string& orderNo, const std::string& payToken);
   // The channel pay notify route: the platform's signed body.
   WebRoutes::PlainAnswer Notify(const std::string& wire);
   // 125000: the counts, the pay total (in cents), today's counters, the tiers granted.

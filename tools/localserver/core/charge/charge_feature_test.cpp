@@ -8,6 +8,7 @@
 #include <httplib.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,8 +43,13 @@ class ChargeFeatureTest : public ::testing::Test {
   std::optional<std::string> Order(const nlohmann::json& params) {
     const auto envelope = client->PostBackend("/api/v1/order", params);
     if (!envelope || (*envelope)["code"] != 0) return std::nullopt;
-    return (*envelope)["data"]["orderNo"].get<std::string>();
+    const std::string order = (*envelope)["data"]["orderNo"].get<std::string>();
+    payTokens[order] = (*envelope)["data"]["payToken"].get<std::string>();
+    return order;
   }
+  // The payment sheet's confirm of an order, with the pay token its filing gave.
+  httplib::Result Confirm(const std::string& order) { return Post(ServerCharge::kConfirmPath, ServerCharge::ConfirmBody(order, payTokens[order])); }
+  std::map<std::string, std::string> payTokens;
   httplib::Result Post(const std::string& path, const std::string& body) {
     httplib::Client http(LocalServerOptions::LOOPBACK, harness.Server().HttpPort());
     return http.Post(path, body, "text/plain");
@@ -87,12 +93,49 @@ TEST_F(ChargeFeatureTest, AnOrderIsFiledOnlyForTheAccountsOwnRoleAndAKnownRow) {
   EXPECT_EQ(Count("SELECT cents FROM charge_orders"), 99) << "priced from the server's own table";
 }
 
+// Knowing an order's number (or a role's account and role numbers, to file one) is not paying:
+// the confirm needs the pay token the filing told the filer, and a forged one changes nothing.
+TEST_F(ChargeFeatureTest, AConfirmWithoutTheOrdersPayTokenIsRefusedAndCreditsNothing) {
+  const std::uint64_t before = Diamonds();
+  const auto order = Order(OrderParams(account, role, kChargePoint60, kChargeRow60));
+  const auto other = Order(OrderParams(account, role, kChargePoint60, kChargeRow60));
+  ASSERT_TRUE(order && other);
+  const std::string token = payTokens[*order];
+  EXPECT_EQ(token.size(), 64u);
+  EXPECT_NE(token, payTokens[*other]) << "each order has its own token";
+  std::string flipped = token;
+  flipped.back() = flipped.back() == '0' ? '1' : '0';
+  struct Forged {
+    const char* what;
+    std::string body;
+    int status;
+  };
+  const Forged forged[] = {
+      {"the order number alone", *order, 400},
+      {"no token", ServerCharge::ConfirmBody(*order, ""), 403},
+      {"another order's token", ServerCharge::ConfirmBody(*order, payTokens[*other]), 403},
+      {"one character off", ServerCharge::ConfirmBody(*order, flipped), 403},
+      {"a prefix of the token", ServerCharge::ConfirmBody(*order, token.substr(0, 32)), 403},
+  };
+  for (const Forged& f : forged) {
+    SCOPED_TRACE(f.what);
+    const auto answer = Post(ServerCharge::kConfirmPath, f.body);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->status, f.status);
+    EXPECT_EQ(Diamonds(), before);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM charge_orders WHERE state = 'created'"), 2) << "both orders still await payment";
+  }
+  ASSERT_EQ(Confirm(*order)->status, 200);
+  EXPECT_TRUE(client->WaitFor<pb::MsgChargeSuccessSync>(MSG_CHARGE_SUCCESS_SYNC));
+  EXPECT_EQ(Diamonds(), before + 120);
+}
+
 TEST_F(ChargeFeatureTest, AConfirmedOrderCreditsOncePushesTheStateAndANewSessionReadsIt) {
   const std::uint64_t before = Diamonds();
   const auto order = Order(OrderParams(account, role, kChargePoint60, kChargeRow60));
   ASSERT_TRUE(order);
   client->Forget();
-  const auto confirmed = Post(ServerCharge::kConfirmPath, *order);
+  const auto confirmed = Confirm(*order);
   ASSERT_TRUE(confirmed);
   EXPECT_EQ(confirmed->status, 200);
   EXPECT_EQ(confirmed->body, "order " + *order + " confirmed");
@@ -112,14 +155,14 @@ TEST_F(ChargeFeatureTest, AConfirmedOrderCreditsOncePushesTheStateAndANewSession
   EXPECT_EQ(tier->firstchargerwdcfgid(), 1u);
   EXPECT_EQ(Diamonds(), before + 120) << "the first purchase of the row doubles its diamonds";
 
-  const auto again = Post(ServerCharge::kConfirmPath, *order);
+  const auto again = Confirm(*order);
   EXPECT_EQ(again->status, 409);
   EXPECT_EQ(again->body, "order " + *order + " is not awaiting payment");
   EXPECT_EQ(Diamonds(), before + 120);
 
   const auto next = Order(OrderParams(account, role, kChargePoint60, kChargeRow60));
   ASSERT_TRUE(next);
-  ASSERT_EQ(Post(ServerCharge::kConfirmPath, *next)->status, 200);
+  ASSERT_EQ(Confirm(*next)->status, 200);
   EXPECT_EQ(Diamonds(), before + 180) << "no bonus the second time";
 
   auto later = harness.NewClient();
@@ -145,7 +188,7 @@ TEST_F(ChargeFeatureTest, ACardRowGivesItsCardAndIsNotSoldAgainWhileHeld) {
     const auto order = Order(OrderParams(account, role, c.point, c.row));
     ASSERT_TRUE(order);
     client->Forget();
-    ASSERT_EQ(Post(ServerCharge::kConfirmPath, *order)->status, 200);
+    ASSERT_EQ(Confirm(*order)->status, 200);
     const auto cards = client->WaitFor<pb::MsgMonthCardInfoSync>(MSG_MONTHCARD_INFO_SYNC);
     ASSERT_TRUE(cards);
     if (c.forever) {

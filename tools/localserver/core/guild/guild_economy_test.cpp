@@ -114,7 +114,7 @@ class GuildEconomyTest : public ::testing::Test {
     return n;
   }
 
-  LocalServerHarness harness;
+  LocalServerHarness harness{[](LocalServerOptions& o) { o.openFunctions = {20}; }};  // the guild opens at level 12
 };
 
 // Three donations a day: each spends its row's cost once and raises the guild's experience, the

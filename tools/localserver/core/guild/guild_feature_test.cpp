@@ -127,7 +127,7 @@ class GuildTest : public ::testing::Test {
     return app ? app->Key() : "";
   }
 
-  LocalServerHarness harness;
+  LocalServerHarness harness{[](LocalServerOptions& o) { o.openFunctions = {20}; }};  // the guild opens at level 12
 };
 
 // A chairman, a vice-chairman, an elder and a member, an outsider with an open application and
@@ -300,7 +300,10 @@ namespace {
 TEST(GuildEntryLevel, TheDemoLevelRaisesARoleOnEntryAndTheEntryLevelHolds) {
   for (const std::uint32_t demo : {0u, 12u}) {
     SCOPED_TRACE(demo);
-    LocalServerHarness harness([demo](LocalServerOptions& o) { o.demoRoleLevel = demo; });
+    LocalServerHarness harness([demo](LocalServerOptions& o) {
+      o.demoRoleLevel = demo;
+      o.openFunctions = {20};
+    });
     Member chair{harness.NewClient()}, asker{harness.NewClient()};
     ASSERT_TRUE(chair.client->Play("device-chair", "Chair"));
     const auto self = asker.client->Play("device-asker", "Asker");

@@ -129,7 +129,11 @@ struct Player {
 
 class GuildListTest : public ::testing::Test {
  protected:
-  explicit GuildListTest(LocalServerHarness::Tweak tweak = {}) : harness(std::move(tweak)) {}
+  explicit GuildListTest(LocalServerHarness::Tweak tweak = {})
+      : harness([tweak = std::move(tweak)](LocalServerOptions& o) {
+          o.openFunctions = {20};  // the guild opens at level 12
+          if (tweak) tweak(o);
+        }) {}
   Player Enter(const std::string& name, std::uint32_t starter = 0) {
     Player p;
     p.client = harness.NewClient();
@@ -462,7 +466,7 @@ TEST_F(GuildDemoTest, ThreeDemoGuildsLedByWanderersAreMadeOnce) {
 }
 
 TEST(GuildDemoOff, NoDemoGuildsWithoutWanderers) {
-  LocalServerHarness harness;
+  LocalServerHarness harness{[](LocalServerOptions& o) { o.openFunctions = {20}; }};  // the guild opens at level 12
   auto client = harness.NewClient();
   ASSERT_TRUE(client->Play("device-anna", "Anna"));
   client->Send(MSG_CONSORTIA_CONSORTIA_LIST_REQ, pb::MsgConsortiaConsortiaListReq());

@@ -108,7 +108,7 @@ class GuildPvpTest : public ::testing::Test {
   }
   static std::uint32_t Code(GuildPvpCode c) { return static_cast<std::uint32_t>(c); }
 
-  LocalServerHarness harness;
+  LocalServerHarness harness{[](LocalServerOptions& o) { o.openFunctions = {20}; }};  // the guild opens at level 12
 };
 
 // Two members of one guild and a player of another: the team is made, the member invited joins

@@ -5,6 +5,7 @@
 
 #include "config/tables/achievement_config.h"
 #include "engine/log/log.h"
+#include "tools/localserver/core/mainui/function_gate.h"
 #include "proto/function_token.pb.h"
 #include "proto/msg_types.h"
 
@@ -44,9 +45,10 @@ std::map<std::uint32_t, bool> FunctionTokenStore::Pushed(std::uint64_t role) {
 }
 
 bool FunctionTokenStore::IsOpen(std::uint64_t role, std::uint32_t func) {
-  const auto flags = Pushed(role);
-  const auto it = flags.find(func);
-  return it != flags.end() && it->second;
+  auto lock = db.Lock();
+  ServerDb::Stmt s(db, "SELECT open FROM function_tokens WHERE role = ? AND func = ?");
+  s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(func));
+  return s.Step() && s.Int(0) != 0;
 }
 
 void FunctionTokenStore::Put(std::uint64_t role, const std::map<std::uint32_t, bool>& flags) {
@@ -121,6 +123,7 @@ ServerFunctionTokens& RegisterFunctionTokenFeature(ServerContext& ctx) {
   FunctionTokenStore::AddMigrations(ctx.db);
   auto& store = ctx.Keep<FunctionTokenStore>(ctx.db);
   auto& tokens = ctx.Keep<ServerFunctionTokens>(ctx, store);
+  ctx.handlers.SetGate(MakeFunctionGate(store));
   // First of the entry hooks: the tokens follow the base info.
   ctx.onEnterWorld.insert(ctx.onEnterWorld.begin(), [&tokens](Session& session) { tokens.EnterWorld(session); });
   ctx.onLevelChange.push_back([&tokens](Session& session) { tokens.LevelChanged(session); });

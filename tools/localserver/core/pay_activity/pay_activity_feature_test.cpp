@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <httplib.h>
 
 #include <atomic>
@@ -58,7 +60,7 @@ class PayActivityFeatureTest : public ::testing::Test {
   }
   std::uint64_t Diamonds() { return CurrencyStore(harness.Server().Db()).Amount(role, kPayDiamondType); }
 
-  LocalServerHarness harness;
+  LocalServerHarness harness{[](LocalServerOptions& o) { o.openFunctions = {22}; }};
   std::unique_ptr<ScriptClient> client;
   std::uint64_t role = 0;
   std::uint64_t account = 0;
@@ -209,7 +211,7 @@ class DailyPayOffersTest : public ::testing::Test {
                    {"group": 0, "id": 302, "conditions": [3], "things": [[1, 600, 0, 0, 0], [7, 1, 0, 0, 0]]}]},
       {"type": 3, "start": 0, "end": 4000000000, "rewards": [{"group": 0, "id": 1, "things": [[1, 10, 0, 0, 0]]}]}
     ]})";
-    harness = std::make_unique<LocalServerHarness>([this](LocalServerOptions& o) {
+    harness = std::make_unique<LocalServerHarness>([this](LocalServerOptions& o) { o.openFunctions = {22};
       o.serverDataFolder = folder;
       o.clockSource = [this] { return now.load(); };
     });
@@ -339,7 +341,7 @@ TEST_F(DailyPayOffersTest, APackThatCannotBeGrantedRefusesTheCredit) {
     auto& db = harness->Server().Db();
     auto lock = db.Lock();
     ServerDb::Stmt state(db, "SELECT state FROM charge_orders WHERE order_no = ?");
-    state.Bind(1, *order);
+    state.Bind(1, nlohmann::json::parse(*order)["orderNo"].get<std::string>());
     ASSERT_TRUE(state.Step());
     EXPECT_EQ(state.Text(0), "created") << "the order is still unpaid";
     ServerDb::Stmt rows(db, "SELECT (SELECT COUNT(*) FROM pay_ledger) + (SELECT COUNT(*) FROM pay_activity_claims)");

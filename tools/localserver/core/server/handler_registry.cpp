@@ -16,6 +16,14 @@ bool HandlerRegistry::Has(Session::Listener listener, MsgTypes type) const {
   return handlers.contains({listener, static_cast<std::uint32_t>(type)});
 }
 
+std::vector<MsgTypes> HandlerRegistry::Types(Session::Listener listener) const {
+  std::vector<MsgTypes> out;
+  for (const auto& [key, entry] : handlers) {
+    if (key.first == listener) out.push_back(static_cast<MsgTypes>(key.second));
+  }
+  return out;
+}
+
 bool HandlerRegistry::Dispatch(Session& session, MsgTypes type, Frame frame) {
   dispatched.fetch_add(1, std::memory_order_relaxed);
   const Key key{session.GetListener(), static_cast<std::uint32_t>(type)};
@@ -33,6 +41,11 @@ bool HandlerRegistry::Dispatch(Session& session, MsgTypes type, Frame frame) {
     return true;
   }
   try {
+    if (it->second.needs == Needs::InWorld && gate && !gate(session, type)) {
+      refused.fetch_add(1, std::memory_order_relaxed);
+      if (const auto answer = refusalAnswers.find(key.second); answer != refusalAnswers.end()) answer->second(session, frame);
+      return true;
+    }
     it->second.handler(session, frame);
     return true;
   } catch (const std::exception& e) {

@@ -7,7 +7,9 @@
 // The record is decoded first; a frame that does not decode is logged and ignored. `Needs` drops
 // (with a log line) a message that comes before the session got that far. A handler that throws
 // closes only its own connection. A type nobody handles is logged once per listener and type and
-// answered with nothing, as the real server does.
+// answered with nothing, as the real server does. An in-world message passes the gate first (the
+// role's function for it must be open, function_gate.h); a refused one reaches no handler and is
+// answered with its record's refusal where the feature gave one (AnswerRefused).
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -17,6 +19,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/log/log.h"
 #include "net/protocol_tools.h"
@@ -66,11 +69,31 @@ class HandlerRegistry {
     });
   }
 
+  // Asked before the handler of an in-world message; false refuses the message (the gate logs why).
+  using Gate = std::function<bool(Session&, MsgTypes)>;
+  void SetGate(Gate g) { gate = std::move(g); }
+  // The answer a refused request gets, for a record that carries a refusal code.
+  template <class Record, class F>
+  void AnswerRefused(MsgTypes type, F f) {
+    refusalAnswers[static_cast<std::uint32_t>(type)] = [type, f = std::move(f)](Session& session, Frame frame) {
+      const auto record = ProtocolTools::ParseFrom<Record>(frame);
+      if (!record || !record->IsInitialized()) {
+        ELOG_WARN("localserver: message {} does not decode; ignored", static_cast<std::uint32_t>(type));
+        return;
+      }
+      f(session, *record);
+    };
+  }
+
   // False when the session must close (its handler failed).
   bool Dispatch(Session& session, MsgTypes type, Frame frame);
   // Messages dispatched so far, handled or not (read from any thread).
   std::uint64_t Dispatched() const { return dispatched.load(std::memory_order_relaxed); }
   bool Has(Session::Listener listener, MsgTypes type) const;
+  // The types the listener has handlers for, in ascending order.
+  std::vector<MsgTypes> Types(Session::Listener listener) const;
+  // Messages the gate refused so far (read from any thread).
+  std::uint64_t Refused() const { return refused.load(std::memory_order_relaxed); }
 
  private:
   struct Entry {
@@ -80,5 +103,8 @@ class HandlerRegistry {
   using Key = std::pair<Session::Listener, std::uint32_t>;
   std::map<Key, Entry> handlers;
   std::set<Key> reportedUnknown;
+  Gate gate;
+  std::map<std::uint32_t, Handler> refusalAnswers;
   std::atomic<std::uint64_t> dispatched{0};
+  std::atomic<std::uint64_t> refused{0};
 };

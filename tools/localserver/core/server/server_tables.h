@@ -42,11 +42,12 @@ class ServerTables {
     return *std::any_cast<std::shared_ptr<const ConfigTable<K, V>>&>(it->second);
   }
 
-  // Loads the table now when its file exists, so a row that does not load stops the start.
+  // Loads the table now, so a missing file or a row that does not load stops the start rather
+  // than the first player who needs it.
   template <ConfigKey K, class V>
   void Preload(const std::string& path) {
     const std::filesystem::path file = source.Root() / (path + ".txt");
-    if (!std::filesystem::exists(file)) return;
+    if (!std::filesystem::exists(file)) throw std::runtime_error("table " + file.string() + " is missing");
     try {
       (void)Get<K, V>(path);
     } catch (const ConfigError& e) {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "config/tables/item_config.h"
@@ -35,7 +36,8 @@ TEST(ServerTablesTest, TheServerReadsTheShippedTablesWithTheClientsRowsOnce) {
 
 // A copy of the shipped tables with one file changed by `damage`; whether a server starts on it,
 // and why not.
-std::string StartOn(const std::string& file, const std::function<std::string(std::string)>& damage) {
+// `damage` gives the file's new text, or none to remove the file.
+std::string StartOn(const std::string& file, const std::function<std::optional<std::string>(std::string)>& damage) {
   const std::filesystem::path root = std::filesystem::temp_directory_path() / ("server-tables-" + std::to_string(::getpid()));
   std::filesystem::remove_all(root);
   std::filesystem::create_directories(root / "content");
@@ -47,7 +49,11 @@ std::string StartOn(const std::string& file, const std::function<std::string(std
     std::ifstream in(path, std::ios::binary);
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << damage(text);
+  if (const std::optional<std::string> damaged = damage(text)) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << *damaged;
+  } else {
+    std::filesystem::remove(path);
+  }
   std::filesystem::create_directories(root / "data");
   LocalServerOptions options;
   options.httpPort = options.loginPort = options.gatePort = 0;
@@ -96,6 +102,11 @@ TEST(ServerTablesTest, TheServerRefusesToStartOnADamagedTableNamingTheFileAndThe
   EXPECT_NE(refusal.find("Item.txt"), std::string::npos) << refusal;
   EXPECT_NE(refusal.find("line " + std::to_string(line)), std::string::npos) << refusal;
   EXPECT_EQ(StartOn("Item.txt", [](std::string text) { return text; }), "started");
+  // A file that is not there at all stops the start as surely, naming it.
+  for (const char* gone : {"Skill.txt", "scene/scene.txt", "FunctionUnlock.txt"}) {
+    refusal = StartOn(gone, [](std::string) { return std::nullopt; });
+    EXPECT_NE(refusal.find(std::string(gone) + " is missing"), std::string::npos) << refusal;
+  }
 }
 
 // The tables checked before the start are the ones the server serves: a file changed after the

@@ -384,8 +384,10 @@ class Chat final : public ServerChat {
   void OnSend(Session& session, const pb::MsgTalkSendMsgReq& req) {
     const std::uint64_t role = session.roleDbid;
     const pb::MsgTalkContent& sent = req.talkcontent();
-    const auto refuse = [role, &sent](const char* why) {
+    // The sender's hint says why: every refusal is told with its code, so the line never just vanishes.
+    const auto refuse = [role, &sent, &session](const char* why, std::uint32_t code = kChatBadLine) {
       ELOG_WARN("localserver: chat line of role {} on channel {} (kind {}) refused: {}", role, sent.type(), sent.chattalktype(), why);
+      Error(session, code);
     };
     const std::uint32_t channel = sent.type();
     const std::uint32_t kind = sent.chattalktype();
@@ -399,14 +401,14 @@ class Chat final : public ServerChat {
       if (text.empty()) return refuse("empty text");
       if (text.size() > kMaxTextBytes) return refuse("text too long");
       if (!Utf8::IsValid(text)) return refuse("text not UTF-8");
-      if (ForbiddenTextTool::IsContainsForbiddenText(text, false, pets.Forbidden())) return refuse("forbidden text");
+      if (ForbiddenTextTool::IsContainsForbiddenText(text, false, pets.Forbidden())) return refuse("forbidden text", kChatForbidden);
     }
     const std::uint32_t now = ctx.clock.Now();
     // The ban and the role are kept in memory; the world channel's reads share one read of the
     // file, each kept as it would be on its own.
     std::optional<ReadSpan> reads;
-    if (store.Until(ChatStore::Limit::Ban, role) > now) return refuse("banned from talking");
-    if (const auto it = lastLine.find(role); it != lastLine.end() && now < it->second + kSendInterval) return refuse("too soon");
+    if (store.Until(ChatStore::Limit::Ban, role) > now) return refuse("banned from talking", kChatBanned);
+    if (const auto it = lastLine.find(role); it != lastLine.end() && now < it->second + kSendInterval) return refuse("too soon", kChatTooFast);
     const auto me = ctx.roles.FindByDbid(role);
     if (!me) return refuse("no role");
 
@@ -432,22 +434,23 @@ class Chat final : public ServerChat {
     std::uint32_t worldCount = 0;
     bool pays = false;
     if (channel == pb::eCCT_CrossServer) {
-      if (me->level < Constant("ChatWorldChannelLevel")) return refuse("level too low for the world channel");
+      if (me->level < Constant("ChatWorldChannelLevel")) return refuse("level too low for the world channel", kChatLevelTooLow);
       reads.emplace(ctx.db);
       const auto [count, last] = store.World(role, ctx.Today());
-      if (last != 0 && now < last + Constant("ChatWorldChannelWaitSeconds")) return refuse("world channel wait");
+      if (last != 0 && now < last + Constant("ChatWorldChannelWaitSeconds")) return refuse("world channel wait", kChatTooFast);
       pays = count >= Constant("ChatWorldChannelFreeCnt");
-      if (pays && currency.Get(role, kDiamond) < Constant("ChatWorldChannelCostDiamond")) return refuse("no diamonds for the world channel");
+      if (pays && currency.Get(role, kDiamond) < Constant("ChatWorldChannelCostDiamond")) {
+        return refuse("no diamonds for the world channel", kChatNoDiamond);
+      }
       world = true;
       worldCount = count + 1;
     } else if (channel == pb::eCCT_ThisServer) {
-      if (me->level < Constant("ChatThisServerChannelLevel")) return refuse("level too low for the own-server channel");
+      if (me->level < Constant("ChatThisServerChannelLevel")) return refuse("level too low for the own-server channel", kChatLevelTooLow);
     } else if (channel == pb::eCCT_Consortia) {
       reads.emplace(ctx.db);
       const std::uint64_t guild = GuildOf(role);
       if (guild == 0) {
-        refuse("in no guild");
-        return Error(session, pb::eCET_OfflineNoGuid);
+        return refuse("in no guild", pb::eCET_OfflineNoGuid);
       }
       scope.a = guild;
       hearers = Members(guild);
@@ -456,10 +459,9 @@ class Chat final : public ServerChat {
       const std::uint64_t target = sent.targetplayerid();
       const auto other = target == role ? me : ctx.roles.FindByDbid(target);
       if (!other) {
-        refuse("no such addressee");
-        return Error(session, pb::eCET_OfflineOrNoExist);
+        return refuse("no such addressee", pb::eCET_OfflineOrNoExist);
       }
-      if (target != role && !friends.AreFriends(role, target)) return refuse("the addressee is no friend");
+      if (target != role && !friends.AreFriends(role, target)) return refuse("the addressee is no friend", kChatNotFriend);
       line.set_targetplayerid(target);
       *line.mutable_targetplayerinfo() = Player(*other);
       scope = WhisperScope(role, target);
@@ -477,7 +479,7 @@ class Chat final : public ServerChat {
       if (world) {
         if (pays && !currency.Change(role, {{kDiamond, -static_cast<std::int64_t>(Constant("ChatWorldChannelCostDiamond"))}}, "chat world line",
                                      &session)) {
-          return refuse("no diamonds for the world channel");
+          return refuse("no diamonds for the world channel", kChatNoDiamond);
         }
         store.SetWorld(role, ctx.Today(), worldCount, now);
       }
@@ -569,7 +571,7 @@ class Chat final : public ServerChat {
     session.Send(MSG_TALK_INFO_SYNC, info);
   }
 
-  static void Error(Session& session, pb::eChatErrorType code) {
+  static void Error(Session& session, std::uint32_t code) {
     pb::MsgTalkErrorSync error;
     error.set_error(code);
     session.Send(MSG_TALK_ERROR_SYNC, error);

@@ -6,7 +6,8 @@
 // bytes without a forbidden fragment, no talking ban, 2 seconds since the role's last line, and
 // the channel's own rules (levels, the world channel's wait and its day's free lines, past them
 // diamonds taken in the same transaction as the count; a whisper only to an existing friend; a
-// guild line only in a guild). Each refusal is logged once and reaches nobody. Shares skip the
+// guild line only in a guild). Each refusal is logged once, reaches nobody and is told to the
+// sender as a chat error (115009) whose code keys its hint "ChatUI_Error{code}". Shares skip the
 // text rules: a pet share publishes the server's own record of a held pet, an item share needs an
 // item of the table. The last 50 lines per public channel (per guild for the guild channel) and
 // per whisper pair stay in the database; a role entering the world gets them with its own
@@ -15,6 +16,15 @@
 #include <vector>
 
 #include "tools/localserver/core/server/server_context.h"
+
+// The chat error codes past the record's own three (1 offline or unknown, 2 no team, 3 no guild).
+inline constexpr std::uint32_t kChatTooFast = 4;
+inline constexpr std::uint32_t kChatBanned = 5;
+inline constexpr std::uint32_t kChatForbidden = 6;
+inline constexpr std::uint32_t kChatLevelTooLow = 7;
+inline constexpr std::uint32_t kChatNoDiamond = 8;
+inline constexpr std::uint32_t kChatNotFriend = 9;
+inline constexpr std::uint32_t kChatBadLine = 10;
 
 class ServerCurrency;
 class ServerFriends;

@@ -129,6 +129,7 @@ class ChatFeatureTest : public ::testing::Test {
   ChatFeatureTest()
       : harness([this](LocalServerOptions& o) {
           clock.Use(o);
+          o.openFunctions = {7, 20};  // whispers go between friends, guild lines within a guild
           // Held lines are written when a test says (RunSecond), never by the wall clock.
           o.secondTimer = false;
           if (beforeStart) beforeStart(o);
@@ -156,7 +157,7 @@ class ChatFeatureTest : public ::testing::Test {
   TestClock clock;
   // Runs before each start of the server, once the options are made.
   std::function<void(LocalServerOptions&)> beforeStart;
-  LocalServerHarness harness;
+  LocalServerHarness harness{[](LocalServerOptions& o) { o.openFunctions = {7, 20}; }};
   Role a, b;
 };
 
@@ -315,6 +316,7 @@ TEST_F(ChatFeatureTest, RefusedLinesReachNobody) {
     const char* what;
     pb::MsgTalkSendMsgReq req;
     std::uint32_t wait;
+    std::uint32_t told;  // the code the sender's hint shows; 0 for a line that passes
   };
   pb::MsgTalkSendMsgReq badKind = Text(pb::eCCT_ThisServer, "kind");
   badKind.mutable_talkcontent()->set_chattalktype(4);
@@ -322,16 +324,16 @@ TEST_F(ChatFeatureTest, RefusedLinesReachNobody) {
   forgedPet.mutable_talkcontent()->set_chattalktype(pb::eCTT_Pet);
   forgedPet.mutable_talkcontent()->mutable_msgpetinfo()->set_petobjid(424242);
   const Case cases[] = {
-      {"510 bytes", Text(pb::eCCT_ThisServer, std::string(510, 'a')), 0},
-      {"not UTF-8", Text(pb::eCCT_ThisServer, "\xff\xfe"), 0},
-      {"a forbidden word", Text(pb::eCCT_ThisServer, "ask the admin now"), 0},
-      {"team channel", Text(pb::eCCT_Team, "team"), 0},
-      {"channel 9", Text(9, "nine"), 0},
-      {"kind 4", badKind, 0},
-      {"a pet the sender does not hold", forgedPet, 0},
-      {"a whisper to a stranger", Text(pb::eCCT_Whipser, "psst", 0), 0},
-      {"the first of two lines passes", Text(pb::eCCT_ThisServer, "first"), 0},
-      {"a second line within 2 s", Text(pb::eCCT_ThisServer, "second"), 1},
+      {"510 bytes", Text(pb::eCCT_ThisServer, std::string(510, 'a')), 0, kChatBadLine},
+      {"not UTF-8", Text(pb::eCCT_ThisServer, "\xff\xfe"), 0, kChatBadLine},
+      {"a forbidden word", Text(pb::eCCT_ThisServer, "ask the admin now"), 0, kChatForbidden},
+      {"team channel", Text(pb::eCCT_Team, "team"), 0, kChatBadLine},
+      {"channel 9", Text(9, "nine"), 0, kChatBadLine},
+      {"kind 4", badKind, 0, kChatBadLine},
+      {"a pet the sender does not hold", forgedPet, 0, kChatBadLine},
+      {"a whisper to a stranger", Text(pb::eCCT_Whipser, "psst", 0), 0, static_cast<std::uint32_t>(pb::eCET_OfflineOrNoExist)},
+      {"the first of two lines passes", Text(pb::eCCT_ThisServer, "first"), 0, 0},
+      {"a second line within 2 s", Text(pb::eCCT_ThisServer, "second"), 1, kChatTooFast},
   };
   for (const Case& cs : cases) {
     SCOPED_TRACE(cs.what);
@@ -341,6 +343,9 @@ TEST_F(ChatFeatureTest, RefusedLinesReachNobody) {
     a->Send(MSG_TALK_SEND_MSG_REQ, req);
     const std::string expected = std::string(cs.what) == "the first of two lines passes" ? "first" : "-";
     EXPECT_EQ(Heard({&a, &b, &c}), std::vector<std::string>(3, expected));
+    std::vector<std::uint32_t> told;
+    for (const auto& e : a->TakeAll<pb::MsgTalkErrorSync>(MSG_TALK_ERROR_SYNC)) told.push_back(e.error());
+    EXPECT_EQ(told, cs.told == 0 ? std::vector<std::uint32_t>{} : std::vector<std::uint32_t>{cs.told});
   }
   clock.Step(3);
   Gm(b, "chat ban " + std::to_string(a.id) + " 60");
@@ -349,6 +354,9 @@ TEST_F(ChatFeatureTest, RefusedLinesReachNobody) {
   EXPECT_EQ(info->bancantalktime(), clock.now->load() + 60);
   a->Send(MSG_TALK_SEND_MSG_REQ, Text(pb::eCCT_ThisServer, "banned"));
   EXPECT_EQ(Heard({&a, &b, &c}), std::vector<std::string>(3, "-"));
+  const auto banned = a->TakeLast<pb::MsgTalkErrorSync>(MSG_TALK_ERROR_SYNC);
+  ASSERT_TRUE(banned);
+  EXPECT_EQ(banned->error(), kChatBanned);
   clock.Step(61);
   a->Send(MSG_TALK_SEND_MSG_REQ, Text(pb::eCCT_ThisServer, "free again"));
   EXPECT_EQ(Heard({&a, &b, &c}), std::vector<std::string>(3, "free again"));
@@ -363,6 +371,9 @@ TEST_F(ChatFeatureTest, WhispersGoToFriendsOnlyAndBothSidesHearThem) {
   clock.Step(3);
   a->Send(MSG_TALK_SEND_MSG_REQ, Text(pb::eCCT_Whipser, "to a stranger", c.id));
   EXPECT_EQ(Heard({&a, &b, &c}), (std::vector<std::string>(3, "-")));
+  const auto notFriend = a->WaitFor<pb::MsgTalkErrorSync>(MSG_TALK_ERROR_SYNC);
+  ASSERT_TRUE(notFriend);
+  EXPECT_EQ(notFriend->error(), kChatNotFriend);
   clock.Step(3);
   a->Send(MSG_TALK_SEND_MSG_REQ, Text(pb::eCCT_Whipser, "to nobody", 987654321));
   const auto error = a->WaitFor<pb::MsgTalkErrorSync>(MSG_TALK_ERROR_SYNC);

@@ -124,7 +124,7 @@ struct TestClock {
 
 TEST(FriendsFeatureTest, ARequestArrivesAtOnceAndTheFriendshipOutlivesARestart) {
   TestClock clock;
-  LocalServerHarness harness([&clock](LocalServerOptions& o) { clock.Use(o); });
+  LocalServerHarness harness([&clock](LocalServerOptions& o) { o.openFunctions = {7}; clock.Use(o); });
   Role anna = Enter(harness, "Anna");
   Role ben = Enter(harness, "Ben");
   EXPECT_EQ(anna.lists.friendinfos_size(), 0);
@@ -190,7 +190,7 @@ TEST(FriendsFeatureTest, ARequestArrivesAtOnceAndTheFriendshipOutlivesARestart) 
 }
 
 TEST(FriendsFeatureTest, ARequestToAnAbsentPlayerWaitsForHisEntryAndARefusalDropsIt) {
-  LocalServerHarness harness;
+  LocalServerHarness harness{[](LocalServerOptions& o) { o.openFunctions = {7}; }};
   Role cara = Enter(harness, "Cara");
   cara->Close();
   Role anna = Enter(harness, "Anna");
@@ -210,7 +210,7 @@ TEST(FriendsFeatureTest, ARequestToAnAbsentPlayerWaitsForHisEntryAndARefusalDrop
 }
 
 TEST(FriendsFeatureTest, EachRefusalHasItsCode) {
-  LocalServerHarness harness;
+  LocalServerHarness harness{[](LocalServerOptions& o) { o.openFunctions = {7}; }};
   Role anna = Enter(harness, "Anna");
   Role ben = Enter(harness, "Ben");
   Role cara = Enter(harness, "Cara");
@@ -263,7 +263,7 @@ class FakeStamina final : public FriendStamina {
 
 TEST(FriendsFeatureTest, GiftsAreGivenAndCollectedOncePerFriendAndDay) {
   TestClock clock;
-  LocalServerHarness harness([&clock](LocalServerOptions& o) {
+  LocalServerHarness harness([&clock](LocalServerOptions& o) { o.openFunctions = {7};
     clock.Use(o);
     LocalServerHarness::UseConstants(o, {{"FriendDrawPowerMaxNum", "1"}, {"EachFriendDrawPower", "2"}});
   });
@@ -354,7 +354,7 @@ TEST(FriendsFeatureTest, GiftsAreGivenAndCollectedOncePerFriendAndDay) {
 
 // A collected gift is power in the stamina store, pushed to the collector.
 TEST(FriendsFeatureTest, ACollectedGiftAddsPowerInTheStaminaStore) {
-  LocalServerHarness harness([](LocalServerOptions& o) { LocalServerHarness::UseConstants(o, {{"EachFriendDrawPower", "2"}}); });
+  LocalServerHarness harness([](LocalServerOptions& o) { o.openFunctions = {7}; LocalServerHarness::UseConstants(o, {{"EachFriendDrawPower", "2"}}); });
   Role anna = Enter(harness, "Anna");
   Role ben = Enter(harness, "Ben");
   MakeFriends(anna, ben, "Ben");
@@ -373,7 +373,7 @@ TEST(FriendsFeatureTest, ACollectedGiftAddsPowerInTheStaminaStore) {
 }
 
 TEST(FriendsFeatureTest, TheBlackListEndsTheFriendshipOnBothSides) {
-  LocalServerHarness harness;
+  LocalServerHarness harness{[](LocalServerOptions& o) { o.openFunctions = {7}; }};
   Role anna = Enter(harness, "Anna");
   Role ben = Enter(harness, "Ben");
   Role cara = Enter(harness, "Cara");
@@ -418,7 +418,7 @@ TEST(FriendsFeatureTest, TheBlackListEndsTheFriendshipOnBothSides) {
 }
 
 TEST(FriendsFeatureTest, TheSearchSuggestsStrangersOnlineFirstAndFindsExactNames) {
-  LocalServerHarness harness;
+  LocalServerHarness harness{[](LocalServerOptions& o) { o.openFunctions = {7}; }};
   Role dan = Enter(harness, "Dan");
   dan->Close();
   Role anna = Enter(harness, "Anna");
@@ -453,7 +453,7 @@ TEST(FriendsFeatureTest, TheSearchSuggestsStrangersOnlineFirstAndFindsExactNames
 TEST(FriendsFeatureTest, AWandererAsksANewRoleOnceAndAcceptsAndGivesAtOnce) {
   for (const bool demo : {true, false}) {
     SCOPED_TRACE(demo);
-    LocalServerHarness harness([demo](LocalServerOptions& o) {
+    LocalServerHarness harness([demo](LocalServerOptions& o) { o.openFunctions = {7};
       o.wanderers = 2;
       o.demoFriends = demo;
     });

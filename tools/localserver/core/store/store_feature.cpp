@@ -8,7 +8,6 @@
 #include "proto/msg_types.h"
 #include "proto/store.pb.h"
 #include "tools/localserver/core/items/items_feature.h"
-#include "tools/localserver/core/mainui/function_token_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
 
 namespace {
@@ -137,8 +136,6 @@ std::uint32_t ServerStore::Buy(Session& session, std::uint32_t storeId, std::uin
     refuse(kBadCount, "a count outside 1 to 999");
   } else if (row->DailyBuyLimit != 0 && bought > row->DailyBuyLimit) {
     refuse(kOverLimit, "over the daily limit");
-  } else if (!FunctionTokenStore(ctx.db).IsOpen(role, static_cast<std::uint32_t>(eFunctionTokenType::eFTT_Store))) {
-    refuse(kLocked, "the store function is closed for the role");
   } else if (row->UnlockType == eStoreUnlockType::eSUT_PassGym && !(isPassedGym && isPassedGym(role, row->Param1))) {
     refuse(kLocked, "the gym of the good's scene is not passed");
   } else if (row->UnlockType != eStoreUnlockType::eSUT_None && row->UnlockType != eStoreUnlockType::eSUT_PassGym) {
@@ -206,6 +203,13 @@ ServerStore& RegisterStoreFeature(ServerContext& ctx, ServerCurrency& currency, 
     store.PushCounts(session);
   });
   ctx.onDayChange.push_back([&store](std::int64_t) { store.DayChanged(); });
+  ctx.handlers.AnswerRefused<pb::MsgStoreBuyItemReq>(MSG_STORE_BUY_ITEM_REQ, [](Session& s, const pb::MsgStoreBuyItemReq& r) {
+    pb::MsgStoreBuyItemRes res;
+    res.set_id(r.id());
+    res.set_buycnt(r.buycnt());
+    res.set_errorcode(ServerStore::kLocked);
+    s.Send(MSG_STORE_BUY_ITEM_RES, res);
+  });
   ctx.handlers.Handle<pb::MsgStoreBuyItemReq>(L::Gate, MSG_STORE_BUY_ITEM_REQ, Needs::InWorld,
                                               [&store](Session& s, const pb::MsgStoreBuyItemReq& r) { store.Buy(s, r.id(), r.buycnt()); });
   return store;

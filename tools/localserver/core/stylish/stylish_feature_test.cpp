@@ -47,7 +47,7 @@ class StylishFeatureTest : public ::testing::Test {
     return std::find(sync.stylishstoreid().begin(), sync.stylishstoreid().end(), id) != sync.stylishstoreid().end();
   }
 
-  LocalServerHarness harness;
+  LocalServerHarness harness{[](LocalServerOptions& o) { o.openFunctions = {15}; }};
   std::unique_ptr<ScriptClient> client;
   std::optional<pb::MsgWearStylishInfoSync> worn;
   std::optional<pb::MsgBagStylishItemSync> owned;

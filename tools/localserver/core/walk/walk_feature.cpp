@@ -9,6 +9,7 @@
 #include "engine/log/log.h"
 #include "proto/walk.pb.h"
 #include "tools/localserver/core/battle/battle_store.h"
+#include "tools/localserver/core/walk/scene_ground.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ void MoveRole(ServerContext& ctx, WalkPaces& paces, WalkHooks& hooks, Session& s
   for (const auto& hook : hooks.onSceneEntered) hook(session, to);
 }
 
-void OnWalk(ServerContext& ctx, WalkStepStore& steps, WalkPaces& paces, WalkHooks& hooks, Session& session,
+void OnWalk(ServerContext& ctx, WalkStepStore& steps, WalkPaces& paces, WalkHooks& hooks, SceneGround& ground, Session& session,
             const pb::WalkReq& req) {
   if (req.sceneid() != session.sceneId) {
     ELOG_WARN("localserver: walk report of role {} for scene {} dropped: the role is in scene {}", session.roleDbid,
@@ -134,6 +135,14 @@ void OnWalk(ServerContext& ctx, WalkStepStore& steps, WalkPaces& paces, WalkHook
   const engine::Vector3 to(req.x(), req.y(), req.z());
   // Heights follow the ground and every reach is horizontal: so is the bound.
   const float moved = Horizontal(to.x, to.z, pace->at);
+  const auto* scene = ctx.tables.Get<int32_t, SceneConfig>("scene/scene").Find(static_cast<int32_t>(session.sceneId));
+  const std::string sceneFile = scene != nullptr && (*scene)->Scene ? *(*scene)->Scene : std::string();
+  if (!sceneFile.empty() && !ground.IsWalkable(sceneFile, to)) {
+    ELOG_WARN("localserver: walk report of role {} refused: ({:.1f}, {:.1f}) is off the walkable ground of scene {}", session.roleDbid,
+              to.x, to.z, session.sceneId);
+    SendPlaceBack(session, pace->at);
+    return;
+  }
   if (moved > speed * seconds + kWalkSlack) {
     pace->credit = seconds;
     pace->since = now;
@@ -235,6 +244,7 @@ WalkHooks& RegisterWalkFeature(ServerContext& ctx) {
   WalkStepStore& steps = ctx.Keep<WalkStepStore>(ctx.db);
   WalkPaces& paces = ctx.Keep<WalkPaces>();
   WalkHooks& hooks = ctx.Keep<WalkHooks>();
+  SceneGround& ground = ctx.Keep<SceneGround>(ctx.options.contentFolder / "scenes" / "main");
   hooks.moveRole = [&ctx, &paces, &hooks](Session& session, std::uint32_t to, engine::Vector3 pos) {
     MoveRole(ctx, paces, hooks, session, to, pos);
   };
@@ -250,8 +260,8 @@ WalkHooks& RegisterWalkFeature(ServerContext& ctx) {
     paces.Forget(session);
   });
   ctx.handlers.Handle<pb::WalkReq>(Session::Listener::Gate, MSG_WALK_REQ, Needs::InWorld,
-                                   [&ctx, &steps, &paces, &hooks](Session& session, const pb::WalkReq& req) {
-                                     OnWalk(ctx, steps, paces, hooks, session, req);
+                                   [&ctx, &steps, &paces, &hooks, &ground](Session& session, const pb::WalkReq& req) {
+                                     OnWalk(ctx, steps, paces, hooks, ground, session, req);
                                    });
   ctx.handlers.Handle<pb::MsgWalkForceConveyReq>(
       Session::Listener::Gate, MSG_WALK_FORCE_CONVEY_REQ, Needs::InWorld,

@@ -20,7 +20,7 @@ inline constexpr float kWalkReportSpacing = 5.0f;
 // last accepted report (at most kWalkCreditSeconds saved up, kWalkCreditStartSeconds on entering
 // the world, on a scene change or a convey), plus kWalkSlack for the network. The steps a report
 // adds are held to kWalkStepsPerSecond of the same seconds: the run clip makes two steps in 0.8 s,
-// riding fewer.
+// riding fewer. The end point must stand on the scene's walkable ground (scene_ground.h).
 inline constexpr float kWalkSlack = 1.0f;
 inline constexpr float kWalkCreditSeconds = 30.0f;
 inline constexpr float kWalkCreditStartSeconds = 2.0f;

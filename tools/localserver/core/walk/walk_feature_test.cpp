@@ -7,6 +7,7 @@
 #include "proto/server_time.pb.h"
 #include "proto/walk.pb.h"
 #include "tools/localserver/core/server/server_clock.h"
+#include "tools/localserver/core/walk/scene_ground.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
@@ -113,6 +114,56 @@ TEST_F(WalkBoundTest, AMoveFasterThanTheRolesSpeedIsRefusedAndTheRoleStaysWhereI
   Report(101, 17, 42, 0);
   RoundTrip();
   EXPECT_FLOAT_EQ(Stored().z, 42.0f);
+}
+
+// The town's ground is the 100 by 100 floor of its scene file, less its houses and fountain: a
+// report off it or inside an obstacle is refused however much time the role had, and one on the
+// floor's very edge passes.
+TEST_F(WalkBoundTest, AReportOffTheScenesWalkableGroundIsRefused) {
+  struct Case {
+    const char* what;
+    float x, z;
+    bool stands;
+  };
+  const Case cases[] = {
+      {"past the floor's east edge", 104.0f, 10.0f, false}, {"below the floor", 12.0f, -3.0f, false},
+      {"inside the home's walls", 14.0f, 20.0f, false},      {"in the fountain", 50.0f, 50.0f, false},
+      {"the floor's edge", 100.3f, 10.0f, true},            {"open ground by the fountain", 50.0f, 55.0f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const engine::Vector3 before = Stored();
+    Seconds(30);
+    client->Forget();
+    Report(101, c.x, c.z, 0);
+    RoundTrip();
+    if (c.stands) {
+      EXPECT_FLOAT_EQ(Stored().x, c.x);
+      EXPECT_FLOAT_EQ(Stored().z, c.z);
+      EXPECT_FALSE(client->Answered(MSG_WALK_BROCAST));
+    } else {
+      EXPECT_FLOAT_EQ(Stored().x, before.x);
+      EXPECT_FLOAT_EQ(Stored().z, before.z);
+      const auto back = client->WaitFor<pb::WalkBrocast>(MSG_WALK_BROCAST);
+      ASSERT_TRUE(back) << "the refused report puts the role back";
+      EXPECT_FLOAT_EQ(back->x(), before.x);
+    }
+  }
+}
+
+TEST(SceneGroundTest, TheGroundIsTheFloorsLessTheObstaclesWithPositionsAddedDownTheTree) {
+  const auto ground = SceneGround::Parse(R"({"roots": [{"name": "S", "position": [10, 0, 0], "children": [
+      {"name": "Ground", "position": [10, 0, 10], "components": [{"type": "NavWalkable", "fields": {"size": [20, 0, 20]}}]},
+      {"name": "Rock", "position": [15, 1, 15], "components": [{"type": "NavObstacle", "fields": {"size": [4, 2, 4]}}]}]}]})");
+  ASSERT_TRUE(ground);
+  ASSERT_EQ(ground->floors.size(), 1u);
+  EXPECT_FLOAT_EQ(ground->floors[0].minX, 10.0f);
+  EXPECT_FLOAT_EQ(ground->floors[0].maxX, 30.0f);
+  EXPECT_FLOAT_EQ(ground->floors[0].minZ, 0.0f);
+  ASSERT_EQ(ground->obstacles.size(), 1u);
+  EXPECT_FLOAT_EQ(ground->obstacles[0].minX, 23.0f);
+  EXPECT_FALSE(SceneGround::Parse(R"({"roots": [{"name": "Empty"}]})")) << "no floor, no ground known";
+  EXPECT_FALSE(SceneGround::Parse("not a scene"));
 }
 
 TEST_F(WalkBoundTest, AReportAddsNoMoreStepsThanItsTimeAllows) {

@@ -80,7 +80,7 @@ class WelfareFeatureTest : public ::testing::Test {
   }
 
   std::atomic<std::uint32_t> now{kNoon};
-  LocalServerHarness harness{[this](LocalServerOptions& o) { o.clockSource = [this] { return now.load(); }; }};
+  LocalServerHarness harness{[this](LocalServerOptions& o) { o.openFunctions = {68}; o.clockSource = [this] { return now.load(); }; }};
   std::unique_ptr<ScriptClient> client;
   std::uint64_t role = 0;
 };

@@ -176,6 +176,7 @@ TEST_F(DailyFeatureTest, TheDayResetsTasksAndTodayAndMondayTheWeek) {
 
 // Tasks of the kinds the shipped table lacks: a won wild battle and a power purchase.
 void DailyReportsFixture(LocalServerOptions& o) {
+  o.openFunctions = {21};  // the daily tasks open at level 6
   namespace fs = std::filesystem;
   o.demoPets = {{1, 4}};
   o.demoCurrency = {{2, 1000}};

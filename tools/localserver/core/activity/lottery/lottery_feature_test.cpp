@@ -113,7 +113,7 @@ class LotteryFeatureTest : public ::testing::Test {
     return 99;
   }
 
-  LocalServerHarness harness{[](LocalServerOptions& o) {
+  LocalServerHarness harness{[](LocalServerOptions& o) { o.openFunctions = {44};
     o.developer = true;
     o.demoItems = {{301000, 3}};
   }};
@@ -148,7 +148,7 @@ TEST_F(LotteryFeatureTest, TheSameSeedDrawsTheSameOnAFreshFolder) {
   first.push_back(Things(*Draw(30, true)));
   first.push_back(Things(*Draw(31, false)));
 
-  LocalServerHarness again{[](LocalServerOptions& o) {
+  LocalServerHarness again{[](LocalServerOptions& o) { o.openFunctions = {44};
     o.developer = true;
     o.demoItems = {{301000, 3}};
   }};
@@ -213,7 +213,7 @@ TEST_F(LotteryFeatureTest, TheMachinesDrawWhatTheActivityScheduleHolds) {
     {"type": 32, "start": 0, "end": 4000000000, "params": [1, 0]}
   ]})";
   {
-    LocalServerHarness own([&folder](LocalServerOptions& o) {
+    LocalServerHarness own([&folder](LocalServerOptions& o) { o.openFunctions = {44};
       o.developer = true;
       o.serverDataFolder = folder;
     });

@@ -183,7 +183,10 @@ TEST_F(OpenServFeatureTest, AChargeOfferStaysOpenUntilAVerifiedPaymentBuysIt) {
   ASSERT_TRUE(envelope);
   ASSERT_EQ((*envelope)["code"], 0);
   httplib::Client http(LocalServerOptions::LOOPBACK, harness.Server().HttpPort());
-  const auto confirmed = http.Post(ServerCharge::kConfirmPath, (*envelope)["data"]["orderNo"].get<std::string>(), "text/plain");
+  const auto confirmed = http.Post(ServerCharge::kConfirmPath,
+                                   ServerCharge::ConfirmBody((*envelope)["data"]["orderNo"].get<std::string>(),
+                                                             (*envelope)["data"]["payToken"].get<std::string>()),
+                                   "text/plain");
   ASSERT_TRUE(confirmed);
   ASSERT_EQ(confirmed->status, 200);
   const auto res = client->WaitFor<pb::MsgOpenServGetAtyRewardRes>(MSG_OPENSERV_GET_ATY_REWARD_RES);

@@ -47,7 +47,7 @@ class InviteFeatureTest : public ::testing::Test {
     return r.client->Answered(MSG_INVITE_REWARD_GET_REWARD_RES);
   }
 
-  LocalServerHarness harness;
+  LocalServerHarness harness{[](LocalServerOptions& o) { o.openFunctions = {68}; }};
 };
 
 TEST_F(InviteFeatureTest, EachRoleHasAFixedCodeOfItsOwn) {

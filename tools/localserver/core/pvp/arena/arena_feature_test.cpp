@@ -108,7 +108,7 @@ class ArenaTest : public ::testing::Test {
     return std::nullopt;
   }
 
-  LocalServerHarness harness;
+  LocalServerHarness harness{[](LocalServerOptions& o) { o.openFunctions = {17}; }};
 };
 
 TEST_F(ArenaTest, AWinOverTheRivalAboveSwapsThePlacesAndReportsToBoth) {

@@ -9,7 +9,6 @@
 #include "battle/define/fight_define.h"
 #include "engine/log/log.h"
 #include "proto/fight.pb.h"
-#include "tools/localserver/core/mainui/function_token_feature.h"
 #include "tools/localserver/core/pvp/league/league_feature.h"
 #include "tools/localserver/core/role/role_feature.h"
 #include "tools/localserver/core/role/role_store.h"
@@ -215,10 +214,6 @@ void ServerCrossLeague::OnRemove(Session& session, std::uint32_t team, std::uint
   session.Send(MSG_CROSSPVPLEAGUE_REMOVEPET_FROM_TEAM_RES, res);
 }
 
-bool ServerCrossLeague::FunctionOpen(std::uint64_t role) {
-  return FunctionTokenStore(ctx.db).IsOpen(role, kFunction);
-}
-
 bool ServerCrossLeague::IsSearching(std::uint64_t role) const {
   return std::any_of(queue.begin(), queue.end(), [role](const Searcher& s) { return s.role == role; });
 }
@@ -234,7 +229,7 @@ std::uint64_t ServerCrossLeague::RivalOf(std::uint64_t role) const {
 std::uint32_t ServerCrossLeague::OnStartSearch(Session& session, std::uint32_t team, std::uint32_t fightType) {
   const std::uint64_t role = session.roleDbid;
   if (fightType != kNormalPvp) return 5;
-  if (!FunctionOpen(role) || !InLeagueWindow(ctx, windows)) return 1;
+  if (!InLeagueWindow(ctx, windows)) return 1;
   if (team >= kTeamCount || !LeagueTeamUsable(pets, role, store.Team(role, team), kTeamLimit)) return 2;
   if (IsSearching(role) || RivalOf(role) != 0) return 3;
   if (State(role).fightsToday >= Setting("CrossPvpLeague_DayMatchMaxCnt", kDefaultFights)) return 4;
@@ -425,6 +420,13 @@ ServerCrossLeague& RegisterCrossLeagueFeature(ServerContext& ctx, ServerPets& pe
   ctx.handlers.Handle<pb::MsgCrossPvpLeagueRemovePetFromTeamReq>(
       L::Gate, MSG_CROSSPVPLEAGUE_REMOVEPET_FROM_TEAM_REQ, Needs::InWorld,
       [&cross](Session& s, const pb::MsgCrossPvpLeagueRemovePetFromTeamReq& r) { cross.OnRemove(s, r.teamindex(), r.petid()); });
+  ctx.handlers.AnswerRefused<pb::MsgCrossPvpLeagueStartSearchReq>(
+      MSG_CROSSPVPLEAGUE_START_SEARCH_REQ, [](Session& s, const pb::MsgCrossPvpLeagueStartSearchReq& r) {
+        pb::MsgCrossPvpLeagueStartSearchRes res;
+        res.set_errorcode(1);
+        res.set_crossfighttype(r.crossfighttype());
+        s.Send(MSG_CROSSPVPLEAGUE_START_SEARCH_RES, res);
+      });
   ctx.handlers.Handle<pb::MsgCrossPvpLeagueStartSearchReq>(
       L::Gate, MSG_CROSSPVPLEAGUE_START_SEARCH_REQ, Needs::InWorld, [&cross](Session& s, const pb::MsgCrossPvpLeagueStartSearchReq& r) {
         pb::MsgCrossPvpLeagueStartSearchRes res;

@@ -53,7 +53,6 @@ class CrossStore {
 
 class ServerCrossLeague {
  public:
-  static constexpr std::uint32_t kFunction = 43;
   static constexpr std::uint32_t kRoom = 201;
   static constexpr std::uint32_t kNormalPvp = 1;
   static constexpr std::uint32_t kTeamCount = 3;
@@ -104,7 +103,6 @@ class ServerCrossLeague {
   void Announce(const PlayerBattleEnd& end);
 
  private:
-  bool FunctionOpen(std::uint64_t role);
   std::uint32_t Setting(const char* key, std::uint32_t fallback);
 
   ServerContext& ctx;

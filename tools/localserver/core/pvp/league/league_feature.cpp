@@ -8,7 +8,6 @@
 #include "engine/log/log.h"
 #include "proto/pvp_league.pb.h"
 #include "tools/localserver/core/battle/battle_referee.h"
-#include "tools/localserver/core/mainui/function_token_feature.h"
 #include "tools/localserver/core/role/role_store.h"
 
 namespace {
@@ -232,10 +231,6 @@ bool ServerLeague::InWindow() const {
   return InLeagueWindow(ctx, season.windows);
 }
 
-bool ServerLeague::FunctionOpen(std::uint64_t role) {
-  return FunctionTokenStore(ctx.db).IsOpen(role, kFunction);
-}
-
 bool ServerLeague::TeamUsable(std::uint64_t role, std::uint32_t team) {
   return LeagueTeamUsable(pets, role, store.Team(role, team), season.maxPetNumber);
 }
@@ -254,7 +249,7 @@ std::uint64_t ServerLeague::RivalOf(std::uint64_t role) const {
 
 std::uint32_t ServerLeague::OnStartSearch(Session& session, std::uint32_t team) {
   const std::uint64_t role = session.roleDbid;
-  if (!FunctionOpen(role) || !InWindow()) return 1;
+  if (!InWindow()) return 1;
   if (team >= kTeamCount || !TeamUsable(role, team)) return 2;
   if (IsSearching(role) || RivalOf(role) != 0) return 3;
   if (State(role).fightsToday >= Setting("PvpLeagueFightNumber", kDefaultFights)) return 4;
@@ -396,6 +391,12 @@ ServerLeague& RegisterLeagueFeature(ServerContext& ctx, ServerPets& pets, Battle
                                                      res.set_ruledescnumber(league.Season().ruleNumber);
                                                      s.Send(MSG_PVPLEAGUE_RULEDESC_RES, res);
                                                    });
+  // A role whose league is closed hears what one outside the window hears.
+  ctx.handlers.AnswerRefused<pb::MsgPvpLeagueStartSearchReq>(MSG_PVPLEAGUE_START_SEARCH_REQ, [](Session& s, const pb::MsgPvpLeagueStartSearchReq&) {
+    pb::MsgPvpLeagueStartSearchRes res;
+    res.set_errorcode(1);
+    s.Send(MSG_PVPLEAGUE_START_SEARCH_RES, res);
+  });
   ctx.handlers.Handle<pb::MsgPvpLeagueStartSearchReq>(
       L::Gate, MSG_PVPLEAGUE_START_SEARCH_REQ, Needs::InWorld, [&league](Session& s, const pb::MsgPvpLeagueStartSearchReq& r) {
         pb::MsgPvpLeagueStartSearchRes res;

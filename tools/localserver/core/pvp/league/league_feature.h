@@ -65,7 +65,6 @@ struct LeagueSeason {
 
 class ServerLeague {
  public:
-  static constexpr std::uint32_t kFunction = 18;
   static constexpr std::uint32_t kTeamCount = 3;
   static constexpr std::size_t kTeamLimit = 6;
   static constexpr std::uint32_t kDefaultFights = 10;
@@ -105,7 +104,6 @@ class ServerLeague {
 
  private:
   bool InWindow() const;
-  bool FunctionOpen(std::uint64_t role);
   // A team of one to the season's number of held pets, no egg and no species twice.
   bool TeamUsable(std::uint64_t role, std::uint32_t team);
   std::uint32_t Setting(const char* key, std::uint32_t fallback);

@@ -81,7 +81,7 @@ class RankFeatureTest : public ::testing::Test {
     return value;
   }
 
-  LocalServerHarness harness;
+  LocalServerHarness harness{[](LocalServerOptions& o) { o.openFunctions = {19}; }};
 };
 
 TEST_F(RankFeatureTest, TwoRolesSeeOneFightPowerBoardEachWithItsOwnPlace) {
