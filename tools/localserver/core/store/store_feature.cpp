@@ -10,6 +10,7 @@
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/mainui/function_token_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
+#include "tools/localserver/core/store/store_unlock.h"
 
 namespace {
 using Stmt = ServerDb::Stmt;
@@ -139,10 +140,8 @@ std::uint32_t ServerStore::Buy(Session& session, std::uint32_t storeId, std::uin
     refuse(kOverLimit, "over the daily limit");
   } else if (!FunctionTokenStore(ctx.db).IsOpen(role, static_cast<std::uint32_t>(eFunctionTokenType::eFTT_Store))) {
     refuse(kLocked, "the store function is closed for the role");
-  } else if (row->UnlockType == eStoreUnlockType::eSUT_PassGym && !(isPassedGym && isPassedGym(role, row->Param1))) {
-    refuse(kLocked, "the gym of the good's scene is not passed");
-  } else if (row->UnlockType != eStoreUnlockType::eSUT_None && row->UnlockType != eStoreUnlockType::eSUT_PassGym) {
-    refuse(kLocked, "an unknown unlock rule");
+  } else if (!IsStoreRowOpen(isPassedGym, role, row->UnlockType, row->Param1)) {
+    refuse(kLocked, "the good's unlock rule does not hold (its gym not passed, or an unknown rule)");
   } else if (row->IsUnlockTalkNpcId != 0) {
     refuse(kLocked, "an NPC talk rule (the server keeps no NPC store talks)");
   } else if (total > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) ||
