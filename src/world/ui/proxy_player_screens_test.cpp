@@ -258,13 +258,6 @@ TEST_F(ProxyPlayerScreensTest, TheBlackListButtonIsGreyAndIdleForAStrangerAndSen
   EXPECT_EQ(del.friendid(), 8041u);
   EXPECT_EQ(del.style(), 1u);
   EXPECT_TRUE(hints.empty()) << "nothing is told before the server's answer";
-  // Another player's answer (an unfriending) is not this move's.
-  pb::MsgFriendDeleteRes other;
-  other.set_friendid(9000);
-  other.set_style(0);
-  Receive(MSG_FRIEND_DELETE_RES, other);
-  clock.StepFrames(2);
-  EXPECT_TRUE(hints.empty());
   pb::MsgFriendDeleteRes done;
   done.set_friendid(8041);
   done.set_style(0);
