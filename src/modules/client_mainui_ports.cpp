@@ -17,6 +17,7 @@
 #include "pvp/duel/invite_pvp_mgr.h"
 #include "proto/field_pet.pb.h"
 #include "social/chat/ui/chat_ui.h"
+#include "social/friend/ui/friend_ui_tool.h"
 #include "social/friend/manager/friend_mgr.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/ui_framework_hooks.h"
@@ -150,6 +151,9 @@ void InstallMainUIPorts() {
   }
   if (!otherPlayers.isHaveFriend) {
     otherPlayers.isHaveFriend = [](std::uint64_t playerId) { return FriendMgr::Instance().IsHaveFriend(pb::eFT_Friend, playerId); };
+  }
+  if (!otherPlayers.isBlackListFull) {
+    otherPlayers.isBlackListFull = [] { return FriendUITool::IsBlackListFull(); };
   }
   if (!otherPlayers.chatWithPlayer) {
     otherPlayers.chatWithPlayer = [](const pb::MsgProxyPlayerInfoRes& player) {

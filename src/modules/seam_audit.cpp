@@ -216,6 +216,7 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "ProxyPlayerScreenHooks", pp, isFunctionUnlock);
   SEAM_SLOT(out, "ProxyPlayerScreenHooks", pp, friendCount);
   SEAM_SLOT(out, "ProxyPlayerScreenHooks", pp, isHaveFriend);
+  SEAM_SLOT(out, "ProxyPlayerScreenHooks", pp, isBlackListFull);
   SEAM_SLOT(out, "ProxyPlayerScreenHooks", pp, invitePlayer);
   SEAM_SLOT(out, "ProxyPlayerScreenHooks", pp, chatWithPlayer);
   SEAM_SLOT(out, "ProxyPlayerScreenHooks", pp, makeTeamPetItem);

@@ -59,7 +59,12 @@ const PetTrainConfig* PetTrainConfigTool::GetByLv(uint32_t _lv) {
 
 const PetTrainConfig* PetTrainConfigTool::GetDegreeByCfg(uint32_t degree, uint32_t subDegree) {
   HOTFIX_STATIC_RET(PetTrainConfigTool, GetDegreeByCfg, degree, subDegree);
-  for (const auto& [key, row] : PetTrainConfigMgr::Instance().config) {
+  return GetDegreeByCfg(PetTrainConfigMgr::Instance().config, degree, subDegree);
+}
+
+const PetTrainConfig* PetTrainConfigTool::GetDegreeByCfg(const ConfigTable<uint32_t, PetTrainConfig>& _table, uint32_t degree,
+                                                         uint32_t subDegree) {
+  for (const auto& [key, row] : _table) {
     if (row->Degree == degree && row->SubDegree == subDegree) return row.get();
   }
   return nullptr;

@@ -70,6 +70,7 @@ class PetTrainConfigTool {
 
   static const PetTrainConfig* GetByLv(uint32_t _lv);
   static const PetTrainConfig* GetDegreeByCfg(uint32_t degree, uint32_t subDegree);
+  static const PetTrainConfig* GetDegreeByCfg(const ConfigTable<uint32_t, PetTrainConfig>& _table, uint32_t degree, uint32_t subDegree);
   // The next sub-degree's row, or the next degree's first one.
   static const PetTrainConfig* GetNextDegree(uint32_t _degree, uint32_t _subDegree);
   // Highest level of the sub-degree, 0 when it has none.

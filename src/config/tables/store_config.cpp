@@ -1,4 +1,5 @@
 #include "config/tables/store_config.h"
+#include "config/tables/store_unlock_rule.h"
 #include "core/util/hotfix_hook.h"
 
 void StoreConfig::LoadByLine(const ConfigLine& _value) {
@@ -173,3 +174,11 @@ CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, CommonStoreConfig);
 CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, CommonStoreItemConfig);
 CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, StylishConfig);
 CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, StylishStoreConfig);
+
+bool IsStoreRowUnlocked(eStoreUnlockType type, uint32_t param1, const std::function<bool(uint32_t sceneId)>& isPassedGym) {
+  switch (type) {
+    case eStoreUnlockType::eSUT_None: return true;
+    case eStoreUnlockType::eSUT_PassGym: return isPassedGym && isPassedGym(param1);
+    default: return false;
+  }
+}

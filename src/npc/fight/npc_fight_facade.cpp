@@ -9,6 +9,7 @@
 #include "config/tables/scene_config.h"
 #include "config/tools/msg_cfg_tool.h"
 #include "engine/time/time.h"
+#include "core/services/login_events.h"
 #include "mainui/hud/hints_ui.h"
 #include "npc/fight/npc_fight_ports.h"
 #include "npc/fight/npc_fight_tool.h"
@@ -51,20 +52,35 @@ void NpcFightFacadeState::Subscribe() {
   if (subscribed) return;
   subscribed = true;
   NpcMgr::Instance().OnNpcFightResAction.Add(this, &NpcFightFacadeState::OnRecord);
+  LoginEventsHost::Instance().Get().OnDisConnecAction().Add(this, &NpcFightFacadeState::OnDisconnect);
 }
 
 void NpcFightFacadeState::Unsubscribe() {
   if (!subscribed) return;
   subscribed = false;
   if (NpcMgr::HasInstance()) NpcMgr::Instance().OnNpcFightResAction.Remove(this, &NpcFightFacadeState::OnRecord);
+  if (LoginEventsHost::HasInstance()) LoginEventsHost::Instance().Get().OnDisConnecAction().Remove(this, &NpcFightFacadeState::OnDisconnect);
 }
 
-bool NpcFightFacade::IsPending() { return NpcFightFacadeState::Instance().pendingNpcCfgId.has_value(); }
+void NpcFightFacadeState::ClearPending() {
+  Unsubscribe();
+  pendingNpcCfgId.reset();
+}
+
+void NpcFightFacadeState::ExpireStale() {
+  if (pendingNpcCfgId && engine::Time::time() - pendingSince > NpcFightFacade::kRequestGuard) ClearPending();
+}
+
+bool NpcFightFacade::IsPending() {
+  NpcFightFacadeState& s = NpcFightFacadeState::Instance();
+  s.ExpireStale();
+  return s.pendingNpcCfgId.has_value();
+}
 
 void NpcFightFacade::FightNpc(const NpcConfig* _npcCfg) {
   if (_npcCfg == nullptr) return;
   NpcFightFacadeState& s = NpcFightFacadeState::Instance();
-  if (s.pendingNpcCfgId) return;
+  if (IsPending()) return;
   const auto noted = s.lastRequiredNpcTimeDict.find(_npcCfg->ID);
   const float now = engine::Time::time();
   if (noted != s.lastRequiredNpcTimeDict.end() && now - noted->second <= kRequestGuard) return;
@@ -72,6 +88,7 @@ void NpcFightFacade::FightNpc(const NpcConfig* _npcCfg) {
   s.isAutoFight = false;
   s.isTen = false;
   s.pendingNpcCfgId = _npcCfg->ID;
+  s.pendingSince = now;
   s.Subscribe();
   s.lastRequiredNpcTimeDict[_npcCfg->ID] = now;
   NpcMgr::Instance().RequireNpcFightInfo(_npcCfg->ID);
@@ -80,13 +97,14 @@ void NpcFightFacade::FightNpc(const NpcConfig* _npcCfg) {
 void NpcFightFacade::AutoFightNpc(const NpcConfig* _npcCfg, bool _isTen, bool _isShowPowerBuyUI, TimesNotEnough _onTimesNotEnough) {
   if (_npcCfg == nullptr || !HasNormalPets(*_npcCfg)) return;
   NpcFightFacadeState& s = NpcFightFacadeState::Instance();
-  if (s.pendingNpcCfgId) return;
+  if (IsPending()) return;
   s.npcConfigId = _npcCfg->ID;
   s.isAutoFight = true;
   s.isTen = _isTen;
   s.isShowPowerBuyUI = _isShowPowerBuyUI;
   s.onTimesNotEnough = std::move(_onTimesNotEnough);
   s.pendingNpcCfgId = _npcCfg->ID;
+  s.pendingSince = engine::Time::time();
   s.Subscribe();
   NpcMgr::Instance().RequireNpcFightInfo(_npcCfg->ID);
 }

@@ -39,6 +39,8 @@ class NpcFightFacadeState : public Singleton<NpcFightFacadeState> {
   NpcFightFacade::TimesNotEnough onTimesNotEnough;
   std::optional<std::uint32_t> npcConfigId;
   std::optional<std::uint32_t> pendingNpcCfgId;
+  // When the pending request went out (game time): past the guard it is given up.
+  float pendingSince = 0.0f;
   std::unordered_map<std::uint32_t, float> lastRequiredNpcTimeDict;
   bool subscribed = false;
 
@@ -46,4 +48,9 @@ class NpcFightFacadeState : public Singleton<NpcFightFacadeState> {
   void Unsubscribe();
   // The record step: on the record of the NPC asked for.
   void OnRecord(const pb::MsgNpcFightInfoRes& _res);
+  // Gives the pending request up: its record will not come (a disconnect, or the guard passed).
+  void ClearPending();
+  // Gives up a request unanswered for longer than the guard.
+  void ExpireStale();
+  void OnDisconnect() { ClearPending(); }
 };

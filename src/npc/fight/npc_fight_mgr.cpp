@@ -215,6 +215,12 @@ void NpcFightMgr::StartFightTalk(NpcObject& _npc) {
 void NpcFightMgr::OnFightFinished(FightRoom* _room, const pb::FightFinished& /*_finished*/) {
   if (_room == nullptr || _room->GetFightRoomType() != eFightRoomType::eFRT_Npc || !fightNpcId) return;
   NpcSceneObject* npc = FindNpc(*fightNpcId);
+  if (npc == nullptr) {
+    // Its NPC left the scene during the battle: there is nothing to ask of it, but the radar runs again.
+    std::erase(fightNpcList, *fightNpcId);
+    ClearFight();
+    return;
+  }
   const NpcConfig* roomNpc = _room->GetNpcConfig();
   const NpcConfig* mine = npc != nullptr ? npc->GetNpcConfig() : nullptr;
   if (roomNpc == nullptr || mine == nullptr || roomNpc->ID != mine->ID) return;

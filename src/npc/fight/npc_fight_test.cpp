@@ -481,6 +481,25 @@ TEST_F(NpcFightMgrTest, TheRadarCheckSeesNpcsLeaveAndEnterTheSceneAndARadarDestr
   EXPECT_EQ(fights.FindRadarNpc({30, 0, 30}), nullptr);
 }
 
+// The battle's NPC left the scene before the battle ended: the radar must not stay held by it.
+TEST_F(NpcFightMgrTest, TheRadarRunsAgainWhenTheBattlesNpcLeftTheScene) {
+  NpcFightMgr& fights = NpcFightMgr::Instance();
+  FightState(npc->GetID(), true);
+  FightState(npc2->GetID(), true);
+  fights.OnWalkPostionAction({10.5f, 0, 10.5f});
+  ASSERT_EQ(fights.GetFightNpcId(), npc->GetID());
+  CommandRes(npc->GetID(), 0, 1);
+  SceneObjectMgr::Instance().RemoveObject(eGOT_Npc, npc->GetID());
+  pb::FightBegin begin;
+  begin.set_roomtype(static_cast<std::uint32_t>(eFightRoomType::eFRT_Npc));
+  FightRoom room(begin, 1);
+  FightMgr::Instance().OnFinishedAction.Invoke(&room, pb::FightFinished());
+  EXPECT_FALSE(fights.GetFightNpcId().has_value());
+  fights.OnWalkPostionAction({30, 0, 30});
+  fights.OnWalkPostionAction({11.5f, 0, 10.0f});
+  EXPECT_EQ(Sent(MSG_NPC_SELECT_COMMAND_REQ), 2u) << "the other NPC's radar starts its battle";
+}
+
 TEST_F(NpcFightMgrTest, TheFacadeKeepsOneRequestMatchedByNpcAndGuardsTenSeconds) {
   NpcFightPorts::Instance().curPower = [] { return 100u; };
   NpcFightFacade::FightNpc(trainer.get());
@@ -500,17 +519,20 @@ TEST_F(NpcFightMgrTest, TheFacadeKeepsOneRequestMatchedByNpcAndGuardsTenSeconds)
   // The guard was forgotten with the record; a new request goes out at once.
   NpcFightFacade::FightNpc(trainer.get());
   EXPECT_EQ(Sent(MSG_NPC_FIGHTINFO_REQ), 2u);
-  // Unanswered, a tap within 10 seconds sends nothing; after them it does.
-  NpcFightFacadeState::Instance().pendingNpcCfgId.reset();
+  // Unanswered, a tap within 10 seconds sends nothing; after them the request is given up and a
+  // new one goes out.
   Until([] { return false; }, 50);
+  EXPECT_TRUE(NpcFightFacade::IsPending());
   NpcFightFacade::FightNpc(trainer.get());
   EXPECT_EQ(Sent(MSG_NPC_FIGHTINFO_REQ), 2u);
   Until([] { return false; }, 60);
   NpcFightFacade::FightNpc(trainer.get());
   EXPECT_EQ(Sent(MSG_NPC_FIGHTINFO_REQ), 3u);
+  // A lost connection gives the pending request up too.
+  EXPECT_TRUE(NpcFightFacade::IsPending());
+  LoginEventsHost::Instance().Get().OnDisConnecAction().Invoke();
+  EXPECT_FALSE(NpcFightFacade::IsPending());
   // A sweep needs three stars.
-  NpcFightFacadeState::Instance().pendingNpcCfgId.reset();
-  NpcFightFacadeState::Instance().Unsubscribe();
   NpcFightFacade::AutoFightNpc(other.get(), false, false, nullptr);
   ReceiveRecord(MSG_NPC_FIGHTINFO_RES, Record(1004, {{1, 1, true, 2}}));
   EXPECT_EQ(Sent(MSG_NPC_AUTOFIGHT_REQ), 0u);

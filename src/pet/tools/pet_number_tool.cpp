@@ -7,6 +7,11 @@
 
 bool PetNumberTool::isInCondition(const pb::MsgPetInfo* _petInfo, ePetNumberType _type, std::uint32_t _threshold) {
   HOTFIX_STATIC_RET(PetNumberTool, isInCondition, _petInfo, _type, _threshold);
+  return isInCondition(_petInfo, _type, _threshold, PetTrainConfigMgr::Instance().config);
+}
+
+bool PetNumberTool::isInCondition(const pb::MsgPetInfo* _petInfo, ePetNumberType _type, std::uint32_t _threshold,
+                                  const ConfigTable<uint32_t, PetTrainConfig>& _trainTable) {
   if (_petInfo == nullptr || _petInfo->isegg()) return false;
   switch (_type) {
     case ePetNumberType::ePNT_PetLv: return _petInfo->level() >= _threshold;
@@ -16,7 +21,7 @@ bool PetNumberTool::isInCondition(const pb::MsgPetInfo* _petInfo, ePetNumberType
     case ePetNumberType::ePNT_PetTrain: {
       if (!_petInfo->has_pettraindegreeinfo()) return false;
       const auto& stage = _petInfo->pettraindegreeinfo();
-      const PetTrainConfig* row = PetTrainConfigTool::GetDegreeByCfg(stage.degree(), stage.subdegree());
+      const PetTrainConfig* row = PetTrainConfigTool::GetDegreeByCfg(_trainTable, stage.degree(), stage.subdegree());
       return row != nullptr && row->TrainLv >= _threshold;
     }
     default: return false;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "config/tables/achievement_config.h"
+#include "config/tables/pet_train_config.h"
 
 namespace pb {
 class MsgPetInfo;
@@ -13,6 +14,9 @@ class PetNumberTool {
  public:
   // False for no record, an egg or a condition without a meaning.
   static bool isInCondition(const pb::MsgPetInfo* _petInfo, ePetNumberType _type, std::uint32_t _threshold);
+  // The same rule over a training table of the caller's (the local server's copy).
+  static bool isInCondition(const pb::MsgPetInfo* _petInfo, ePetNumberType _type, std::uint32_t _threshold,
+                            const ConfigTable<uint32_t, PetTrainConfig>& _trainTable);
   // Over the bag and the team.
   static std::uint32_t GetPetNumber(ePetNumberType _type, std::uint32_t _threshold);
 };

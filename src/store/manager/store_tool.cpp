@@ -1,9 +1,7 @@
 #include "store/manager/store_tool.h"
 
+#include "config/tables/store_unlock_rule.h"
+
 bool StoreTool::IsStoreUnlock(eStoreUnlockType _unlockType, std::uint32_t _param1) {
-  switch (_unlockType) {
-    case eStoreUnlockType::eSUT_None: return true;
-    case eStoreUnlockType::eSUT_PassGym: return StorePorts::Instance().IsPassedGym(_param1);
-    default: return false;
-  }
+  return IsStoreRowUnlocked(_unlockType, _param1, [](std::uint32_t sceneId) { return StorePorts::Instance().IsPassedGym(sceneId); });
 }

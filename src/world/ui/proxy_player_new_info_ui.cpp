@@ -6,6 +6,7 @@
 #include "engine/log/log.h"
 #include "engine/ui/ui_widget.h"
 #include "net/manager/net_mgr.h"
+#include "net/parse_or_log.h"
 #include "proto/friend.pb.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
@@ -55,7 +56,7 @@ void ProxyPlayerNewInfoUI::OnInitUICtrl() {
                                                MSG_FRIEND_REQUEST_RES, [](NetMsgData) {});
   deleteFriendBtn = tools.SetButtonEvent_MsgCallbackResumeNormal(root, buttons + "AddBlackListButton",
                                                                  [this] { onAddBlackList(); }, MSG_FRIEND_DELETE_RES,
-                                                                 [](NetMsgData) {});
+                                                                 [this](NetMsgData data) { onDeleteRes(data); });
   tools.SetButtonEvent_MsgCallbackResumeNormal(root, buttons + "FightButton", [this] { onFight(); },
                                                MSG_INVITEPVP_INVITE_RES, [](NetMsgData) {});
   tools.SetButtonEvent(root, buttons + "PrivateChatButton", [this] { onPrivateChat(); });
@@ -131,10 +132,21 @@ void ProxyPlayerNewInfoUI::onAddBlackList() {
     tools.MarkRequestRefused();
     return;
   }
+  const ProxyPlayerScreenHooks& hooks = ProxyPlayerScreenHooks::Instance();
+  if (hooks.isBlackListFull && hooks.isBlackListFull()) {
+    tools.RefuseRequest("FriendUI_BlackListFull");
+    return;
+  }
   pb::MsgFriendDeleteReq req;
   req.set_friendid(msgRes->playerid());
   req.set_style(kToBlackList);
   NetMgr::Instance().SendMsg(MSG_FRIEND_DELETE_REQ, req);
+}
+
+void ProxyPlayerNewInfoUI::onDeleteRes(NetMsgData data) {
+  // The move is told only once the server made it, and only for the player shown.
+  const auto res = ParseOrLog<pb::MsgFriendDeleteRes>(data, "ProxyPlayerNewInfoUI", "black-list answer");
+  if (!res || !msgRes || res->friendid() != msgRes->playerid()) return;
   Hint("ProxyPlayerInfoUI_AddBlackList");
 }
 

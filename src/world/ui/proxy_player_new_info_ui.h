@@ -13,6 +13,7 @@
 
 #include "engine/core/object.h"
 #include "engine/ui/ui_button.h"
+#include "net/net_msg_action.h"
 #include "proto/proxy_player.pb.h"
 #include "ui/base_ui.h"
 #include "world/player/player_info_container.h"
@@ -39,6 +40,7 @@ class ProxyPlayerNewInfoUI : public TBaseUI<ProxyPlayerNewInfoUI> {
 
   void onAddFriend();
   void onAddBlackList();
+  void onDeleteRes(NetMsgData data);
   void onFight();
   void onPrivateChat();
 

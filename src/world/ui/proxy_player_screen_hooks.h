@@ -39,6 +39,8 @@ class ProxyPlayerScreenHooks : public Singleton<ProxyPlayerScreenHooks> {
   // FriendMgr: the entries of the friend list (eFT_Friend), and whether a player is among them.
   std::function<std::int32_t()> friendCount;
   std::function<bool(std::uint64_t playerId)> isHaveFriend;
+  // FriendUITool: whether the black list holds its most (so a move to it is refused on screen).
+  std::function<bool()> isBlackListFull;
   // InvitePvpMgr.InvitePlayer.
   std::function<void(std::uint64_t playerId)> invitePlayer;
   // ChatUI.ChatWithPlayer: opens the private chat with the player.

@@ -46,7 +46,7 @@ class ProxyPlayerScreensTest : public NetScreenFixture {
     UseContentHudTemplates();
     Messages(
         "FriendUI_FriendFull\tfull\nFriendUI_HaveFriend\thave\nProxyPlayerInfoUI_AddFriend\tsent\n"
-        "ProxyPlayerInfoUI_AddBlackList\tblocked\nChatUI_FriendCanWisper\tfriends only\nPlayerInfo_NoInConsortia\tnone\n");
+        "ProxyPlayerInfoUI_AddBlackList\tblocked\nFriendUI_BlackListFull\tlist full\nChatUI_FriendCanWisper\tfriends only\nPlayerInfo_NoInConsortia\tnone\n");
     SceneObjectMgr::Instance().Init();
     ProxyPlayerMgr::Instance().Init();
     ProxyPlayerMgr::Instance().sender = [this](MsgTypes type, const google::protobuf::Message& msg) {
@@ -257,7 +257,23 @@ TEST_F(ProxyPlayerScreensTest, TheBlackListButtonIsGreyAndIdleForAStrangerAndSen
   const auto del = Parse<pb::MsgFriendDeleteReq>(sent[0]);
   EXPECT_EQ(del.friendid(), 8041u);
   EXPECT_EQ(del.style(), 1u);
+  EXPECT_TRUE(hints.empty()) << "nothing is told before the server's answer";
+  pb::MsgFriendDeleteRes done;
+  done.set_friendid(8041);
+  done.set_style(0);
+  Receive(MSG_FRIEND_DELETE_RES, done);
+  clock.StepFrames(2);
   EXPECT_EQ(hints, std::vector<std::string>{"blocked"});
+}
+
+TEST_F(ProxyPlayerScreensTest, AFullBlackListRefusesTheMoveOnScreen) {
+  friendId = 8041;
+  ProxyPlayerScreenHooks::Instance().isBlackListFull = [] { return true; };
+  ShowInfo();
+  TakeSent();
+  ASSERT_TRUE(engine::UIDriver::Click(std::string(kInfoButtons) + "AddBlackListButton"));
+  EXPECT_TRUE(SentTypes().empty());
+  EXPECT_EQ(hints, std::vector<std::string>{"list full"});
 }
 
 TEST_F(ProxyPlayerScreensTest, WithoutAFriendListOrInvitationsTheActionsSendNothing) {

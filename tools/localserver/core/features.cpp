@@ -169,7 +169,7 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerNpcFunctions& npcFunctions = RegisterNpcFunctions(ctx, npcs, walk, items, heal, tokens);
   // After the NPC functions, the fashion and the pets: the stores read the ended talks, own
   // fashion and revive fossils.
-  RegisterNpcStoreFeature(ctx, npcs, npcFunctions, items, currency, pets, stylish);
+  ServerNpcStores& npcStores = RegisterNpcStoreFeature(ctx, npcs, npcFunctions, items, currency, pets, stylish);
   // After the pets and the currency: the hatch holds pets, charges gold and enters hatched
   // species in the dex.
   ServerHatch& hatch = RegisterHatchFeature(ctx, pets, currency);
@@ -234,7 +234,8 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerZones& zones = RegisterZoneFeature(ctx, walk, items);
   // After the walk, the bag and the battles: a rod is chosen through an item use, a cast follows
   // the walk reports, and a hooked pet is fought.
-  RegisterFishingFeature(ctx, walk, items, pets, battles);
+  ServerFishing& fishing = RegisterFishingFeature(ctx, walk, items, pets, battles);
+  fishing.mayCast = battles.mayMeetWild;
   // After the battles, pets, currencies and bag: a layer is fought through the referee, and its
   // rewards, sweeps and boxes pay through the ledger and the bag.
   RegisterTrainFeature(ctx, pets, currency, items, vip, battles);
@@ -298,7 +299,22 @@ void RegisterFeatures(ServerContext& ctx) {
   gyms.hasPower = npcFights.hasPower;
   gyms.spendPower = npcFights.spendPower;
   dailyStore.isPassedGym = [&gyms](std::uint64_t role, std::uint32_t scene) { return gyms.IsPassedScene(role, scene); };
-  stylish.isPassedGym = [&gyms](std::uint64_t role, std::uint32_t scene) { return gyms.IsPassedScene(role, scene); };
+  stylish.isPassedGym = dailyStore.isPassedGym;
+  npcStores.isPassedGym = dailyStore.isPassedGym;
+  // A gift or forced talk of an NPC is granted only once its trigger row's condition holds here.
+  npcFunctions.triggerFacts.questState = [&quests](std::uint64_t role, std::uint32_t quest) { return quests.StateOf(role, quest); };
+  npcFunctions.triggerFacts.dexCaught = [&dex](std::uint64_t role) {
+    std::uint32_t n = 0;
+    for (const auto& seen : dex.Store().List(role)) n += seen.iscatched() ? 1u : 0u;
+    return n;
+  };
+  npcFunctions.triggerFacts.hasTeamPet = [&pets](std::uint64_t role, std::uint32_t petCfgId) {
+    for (const StoredPet& p : pets.Store().List(role, PetStore::kTeam)) {
+      if (!p.info.isegg() && p.info.petcfgid() == petCfgId) return true;
+    }
+    return false;
+  };
+  npcFunctions.triggerFacts.gymFinished = [&gyms](std::uint64_t role, std::uint32_t gym) { return gyms.FinishedCount(role, gym); };
   ServerGoldZones& goldZones = RegisterGoldZoneFeature(ctx, walk, items, npcFights, grants);
   goldZones.hasPower = npcFights.hasPower;
   goldZones.spendPower = npcFights.spendPower;
@@ -321,6 +337,10 @@ void RegisterFeatures(ServerContext& ctx) {
   battles.onCaught.push_back([&ctx](Session& session, std::uint32_t) {
     if (ctx.reportDaily) ctx.reportDaily(session.roleDbid, static_cast<std::uint32_t>(DailyTaskType::eDTT_CatchPet), 1);
   });
+  npcFights.onWon = [won = npcFights.onWon, &ctx](Session& session, std::uint32_t npc) {
+    if (won) won(session, npc);
+    if (ctx.reportDaily) ctx.reportDaily(session.roleDbid, static_cast<std::uint32_t>(DailyTaskType::eDTT_FightNpc), 1);
+  };
   // After the daily tasks: the seven-day rows count the same reports; the login days are welfare's
   // count, and a charge row sells through the verified credit.
   ServerOpenServ& openServ = RegisterOpenServFeature(ctx, grants, currency, pets, charge);
@@ -357,5 +377,8 @@ void RegisterFeatures(ServerContext& ctx) {
   npcFights.onWon = [won = npcFights.onWon, &achievements](Session& session, std::uint32_t npc) {
     if (won) won(session, npc);
     achievements.Count(session, static_cast<std::uint32_t>(eAchievementType::eAT_DefeatedNpc), 1);
+  };
+  runeTower.onLayerCleared = [&achievements](Session& session, std::uint32_t layer) {
+    achievements.Reach(session, static_cast<std::uint32_t>(eAchievementType::eAT_RuneTowerLoayer), layer);
   };
 }

@@ -30,7 +30,7 @@ void FriendBlackListWidget::Refresh(const pb::MsgFriendInfo* _msgFriendInfo) {
 
 void FriendBlackListWidget::onRemove() {
   if (msgFriendInfo == nullptr) return;
-  if (FriendUITool::BlackListCount() >= FriendUITool::kMaxBlackList) {
+  if (FriendUITool::IsBlackListFull()) {
     FriendUITool::Hint("FriendUI_BlackListFull");
     return;
   }

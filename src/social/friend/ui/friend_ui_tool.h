@@ -23,6 +23,8 @@ class FriendUITool {
 
   static std::uint32_t FriendCount();
   static std::uint32_t BlackListCount();
+  // Whether the black list holds kMaxBlackList players: a move to it is refused on screen.
+  static bool IsBlackListFull() { return BlackListCount() >= kMaxBlackList; }
   // Collections made today and the day's limit ("FriendDrawPowerMaxNum").
   static std::uint32_t TodayCollections();
   static std::uint32_t MaxCollections();

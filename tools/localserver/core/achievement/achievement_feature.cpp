@@ -24,20 +24,9 @@ constexpr const char* kAchievementReason = "achievement";
 constexpr auto kCatch = static_cast<std::uint32_t>(eAchievementType::eAT_CatchPet);
 constexpr auto kDex = static_cast<std::uint32_t>(eAchievementType::eAT_PetDex);
 constexpr auto kNpc = static_cast<std::uint32_t>(eAchievementType::eAT_DefeatedNpc);
+constexpr auto kTowerLayer = static_cast<std::uint32_t>(eAchievementType::eAT_RuneTowerLoayer);
 
 std::int64_t Key(std::uint64_t v) { return static_cast<std::int64_t>(v); }
-
-bool IsPetCountType(std::uint32_t type) { return type >= 30 && type <= 32; }
-
-bool PetMeets(const pb::MsgPetInfo& pet, std::uint32_t type, std::uint32_t condition) {
-  if (pet.isegg()) return false;
-  switch (type) {
-    case 30: return pet.level() >= condition;
-    case 31: return pet.degree() >= condition;
-    case 32: return pet.star() >= condition;
-    default: return false;
-  }
-}
 
 std::vector<std::uint32_t> Ids(ServerContext& ctx, const char* sql, std::uint64_t role) {
   std::vector<std::uint32_t> ids;
@@ -99,7 +88,7 @@ void ServerAchievements::AddMigrations(ServerDb& db) {
 }
 
 const std::vector<std::uint32_t>& ServerAchievements::CountedTypes() {
-  static const std::vector<std::uint32_t> types{kCatch, kDex, kNpc};
+  static const std::vector<std::uint32_t> types{kCatch, kDex, kNpc, kTowerLayer};
   return types;
 }
 
@@ -129,14 +118,26 @@ void ServerAchievements::Owned(std::uint64_t role, std::uint32_t species, Sessio
   if (added && session != nullptr && session->roleDbid == role) PushProgress(*session, {kDex});
 }
 
-std::uint32_t ServerAchievements::Progress(std::uint64_t role, std::uint32_t type, std::uint32_t condition) {
-  if (IsPetCountType(type)) {
-    std::uint32_t n = 0;
-    for (std::uint32_t container : {PetStore::kTeam, PetStore::kBag}) {
-      for (const StoredPet& pet : pets.Store().List(role, container)) n += PetMeets(pet.info, type, condition) ? 1u : 0u;
-    }
-    return n;
+void ServerAchievements::Reach(Session& session, std::uint32_t type, std::uint32_t value) {
+  if (value <= Progress(session.roleDbid, type)) return;
+  {
+    auto lock = ctx.db.Lock();
+    Stmt s(ctx.db,
+           "INSERT INTO achievement_progress (role, type, progress) VALUES (?, ?, ?)"
+           " ON CONFLICT (role, type) DO UPDATE SET progress = MAX(progress, excluded.progress)");
+    s.Bind(1, Key(session.roleDbid)).Bind(2, static_cast<std::int64_t>(type)).Bind(3, static_cast<std::int64_t>(value));
+    s.Run();
   }
+  PushProgress(session, {type});
+}
+
+std::uint32_t ServerAchievements::Progress(std::uint64_t role, const AchievementConfig& row) {
+  // The client counts these types from its own pets; the same rule decides here.
+  if (row.IsPetNumberType()) return pets.CountMeeting(role, row.GetPetNumberType(), row.Condition);
+  return Progress(role, row.Action);
+}
+
+std::uint32_t ServerAchievements::Progress(std::uint64_t role, std::uint32_t type) {
   auto lock = ctx.db.Lock();
   if (type == kDex) {
     Stmt s(ctx.db, "SELECT COUNT(*) FROM achievement_species WHERE role = ?");
@@ -168,7 +169,7 @@ void ServerAchievements::PushProgress(Session& session, const std::vector<std::u
   for (std::uint32_t type : types) {
     auto* info = sync.add_actioninfos();
     info->set_action(type);
-    info->set_progress(Progress(session.roleDbid, type, 0));
+    info->set_progress(Progress(session.roleDbid, type));
   }
   session.Send(MSG_ACHIEVEMENT_ACTION_INFO_SYNC, sync);
 }
@@ -206,7 +207,7 @@ std::optional<std::string> ServerAchievements::ClaimReward(Session& session, std
   const std::uint64_t role = session.roleDbid;
   const AchievementConfig* row = Row<AchievementConfig>(ctx, "Achievement", id);
   if (row == nullptr) return "no such achievement";
-  const std::uint32_t reached = Progress(role, row->Action, row->Condition);
+  const std::uint32_t reached = Progress(role, *row);
   if (reached < row->Progress) return "progress " + std::to_string(reached) + " of " + std::to_string(row->Progress);
   std::optional<RoleLevel> before, now;
   {
@@ -281,8 +282,8 @@ ServerAchievements& RegisterAchievementFeature(ServerContext& ctx, ServerPets& p
   ServerAchievements::AddMigrations(ctx.db);
   ServerAchievements& achievements = ctx.Keep<ServerAchievements>(ctx, pets, items, currency);
   ELOG_INFO(
-      "localserver: achievements count pets caught (1), species owned (10), NPC battles won (20) and the pet level, degree "
-      "and star counts (30-32); every other type stays at 0");
+      "localserver: achievements count pets caught (1), species owned (10), NPC battles won (20), the highest rune tower "
+      "layer cleared (25) and the pet level, degree, star and training counts (30-33); every other type stays at 0");
   ctx.onEnterWorld.push_back([&achievements](Session& session) { achievements.EnterWorld(session); });
   pets.onGranted.push_back([&achievements](std::uint64_t role, const pb::MsgPetInfo& pet, Session* session) {
     if (!pet.isegg()) achievements.Owned(role, pet.petcfgid(), session);

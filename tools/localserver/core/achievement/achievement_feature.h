@@ -1,7 +1,8 @@
 #pragma once
 // Achievements: each role's progress per achievement type as this server sees it (pets caught,
-// species owned, NPC battles won), the rows whose rewards were taken, the achievement points and
-// the point boxes opened, kept in SQLite. The pet-count types (pet level, degree, star) are
+// species owned, NPC battles won, the highest rune tower layer cleared), the rows whose rewards were
+// taken, the achievement points and the point boxes opened, kept in SQLite. The pet-count types
+// (pet level, degree, star, training; the client's own rule, so both sides agree) are
 // counted from the role's pets at the moment of the claim. A claim is decided here from the
 // tables and these counts, never from the client's numbers, and grants through the currency
 // ledger (reason "achievement"), the role's experience and the bag in the transaction that
@@ -12,6 +13,7 @@
 
 #include "tools/localserver/core/server/server_context.h"
 
+class AchievementConfig;
 class ServerCurrency;
 class ServerItems;
 class ServerPets;
@@ -29,8 +31,12 @@ class ServerAchievements {
   void Count(Session& session, std::uint32_t type, std::uint32_t by);
   // Counts a species the role owns for the first time.
   void Owned(std::uint64_t role, std::uint32_t species, Session* session);
-  // The counter of a type for the role; the pet-count types count the held pets.
-  std::uint32_t Progress(std::uint64_t role, std::uint32_t type, std::uint32_t condition);
+  // Raises the counter of a type to value (a highest reached, such as a tower layer) and pushes it.
+  void Reach(Session& session, std::uint32_t type, std::uint32_t value);
+  // The counter a row is decided by: the pet-count types count the held pets meeting its condition.
+  std::uint32_t Progress(std::uint64_t role, const AchievementConfig& row);
+  // The server's counter of a type for the role.
+  std::uint32_t Progress(std::uint64_t role, std::uint32_t type);
   std::uint32_t Points(std::uint64_t role);
   std::vector<std::uint32_t> Taken(std::uint64_t role);
   std::vector<std::uint32_t> Boxes(std::uint64_t role);

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "proto/achievement.pb.h"
 #include "proto/msg_types.h"
@@ -34,6 +37,7 @@ void OnePet(LocalServerOptions& o) {
 
 class AchievementFeatureTest : public ::testing::Test {
  protected:
+  explicit AchievementFeatureTest(LocalServerHarness::Tweak tweak = OnePet) : harness(std::move(tweak)) {}
   std::unique_ptr<ScriptClient> Enter() {
     auto c = harness.NewClient();
     const auto self = c->Play("device-achieve", "Ada");
@@ -83,7 +87,7 @@ class AchievementFeatureTest : public ::testing::Test {
   }
   std::uint64_t Held(std::uint32_t type) { return CurrencyStore(harness.Server().Db()).Amount(role, type); }
 
-  LocalServerHarness harness{OnePet};
+  LocalServerHarness harness;
   std::uint64_t role = 0;
 };
 
@@ -180,6 +184,40 @@ TEST_F(AchievementFeatureTest, ABoxOpensOnceWithEnoughPoints) {
   ClaimBox(*ada, 1);
   EXPECT_EQ(Answers(*ada, MSG_ACHIEVEMENT_GETBOX_RES), 0u);
   EXPECT_EQ(Held(kGold), gold + 500);
+}
+
+// Training rows beside the shipped ones: 301 asks one pet at training level 0, 302 one at level 1.
+void TrainingRows(LocalServerOptions& o) {
+  OnePet(o);
+  namespace fs = std::filesystem;
+  const fs::path content = o.dataFolder / "achievement-content";
+  if (!fs::exists(content / "tables")) {
+    fs::create_directories(content);
+    fs::copy(o.contentFolder / "tables", content / "tables", fs::copy_options::recursive);
+    std::ofstream(content / "tables" / "Achievement.txt", std::ios::app)
+        << "301\tT\tTrainer I\tT\tTrain {0}\tach_lv\tui_achieve\t33\t1\t0\t5\t0\t100\t0\t\t0\n"
+        << "302\tT\tTrainer II\tT\tTrain {0}\tach_lv\tui_achieve\t33\t1\t1\t5\t0\t100\t0\t\t0\n";
+  }
+  o.contentFolder = content;
+}
+
+class AchievementTrainingTest : public AchievementFeatureTest {
+ protected:
+  AchievementTrainingTest() : AchievementFeatureTest(TrainingRows) {}
+};
+
+// The client counts the training type from its own pets, so a row it shows claimable is granted:
+// the demo pet stands at training level 0 by the training table, not yet at 1.
+TEST_F(AchievementTrainingTest, TheTrainingTypeIsDecidedByThePetsTrainingLevel) {
+  auto ada = Enter();
+  const std::uint64_t gold = Held(kGold);
+  Claim(*ada, 302);
+  EXPECT_EQ(Answers(*ada, MSG_ACHIEVEMENT_GET_REWARD_RES), 0u) << "no pet at training level 1";
+  Claim(*ada, 301);
+  const auto res = ada->WaitFor<pb::AchievementGetRewardRes>(MSG_ACHIEVEMENT_GET_REWARD_RES);
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->id(), 301u);
+  EXPECT_EQ(Held(kGold), gold + 100);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tools/localserver/core/guild/guild_economy.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 #include "config/tables/consortia_donate_config.h"
@@ -645,6 +646,33 @@ ServerGuildEconomy& RegisterGuildEconomyFeature(ServerContext& ctx, ServerGuilds
                                                        res.set_errorcode(ServerGuildEconomy::kNotKept);
                                                        s.Send(MSG_CONSORTIAPRAY_SWITCH_RES, res);
                                                      });
+  // Star boxes, welfare packets and the old guild store are not kept here either: their records
+  // carry no code, so each refusal is answered by the state this server holds (no boxes, no
+  // welfare, the guild store's counts), which releases the screen's pressed button.
+  auto refuseWithState = [&ctx]<class Record>(MsgTypes type, const char* what, std::function<void(Session&, const Record&)> state) {
+    ctx.handlers.Handle<Record>(L::Gate, type, Needs::InWorld, [what, state = std::move(state)](Session& s, const Record& r) {
+      ELOG_WARN("localserver: guild {} of role {} refused: not kept by this server", what, s.roleDbid);
+      state(s, r);
+    });
+  };
+  refuseWithState.operator()<pb::MsgConsortiaBoxGetRwdReq>(MSG_CONSORTIABOX_GETRWD_REQ, "star box",
+                                                           [](Session& s, const pb::MsgConsortiaBoxGetRwdReq&) {
+                                                             s.Send(MSG_CONSORTIABOX_INFO_SYNC, pb::MsgConsortiaBoxInfoSync());
+                                                           });
+  refuseWithState.operator()<pb::MsgConsortiaBoxMemberInfoReq>(MSG_CONSORTIABOX_MEMBERINFO_REQ, "star box members",
+                                                               [](Session& s, const pb::MsgConsortiaBoxMemberInfoReq& r) {
+                                                                 pb::MsgConsortiaBoxMemberInfoRes res;
+                                                                 res.set_boxtype(r.boxtype());
+                                                                 s.Send(MSG_CONSORTIABOX_MEMBERINFO_RES, res);
+                                                               });
+  refuseWithState.operator()<pb::MsgConsortiaRPWelfareGetReq>(MSG_CONSORTIARP_WELFARE_GET_REQ, "welfare packet",
+                                                              [](Session& s, const pb::MsgConsortiaRPWelfareGetReq&) {
+                                                                s.Send(MSG_CONSORTIARP_WELFARE_INFO_SYNC, pb::MsgConsortiaRPWelfareInfoSync());
+                                                              });
+  refuseWithState.operator()<pb::MsgConsortiaStoreRefreshReq>(MSG_CONSORTIA_STORE_REFRESH_REQ, "store refresh",
+                                                              [&economy](Session& s, const pb::MsgConsortiaStoreRefreshReq&) { economy.PushStore(s); });
+  refuseWithState.operator()<pb::MsgConsortiaStoreBuyItemReq>(MSG_CONSORTIA_STORE_BUYITEM_REQ, "store purchase",
+                                                              [&economy](Session& s, const pb::MsgConsortiaStoreBuyItemReq&) { economy.PushStore(s); });
   auto refuseOnly = [&ctx]<class Record>(MsgTypes type, const char* what) {
     ctx.handlers.Handle<Record>(L::Gate, type, Needs::InWorld, [what](Session& s, const Record&) {
       ELOG_WARN("localserver: guild {} of role {} refused: not kept by this server", what, s.roleDbid);

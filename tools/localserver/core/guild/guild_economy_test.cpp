@@ -9,6 +9,7 @@
 #include "proto/common_store.pb.h"
 #include "proto/guild.pb.h"
 #include "proto/guild_economy.pb.h"
+#include "proto/guild_pvp.pb.h"
 #include "proto/msg_types.h"
 #include "tools/localserver/core/guild/guild_feature.h"
 #include "tools/localserver/core/items/item_store.h"
@@ -378,6 +379,59 @@ TEST_F(GuildEconomyTest, AGuildGoodsPurchasePushesTheGuildStoreAndTheFunds) {
   ASSERT_EQ(funds->currencynumber_size(), 1);
   EXPECT_EQ(funds->currencynumber(0).type(), ServerGuildEconomy::kFundsType);
   EXPECT_EQ(funds->currencynumber(0).number(), 600u);
+}
+
+// The guild requests this server keeps no state for: each still gets an answer, its code where
+// the record has one, else the state held pushed.
+TEST_F(GuildEconomyTest, EveryUnkeptGuildRequestIsAnswered) {
+  auto chair = Enter("Kit");
+  Found(chair, {});
+  pb::MsgConsortiaBoxGetRwdReq box;
+  box.set_boxtype(1);
+  pb::MsgConsortiaBoxMemberInfoReq boxMembers;
+  boxMembers.set_boxtype(1);
+  pb::MsgConsortiaRPWelfareGetReq welfare;
+  welfare.set_type(1);
+  pb::MsgConsortiaStoreBuyItemReq buy;
+  buy.set_storeid(1);
+  buy.set_buynumber(1);
+  pb::MsgConsortiaPvpStartSearchReq search;
+  {
+    auto* team = search.mutable_consortiateaminfo();
+    team->set_guidkey("k");
+    team->set_servernumber(1);
+    team->set_consortiaid(1);
+    team->set_consortianame("Economy Hall");
+    team->set_chairmanid(1);
+    team->set_chairmanname("Kit");
+    team->set_consortialv(1);
+    team->set_icon(1);
+  }
+  pb::MsgConsortiaPvpCancelSearchReq cancel;
+  cancel.set_consortiaid(1);
+  cancel.set_guidkey("k");
+  const struct {
+    MsgTypes request;
+    const google::protobuf::Message* record;
+    MsgTypes answer;
+  } cases[] = {
+      {MSG_CONSORTIABOX_GETRWD_REQ, &box, MSG_CONSORTIABOX_INFO_SYNC},
+      {MSG_CONSORTIABOX_MEMBERINFO_REQ, &boxMembers, MSG_CONSORTIABOX_MEMBERINFO_RES},
+      {MSG_CONSORTIARP_WELFARE_GET_REQ, &welfare, MSG_CONSORTIARP_WELFARE_INFO_SYNC},
+      {MSG_CONSORTIA_STORE_REFRESH_REQ, &pb::MsgConsortiaStoreRefreshReq::default_instance(), MSG_CONSORTIA_STORE_PLAYERITEM_SYNC},
+      {MSG_CONSORTIA_STORE_BUYITEM_REQ, &buy, MSG_CONSORTIA_STORE_PLAYERITEM_SYNC},
+      {MSG_CONSORTIAPVP_STARTSEARCH_REQ, &search, MSG_CONSORTIAPVP_TEAM_INFO_SYNC},
+      {MSG_CONSORTIAPVP_CANCELSEARCH_REQ, &cancel, MSG_CONSORTIAPVP_CANCELSEARCH_RES},
+  };
+  for (const auto& c : cases) {
+    chair.client->Forget();
+    chair.client->Send(c.request, *c.record);
+    EXPECT_TRUE(chair.client->Answered(c.answer)) << c.request;
+  }
+  chair.client->Send(MSG_CONSORTIAPVP_CANCELSEARCH_REQ, cancel);
+  const auto code = chair.client->WaitFor<pb::MsgConsortiaPvpCancelSearchRes>(MSG_CONSORTIAPVP_CANCELSEARCH_RES);
+  ASSERT_TRUE(code);
+  EXPECT_NE(code->errorcode(), 0u);
 }
 
 }  // namespace

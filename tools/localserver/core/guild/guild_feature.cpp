@@ -399,7 +399,9 @@ GuildCode ServerGuilds::Join(Session& session, std::uint64_t guildId, const std:
   const auto level = ctx.roles.Level(role);
   if (!level || level->first < guild->enterLevel) return Refuse("join", role, GuildCode::LevelTooLow, "below the entry level");
   if (store.Members(guildId).size() >= Capacity(guild->level)) return Refuse("join", role, GuildCode::Full, "the guild is full");
-  if (guild->enterType == kEnterOpen) {
+  // An invitation lets the invitee in whatever the guild's entry type.
+  const auto app = store.Application(guildId, role);
+  if (guild->enterType == kEnterOpen || (app && app->joinString == kInvitationText)) {
     AddMember(guildId, role, ConsortiaDutyTool::kMember);
     return GuildCode::Ok;
   }
@@ -447,7 +449,11 @@ GuildCode ServerGuilds::Invite(Session& session, std::uint64_t target) {
   if (store.Member(target)) return Refuse("invite", role, GuildCode::TargetInGuild, "the role is in a guild");
   const auto guild = store.Guild(actor->member.guild);
   if (store.Members(guild->id).size() >= Capacity(guild->level)) return Refuse("invite", role, GuildCode::Full, "the guild is full");
-  AddMember(guild->id, target, ConsortiaDutyTool::kMember);
+  // The invitee is asked, not added: the invitation waits as an application until the invitee
+  // sends a join request to the guild.
+  if (store.Application(guild->id, target)) return GuildCode::Ok;
+  store.AddApplication(GuildApplicationRow{0, guild->id, target, kInvitationText, ctx.clock.Now()});
+  ELOG_INFO("localserver: role {} invited role {} to guild {}", role, target, guild->id);
   return GuildCode::Ok;
 }
 

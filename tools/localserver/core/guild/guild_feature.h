@@ -156,6 +156,8 @@ class ServerGuilds {
   GuildCode Dissolve(Session& session);
   GuildCode Join(Session& session, std::uint64_t guild, const std::string& joinString);
   GuildCode Quit(Session& session);
+  // The text of the application an invitation stores for the invitee.
+  static constexpr const char* kInvitationText = "invited";
   GuildCode Invite(Session& session, std::uint64_t target);
   GuildCode Accept(Session& session, std::uint64_t applicant, const std::string& key);
   GuildCode Reject(Session& session, std::uint64_t applicant, const std::string& key);

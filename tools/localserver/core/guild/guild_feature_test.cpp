@@ -137,7 +137,10 @@ TEST_F(GuildTest, EveryRefusalByOfficeAndTargetChangesNothing) {
          outsider = Enter("Out");
   std::uint64_t guild = 0;
   ASSERT_EQ(chair.Create("Oak Hall", ServerGuilds::kEnterByApplication, &guild), 0u);
-  for (Member* m : {&vice, &elder, &member}) ASSERT_EQ(chair.Invite(m->id), 0u);
+  for (Member* m : {&vice, &elder, &member}) {
+    ASSERT_EQ(chair.Invite(m->id), 0u);
+    ASSERT_EQ(m->Join(guild), 0u) << "an invitee joins a guild of applications at once";
+  }
   ASSERT_EQ(chair.Grant(vice.id, 2), 0u);
   ASSERT_EQ(chair.Grant(elder.id, 3), 0u);
   ASSERT_EQ(applicant.Join(guild), static_cast<std::uint32_t>(C::Applied));
@@ -321,6 +324,24 @@ TEST(GuildEntryLevel, TheDemoLevelRaisesARoleOnEntryAndTheEntryLevelHolds) {
     ASSERT_TRUE(created);
     EXPECT_EQ(asker.Join(created->consortiaid()), static_cast<std::uint32_t>(demo == 0 ? C::LevelTooLow : C::Ok));
   }
+}
+
+// An invitation asks: the invitee stays out until it sends its own join request, which then skips
+// the guild's application step.
+TEST_F(GuildTest, AnInviteeStaysOutUntilItJoins) {
+  Member chair = Enter("Chair"), guest = Enter("Guest"), other = Enter("Other");
+  std::uint64_t guild = 0;
+  ASSERT_EQ(chair.Create("Elm Hall", ServerGuilds::kEnterByApplication, &guild), 0u);
+  ASSERT_EQ(chair.Invite(guest.id), 0u);
+  GuildStore store(harness.Server().Db());
+  EXPECT_FALSE(store.Member(guest.id).has_value()) << "invited, not added";
+  EXPECT_EQ(store.Members(guild).size(), 1u);
+  EXPECT_EQ(other.Join(guild), static_cast<std::uint32_t>(C::Applied)) << "without an invitation the join applies";
+  EXPECT_FALSE(store.Member(other.id).has_value());
+  EXPECT_EQ(guest.Join(guild), 0u);
+  const auto joined = store.Member(guest.id);
+  ASSERT_TRUE(joined.has_value());
+  EXPECT_EQ(joined->guild, guild);
 }
 
 }  // namespace

@@ -208,15 +208,25 @@ pb::MsgConsortiaPvpPlayerInfo ServerGuildPvp::PlayerInfo(std::uint64_t role) {
   return info;
 }
 
+namespace {
+// The team push of a role in no team.
+pb::MsgConsortiaPvpTeamInfoSync NoTeamSync() {
+  pb::MsgConsortiaPvpTeamInfoSync none;
+  none.set_teamguidkey("");
+  none.set_teamstate(ServerGuildPvp::kTeamOpen);
+  none.set_teamleaderplayerid(0);
+  return none;
+}
+}  // namespace
+
+void ServerGuildPvp::PushOwnTeam(Session& session) {
+  if (const auto team = store.TeamOf(session.roleDbid)) return PushTeam(team->id);
+  session.Send(MSG_CONSORTIAPVP_TEAM_INFO_SYNC, NoTeamSync());
+}
+
 void ServerGuildPvp::PushTeam(std::uint64_t teamId, std::uint64_t leftRole) {
   if (leftRole != 0) {
-    if (Session* s = ctx.sessions.FindByRole(leftRole)) {
-      pb::MsgConsortiaPvpTeamInfoSync none;
-      none.set_teamguidkey("");
-      none.set_teamstate(kTeamOpen);
-      none.set_teamleaderplayerid(0);
-      s->Send(MSG_CONSORTIAPVP_TEAM_INFO_SYNC, none);
-    }
+    if (Session* s = ctx.sessions.FindByRole(leftRole)) s->Send(MSG_CONSORTIAPVP_TEAM_INFO_SYNC, NoTeamSync());
   }
   const auto team = store.Team(teamId);
   if (!team) return;
@@ -544,6 +554,21 @@ ServerGuildPvp& RegisterGuildPvpFeature(ServerContext& ctx, ServerGuilds& guilds
                                                       res.set_battletype(r.battletype());
                                                       s.Send(MSG_CONSORTIAGYM_BATTLE_RES, res);
                                                     });
+  // Matching runs on the cross server, not kept here: the search is answered by the team's state
+  // (its record has no code), the cancel by its code.
+  ctx.handlers.Handle<pb::MsgConsortiaPvpStartSearchReq>(L::Gate, MSG_CONSORTIAPVP_STARTSEARCH_REQ, Needs::InWorld,
+                                                         [&pvp](Session& s, const pb::MsgConsortiaPvpStartSearchReq&) {
+                                                           ELOG_WARN("localserver: guild pvp search of role {} refused: no matching here", s.roleDbid);
+                                                           pvp.PushOwnTeam(s);
+                                                         });
+  ctx.handlers.Handle<pb::MsgConsortiaPvpCancelSearchReq>(L::Gate, MSG_CONSORTIAPVP_CANCELSEARCH_REQ, Needs::InWorld,
+                                                          [code](Session& s, const pb::MsgConsortiaPvpCancelSearchReq& r) {
+                                                            pb::MsgConsortiaPvpCancelSearchRes res;
+                                                            res.set_errorcode(code(GuildPvpCode::NotKept));
+                                                            res.set_consortiaid(r.consortiaid());
+                                                            res.set_guidkey(r.guidkey());
+                                                            s.Send(MSG_CONSORTIAPVP_CANCELSEARCH_RES, res);
+                                                          });
   // Not kept by this server: boxes, and the season, match and city requests of the cross server.
   auto refuseOnly = [&ctx]<class Record>(MsgTypes type, const char* what) {
     ctx.handlers.Handle<Record>(L::Gate, type, Needs::InWorld, [what](Session& s, const Record&) {

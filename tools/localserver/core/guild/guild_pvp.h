@@ -119,6 +119,8 @@ class ServerGuildPvp {
   void ClearLastRun();
   // The member leaves its team (a lost connection, leaving the guild).
   void Leave(std::uint64_t role);
+  // The role's team (or none) to its session.
+  void PushOwnTeam(Session& session);
 
   // The gym the members challenge, its NPCs with the role's points on them.
   pb::MsgConsortiaGymInfoSync GymInfo(std::uint64_t role);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <tuple>
@@ -20,6 +21,7 @@
 #include "proto/quest.pb.h"
 #include "proto/server_time.pb.h"
 #include "proto/walk.pb.h"
+#include "proto/welfare.pb.h"
 #include "proto/zone.pb.h"
 #include "tools/localserver/core/npc/npc_feature.h"
 #include "tools/localserver/testing/server_harness.h"
@@ -333,6 +335,29 @@ TEST_F(NpcFightTest, ATrainerBehindAQuestTargetFightsOnlyOnceTheRolesRecordHolds
   const auto end = PlayBattle();
   ASSERT_TRUE(end);
   EXPECT_EQ(end->fightresult(), 1u);
+}
+
+// Task 1 made a power task (3 to spend) beside the shipped trainer task 2 (5 wins): a won battle
+// counts once for the trainers and its 5 power for the power task, up to its target.
+TEST_F(NpcFightTest, AWonBattleCountsTheTrainerTaskAndThePowerItSpent) {
+  Start(102, 52, 40, [](LocalServerOptions& o) { NpcFightTablesWith(o, {{"Daily", "1", 1, "eDTT_CostPower"}}); });
+  c->Pump(5);
+  Drop(MSG_DAILY_INFO_SYNC);
+  const auto answer = FightCommand(kTrainerObj);
+  ASSERT_TRUE(answer);
+  ASSERT_EQ(answer->errorcode(), 0u);
+  const auto end = PlayBattle();
+  ASSERT_TRUE(end);
+  ASSERT_EQ(end->fightresult(), 1u);
+  std::map<std::uint32_t, std::uint32_t> progress;
+  ASSERT_TRUE(Answered(MSG_DAILY_INFO_SYNC));
+  while (c->Unread(MSG_DAILY_INFO_SYNC) > 0) {
+    const auto sync = c->WaitFor<pb::DailyTaskSync>(MSG_DAILY_INFO_SYNC);
+    ASSERT_TRUE(sync);
+    for (const auto& t : sync->dailyinfo()) progress[t.usid()] = t.curparam1();
+  }
+  EXPECT_EQ(progress[1], 3u) << "5 power spent, counted up to the target";
+  EXPECT_EQ(progress[2], 1u) << "one trainer beaten";
 }
 
 }  // namespace npc_fight_feature_test

@@ -5,6 +5,7 @@
 #include "config/tables/npc_config.h"
 #include "engine/log/log.h"
 #include "tools/localserver/core/heal/heal_feature.h"
+#include "tools/localserver/core/items/item_store.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/walk/walk_feature.h"
 
@@ -133,6 +134,39 @@ NpcRefusal ServerNpcFunctions::Convey(Session& session, const NpcPlaceConfig& np
   return NpcRefusal::kNone;
 }
 
+std::optional<bool> ServerNpcFunctions::IsTriggered(std::uint64_t role, const NpcEventTriggerConfig& row) {
+  using T = eNpcEventTriggerType;
+  switch (row.TriggerType) {
+    case T::eNETT_PlayerLevel: {
+      const auto level = ctx.roles.Level(role);
+      return level && static_cast<std::int64_t>(level->first) >= static_cast<std::int64_t>(row.TriggerParam1);
+    }
+    case T::eNETT_AcceptQuestId: {
+      if (!triggerFacts.questState) return std::nullopt;
+      const auto state = triggerFacts.questState(role, row.TriggerParam1);
+      return state == QuestState::InProgress || state == QuestState::Complete;
+    }
+    case T::eNETT_FinishQuestId:
+      if (!triggerFacts.questState) return std::nullopt;
+      return triggerFacts.questState(role, row.TriggerParam1) == QuestState::Over;
+    case T::eNETT_PetDex:
+      // The client's comparison, kept as it is: the parameter at least the caught species.
+      if (!triggerFacts.dexCaught) return std::nullopt;
+      return row.TriggerParam1 >= triggerFacts.dexCaught(role);
+    case T::eNETT_PetTeamHave:
+      if (!triggerFacts.hasTeamPet) return std::nullopt;
+      return triggerFacts.hasTeamPet(role, row.TriggerParam1);
+    case T::eNETT_OwnItem: return ItemStore(ctx.db).Count(role, row.TriggerParam1) >= row.TriggerParam2;
+    case T::eNETT_WinGym:
+      if (!triggerFacts.gymFinished) return std::nullopt;
+    {
+      const std::uint32_t finished = triggerFacts.gymFinished(role, row.TriggerParam1);
+      return finished > 0 && finished >= row.EventParam2;
+    }
+    default: return std::nullopt;
+  }
+}
+
 NpcRefusal ServerNpcFunctions::UseTrigger(Session& session, const NpcPlaceConfig& npc, const pb::MsgNpcSelectCommandReq& req) {
   const bool gift = req.commandtype() == pb::eNCT_GetEventItem;
   const auto* found = TriggerTable(ctx).Find(req.param1());
@@ -140,6 +174,11 @@ NpcRefusal ServerNpcFunctions::UseTrigger(Session& session, const NpcPlaceConfig
   const eNpcEventType kind = gift ? eNpcEventType::eNET_GetItem : eNpcEventType::eNET_ForceTalk;
   if (row == nullptr || row->NpcId != npc.ID || row->EventType != kind || npcs.Triggers().IsUsed(session.roleDbid, row->ID)) {
     ELOG_WARN("localserver: trigger row {} of role {} for NPC {} refused", req.param1(), session.roleDbid, npc.ID);
+    return NpcRefusal::kTriggerRefused;
+  }
+  if (const auto met = IsTriggered(session.roleDbid, *row); !met || !*met) {
+    ELOG_WARN("localserver: trigger row {} of role {} for NPC {} refused: {}", row->ID, session.roleDbid, npc.ID,
+              met ? "its condition does not hold" : "its condition is not one this server decides");
     return NpcRefusal::kTriggerRefused;
   }
   {

@@ -10,10 +10,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
+#include "config/tables/npc_config.h"
 #include "tools/localserver/core/mainui/function_token_feature.h"
 #include "tools/localserver/core/npc/npc_feature.h"
+#include "tools/localserver/core/quest/quest_engine.h"
 #include "tools/localserver/core/server/server_context.h"
 
 struct WalkHooks;
@@ -54,6 +57,17 @@ class ServerNpcFunctions : public IFunctionTokenFacts {
  public:
   ServerNpcFunctions(ServerContext& ctx_, ServerNpcs& npcs_, WalkHooks& walk_, ServerItems& items_, const ServerHeal& heal_,
                      ServerFunctionTokens& tokens_);
+
+  // Set by the assembly: the facts a trigger row's condition reads.
+  struct TriggerFacts {
+    std::function<std::optional<QuestState>(std::uint64_t role, std::uint32_t quest)> questState;
+    std::function<std::uint32_t(std::uint64_t role)> dexCaught;
+    std::function<bool(std::uint64_t role, std::uint32_t petCfgId)> hasTeamPet;
+    std::function<std::uint32_t(std::uint64_t role, std::uint32_t gym)> gymFinished;
+  } triggerFacts;
+  // Whether the row's condition holds for the role, by the client's own table of kinds; none for a
+  // kind this server does not decide (fashion worn, bike ridden, charges and the talk kinds).
+  std::optional<bool> IsTriggered(std::uint64_t role, const NpcEventTriggerConfig& row);
 
   // The NPC's flags, ascending.
   std::vector<std::uint32_t> Flags(std::uint32_t npcCfgId);

@@ -40,7 +40,11 @@ void FixtureTables(LocalServerOptions& options) {
   std::ofstream(tables / "scene" / "npcconvey.txt", std::ios::app) << "1002\t102\t28;0;4\t去小径\tTo the path\n";
   std::ofstream(tables / "scene" / "npceventtrigger.txt", std::ios::app)
       << "90\t1002\teNETT_PlayerLevel\t0\t0\teNET_GetItem\t100001\t3\t送你\tFor you\n"
-      << "91\t1001\teNETT_PlayerLevel\t0\t0\teNET_ForceTalk\t0\t0\t等等\tWait\n";
+      << "91\t1001\teNETT_PlayerLevel\t0\t0\teNET_ForceTalk\t0\t0\t等等\tWait\n"
+      << "92\t1002\teNETT_PlayerLevel\t60\t0\teNET_GetItem\t100001\t1\t送你\tFor you\n"
+      << "93\t1002\teNETT_OwnItem\t7001\t1\teNET_GetItem\t100001\t1\t送你\tFor you\n"
+      << "94\t1002\teNETT_FinishQuestId\t1\t0\teNET_GetItem\t100001\t1\t送你\tFor you\n"
+      << "95\t1002\teNETT_RideBike\t1\t0\teNET_GetItem\t100001\t1\t送你\tFor you\n";
   std::ofstream(tables / "FunctionUnlock.txt", std::ios::app) << "901\t测试一\tTest one\t3\t1002\t-\t-\n"
                                                               << "902\t测试二\tTest two\t7\t1001\t-\t-\n";
 }
@@ -206,6 +210,18 @@ TEST_F(NpcFixtureTest, TriggerRowsAreUsedOnceAndEndedTalksOpenFunctions) {
   harness.Restart();
   Enter();
   EXPECT_EQ(Use(kMum, pb::eNCT_ForceTalk, 91), 3u);
+}
+
+// The clerk's gift rows whose condition the client alone would have decided: a level not reached,
+// an item not held, a quest not finished, and a bike kind this server does not decide.
+TEST_F(NpcFixtureTest, AGiftIsGrantedOnlyWhenItsConditionHoldsOnTheServer) {
+  Enter();
+  const struct {
+    std::uint32_t row;
+    const char* why;
+  } refused[] = {{92, "level 60 not reached"}, {93, "item 7001 not held"}, {94, "quest 1 not finished"}, {95, "a bike is not decided here"}};
+  for (const auto& r : refused) EXPECT_EQ(Use(kClerk, pb::eNCT_GetEventItem, r.row), 3u) << r.why;
+  EXPECT_EQ(Use(kClerk, pb::eNCT_GetEventItem, 90), 0u) << "level 0 holds";
 }
 
 }  // namespace

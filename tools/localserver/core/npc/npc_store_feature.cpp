@@ -7,6 +7,7 @@
 #include "tools/localserver/core/npc/npc_functions.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
+#include "tools/localserver/core/store/store_unlock.h"
 #include "tools/localserver/core/stylish/stylish_feature.h"
 
 namespace {
@@ -33,8 +34,8 @@ void ServerNpcStores::BuyItem(Session& session, const pb::MsgNpcStoreBuyReq& req
   const char* why = nullptr;
   if (row == nullptr || row->NpcId != req.npcid()) {
     why = "not a row of that NPC";
-  } else if (row->UnlockType != eStoreUnlockType::eSUT_None) {
-    why = "locked";
+  } else if (!IsStoreRowOpen(isPassedGym, role, row->UnlockType, row->Param1)) {
+    why = "locked (its gym not passed, or an unknown rule)";
   } else if (npcs.NpcInScene(session, ServerNpcs::ObjectId(req.npcid())) == nullptr) {
     why = "the NPC is not in the role's scene";
   } else if (req.buycnt() == 0) {
@@ -55,6 +56,8 @@ void ServerNpcStores::BuyItem(Session& session, const pb::MsgNpcStoreBuyReq& req
   }
   if (why != nullptr) {
     ELOG_WARN("localserver: role {} may not buy {} of NPC {} store row {}: {}", role, req.buycnt(), req.npcid(), req.id(), why);
+    // The answer has no code: the amounts as they stand answer the refusal.
+    currency.PushAll(session);
     return;
   }
   pb::MsgNpcStoreBuyRes res;
@@ -71,7 +74,7 @@ void ServerNpcStores::BuyStylish(Session& session, const pb::MsgNpcStylishStoreB
   std::uint32_t error = 0;
   if (row == nullptr || row->NpcId != req.npcid() || npcs.NpcInScene(session, ServerNpcs::ObjectId(req.npcid())) == nullptr) {
     error = ServerStylish::kNoOffer;
-  } else if (row->UnlockType != eStoreUnlockType::eSUT_None) {
+  } else if (!IsStoreRowOpen(isPassedGym, role, row->UnlockType, row->Param1)) {
     error = ServerStylish::kLocked;
   } else {
     error = stylish.BuyPiece(session, row->StylishId, static_cast<std::uint32_t>(row->CurrencyType), row->Price, "npc fashion");

@@ -1,8 +1,8 @@
 #pragma once
 // The NPC stores on the game server. An item purchase (112008) must name a row of that NPC's item
-// store, open for the role (rows without an unlock rule; no gym is known here), for an NPC of the
-// role's scene; the whole cost is paid and the items granted in one transaction, and only then
-// answered (112009); a refusal is logged and not answered. A fashion purchase from an NPC (112010)
+// store, open for the role (the stores' one unlock rule, with the gym feature's passes), for an NPC
+// of the role's scene; the whole cost is paid and the items granted in one transaction, and only
+// then answered (112009); a refusal is logged and answered by the amounts (its answer has no code). A fashion purchase from an NPC (112010)
 // takes the same checks on the NPC's fashion row and owns the piece through the fashion feature;
 // only a refusal is answered (112011). The store talk marks (159000) list the store NPCs the role
 // has ended a talk with, on each world entry and after each ended talk. The fossil command (7)
@@ -13,6 +13,7 @@
 
 #include "tools/localserver/core/npc/npc_feature.h"
 #include "tools/localserver/core/server/server_context.h"
+#include "tools/localserver/core/store/store_unlock.h"
 
 class ServerCurrency;
 class ServerItems;
@@ -28,6 +29,9 @@ class ServerNpcStores {
   ServerNpcStores(ServerContext& ctx_, ServerNpcs& npcs_, ServerNpcFunctions& functions_, ServerItems& items_, ServerCurrency& currency_,
                   ServerPets& pets_, ServerStylish& stylish_)
       : ctx(ctx_), npcs(npcs_), functions(functions_), items(items_), currency(currency_), pets(pets_), stylish(stylish_) {}
+
+  // Set by the assembly from the gym feature: the gym rows' unlock.
+  PassedGym isPassedGym;
 
   void BuyItem(Session& session, const pb::MsgNpcStoreBuyReq& req);
   void BuyStylish(Session& session, const pb::MsgNpcStylishStoreBuyReq& req);

@@ -1,5 +1,5 @@
 // The NPC stores on the server, through a scripted client: an item purchase at the clerk paid and
-// granted whole, the refusals that change nothing and go unanswered, the store talk marks, the
+// granted whole, the refusals that change nothing and are answered by the amounts, the gym row, the store talk marks, the
 // fashion refusal's answer and the fossil hand-in.
 #include "tools/localserver/core/npc/npc_store_feature.h"
 
@@ -128,10 +128,30 @@ TEST_F(NpcStoreFeatureTest, TheClerkSellsHerRowsPaidAndGrantedWholeAndRefusalsCh
       {"no such row", kClerkCfg, 99, 1},
   };
   for (const auto& r : refused) {
+    while (client->Unread(MSG_CURRENCY_NUMBER_SYNC) > 0) (void)client->WaitForFrame(MSG_CURRENCY_NUMBER_SYNC);
     EXPECT_FALSE(Buy(r.npc, r.row, r.count).has_value()) << r.what;
+    EXPECT_GT(client->Unread(MSG_CURRENCY_NUMBER_SYNC), 0u) << "answered by the amounts: " << r.what;
     EXPECT_EQ(money->Amount(role, kGold), 700u) << r.what;
     EXPECT_EQ(bag->Count(role, kOrb), orbs + 3) << r.what;
   }
+}
+
+// Row 3 (20 diamonds) waits for the gym of scene 2001, as the common stores' gym goods do: once
+// that gym is passed, the same rule opens it.
+TEST_F(NpcStoreFeatureTest, TheClerksGymRowOpensOnceItsGymIsPassed) {
+  Enter();
+  Command("currency 2 100");
+  EXPECT_FALSE(Buy(kClerkCfg, 3, 1).has_value()) << "the gym is not passed";
+  {
+    ServerDb& db = harness.Server().Db();
+    auto lock = db.Lock();
+    ServerDb::Stmt s(db, "INSERT INTO gym_records (role, gym, today, day, finished, three_star) VALUES (?, 1, 0, 0, 1, 0)");
+    s.Bind(1, static_cast<std::int64_t>(role));
+    s.Run();
+  }
+  const auto bought = Buy(kClerkCfg, 3, 1);
+  ASSERT_TRUE(bought.has_value());
+  EXPECT_EQ(money->Amount(role, 2), 80u);
 }
 
 TEST_F(NpcStoreFeatureTest, TalkMarksListTheStoreNpcsTalkedToAndOnlyFashionRefusalsAreAnswered) {

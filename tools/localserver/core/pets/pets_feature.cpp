@@ -19,6 +19,7 @@
 #include "pet/manager/pet_name_rule.h"
 #include "pet/math/pet_math.h"
 #include "pet/pet_define.h"
+#include "pet/tools/pet_number_tool.h"
 #include "proto/misc.pb.h"
 #include "proto/value.pb.h"
 #include "tools/localserver/core/store/currency_feature.h"
@@ -48,6 +49,15 @@ bool ValidPos(std::uint32_t container, std::uint32_t pos) {
 bool Usable(const pb::MsgPetInfo& pet) { return pet.petobjid() != 0 && !pet.isegg() && pet.hp() > 0; }
 
 }  // namespace
+
+std::uint32_t ServerPets::CountMeeting(std::uint64_t role, ePetNumberType type, std::uint32_t threshold) {
+  const auto& trainTable = ctx.tables.Get<std::uint32_t, PetTrainConfig>("PetTrain");
+  std::uint32_t n = 0;
+  for (const std::uint32_t container : {PetStore::kTeam, PetStore::kBag}) {
+    for (const StoredPet& pet : store.List(role, container)) n += PetNumberTool::isInCondition(&pet.info, type, threshold, trainTable) ? 1u : 0u;
+  }
+  return n;
+}
 
 ServerPets::ServerPets(ServerContext& ctx_) : ctx(ctx_), store(ctx_.db) {
   ServerTables& t = ctx.tables;

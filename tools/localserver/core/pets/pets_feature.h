@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "proto/pet.pb.h"
+#include "config/tables/achievement_config.h"
 #include "config/tables/text_config.h"
 #include "pet/math/pet_math_tables.h"
 #include "tools/localserver/core/pets/pet_store.h"
@@ -37,6 +38,9 @@ class ServerPets {
   bool HasRoom(std::uint64_t role) { return store.FreePosition(role).has_value(); }
 
   PetStore& Store() { return store; }
+  // How many team and bag pets meet a growth condition, by the client's own rule over the server's
+  // training table.
+  std::uint32_t CountMeeting(std::uint64_t role, ePetNumberType type, std::uint32_t threshold);
   // The forbidden-text table (empty when the content has none).
   const ConfigTable<std::string, ForbiddenTextConfig>& Forbidden() const { return *forbiddenText; }
   // The demo pets (--demo-pets) for a role that holds none; pushed with the rest on entering.

@@ -421,10 +421,12 @@ std::function<void()> ServerRuneTower::OnEnd(Session& session, const NpcBattleEn
   if (end.finished != nullptr) *end.finished->mutable_finishedrwd() = rwd;
   ELOG_INFO("localserver: role {} clears rune tower layer {}", role, run->towerId);
   const RuneTowerRun kept = *run;
-  return [this, &session, result, kept] {
+  const std::uint32_t layer = row->Layer;
+  return [this, &session, result, kept, layer] {
     session.Send(MSG_RUNETOWER_FIGHTRESULT_SYNC, result);
     PushBase(session);
     MoveBack(session, kept);
+    if (onLayerCleared) onLayerCleared(session, layer);
   };
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "proto/achievement.pb.h"
 #include "proto/fight.pb.h"
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
@@ -207,6 +208,15 @@ TEST_F(RuneTowerFeatureTest, ALayerIsFoughtToAWinClearedRewardedAndTheRoleGoesBa
   EXPECT_EQ(Runes(), runesBefore + 1) << "a rune of the layer's set";
   EXPECT_EQ(RoleScene(), startScene);
   EXPECT_FALSE(RunStored());
+  // The achievements' tower type follows the highest layer cleared.
+  std::uint32_t towerProgress = 0;
+  while (c->Unread(MSG_ACHIEVEMENT_ACTION_INFO_SYNC) > 0) {
+    const auto sync = c->WaitFor<pb::AchievementActionInfoSync>(MSG_ACHIEVEMENT_ACTION_INFO_SYNC);
+    for (const auto& a : sync->actioninfos()) {
+      if (a.action() == 25) towerProgress = a.progress();
+    }
+  }
+  EXPECT_EQ(towerProgress, 1u);
 
   // Sweeps of the cleared layer: three a day, each paying the drops again.
   for (std::uint32_t n = 1; n <= 3; ++n) {

@@ -1,5 +1,6 @@
 #include "tools/localserver/core/store/gold_purchase_feature.h"
 
+#include "config/tables/activity_reward_config.h"
 #include "config/tables/charge_config.h"
 #include "config/tables/store_config.h"
 #include "engine/log/log.h"
@@ -69,6 +70,7 @@ std::optional<pb::MsgCurrencyBuyGoldRes> ServerGoldPurchase::Buy(Session& sessio
          " ON CONFLICT(role, day) DO UPDATE SET count = count + 1");
   s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, ctx.Today());
   s.Run();
+  if (ctx.reportDaily) ctx.reportDaily(role, static_cast<std::uint32_t>(DailyTaskType::eDTT_BuyGold), 1);
   tx.Commit();
   return res;
 }

@@ -13,6 +13,7 @@
 #include "proto/currency.pb.h"
 #include "proto/gm_command.pb.h"
 #include "proto/msg_types.h"
+#include "proto/welfare.pb.h"
 #include "tools/localserver/core/store/currency_store.h"
 #include "tools/localserver/testing/server_harness.h"
 
@@ -60,6 +61,27 @@ class GoldPurchaseTest : public ::testing::Test {
   std::optional<pb::MsgCurrencyInfoBaseInfoSync> entryCount;
   std::uint32_t lastCount = 0;
 };
+
+// A purchase made counts for the shipped gold task (task 4, once); a refused one does not.
+TEST_F(GoldPurchaseTest, APurchaseMadeCountsForTheGoldTask) {
+  Command("currency " + std::to_string(kDiamondType) + " 10");
+  while (client->Unread(MSG_DAILY_INFO_SYNC) > 0) (void)client->WaitForFrame(MSG_DAILY_INFO_SYNC);
+  ASSERT_TRUE(Buy());
+  client->Pump();
+  std::optional<std::uint32_t> task4;
+  while (client->Unread(MSG_DAILY_INFO_SYNC) > 0) {
+    const auto sync = client->WaitFor<pb::DailyTaskSync>(MSG_DAILY_INFO_SYNC);
+    ASSERT_TRUE(sync);
+    for (const auto& t : sync->dailyinfo()) {
+      if (t.usid() == 4) task4 = t.curparam1();
+    }
+  }
+  ASSERT_TRUE(task4);
+  EXPECT_EQ(*task4, 1u);
+  EXPECT_FALSE(Buy()) << "too few diamonds for the second";
+  client->Pump();
+  EXPECT_EQ(client->Unread(MSG_DAILY_INFO_SYNC), 0u) << "a refused purchase counts nothing";
+}
 
 TEST_F(GoldPurchaseTest, PurchasesWithinTheVipAllowanceArePricedByTodaysCountAndOneBeyondIsRefusedUnanswered) {
   ASSERT_TRUE(entryCount);

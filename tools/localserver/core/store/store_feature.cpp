@@ -9,6 +9,7 @@
 #include "proto/store.pb.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
+#include "tools/localserver/core/store/store_unlock.h"
 
 namespace {
 using Stmt = ServerDb::Stmt;
@@ -136,10 +137,8 @@ std::uint32_t ServerStore::Buy(Session& session, std::uint32_t storeId, std::uin
     refuse(kBadCount, "a count outside 1 to 999");
   } else if (row->DailyBuyLimit != 0 && bought > row->DailyBuyLimit) {
     refuse(kOverLimit, "over the daily limit");
-  } else if (row->UnlockType == eStoreUnlockType::eSUT_PassGym && !(isPassedGym && isPassedGym(role, row->Param1))) {
-    refuse(kLocked, "the gym of the good's scene is not passed");
-  } else if (row->UnlockType != eStoreUnlockType::eSUT_None && row->UnlockType != eStoreUnlockType::eSUT_PassGym) {
-    refuse(kLocked, "an unknown unlock rule");
+  } else if (!IsStoreRowOpen(isPassedGym, role, row->UnlockType, row->Param1)) {
+    refuse(kLocked, "the good's unlock rule does not hold (its gym not passed, or an unknown rule)");
   } else if (row->IsUnlockTalkNpcId != 0) {
     refuse(kLocked, "an NPC talk rule (the server keeps no NPC store talks)");
   } else if (total > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) ||

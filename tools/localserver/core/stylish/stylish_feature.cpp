@@ -1,3 +1,4 @@
+#include "tools/localserver/core/store/store_unlock.h"
 #include "tools/localserver/core/stylish/stylish_feature.h"
 
 #include <algorithm>
@@ -219,8 +220,7 @@ void ServerStylish::Buy(Session& session, std::uint32_t storeId) {
     error = kOwned;
   } else if (const std::uint32_t talkNpc = (*offer)->IsUnlockTalkNpcId;
              (talkNpc != 0 && !(isStylishNpcTalked && isStylishNpcTalked(role, talkNpc))) ||
-             ((*offer)->UnlockType == eStoreUnlockType::eSUT_PassGym && !(isPassedGym && isPassedGym(role, (*offer)->Param1))) ||
-             ((*offer)->UnlockType != eStoreUnlockType::eSUT_None && (*offer)->UnlockType != eStoreUnlockType::eSUT_PassGym)) {
+             !IsStoreRowOpen(isPassedGym, role, (*offer)->UnlockType, (*offer)->Param1)) {
     error = kLocked;
   } else {
     error = BuyPiece(session, (*offer)->StylishId, static_cast<std::uint32_t>((*offer)->CostCurrencyType), (*offer)->CostNumber, "fashion");

@@ -180,23 +180,35 @@ void ServerDaily::PushActiveness(Session& session) {
   session.Send(MSG_DAILY_RWDINFO_SYNC, sync);
 }
 
+void ServerDaily::RefuseTask(Session& session, std::uint32_t cfgId, const std::string& why) {
+  DailyRefuse("task reward", session.roleDbid, why);
+  // The task and the activeness as they stand answer the refusal, so the get button is let go.
+  const auto* tasks = DailyTasks(ctx);
+  if (tasks != nullptr && tasks->Find(cfgId) != nullptr) PushTasks(session, {cfgId});
+  PushActiveness(session);
+}
+
+void ServerDaily::RefuseBox(Session& session, const std::string& why) {
+  DailyRefuse("activeness box", session.roleDbid, why);
+  PushActiveness(session);
+}
+
 void ServerDaily::ClaimTask(Session& session, std::uint32_t cfgId) {
   const std::uint64_t role = session.roleDbid;
-  constexpr const char* what = "task reward";
   const auto* tasks = DailyTasks(ctx);
   const auto* found = tasks != nullptr ? tasks->Find(cfgId) : nullptr;
-  if (found == nullptr) return DailyRefuse(what, role, "task " + std::to_string(cfgId) + " has no table row");
+  if (found == nullptr) return RefuseTask(session, cfgId, "task " + std::to_string(cfgId) + " has no table row");
   const DailyConfig& row = **found;
   Task task = LoadTask(role, cfgId);
-  if (task.taken) return DailyRefuse(what, role, "task " + std::to_string(cfgId) + " was taken today");
+  if (task.taken) return RefuseTask(session, cfgId, "task " + std::to_string(cfgId) + " was taken today");
   if (task.progress < row.Param1) {
-    return DailyRefuse(what, role, "task " + std::to_string(cfgId) + " stands at " + std::to_string(task.progress) + " of " + std::to_string(row.Param1));
+    return RefuseTask(session, cfgId, "task " + std::to_string(cfgId) + " stands at " + std::to_string(task.progress) + " of " + std::to_string(row.Param1));
   }
   const std::vector<RewardItem> rewards = row.GetDailyRwdList();
   std::optional<RoleLevel> before, after;
   {
     ServerDb::Transaction tx(ctx.db);
-    if (auto refusal = grants.GrantRewards(role, Grantable(rewards), kDailyReason, &session)) return DailyRefuse(what, role, *refusal);
+    if (auto refusal = grants.GrantRewards(role, Grantable(rewards), kDailyReason, &session)) return RefuseTask(session, cfgId, *refusal);
     if (row.GetExp != 0) {
       before = ctx.roles.Level(role);
       after = ctx.roles.AddExp(role, row.GetExp, ctx.tables.Get<uint32_t, CharacterConfig>("Character"));
@@ -217,27 +229,26 @@ void ServerDaily::ClaimTask(Session& session, std::uint32_t cfgId) {
 
 void ServerDaily::OpenBox(Session& session, std::uint32_t cfgId) {
   const std::uint64_t role = session.roleDbid;
-  constexpr const char* what = "activeness box";
   const DailyQuestRwdConfig* row = DailyBox(ctx, cfgId);
-  if (row == nullptr) return DailyRefuse(what, role, "box " + std::to_string(cfgId) + " has no table row");
+  if (row == nullptr) return RefuseBox(session, "box " + std::to_string(cfgId) + " has no table row");
   const bool weekly = row->BoxRwdType == static_cast<std::uint32_t>(eActiveRewardBoxType::Weekly);
   if (!weekly && row->BoxRwdType != static_cast<std::uint32_t>(eActiveRewardBoxType::Daily)) {
-    return DailyRefuse(what, role, "box " + std::to_string(cfgId) + " has kind " + std::to_string(row->BoxRwdType));
+    return RefuseBox(session, "box " + std::to_string(cfgId) + " has kind " + std::to_string(row->BoxRwdType));
   }
   const Activeness a = LoadActiveness(role);
   const auto& opened = weekly ? a.weekBoxes : a.dayBoxes;
   if (std::find(opened.begin(), opened.end(), cfgId) != opened.end()) {
-    return DailyRefuse(what, role, "box " + std::to_string(cfgId) + (weekly ? " was opened this week" : " was opened today"));
+    return RefuseBox(session, "box " + std::to_string(cfgId) + (weekly ? " was opened this week" : " was opened today"));
   }
   const std::uint32_t held = weekly ? a.week : a.today;
   if (held < row->NeedActiveness) {
-    return DailyRefuse(what, role, "box " + std::to_string(cfgId) + " needs " + std::to_string(row->NeedActiveness) + " activeness, " +
+    return RefuseBox(session, "box " + std::to_string(cfgId) + " needs " + std::to_string(row->NeedActiveness) + " activeness, " +
                                        std::to_string(held) + " held");
   }
   {
     ServerDb::Transaction tx(ctx.db);
     if (auto refusal = grants.GrantRewards(role, row->rwdCfgMgr.GetRewardItemList(), kDailyReason, &session)) {
-      return DailyRefuse(what, role, *refusal);
+      return RefuseBox(session, *refusal);
     }
     {
       auto lock = ctx.db.Lock();

@@ -1,12 +1,14 @@
 #pragma once
 // Daily tasks: each role's progress and taken flag per task row of the daily table, today's and the
 // week's activeness and the activeness boxes opened, in SQLite. Progress comes only from the server's
-// own events through Report (egg draws, power purchases, won battles, catches, league fights); a
+// own events through Report (egg draws, power spent and bought, gold bought, won wild and NPC
+// battles, catches, league and cross-league fights); a
 // client never names a number. Everything of a day resets when the server's day turns, the week's
 // activeness and weekly boxes on the week's first day (Monday). A claim grants the row's rewards
 // through the shared reward grant and adds its activeness in one transaction; a refusal changes
-// nothing, is logged and gets no answer. Runs on the game server's I/O thread.
+// nothing, is logged and answered by the state it leaves pushed. Runs on the game server's I/O thread.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "tools/localserver/core/server/server_context.h"
@@ -52,6 +54,9 @@ class ServerDaily {
 
  private:
   void SaveTask(std::uint64_t role, std::uint32_t id, const Task& task);
+  // Log a refused claim and push the state it leaves (124000 and 124004, or 124004 alone).
+  void RefuseTask(Session& session, std::uint32_t cfgId, const std::string& why);
+  void RefuseBox(Session& session, const std::string& why);
   void AddActiveness(std::uint64_t role, std::uint32_t n);
 
   ServerContext& ctx;

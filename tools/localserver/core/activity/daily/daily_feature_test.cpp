@@ -82,7 +82,12 @@ TEST_F(DailyFeatureTest, EntryPushesEveryTaskAtNothingAndTheActiveness) {
 TEST_F(DailyFeatureTest, ADrawCountsItsTaskAloneAndItsClaimPaysOnce) {
   (void)All<pb::DailyTaskSync>(MSG_DAILY_INFO_SYNC);
   EXPECT_FALSE(Claim(3)) << "refused before the task is done";
-  EXPECT_TRUE(All<pb::DailyTaskSync>(MSG_DAILY_INFO_SYNC).empty()) << "a refusal changes nothing";
+  // A refusal changes nothing and is answered by the task and the activeness as they stand.
+  const auto refused = Last<pb::DailyTaskSync>(MSG_DAILY_INFO_SYNC);
+  ASSERT_TRUE(refused && TaskIn(*refused, 3));
+  EXPECT_EQ(TaskIn(*refused, 3)->curparam1(), 0u);
+  EXPECT_EQ(TaskIn(*refused, 3)->isgetreward(), 0u);
+  EXPECT_TRUE(Last<pb::MsgDailyRwdInfoSync>(MSG_DAILY_RWDINFO_SYNC));
   DrawEgg();
   const auto pushed = Last<pb::DailyTaskSync>(MSG_DAILY_INFO_SYNC);
   ASSERT_TRUE(pushed);
@@ -102,6 +107,7 @@ TEST_F(DailyFeatureTest, ADrawCountsItsTaskAloneAndItsClaimPaysOnce) {
   EXPECT_EQ(Held(kDiamond), diamonds + 10);
 
   EXPECT_FALSE(Claim(3)) << "taken today";
+  (void)All<pb::DailyTaskSync>(MSG_DAILY_INFO_SYNC);
   DrawEgg();
   EXPECT_TRUE(All<pb::DailyTaskSync>(MSG_DAILY_INFO_SYNC).empty()) << "a taken task counts no further";
   EXPECT_EQ(Held(kDiamond), diamonds + 10);
@@ -111,7 +117,12 @@ TEST_F(DailyFeatureTest, ADrawCountsItsTaskAloneAndItsClaimPaysOnce) {
 TEST_F(DailyFeatureTest, CatchesCountAndTheBoxesOpenAtTheirNeedOncePerPeriod) {
   DrawEgg();
   ASSERT_EQ(Claim(3), 3u);
+  (void)All<pb::MsgDailyRwdInfoSync>(MSG_DAILY_RWDINFO_SYNC);
   EXPECT_FALSE(Open(1)) << "20 of the 30 needed";
+  const auto unopened = Last<pb::MsgDailyRwdInfoSync>(MSG_DAILY_RWDINFO_SYNC);
+  ASSERT_TRUE(unopened) << "the refusal is answered by the activeness";
+  EXPECT_EQ(unopened->todayactiveness(), 20u);
+  EXPECT_EQ(unopened->gettodayrwdboxid_size(), 0);
   for (int i = 0; i < 3; ++i) CatchWild();
   const auto tasks = All<pb::DailyTaskSync>(MSG_DAILY_INFO_SYNC);
   ASSERT_FALSE(tasks.empty());

@@ -7,7 +7,6 @@
 #include "config/tables/activity_reward_config.h"
 #include "config/tables/charge_config.h"
 #include "engine/log/log.h"
-#include "pet/tools/pet_number_tool.h"
 #include "proto/msg_types.h"
 #include "proto/open_serv.pb.h"
 #include "tools/localserver/core/charge/charge_feature.h"
@@ -115,13 +114,7 @@ ServerOpenServ::Row ServerOpenServ::Load(std::uint64_t role, const OpenServAtyRe
     const auto level = ctx.roles.Level(role);
     row.progress = level ? level->first : 0u;
   } else if (cfg.IsPetNumberType()) {
-    std::uint32_t count = 0;
-    for (const std::uint32_t container : {PetStore::kTeam, PetStore::kBag}) {
-      for (const StoredPet& pet : pets.Store().List(role, container)) {
-        if (PetNumberTool::isInCondition(&pet.info, cfg.GetPetNumberType(), cfg.Param2)) ++count;
-      }
-    }
-    row.progress = count;
+    row.progress = pets.CountMeeting(role, cfg.GetPetNumberType(), cfg.Param2);
   }
   return row;
 }
@@ -218,33 +211,45 @@ std::optional<std::string> ServerOpenServ::Pay(std::uint64_t role, const OpenSer
   return std::nullopt;
 }
 
+void ServerOpenServ::RefuseRow(Session& session, std::uint32_t id, const std::string& why) {
+  OpenServRefuse("row claim", session.roleDbid, why);
+  // The row's day as it stands answers the refusal, so the get button is let go.
+  const auto* rows = OpenServRows(ctx);
+  const auto* cfg = rows != nullptr ? rows->Find(id) : nullptr;
+  if (cfg != nullptr) PushDays(session, {(*cfg)->Day});
+}
+
+void ServerOpenServ::RefusePoint(Session& session, const std::string& why) {
+  OpenServRefuse("point reward", session.roleDbid, why);
+  PushPoints(session);
+}
+
 void ServerOpenServ::ClaimRow(Session& session, std::uint32_t id) {
   const std::uint64_t role = session.roleDbid;
-  constexpr const char* what = "row claim";
-  if (LeftTime() == 0) return OpenServRefuse(what, role, "the activity has ended");
+  if (LeftTime() == 0) return RefuseRow(session, id, "the activity has ended");
   const OpenServAtyRewardConfig* cfg = OpenServRow(ctx, id);
-  if (cfg == nullptr) return OpenServRefuse(what, role, "row " + std::to_string(id) + " has no table row");
+  if (cfg == nullptr) return RefuseRow(session, id, "row " + std::to_string(id) + " has no table row");
   const std::uint32_t login = loginDays ? loginDays(role) : 0u;
   if (login < cfg->Day) {
-    return OpenServRefuse(what, role, "row " + std::to_string(id) + " is of day " + std::to_string(cfg->Day) + ", " + std::to_string(login) + " login days");
+    return RefuseRow(session, id, "row " + std::to_string(id) + " is of day " + std::to_string(cfg->Day) + ", " + std::to_string(login) + " login days");
   }
-  if (cfg->AtyType == K::eOSAT_BuyItemByRMB) return OpenServRefuse(what, role, "row " + std::to_string(id) + " is sold through a payment");
+  if (cfg->AtyType == K::eOSAT_BuyItemByRMB) return RefuseRow(session, id, "row " + std::to_string(id) + " is sold through a payment");
   const Row row = Load(role, *cfg);
-  if (row.taken) return OpenServRefuse(what, role, "row " + std::to_string(id) + " is taken");
+  if (row.taken) return RefuseRow(session, id, "row " + std::to_string(id) + " is taken");
   {
     ServerDb::Transaction tx(ctx.db);
     if (cfg->AtyType == K::eOSAT_BuyItemByDiamond) {
       const std::uint64_t held = currency.Get(role, kOpenServDiamond);
       if (held < cfg->Param1) {
-        return OpenServRefuse(what, role, "row " + std::to_string(id) + " costs " + std::to_string(cfg->Param1) + " diamonds, " + std::to_string(held) + " held");
+        return RefuseRow(session, id, "row " + std::to_string(id) + " costs " + std::to_string(cfg->Param1) + " diamonds, " + std::to_string(held) + " held");
       }
       if (!currency.Change(role, {{kOpenServDiamond, -static_cast<std::int64_t>(cfg->Param1)}}, kOpenServReason, &session)) {
-        return OpenServRefuse(what, role, "the diamonds could not be taken");
+        return RefuseRow(session, id, "the diamonds could not be taken");
       }
     } else if (row.progress < Target(*cfg)) {
-      return OpenServRefuse(what, role, "row " + std::to_string(id) + " stands at " + std::to_string(row.progress) + " of " + std::to_string(Target(*cfg)));
+      return RefuseRow(session, id, "row " + std::to_string(id) + " stands at " + std::to_string(row.progress) + " of " + std::to_string(Target(*cfg)));
     }
-    if (auto refusal = Pay(role, *cfg, &session)) return OpenServRefuse(what, role, *refusal);
+    if (auto refusal = Pay(role, *cfg, &session)) return RefuseRow(session, id, *refusal);
     tx.Commit();
   }
   pb::MsgOpenServGetAtyRewardRes res;
@@ -256,12 +261,11 @@ void ServerOpenServ::ClaimRow(Session& session, std::uint32_t id) {
 
 void ServerOpenServ::ClaimPoint(Session& session, std::uint32_t id) {
   const std::uint64_t role = session.roleDbid;
-  constexpr const char* what = "point reward";
   const OpenServPointRewardConfig* cfg = OpenServPointRow(ctx, id);
-  if (cfg == nullptr) return OpenServRefuse(what, role, "reward " + std::to_string(id) + " has no table row");
+  if (cfg == nullptr) return RefusePoint(session, "reward " + std::to_string(id) + " has no table row");
   const std::uint32_t points = Points(role);
   if (points < cfg->NeedPoint) {
-    return OpenServRefuse(what, role, "reward " + std::to_string(id) + " needs " + std::to_string(cfg->NeedPoint) + " points, " + std::to_string(points) + " held");
+    return RefusePoint(session, "reward " + std::to_string(id) + " needs " + std::to_string(cfg->NeedPoint) + " points, " + std::to_string(points) + " held");
   }
   {
     ServerDb::Transaction tx(ctx.db);
@@ -271,10 +275,10 @@ void ServerOpenServ::ClaimPoint(Session& session, std::uint32_t id) {
       s.Bind(1, OpenServRoleKey(role)).Bind(2, static_cast<std::int64_t>(id));
       s.Run();
       Stmt changed(ctx.db, "SELECT changes()");
-      if (!changed.Step() || changed.Int(0) == 0) return OpenServRefuse(what, role, "reward " + std::to_string(id) + " is taken");
+      if (!changed.Step() || changed.Int(0) == 0) return RefusePoint(session, "reward " + std::to_string(id) + " is taken");
     }
     if (auto refusal = grants.GrantRewards(role, cfg->rwdCfgMgr.GetRewardItemList(), kOpenServReason, &session)) {
-      return OpenServRefuse(what, role, *refusal);
+      return RefusePoint(session, *refusal);
     }
     tx.Commit();
   }

@@ -54,6 +54,9 @@ class ServerOpenServ {
 
   void ClaimRow(Session& session, std::uint32_t id);
   void ClaimPoint(Session& session, std::uint32_t id);
+  // Log a refused claim and push the state it leaves (the row's day, or the points).
+  void RefuseRow(Session& session, std::uint32_t id, const std::string& why);
+  void RefusePoint(Session& session, const std::string& why);
   // In the credit's transaction: the charge row's offers of reached days are bought.
   std::optional<std::string> Credited(std::uint64_t role, const ChargeConfig& charge);
   // Before an order of a seven-day charge row: refused unless one of its offers can be bought.

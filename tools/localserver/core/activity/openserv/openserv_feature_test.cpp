@@ -104,7 +104,9 @@ TEST_F(OpenServFeatureTest, EntryPushesTheTimeLeftEveryDayAndThePoints) {
 }
 
 TEST_F(OpenServFeatureTest, ARowPaysOnceWhenCompleteAndALaterDayWaitsForItsLoginDay) {
+  (void)StateOf(1, 6);
   EXPECT_EQ(Claim(6), std::nullopt) << "nothing drawn yet";
+  EXPECT_EQ(client->Unread(MSG_OPENSERV_ATYDAYINFO_SYNC), 1u) << "the refusal is answered by the row's day";
   DrawEgg();
   const auto drawn = StateOf(1, 6);
   ASSERT_TRUE(drawn);

@@ -172,6 +172,8 @@ bool ServerStamina::Spend(std::uint64_t role, StaminaKind kind, std::uint32_t n,
   }
   row.value -= n;
   Save(role, kind, row);
+  // Power spent counts for its daily task in the same transaction.
+  if (kind == StaminaKind::Power && n != 0 && ctx.reportDaily) ctx.reportDaily(role, static_cast<std::uint32_t>(DailyTaskType::eDTT_CostPower), n);
   tx.Commit();
   if (session != nullptr) PushInfo(*session, kind);
   return true;
@@ -281,6 +283,13 @@ bool ServerStamina::PayDiamonds(std::uint64_t role, std::uint32_t cost, std::str
   return currency.Change(role, {{kDiamond, -static_cast<std::int64_t>(cost)}}, reason, nullptr);
 }
 
+void ServerStamina::Refused(Session& session, StaminaKind kind, const char* what, const std::string& why) {
+  Refuse(what, session.roleDbid, why);
+  // The state as it stands answers the refusal, so the screen's pressed button is let go.
+  PushInfo(session, kind);
+  PushWindows(session, kind);
+}
+
 void ServerStamina::BuyPower(Session& session) {
   const std::uint64_t role = session.roleDbid;
   ServerDb::Transaction tx(ctx.db);
@@ -288,10 +297,10 @@ void ServerStamina::BuyPower(Session& session) {
   const VipConfig* vipRow = VipRow(role);
   const CharacterConfig* level = LevelRow(ctx, role);
   const PowerBuyConfig* price = PriceRow(ctx, row.buys);
-  if (vipRow == nullptr || row.buys >= vipRow->BuyPowerCnt) return Refuse("power purchase", role, "no purchase left today");
-  if (price == nullptr) return Refuse("power purchase", role, "no price row");
-  if (level == nullptr || row.value >= level->PowerTopLimit) return Refuse("power purchase", role, "at the top limit");
-  if (!PayDiamonds(role, price->CostDiamond, "power purchase")) return Refuse("power purchase", role, "too few diamonds");
+  if (vipRow == nullptr || row.buys >= vipRow->BuyPowerCnt) return Refused(session, StaminaKind::Power, "power purchase", "no purchase left today");
+  if (price == nullptr) return Refused(session, StaminaKind::Power, "power purchase", "no price row");
+  if (level == nullptr || row.value >= level->PowerTopLimit) return Refused(session, StaminaKind::Power, "power purchase", "at the top limit");
+  if (!PayDiamonds(role, price->CostDiamond, "power purchase")) return Refused(session, StaminaKind::Power, "power purchase", "too few diamonds");
   row.value += price->GetPower;
   ++row.buys;
   Save(role, StaminaKind::Power, row);
@@ -309,8 +318,8 @@ void ServerStamina::BuyFatigue(Session& session) {
   ServerDb::Transaction tx(ctx.db);
   StaminaRow row = Load(role, StaminaKind::Fatigue, nullptr);
   const std::uint32_t gain = Constant(ctx, "BuyAddFatigue");
-  if (row.buys >= Constant(ctx, "DayBuyFatigueMaxNumber")) return Refuse("fatigue purchase", role, "no purchase left today");
-  if (!PayDiamonds(role, Constant(ctx, "BuyFatigueCostDiamond"), "fatigue purchase")) return Refuse("fatigue purchase", role, "too few diamonds");
+  if (row.buys >= Constant(ctx, "DayBuyFatigueMaxNumber")) return Refused(session, StaminaKind::Fatigue, "fatigue purchase", "no purchase left today");
+  if (!PayDiamonds(role, Constant(ctx, "BuyFatigueCostDiamond"), "fatigue purchase")) return Refused(session, StaminaKind::Fatigue, "fatigue purchase", "too few diamonds");
   row.value += gain;
   ++row.buys;
   Save(role, StaminaKind::Fatigue, row);
@@ -325,17 +334,17 @@ void ServerStamina::BuyFatigue(Session& session) {
 void ServerStamina::GetFatigue(Session& session, std::uint32_t id, bool useDiamond) {
   const std::uint64_t role = session.roleDbid;
   const FatigueConfig* window = Row<uint32_t, FatigueConfig>(ctx, "fatigue", id);
-  if (window == nullptr || id == 0 || id > 64) return Refuse("fatigue pick-up", role, "window " + std::to_string(id) + " has no row");
+  if (window == nullptr || id == 0 || id > 64) return Refused(session, StaminaKind::Fatigue, "fatigue pick-up", "window " + std::to_string(id) + " has no row");
   ServerDb::Transaction tx(ctx.db);
   StaminaRow row = Load(role, StaminaKind::Fatigue, nullptr);
   const std::uint64_t bit = std::uint64_t{1} << (id - 1);
-  if ((row.taken & bit) != 0) return Refuse("fatigue pick-up", role, "window " + std::to_string(id) + " taken today");
+  if ((row.taken & bit) != 0) return Refused(session, StaminaKind::Fatigue, "fatigue pick-up", "window " + std::to_string(id) + " taken today");
   const std::uint32_t hour = Hour();
   if (useDiamond) {
-    if (hour < window->EndTime) return Refuse("fatigue make-up", role, "window " + std::to_string(id) + " has not ended");
-    if (!PayDiamonds(role, window->CostDiamond, "fatigue make-up")) return Refuse("fatigue make-up", role, "too few diamonds");
+    if (hour < window->EndTime) return Refused(session, StaminaKind::Fatigue, "fatigue make-up", "window " + std::to_string(id) + " has not ended");
+    if (!PayDiamonds(role, window->CostDiamond, "fatigue make-up")) return Refused(session, StaminaKind::Fatigue, "fatigue make-up", "too few diamonds");
   } else if (hour < window->StartTime || hour >= window->EndTime) {
-    return Refuse("fatigue pick-up", role, "window " + std::to_string(id) + " is not open");
+    return Refused(session, StaminaKind::Fatigue, "fatigue pick-up", "window " + std::to_string(id) + " is not open");
   }
   row.value += window->FatigueNumber;
   row.taken |= bit;
@@ -354,17 +363,17 @@ void ServerStamina::GetPower(Session& session, std::uint32_t id, bool useDiamond
   const std::uint64_t role = session.roleDbid;
   const char* what = useDiamond ? "power make-up" : "power meal";
   const PowerConfig* meal = Row<uint32_t, PowerConfig>(ctx, "power", id);
-  if (meal == nullptr || id == 0 || id > 64) return Refuse(what, role, "meal " + std::to_string(id) + " has no row");
+  if (meal == nullptr || id == 0 || id > 64) return Refused(session, StaminaKind::Power, what, "meal " + std::to_string(id) + " has no row");
   ServerDb::Transaction tx(ctx.db);
   StaminaRow row = Load(role, StaminaKind::Power, nullptr);
   const std::uint64_t bit = std::uint64_t{1} << (id - 1);
-  if ((row.taken & bit) != 0) return Refuse(what, role, "meal " + std::to_string(id) + " taken today");
+  if ((row.taken & bit) != 0) return Refused(session, StaminaKind::Power, what, "meal " + std::to_string(id) + " taken today");
   const std::uint32_t hour = Hour();
   if (useDiamond) {
-    if (hour < meal->EndTime) return Refuse(what, role, "meal " + std::to_string(id) + " has not ended");
-    if (!PayDiamonds(role, meal->CostDiamond, what)) return Refuse(what, role, "too few diamonds");
+    if (hour < meal->EndTime) return Refused(session, StaminaKind::Power, what, "meal " + std::to_string(id) + " has not ended");
+    if (!PayDiamonds(role, meal->CostDiamond, what)) return Refused(session, StaminaKind::Power, what, "too few diamonds");
   } else if (hour < meal->StartTime || hour >= meal->EndTime) {
-    return Refuse(what, role, "meal " + std::to_string(id) + " is not open");
+    return Refused(session, StaminaKind::Power, what, "meal " + std::to_string(id) + " is not open");
   }
   row.value += meal->PowerNumber;
   row.taken |= bit;

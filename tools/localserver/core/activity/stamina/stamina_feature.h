@@ -57,7 +57,8 @@ class ServerStamina {
   void BuyFatigue(Session& session);
   void GetFatigue(Session& session, std::uint32_t id, bool useDiamond);
   // A meal of the power table: free inside its hours, for its diamonds once they passed; once a
-  // day. Answered by 117005 or 117007, then the windows and the power; a refusal answers nothing.
+  // day. Answered by 117005 or 117007, then the windows and the power; a refusal by the power and
+  // its windows alone.
   void GetPower(Session& session, std::uint32_t id, bool useDiamond);
 
   // The current day number and hour in the server's zone.
@@ -65,6 +66,8 @@ class ServerStamina {
   std::uint32_t Hour() const;
 
  private:
+  // Logs a refused purchase or take and pushes the resource's state in its stead.
+  void Refused(Session& session, StaminaKind kind, const char* what, const std::string& why);
   StaminaRow Load(std::uint64_t role, StaminaKind kind, bool* changed);
   void Save(std::uint64_t role, StaminaKind kind, const StaminaRow& row);
   std::uint32_t Interval(std::uint64_t role, StaminaKind kind);

@@ -156,13 +156,12 @@ TEST_F(StaminaFeatureTest, PowerPurchasesFollowEveryRuleAndPayTogether) {
     if (res) {
       EXPECT_EQ(res->getpower(), 120u);
     }
+    // A refusal is answered by the power as it stands, so the pressed button is let go.
     const auto push = PowerPush();
-    EXPECT_EQ(push.has_value(), b.answered);
-    if (push) {
-      EXPECT_EQ(push->powerval(), b.value);
-      EXPECT_EQ(push->todaybuycnt(), b.buys);
-    }
-    // A refusal changes nothing and pushes nothing.
+    ASSERT_TRUE(push.has_value()) << b.diamondsBefore;
+    EXPECT_EQ(push->powerval(), b.value);
+    EXPECT_EQ(push->todaybuycnt(), b.buys);
+    // A refusal changes nothing and pushes no amounts.
     EXPECT_EQ(Diamonds(), b.answered ? std::optional<std::uint64_t>(b.diamondsAfter) : std::nullopt) << b.diamondsBefore;
   }
   // The top limit refuses even with purchases and diamonds at hand: the next day.
@@ -241,9 +240,8 @@ TEST_F(StaminaFeatureTest, FatigueWindowsAndTheMakeUpOnlyAfterItsWindow) {
       EXPECT_EQ(res->id(), c.id);
     }
     const auto push = FatiguePush();
-    if (push) {
-      EXPECT_EQ(push->fatigueval(), c.value) << c.hour << " " << c.id;
-    }
+    ASSERT_TRUE(push.has_value()) << "a refusal is answered by the fatigue too: " << c.hour << " " << c.id;
+    EXPECT_EQ(push->fatigueval(), c.value) << c.hour << " " << c.id;
     if (c.diamond && c.answered) {
       EXPECT_EQ(Diamonds(), c.diamonds);
     }
@@ -304,9 +302,10 @@ TEST_F(StaminaFeatureTest, AFreeMealInItsHoursAndADiamondMealAfterThemOnceADay) 
     while (client->Unread(MSG_POWER_GET_POWER_USE_DIAMOND_RES) > 0) {
       EXPECT_EQ(client->WaitFor<pb::MsgPowerGetPowerUseDiamondRes>(MSG_POWER_GET_POWER_USE_DIAMOND_RES)->id(), c.id);
     }
+    // Every meal request is answered by the windows and the power, a refusal by them unchanged.
     const auto windows = Last<pb::MsgPowerTimeFreshSync>(MSG_POWER_TIME_FRESH_SYNC);
-    EXPECT_EQ(windows.has_value(), c.answered);
-    if (windows) {
+    EXPECT_TRUE(windows.has_value()) << c.hour << " " << c.id;
+    if (windows && c.answered) {
       for (const auto& w : windows->timefreshinfo()) {
         if (w.id() == c.id) {
           EXPECT_TRUE(w.isget());
@@ -314,10 +313,8 @@ TEST_F(StaminaFeatureTest, AFreeMealInItsHoursAndADiamondMealAfterThemOnceADay) 
       }
     }
     const auto push = PowerPush();
-    EXPECT_EQ(push.has_value(), c.answered) << c.hour << " " << c.id;
-    if (push) {
-      EXPECT_EQ(push->powerval(), c.power);
-    }
+    ASSERT_TRUE(push.has_value()) << c.hour << " " << c.id;
+    EXPECT_EQ(push->powerval(), c.power);
     if (c.diamond && c.answered) {
       EXPECT_EQ(Diamonds(), c.diamonds);
     }

@@ -67,6 +67,7 @@ std::optional<std::string> ServerFishing::Cast(Session& session, std::uint32_t f
   if (!Holds(session, fishCfgId)) return "the role stands outside fish area " + std::to_string(fishCfgId);
   if (Rod(role) == 0) return "no rod is chosen";
   if (casts.count(role) != 0) return "a cast is out";
+  if (mayCast && !mayCast(session)) return "no fatigue left";
   const std::uint32_t delay = static_cast<std::uint32_t>(ctx.random.Range(role, 1, ctx.options.fishBiteSeconds));
   casts[role] = Line{session.Id(), fishCfgId, ctx.clock.Now() + delay, false, 0};
   ELOG_INFO("localserver: role {} cast in fish area {}; a bite in {} s", role, fishCfgId, delay);

@@ -1,7 +1,7 @@
 #pragma once
 // Fishing on the game server. A role's selected rod is the Param1 of the rod item (type 11008) it
 // used last, stored per role and pushed on entering the world and on every choice; the rod is not
-// spent. A cast names a fish area row: it must lie in the role's scene, hold the server's position
+// spent. A cast needs fatigue left (the stamina store's word) and names a fish area row: it must lie in the role's scene, hold the server's position
 // of the role, and a rod must be selected with no cast out. A bite comes after a delay drawn from
 // the role's seeded sequence (1 to --fish-bite-seconds) and waits --fish-hook-seconds for the pull;
 // then the cast ends. A pull on a bite lands a catch drawn by weight from the area's pet rows of
@@ -9,6 +9,7 @@
 // wild battle of its species. A pull before the bite lands nothing. Leaving the area or the scene,
 // or the connection, ends a cast. I/O thread only.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@ class ServerFishing {
   static void AddMigrations(ServerDb& db);
   ServerFishing(ServerContext& ctx_, ServerItems& items_, ServerPets& pets_, BattleRoad& road_)
       : ctx(ctx_), items(items_), pets(pets_), road(road_) {}
+
+  // Set by the assembly: whether the role has the fatigue a cast needs.
+  std::function<bool(Session&)> mayCast;
 
   std::uint32_t Rod(std::uint64_t role);
   // The rod item's use: stores its parameter and pushes it.

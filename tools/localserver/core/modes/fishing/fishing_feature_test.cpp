@@ -113,7 +113,8 @@ TEST_F(FishingTest, ARodIsChosenByItsUseKeptInTheBagAndPushedOnTheNextEntry) {
   EXPECT_EQ(again->selectrodparam(), 2u);
 }
 
-// Outside the polygon, another scene's area, an unknown row, without a rod and a second cast.
+// Outside the polygon, another scene's area, an unknown row, without a rod, without fatigue and a
+// second cast.
 TEST_F(FishingTest, CastsTheServerRefusesAreNotAnswered) {
   const auto refused = [this](std::uint32_t area, const char* why) {
     Cast(area);
@@ -128,6 +129,11 @@ TEST_F(FishingTest, CastsTheServerRefusesAreNotAnswered) {
   refused(kTownPond, "the pond lies in the town");
   refused(kRiver, "the role stands outside the river");
   refused(999, "no such row");
+  // Without fatigue the stamina store refuses the cast, whatever the client's button showed.
+  client->SendGm("fatigue 0");
+  refused(kLake, "no fatigue left");
+  client->SendGm("fatigue 5");
+  RoundTrip();
   Cast(kLake);
   const auto res = client->WaitFor<pb::MsgSceneFishRes>(MSG_SCENE_FISH_RES);
   ASSERT_TRUE(res.has_value());

@@ -86,6 +86,8 @@ class ServerGyms {
 
   // Finished at least once.
   bool IsPassed(std::uint64_t role, std::uint32_t gymId);
+  // The runs of the gym finished by the role.
+  std::uint32_t FinishedCount(std::uint64_t role, std::uint32_t gymId) { return store.Get(role, gymId, ctx.Today()).finished; }
   // A gym row of the scene finished at least once.
   bool IsPassedScene(std::uint64_t role, std::uint32_t sceneId);
 

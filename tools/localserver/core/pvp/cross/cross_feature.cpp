@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "config/tables/activity_reward_config.h"
 #include "config/tables/pvp_grade_config.h"
 #include "config/tables/store_config.h"
 #include "config/framework/reward_item.h"
@@ -323,6 +324,7 @@ void ServerCrossLeague::Ended(const PlayerBattleEnd& end) {
   lastResults.clear();
   for (const std::uint64_t role : {end.winner, end.loser}) {
     CrossStore::Role r = State(role);
+    if (ctx.reportDaily) ctx.reportDaily(role, static_cast<std::uint32_t>(DailyTaskType::eDTT_CorssPvpLeague), 1);
     Result result;
     result.role = role;
     result.won = role == end.winner;

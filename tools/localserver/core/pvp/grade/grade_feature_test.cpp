@@ -84,13 +84,18 @@ std::optional<std::vector<std::uint32_t>> Claim(Role& r, std::uint32_t cfgId) {
   pb::MsgGradeGetRwdReq req;
   req.set_cfgid(cfgId);
   r->Send(MSG_GRADE_GETRWD_REQ, req);
-  // A refusal sends nothing; the league record that follows tells it apart from a slow reply.
+  // A refusal sends the claimed list alone; the league record that follows tells it apart from a
+  // slow reply.
   pb::MsgGradeInfoReq probe;
   probe.set_leaguetype(2);
   r->Send(MSG_GRADE_INFO_REQ, probe);
   const auto frame = r->WaitForFrame(MSG_GRADE_INFO_RES);
   EXPECT_TRUE(frame);
-  if (r->Unread(MSG_GRADE_GETRWD_RES) == 0) return std::nullopt;
+  if (r->Unread(MSG_GRADE_GETRWD_RES) == 0) {
+    EXPECT_EQ(r->Unread(MSG_GRADE_RWDBOX_ID_SYNC), 1u) << "a refusal is answered by the claimed list";
+    while (r->Unread(MSG_GRADE_RWDBOX_ID_SYNC) > 0) (void)r->WaitForFrame(MSG_GRADE_RWDBOX_ID_SYNC);
+    return std::nullopt;
+  }
   const auto res = r->WaitFor<pb::MsgGradeGetRwdRes>(MSG_GRADE_GETRWD_RES);
   if (!res) return std::nullopt;
   EXPECT_EQ(res->cfgid(), cfgId);
