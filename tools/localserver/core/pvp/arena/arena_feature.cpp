@@ -74,11 +74,12 @@ void ArenaStore::AddMigrations(ServerDb& db) {
                   " winner INTEGER NOT NULL, loser INTEGER NOT NULL, time INTEGER NOT NULL, other INTEGER NOT NULL);"
                   "CREATE INDEX IF NOT EXISTS arena_reports_role ON arena_reports (role, id);");
   db.AddMigration("arena", 2, "CREATE TABLE IF NOT EXISTS arena_fights (role INTEGER PRIMARY KEY, rival INTEGER NOT NULL);");
-  db.AddMigration("arena", 4, "ALTER TABLE arena_weekly ADD COLUMN paid INTEGER NOT NULL DEFAULT 1;");
   db.AddMigration("arena", 3,
                   "CREATE TABLE IF NOT EXISTS arena_weekly (role INTEGER NOT NULL, week INTEGER NOT NULL, grade_id INTEGER NOT NULL,"
                   " announced INTEGER NOT NULL, PRIMARY KEY (role, week));"
                   "CREATE TABLE IF NOT EXISTS arena_weeks (id INTEGER PRIMARY KEY CHECK (id = 1), settled INTEGER NOT NULL);");
+  // A week recorded before it is paid, so a refused grant stays owed (the weeks before were paid).
+  db.AddMigration("arena", 4, "ALTER TABLE arena_weekly ADD COLUMN paid INTEGER NOT NULL DEFAULT 1;");
 }
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -479,6 +480,7 @@ TEST_F(ArenaTest, PointsComeFromTheirOwnRowsPerWinAndPerDefence) {
   };
   // The points of the last info push, after a round trip.
   const auto points = [](ArenaPlayer& p) {
+    while (p->Unread(MSG_SERVER_TIME_STAMP_SYNC) > 0) (void)p->WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC);
     p->Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());
     EXPECT_TRUE(p->WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC));
     pb::MsgArenaInfoSync last;
@@ -549,7 +551,7 @@ TEST_F(ArenaTest, AWeekWhoseGrantIsRefusedStaysOwedAndIsPaidOnceOnTheNextEntryWi
             std::to_string(static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond)) + ", 0)");
     // The diamonds cannot take the week's reward: the grant is refused whole.
     ServerDb::Stmt s(db, diamonds.c_str());
-    s.Bind(1, std::int64_t{9223372036854775000}).Run();
+    s.Bind(1, std::numeric_limits<std::int64_t>::max() - 10).Run();
   }
   harness.Server().Clock().Shift(7 * 86400);
   harness.Server().Game().RunSecond();
