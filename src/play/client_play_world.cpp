@@ -51,6 +51,7 @@
 #include <array>
 #include <charconv>
 #include <map>
+#include <optional>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
@@ -1487,6 +1488,11 @@ std::vector<std::string> LeagueState() {
                               : league.IsInSeasonTime()             ? "open"
                                                                     : "closed",
                               league.GetPoint(), league.GetWinNumber(), league.GetLoseNumber(), league.GetRankIndex()));
+  // As the home screen counts them: the constant's allowance less the fights used today.
+  const ConstValueConfig* fights = ConstValueConfigMgr::Instance().GetConfig("PvpLeagueFightNumber", false);
+  const std::uint32_t limit = fights != nullptr ? fights->GetUIntValue() : 0u;
+  const std::uint32_t used = league.GetTicketNumber();
+  lines.push_back(fmt::format("league fights today {} left {} of {}", used, std::max(limit, used) - used, limit));
   for (std::int32_t team = 0; team < PvpLeagueMgr::kTeamCount; ++team) {
     const std::vector<pb::MsgPetInfo> pets = league.GetTeamPetList(team);
     std::string line = pets.empty() ? fmt::format("team {} empty", team) : fmt::format("team {} holds {}:", team, pets.size());
@@ -1543,10 +1549,11 @@ std::vector<std::string> DuelState() {
   return lines;
 }
 
-std::uint32_t MaxArenaInvites() {
-  const ConstValueConfig* row = ConstValueConfigMgr::Instance().GetConfig("Arena_AutoAddMaxArenaInvite", false);
+std::uint32_t ArenaConstant(const char* key) {
+  const ConstValueConfig* row = ConstValueConfigMgr::Instance().GetConfig(key, false);
   return row != nullptr ? row->GetUIntValue() : 0u;
 }
+std::uint32_t MaxArenaInvites() { return ArenaConstant("Arena_AutoAddMaxArenaInvite"); }
 
 // The arena as the manager holds it: the standing, both teams, the rivals, the last reports and
 // the result of the newest.
@@ -1564,6 +1571,15 @@ std::vector<std::string> ArenaState() {
     for (const pb::MsgPetInfo& pet : pets) line += fmt::format(" {}", SpeciesName(pet.petcfgid()));
     lines.push_back(line);
   }
+  // The points gained since the first look of this run, beside what a win and a defence add.
+  static std::optional<std::pair<std::uint64_t, std::uint32_t>> firstLook;
+  const std::uint64_t self = PlayerMgr::Instance().GetDBID();
+  if (!firstLook || firstLook->first != self) firstLook.emplace(self, info->arenapoint());
+  lines.push_back(fmt::format("arena points gained {} since the first look, {} a win, {} a defence",
+                              static_cast<std::int64_t>(info->arenapoint()) - firstLook->second, ArenaConstant("Arena_WinPoint"),
+                              ArenaConstant("Arena_DefendPoint")));
+  lines.push_back(fmt::format("arena title {} worn {}", static_cast<std::uint32_t>(PlayerMgr::Instance().GetRoleArenaTitleType()),
+                              static_cast<std::uint32_t>(PlayerMgr::Instance().GetRoleWearTitleType())));
   lines.push_back(fmt::format("rivals {}", arena.GetAllFightPlayer().Count()));
   for (const auto& [id, r] : arena.GetAllFightPlayer()) {
     lines.push_back(fmt::format("rival {} \"{}\" place {} grade {} pets {}{}", r.index(), r.name(), r.rankindex(), r.grade(),

@@ -18,6 +18,7 @@
 #include "pet/manager/pet_mgr.h"
 #include "proto/msg_types.h"
 #include "ui/dialog/ui_dialog_hooks.h"
+#include "world/player/player_mgr.h"
 
 namespace {
 
@@ -255,6 +256,8 @@ void ArenaMgr::onInfoSync(NetMsgData _data) {
   if (!msg) return;
   msgInfo = std::move(*msg);
   syncInfoTime = ArenaNow();
+  // The title the server granted at a week's turn belongs to the player's profile.
+  if (PlayerMgr::HasInstance()) PlayerMgr::Instance().SetRoleArenaTitleType(msgInfo->arenatitletype());
   OnArenaInfoAction.Invoke();
 }
 

@@ -98,6 +98,9 @@ void NormalPvpLeagueWaitingHandler::GiveUpBtnClicked() {
 void NormalPvpLeagueWaitingHandler::OnStartSearchAction(std::uint32_t _errorCode) {
   if (_errorCode != 0) {
     UIDialogHooks::Instance().ShowHint(MsgCfgTool::GetMsgCfgFormat("PvpLeagueMatchWaitingUI_Search_Error" + std::to_string(_errorCode)));
+    // A search that failed after it was matched ends here: the waiting screen goes.
+    if (PvpLeagueMatchWaitingUI* waiting = PvpLeagueMatchWaitingUI::Instance()) waiting->SetVisible(false, false);
+    ReturnMainSceneMgr::Instance().SetReturnMainSceneAction(nullptr);
     return;
   }
   // After the battle the player comes back to the league's team.

@@ -82,6 +82,20 @@ void PlayerMgr::OnPlayerInfoMsgSync(NetMsgData _data) {
   OnPlayerInfoChangeAction.Invoke();
 }
 
+void PlayerMgr::SetRoleArenaTitleType(std::uint32_t _title) {
+  // Only the arena's titles come this way; any other number counts as none.
+  const ePlayerTitleType title = _title >= static_cast<std::uint32_t>(ePlayerTitleType::ePTT_TitleLevel_101) &&
+                                         _title <= static_cast<std::uint32_t>(ePlayerTitleType::ePTT_TitleLevel_107)
+                                     ? static_cast<ePlayerTitleType>(_title)
+                                     : ePlayerTitleType::ePTT_None;
+  // A first title is worn at once, so the card shows it; a title picked on the title screen stays.
+  const bool wear = wearTitleType == ePlayerTitleType::ePTT_None && title != ePlayerTitleType::ePTT_None;
+  if (title == arenaTitleType && !wear) return;
+  arenaTitleType = title;
+  if (wear) wearTitleType = title;
+  OnPlayerInfoChangeAction.Invoke();
+}
+
 void PlayerMgr::onPlayerChangeLv(NetMsgData _data) {
   const auto change = ParseOrLog<pb::MsgPlayerChangeLvSync>(_data, kFeature, "level change");
   if (!change) return;
@@ -170,4 +184,6 @@ void PlayerMgr::onDisConnecAction() {
   level = 0;
   exp = 0;
   roleName.clear();
+  arenaTitleType = ePlayerTitleType::ePTT_None;
+  wearTitleType = ePlayerTitleType::ePTT_None;
 }

@@ -43,17 +43,20 @@ class PlayerMgr : public Singleton<PlayerMgr>, public IGameModule {
   std::int64_t GetExp() const { return exp; }
   std::uint32_t GetHeadImage() const { return headImage; }
   std::int32_t GetRoleType() const { return roleType; }
-  // No message of the profile sets the titles: they stay none.
+  // The league title stays none (no message sets it); the arena title comes with the arena info.
   ePlayerTitleType GetRolePvpTitleType() const { return pvpTitleType; }
   ePlayerTitleType GetRoleArenaTitleType() const { return arenaTitleType; }
   ePlayerTitleType GetRoleWearTitleType() const { return wearTitleType; }
-  // The title the card and head show, picked on the title screen; no message carries it, so it
-  // lasts for the session.
+  // The title the card and head show, picked on the title screen (or the arena title when it
+  // comes first); no message carries it, so it lasts for the session.
   void SetRoleWearTitleType(ePlayerTitleType _title) {
     if (wearTitleType == _title) return;
     wearTitleType = _title;
     OnPlayerInfoChangeAction.Invoke();
   }
+  // The arena title the server granted (an ePlayerTitleType number from the arena info; a number
+  // outside the arena's titles counts as none); worn when no title is.
+  void SetRoleArenaTitleType(std::uint32_t _title);
   const CharacterConfig* GetCharacterConfig() const { return characterCfg.get(); }
   // The id of the player's object in the scene object table.
   std::uint32_t GetID() const { return id; }

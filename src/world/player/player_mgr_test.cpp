@@ -206,6 +206,23 @@ TEST_F(PlayerMgrTest, UndecodablePushesAreDroppedAndTheTitlesStayNone) {
   }
 }
 
+TEST_F(PlayerMgrTest, TheArenaTitleIsWornWhenNoneIsWornAndOnlyArenaNumbersCount) {
+  ReceiveRecord(MSG_PLAYER_SELFINFO_SYNC, Self(1001, 77, "Wanderer"));
+  const std::size_t events = infoEvents.size();
+  mgr.SetRoleArenaTitleType(102);
+  EXPECT_EQ(mgr.GetRoleArenaTitleType(), ePlayerTitleType::ePTT_TitleLevel_102);
+  EXPECT_EQ(mgr.GetRoleWearTitleType(), ePlayerTitleType::ePTT_TitleLevel_102);
+  EXPECT_EQ(infoEvents.size(), events + 1);
+  // A title picked stays worn when a later title comes; a league number is no arena title.
+  mgr.SetRoleWearTitleType(ePlayerTitleType::ePTT_TitleLevel_101);
+  mgr.SetRoleArenaTitleType(103);
+  EXPECT_EQ(mgr.GetRoleArenaTitleType(), ePlayerTitleType::ePTT_TitleLevel_103);
+  EXPECT_EQ(mgr.GetRoleWearTitleType(), ePlayerTitleType::ePTT_TitleLevel_101);
+  mgr.SetRoleArenaTitleType(5);
+  EXPECT_EQ(mgr.GetRoleArenaTitleType(), ePlayerTitleType::ePTT_None);
+  EXPECT_EQ(mgr.GetRolePvpTitleType(), ePlayerTitleType::ePTT_None);
+}
+
 TEST_F(PlayerMgrTest, TheRenameResultChangesTheNameOnlyOnSuccessButIsAlwaysPassedOn) {
   ReceiveRecord(MSG_PLAYER_SELFINFO_SYNC, Self(1001, 77, "Wanderer"));
   std::vector<std::int32_t> results;

@@ -249,6 +249,9 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the league: the cross league shares its team rules and windows, and its room's store
   // points follow the league's in the referee.
   ServerCrossLeague& crossLeague = RegisterCrossLeagueFeature(ctx, pets, battles);
+  // A role searches in one league at a time.
+  league.otherQueue = &crossLeague.Queue();
+  crossLeague.otherQueue = &league.Queue();
   grade.crossRecord = [&crossLeague](std::uint64_t role) {
     const CrossStore::Role r = crossLeague.State(role);
     return ServerGrade::Record{crossLeague.GradeOf(r.point), r.point, crossLeague.PlaceOf(role)};

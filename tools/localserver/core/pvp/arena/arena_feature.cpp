@@ -34,10 +34,27 @@ constexpr std::uint32_t kArenaDefaultInviteSeconds = 3600;
 constexpr std::uint32_t kArenaDefaultRefreshDiamonds = 10;
 constexpr std::uint32_t kArenaDefaultInviteDiamonds = 20;
 constexpr std::uint32_t kArenaDefaultInvitesBought = 1;
+constexpr std::uint32_t kArenaDefaultWinPoint = 30;
+constexpr std::uint32_t kArenaDefaultDefendPoint = 10;
+constexpr std::uint32_t kArenaDefaultWeeklyRune = 40002;
 // 1970-01-01, day 0 of the server's days, was a Thursday.
 constexpr std::int64_t kArenaWeekdayOfDayZero = 4;
 
 bool IsArenaTeam(std::uint32_t team) { return team == pb::ePAPTT_Attack || team == pb::ePAPTT_Defend; }
+
+// A row of the weekday rule: the pet attributes admitted to arena fights on one day of the week
+// (0 Sunday to 6 Saturday).
+class ArenaWeekdayRow : public ConfigBase {
+ public:
+  std::string_view GetFirstKeyName() const override { return "WeekDay"; }
+  void LoadByLine(const ConfigLine& _value) override {
+    ConfigBase::LoadByLine(_value);
+    WeekDay = GetUInt("WeekDay");
+    PetAttr = GetList<ePetAttributeType>("PetAttr");
+  }
+  std::uint32_t WeekDay = 0;
+  std::vector<ePetAttributeType> PetAttr;
+};
 
 }  // namespace
 
@@ -61,6 +78,8 @@ void ArenaStore::AddMigrations(ServerDb& db) {
                   "CREATE TABLE IF NOT EXISTS arena_weekly (role INTEGER NOT NULL, week INTEGER NOT NULL, grade_id INTEGER NOT NULL,"
                   " announced INTEGER NOT NULL, PRIMARY KEY (role, week));"
                   "CREATE TABLE IF NOT EXISTS arena_weeks (id INTEGER PRIMARY KEY CHECK (id = 1), settled INTEGER NOT NULL);");
+  // A week recorded before it is paid, so a refused grant stays owed (the weeks before were paid).
+  db.AddMigration("arena", 4, "ALTER TABLE arena_weekly ADD COLUMN paid INTEGER NOT NULL DEFAULT 1;");
 }
 
 namespace {
@@ -317,10 +336,14 @@ ServerArena::ServerArena(ServerContext& ctx_, ServerPets& pets_, ServerCurrency&
 
 std::int64_t ServerArena::Week() const { return (ctx.Today() + kArenaWeekdayOfDayZero) / 7; }
 
-std::vector<RewardItem> ServerArena::WeeklyRewards(const ArenaGradeConfig& row) {
+std::vector<RewardItem> ServerArena::WeeklyRewards(const ArenaGradeConfig& row, std::uint32_t runeRow) {
   std::vector<RewardItem> rewards;
   if (row.Pet != 0) rewards.emplace_back(eRewardItemType::eRTT_Pet, row.Pet, 1u, 0u);
   if (row.Diamond != 0) rewards.emplace_back(eRewardItemType::eRTT_Diamond, 0u, row.Diamond, 0u);
+  for (std::uint32_t i = 0; i < row.RuneNumber; ++i) {
+    RewardItem& rune = rewards.emplace_back(eRewardItemType::eRTT_Rune, 0u, 1u, 0u);
+    rune.param1 = runeRow;
+  }
   if (row.Gold != 0) rewards.emplace_back(eRewardItemType::eRTT_Gold, 0u, row.Gold, 0u);
   if (row.StoreCredit != 0) rewards.emplace_back(eRewardItemType::eRTT_ArenaPoint, 0u, row.StoreCredit, 0u);
   return rewards;
@@ -357,21 +380,83 @@ void ServerArena::SettleWeek() {
     const std::uint32_t gradeId = ArenaGradeIdOfPlace(*rows, state.place, lastId);
     const auto* row = rows->Find(gradeId);
     if (row == nullptr || !*row) continue;
+    {
+      // Owed first, on its own: a grant refused below leaves the week owed, never lost.
+      Stmt s(ctx.db, "INSERT OR IGNORE INTO arena_weekly (role, week, grade_id, announced, paid) VALUES (?, ?, ?, 0, 0)");
+      s.Bind(1, ArenaId(role)).Bind(2, ended).Bind(3, std::int64_t{gradeId}).Run();
+    }
     Session* online = ctx.sessions.FindByRole(role);
-    // The record and the grant stand or fall together; a role recorded for the week is skipped.
     ServerDb::Transaction tx(ctx.db);
-    Stmt s(ctx.db, "INSERT INTO arena_weekly (role, week, grade_id, announced) VALUES (?, ?, ?, 0)");
-    s.Bind(1, ArenaId(role)).Bind(2, ended).Bind(3, std::int64_t{gradeId});
-    if (!s.Run()) continue;
-    if (const auto refusal = grants.GrantRewards(role, WeeklyRewards(**row), "arena weekly reward", online)) {
-      ELOG_WARN("localserver: arena weekly reward of role {} refused: {}", role, *refusal);
+    if (const auto refusal = PayWeek(role, ended, gradeId, online)) {
+      ELOG_WARN("localserver: arena weekly reward of role {} for week {} refused, owed to its next entry: {}", role, ended, *refusal);
       continue;
     }
     tx.Commit();
-    if (online != nullptr) AnnounceWeekly(*online);
+    if (online != nullptr) {
+      AnnounceWeekly(*online);
+      PushInfo(*online);
+    }
   }
   Stmt done(ctx.db, "UPDATE arena_weeks SET settled = ? WHERE id = 1");
   done.Bind(1, ended).Run();
+}
+
+std::optional<std::string> ServerArena::PayWeek(std::uint64_t role, std::int64_t week, std::uint32_t gradeId, Session* session) {
+  auto lock = ctx.db.Lock();
+  {
+    Stmt s(ctx.db, "SELECT paid FROM arena_weekly WHERE role = ? AND week = ?");
+    s.Bind(1, ArenaId(role)).Bind(2, week);
+    if (!s.Step()) return "the week is not owed";
+    if (s.Int(0) != 0) return "the week is paid already";
+  }
+  const ArenaGradeConfig* row = nullptr;
+  try {
+    const auto* found = ctx.tables.Get<uint32_t, ArenaGradeConfig>("ArenaGrade").Find(gradeId);
+    if (found != nullptr) row = found->get();
+  } catch (const std::exception& e) {
+    return std::string("no grade table: ") + e.what();
+  }
+  if (row == nullptr) return "grade row " + std::to_string(gradeId) + " is gone";
+  const std::vector<RewardItem> rewards = WeeklyRewards(*row, Constant("Arena_WeeklyRuneId", kArenaDefaultWeeklyRune));
+  if (auto refusal = grants.GrantRewards(role, rewards, "arena weekly reward", session)) return refusal;
+  Stmt mark(ctx.db, "UPDATE arena_weekly SET paid = 1 WHERE role = ? AND week = ?");
+  mark.Bind(1, ArenaId(role)).Bind(2, week).Run();
+  return std::nullopt;
+}
+
+void ServerArena::PayOwedWeeks(std::uint64_t role, Session* session) {
+  std::vector<std::pair<std::int64_t, std::uint32_t>> owed;
+  {
+    auto lock = ctx.db.Lock();
+    Stmt s(ctx.db, "SELECT week, grade_id FROM arena_weekly WHERE role = ? AND paid = 0 ORDER BY week");
+    s.Bind(1, ArenaId(role));
+    while (s.Step()) owed.emplace_back(s.Int(0), ArenaU32(s.Int(1)));
+  }
+  for (const auto& [week, gradeId] : owed) {
+    ServerDb::Transaction tx(ctx.db);
+    if (const auto refusal = PayWeek(role, week, gradeId, session)) {
+      ELOG_WARN("localserver: arena weekly reward of role {} for week {} still owed: {}", role, week, *refusal);
+      continue;
+    }
+    tx.Commit();
+  }
+}
+
+std::uint32_t ServerArena::TitleOf(std::uint64_t role) {
+  std::uint32_t gradeId = 0;
+  {
+    auto lock = ctx.db.Lock();
+    Stmt s(ctx.db, "SELECT grade_id FROM arena_weekly WHERE role = ? AND paid = 1 ORDER BY week DESC LIMIT 1");
+    s.Bind(1, ArenaId(role));
+    if (!s.Step()) return 0;
+    gradeId = ArenaU32(s.Int(0));
+  }
+  try {
+    const auto* row = ctx.tables.Get<uint32_t, ArenaGradeConfig>("ArenaGrade").Find(gradeId);
+    return row != nullptr && *row ? (*row)->TitleType : 0u;
+  } catch (const std::exception&) {
+    return 0;
+  }
 }
 
 void ServerArena::MakeReady(Session& session) {
@@ -418,7 +503,7 @@ void ServerArena::AnnounceWeekly(Session& session) {
   auto lock = ctx.db.Lock();
   std::vector<std::pair<std::int64_t, std::uint32_t>> due;
   {
-    Stmt s(ctx.db, "SELECT week, grade_id FROM arena_weekly WHERE role = ? AND announced = 0 ORDER BY week");
+    Stmt s(ctx.db, "SELECT week, grade_id FROM arena_weekly WHERE role = ? AND announced = 0 AND paid = 1 ORDER BY week");
     s.Bind(1, ArenaId(session.roleDbid));
     while (s.Step()) due.emplace_back(s.Int(0), ArenaU32(s.Int(1)));
   }
@@ -427,7 +512,9 @@ void ServerArena::AnnounceWeekly(Session& session) {
     mark.Bind(1, ArenaId(session.roleDbid)).Bind(2, week).Run();
     try {
       const auto* row = ctx.tables.Get<uint32_t, ArenaGradeConfig>("ArenaGrade").Find(gradeId);
-      if (row != nullptr && *row) SendCommonReward(session, 0, WeeklyRewards(**row));
+      if (row != nullptr && *row) {
+        SendCommonReward(session, 0, WeeklyRewards(**row, Constant("Arena_WeeklyRuneId", kArenaDefaultWeeklyRune)));
+      }
     } catch (const std::exception& e) {
       ELOG_WARN("localserver: arena weekly reward of role {} not announced: {}", session.roleDbid, e.what());
     }
@@ -450,14 +537,16 @@ std::int32_t ServerArena::Weekday() const {
 }
 
 pb::MsgArenaPetAttrRes ServerArena::WeekdayRule() const {
-  // Every attribute is admitted on every day: no species is kept out of the attack team.
   pb::MsgArenaPetAttrRes res;
-  for (std::uint32_t day = 0; day < 7; ++day) {
-    auto* d = res.add_daypetattr();
-    d->set_weekday(day);
-    for (std::int32_t a = static_cast<std::int32_t>(ePetAttributeType::ePAT_Normal); a <= static_cast<std::int32_t>(ePetAttributeType::ePAT_Fairy); ++a) {
-      d->add_petattr(static_cast<std::uint32_t>(a));
+  try {
+    for (const auto& [day, row] : ctx.tables.Get<std::uint32_t, ArenaWeekdayRow>("ArenaWeekday")) {
+      auto* d = res.add_daypetattr();
+      d->set_weekday(row->WeekDay);
+      for (const ePetAttributeType a : row->PetAttr) d->add_petattr(static_cast<std::uint32_t>(a));
     }
+  } catch (const std::exception& e) {
+    // Without the table no day admits a pet: the arena cannot be fought rather than fought unruled.
+    ELOG_WARN("localserver: arena reads no weekday rule: {}", e.what());
   }
   return res;
 }
@@ -521,18 +610,6 @@ std::uint32_t ServerArena::GradeOf(std::uint32_t place) {
   }
 }
 
-std::uint32_t ServerArena::PointsOf(std::uint32_t place) {
-  try {
-    const auto& rows = ctx.tables.Get<uint32_t, ArenaGradeConfig>("ArenaGrade");
-    std::uint32_t last = 0;
-    for (const auto& [id, row] : rows) last = id;
-    const auto* row = rows.Find(ArenaGradeIdOfPlace(rows, place, last));
-    return row != nullptr ? (*row)->ArenaPoints : 0u;
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
 void ServerArena::PushInfo(Session& session) {
   const ArenaStore::Role r = State(session.roleDbid);
   const std::uint32_t now = ctx.clock.Now();
@@ -548,6 +625,7 @@ void ServerArena::PushInfo(Session& session) {
   info.set_defensecnt(r.defences);
   info.set_wincnt(r.wins);
   info.set_continuewincnt(r.streak);
+  info.set_arenatitletype(TitleOf(session.roleDbid));
   session.Send(MSG_ARENA_INFO_SYNC, info);
 }
 
@@ -639,6 +717,7 @@ void ServerArena::EnterWorld(Session& session) {
   PlaceDemoRivals();
   const ArenaStore::Role r = State(role);
   SettleWeek();
+  PayOwedWeeks(role, &session);
   AnnounceWeekly(session);
   if (store.Rivals(role).empty()) store.SetRivals(role, Draw(role, r.place, true));
   PushInfo(session);
@@ -855,6 +934,9 @@ std::optional<std::uint32_t> ServerArena::Challenge(Session& session, std::uint6
     if (const auto held = pets.FindPet(role, id); held && !held->info.isegg()) battle.team.push_back(held->info);
   }
   if (battle.team.empty()) return kNoAttackTeam;
+  for (const pb::MsgPetInfo& pet : battle.team) {
+    if (!PetQualifiesToday(pet)) return kAttributeBarred;
+  }
   battle.npcPets = DefencePets(rival);
   if (battle.npcPets.empty()) return kRivalWithoutTeam;
   if (!road.startNpc) return kBattleRefused;
@@ -924,11 +1006,11 @@ std::function<void()> ServerArena::Ended(Session& session, const NpcBattleEnd& e
   if (end.won) {
     ++a.wins;
     ++a.streak;
-    a.point += PointsOf(a.place);
+    a.point += Constant("Arena_WinPoint", kArenaDefaultWinPoint);
   } else {
     a.streak = 0;
     ++b.wins;
-    b.point += PointsOf(b.place);
+    b.point += Constant("Arena_DefendPoint", kArenaDefaultDefendPoint);
   }
   store.Put(role, a);
   store.Put(rival, b);

@@ -8,10 +8,16 @@
 // roles get a report and the loser's defeat list gains the winner, in one transaction. A battle
 // under way (the referee keeps it across a stop) is stored with the invitation it took and
 // settled in its end's transaction, so a stop never loses its result nor lets it count twice. Defence pets may not be given up.
-// At the week's turn (Sunday in the server clock's zone) each role's grade row of its place grants
-// its weekly rewards once, recorded per role and week with the grant in one transaction; a role
-// offline then sees the rewards announced on its next entry, and a server that was stopped over
-// the turn settles the week when it next runs. Runs on the game server's I/O thread.
+// A won challenge adds the constant row's points per win, a held defence those per defence. The
+// weekday rule (the table ArenaWeekday, attributes admitted per day of the week) is checked when a
+// pet joins the attack team and again at every challenge.
+// At the week's turn (Sunday in the server clock's zone) each role's grade row of its place is
+// owed once per role and week: its weekly rewards (the rune gift bag among them) and its title,
+// paid in one transaction with the mark that they are paid. A grant refused then stays owed and is
+// paid on the role's next entry; a role offline sees the rewards announced on its next entry, and a
+// server that was stopped over the turn settles the week when it next runs. The arena title is the
+// one of the role's last paid week, carried by the arena info push. Runs on the game server's I/O
+// thread.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -124,6 +130,7 @@ class ServerArena {
     kNoAttackTeam = 3,
     kRivalWithoutTeam = 4,
     kBattleRefused = 5,
+    kAttributeBarred = 6,
   };
 
   ServerArena(ServerContext& ctx_, ServerPets& pets_, ServerCurrency& currency_, ServerVip& vip_, BattleRoad& road_, RewardGrants& grants_);
@@ -171,8 +178,14 @@ class ServerArena {
   void MakeReady(Session& session);
   // The weekly rewards granted and not announced yet, announced to the role.
   void AnnounceWeekly(Session& session);
-  // The weekly rewards of a grade row: pet, diamonds, gold and arena store points.
-  static std::vector<RewardItem> WeeklyRewards(const ArenaGradeConfig& row);
+  // Pays the weeks owed to the role whose grant was refused at their turn; each in one
+  // transaction with its mark, so a week is paid once.
+  void PayOwedWeeks(std::uint64_t role, Session* session);
+  // The weekly rewards of a grade row: pet, diamonds, the rune gift bag (`RuneNumber` runes of
+  // the rune row given), gold and arena store points.
+  static std::vector<RewardItem> WeeklyRewards(const ArenaGradeConfig& row, std::uint32_t runeRow);
+  // The title (an ePlayerTitleType number) of the role's last paid week; 0 when none.
+  std::uint32_t TitleOf(std::uint64_t role);
 
  private:
   // A fight-back clears the winner's defeat entry once the battle stands.
@@ -190,8 +203,10 @@ class ServerArena {
   void PlaceDemoRivals();
   pb::MsgArenaFightPlayerItem RivalItem(std::uint64_t rival, bool defeated, std::uint32_t index);
   std::vector<pb::MsgPetInfo> DefencePets(std::uint64_t role);
-  std::uint32_t PointsOf(std::uint32_t place);
   bool PetQualifiesToday(const pb::MsgPetInfo& pet);
+  // Pays one owed week inside the caller's transaction: the grant and the paid mark; the
+  // refusal, none when paid.
+  std::optional<std::string> PayWeek(std::uint64_t role, std::int64_t week, std::uint32_t gradeId, Session* session);
 
   ServerContext& ctx;
   ServerPets& pets;

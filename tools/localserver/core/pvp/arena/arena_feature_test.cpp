@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -445,4 +446,145 @@ TEST_F(ArenaTest, TheReadyCommandPutsTheRoleLastWithFullInvitationsAndRivalsThat
   ASSERT_EQ(bRivals->fightitems_size(), 1);
   EXPECT_EQ(bRivals->fightitems(0).name(), "anna");
   EXPECT_FALSE(bRivals->fightitems(0).isdeafeated());
+}
+
+namespace {
+
+// The server's weekday (0 Sunday) with the clock as it stands.
+std::int64_t ServerWeekday(LocalServerHarness& harness) { return (harness.Server().Clock().Now() / 86400 + 4) % 7; }
+
+// Moves the server clock on to the next day of that weekday (a week on when it is that day now).
+void ShiftToWeekday(LocalServerHarness& harness, std::int64_t day) {
+  const std::int64_t now = ServerWeekday(harness);
+  const std::int64_t ahead = ((day - now) % 7 + 7) % 7;
+  harness.Server().Clock().Shift((ahead == 0 ? 7 : ahead) * 86400);
+}
+
+}  // namespace
+
+TEST_F(ArenaTest, PointsComeFromTheirOwnRowsPerWinAndPerDefence) {
+  ArenaPlayer bo = Enter("Bo", {{1, 2}});
+  ArenaPlayer al = Enter("Al", {{4, 40}});
+  ASSERT_EQ(Add(bo, pb::ePAPTT_Defend, bo.pets[0]), bo.pets[0]);
+  ASSERT_EQ(Add(bo, pb::ePAPTT_Attack, bo.pets[0]), bo.pets[0]);
+  ASSERT_EQ(Add(al, pb::ePAPTT_Attack, al.pets[0]), al.pets[0]);
+  ASSERT_EQ(Add(al, pb::ePAPTT_Defend, al.pets[0]), al.pets[0]);
+  ASSERT_EQ(al.rivals.fightitems_size(), 1);
+  const auto challenge = [](ArenaPlayer& p) {
+    pb::MsgArenaFightReq fight;
+    fight.set_index(0);
+    p->Send(MSG_ARENA_FIGHT_REQ, fight);
+    const auto res = p->WaitFor<pb::MsgArenaFightRes>(MSG_ARENA_FIGHT_RES);
+    EXPECT_TRUE(res && res->errorcode() == 0);
+    return Fight(*p.client);
+  };
+  // The points of the last info push, after a round trip.
+  const auto points = [](ArenaPlayer& p) {
+    while (p->Unread(MSG_SERVER_TIME_STAMP_SYNC) > 0) (void)p->WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC);
+    p->Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());
+    EXPECT_TRUE(p->WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC));
+    pb::MsgArenaInfoSync last;
+    last.set_arenapoint(999);
+    while (p->Unread(MSG_ARENA_INFO_SYNC) > 0) last = p->WaitFor<pb::MsgArenaInfoSync>(MSG_ARENA_INFO_SYNC).value_or(last);
+    return last.arenapoint();
+  };
+
+  // Al wins: the per-win row's 30, not the grade row's 3000 points needed.
+  const auto won = challenge(al);
+  ASSERT_TRUE(won);
+  ASSERT_EQ(won->fightresult(), 1u);
+  EXPECT_EQ(points(al), 30u);
+  EXPECT_EQ(points(bo), 0u) << "a lost defence adds nothing";
+
+  // Bo, now below, loses against Al's defence: Al gains the per-defence row's 10, Bo nothing.
+  ASSERT_EQ(Redraw(bo).rankindex(), 2u);
+  const auto lost = challenge(bo);
+  ASSERT_TRUE(lost);
+  ASSERT_EQ(lost->fightresult(), 2u);
+  EXPECT_EQ(points(bo), 0u);
+  EXPECT_EQ(points(al), 40u);
+}
+
+TEST_F(ArenaTest, TheWeekdayRuleRefusesAChallengeOnARestrictedDayAndTakesNoInvitation) {
+  ArenaPlayer bo = Enter("Bo", {{1, 2}});
+  // Species 11 is normal and flying: admitted on Mondays, not on Tuesdays.
+  ArenaPlayer al = Enter("Al", {{11, 20}});
+  ASSERT_EQ(Add(bo, pb::ePAPTT_Defend, bo.pets[0]), bo.pets[0]);
+  ShiftToWeekday(harness, 1);
+  ASSERT_EQ(Add(al, pb::ePAPTT_Attack, al.pets[0]), al.pets[0]);
+  al->Send(MSG_ARENA_PETATTR_REQ, pb::MsgArenaPetAttrReq());
+  const auto rule = al->WaitFor<pb::MsgArenaPetAttrRes>(MSG_ARENA_PETATTR_RES);
+  ASSERT_TRUE(rule);
+  EXPECT_EQ(rule->daypetattr_size(), 7);
+
+  ShiftToWeekday(harness, 2);
+  const std::uint32_t invites = Redraw(al).arenainvite();
+  pb::MsgArenaFightReq fight;
+  fight.set_index(0);
+  al->Send(MSG_ARENA_FIGHT_REQ, fight);
+  const auto res = al->WaitFor<pb::MsgArenaFightRes>(MSG_ARENA_FIGHT_RES);
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->errorcode(), static_cast<std::uint32_t>(ServerArena::kAttributeBarred));
+  EXPECT_FALSE(Answered(*al.client, MSG_FIGHT_BEGIN));
+  harness.Server().Clock().Shift(ServerArena::kFreeRefreshSeconds);
+  EXPECT_EQ(Redraw(al).arenainvite(), invites) << "no invitation taken";
+  // The pet may no longer join the attack team on the restricted day either.
+  ArenaPlayer cy = Enter("Cy", {{11, 5}});
+  EXPECT_EQ(Add(cy, pb::ePAPTT_Attack, cy.pets[0]), 0u);
+}
+
+TEST_F(ArenaTest, AWeekWhoseGrantIsRefusedStaysOwedAndIsPaidOnceOnTheNextEntryWithItsTitle) {
+  const auto sql = [this](const std::string& q) {
+    ServerDb::Stmt s(harness.Server().Db(), q.c_str());
+    return s.Step() ? s.Int(0) : -1;
+  };
+  ArenaPlayer anna = Enter("anna", {});
+  const std::int64_t annaId = sql("SELECT dbid FROM roles WHERE name = 'anna'");
+  const auto runes = [&] { return sql("SELECT COUNT(*) FROM rune_bag WHERE role = " + std::to_string(annaId)); };
+  const std::int64_t runesBefore = runes();
+  const std::string diamonds = "UPDATE currencies SET amount = ? WHERE role = " + std::to_string(annaId) + " AND type = " +
+                               std::to_string(static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond));
+  {
+    ServerDb& db = harness.Server().Db();
+    auto lock = db.Lock();
+    db.Exec("INSERT OR IGNORE INTO currencies (role, type, amount) VALUES (" + std::to_string(annaId) + ", " +
+            std::to_string(static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond)) + ", 0)");
+    // The diamonds cannot take the week's reward: the grant is refused whole.
+    ServerDb::Stmt s(db, diamonds.c_str());
+    s.Bind(1, std::numeric_limits<std::int64_t>::max() - 10).Run();
+  }
+  harness.Server().Clock().Shift(7 * 86400);
+  harness.Server().Game().RunSecond();
+  EXPECT_FALSE(Answered(*anna.client, MSG_COMMONREWARD_INFO_SYNC));
+  EXPECT_EQ(sql("SELECT COUNT(*) FROM arena_weekly WHERE paid = 0"), 1) << "the week is owed";
+  EXPECT_EQ(runes(), runesBefore);
+  anna->Close();
+  {
+    ServerDb& db = harness.Server().Db();
+    auto lock = db.Lock();
+    ServerDb::Stmt s(db, diamonds.c_str());
+    s.Bind(1, std::int64_t{0}).Run();
+  }
+
+  // On the next entry the week is paid: the rewards, the rune gift bag and the grade row's title.
+  auto back = harness.NewClient();
+  ASSERT_TRUE(back->Play("device-anna", "anna"));
+  const auto told = back->WaitFor<pb::MsgCommonRewardInfoSync>(MSG_COMMONREWARD_INFO_SYNC);
+  ASSERT_TRUE(told);
+  EXPECT_EQ(sql("SELECT COUNT(*) FROM arena_weekly WHERE paid = 0"), 0);
+  EXPECT_EQ(runes(), runesBefore + 3) << "grade 1's gift bag of three runes";
+  EXPECT_GT(sql("SELECT amount FROM currencies WHERE type = 2 AND role = " + std::to_string(annaId)), 0);
+  const auto info = back->WaitFor<pb::MsgArenaInfoSync>(MSG_ARENA_INFO_SYNC);
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->arenatitletype(), 103u) << "the title of grade 1's row";
+  back->Close();
+
+  // Once: a third entry pays nothing more, and its arena info carries the title.
+  auto again = harness.NewClient();
+  ASSERT_TRUE(again->Play("device-anna", "anna"));
+  const auto base = again->WaitFor<pb::MsgArenaInfoSync>(MSG_ARENA_INFO_SYNC);
+  ASSERT_TRUE(base);
+  EXPECT_EQ(base->arenatitletype(), 103u);
+  EXPECT_FALSE(Answered(*again, MSG_COMMONREWARD_INFO_SYNC));
+  EXPECT_EQ(runes(), runesBefore + 3);
 }

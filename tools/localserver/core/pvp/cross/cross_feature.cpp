@@ -106,6 +106,29 @@ std::vector<std::pair<std::uint64_t, std::uint32_t>> CrossStore::ServerRankList(
 ServerCrossLeague::ServerCrossLeague(ServerContext& ctx_, ServerPets& pets_, BattleRoad& road_)
     : ctx(ctx_), pets(pets_), road(road_), store(ctx_.db), windows(ctx_.options.leagueWindows) {
   if (windows.empty()) windows.emplace_back(0, kCrossLastSecond);
+  queue.unfit = [this](const PvpMatchQueue::Searcher& s) {
+    return LeagueSearcherUnfit(ctx, road, s, LeagueTeamUsable(pets, s.role, store.Team(s.role, s.team), kTeamLimit));
+  };
+  queue.start = [this](const PvpMatchQueue::Searcher& a, const PvpMatchQueue::Searcher& b) -> PvpMatchQueue::Refusal {
+    Session* sa = ctx.sessions.Find(a.session);
+    Session* sb = ctx.sessions.Find(b.session);
+    if (sa == nullptr || sb == nullptr || !road.startPlayerBattle) return "a searcher is gone";
+    // Kept before the start, so the begin message's cards find the teams.
+    fightingTeams[a.role] = store.Team(a.role, a.team);
+    fightingTeams[b.role] = store.Team(b.role, b.team);
+    auto refusal = road.startPlayerBattle(*sa, *sb, kRoom, fightingTeams[a.role], fightingTeams[b.role]);
+    if (refusal) {
+      fightingTeams.erase(a.role);
+      fightingTeams.erase(b.role);
+    }
+    return refusal;
+  };
+  queue.failed = [this](const PvpMatchQueue::Searcher& s) {
+    pb::MsgCrossPvpLeagueStartSearchRes res;
+    res.set_errorcode(kLeagueStartFailed);
+    res.set_crossfighttype(kNormalPvp);
+    ctx.sessions.SendTo(s.session, MSG_CROSSPVPLEAGUE_START_SEARCH_RES, res);
+  };
 }
 
 std::uint32_t ServerCrossLeague::Setting(const char* key, std::uint32_t fallback) {
@@ -190,9 +213,7 @@ void ServerCrossLeague::EnterWorld(Session& session) {
   session.Send(MSG_CROSSPVPLEAGUE_PET_TEAM_SYNC, LeagueTeamSync<pb::MsgCrossPvpLeaguePetTeamSync>(store, pets, session.roleDbid, kTeamCount));
 }
 
-void ServerCrossLeague::Leave(Session& session) {
-  std::erase_if(queue, [&](const Searcher& s) { return s.session == session.Id(); });
-}
+void ServerCrossLeague::Leave(Session& session) { queue.Leave(session.Id()); }
 
 void ServerCrossLeague::OnAdd(Session& session, std::uint32_t team, std::uint64_t pet) {
   pb::MsgCrossPvpLeagueAddpetToTeamRes res;
@@ -215,35 +236,18 @@ void ServerCrossLeague::OnRemove(Session& session, std::uint32_t team, std::uint
   session.Send(MSG_CROSSPVPLEAGUE_REMOVEPET_FROM_TEAM_RES, res);
 }
 
-bool ServerCrossLeague::IsSearching(std::uint64_t role) const {
-  return std::any_of(queue.begin(), queue.end(), [role](const Searcher& s) { return s.role == role; });
-}
-
-std::uint64_t ServerCrossLeague::RivalOf(std::uint64_t role) const {
-  for (const Matched& m : matched) {
-    if (m.a == role) return m.b;
-    if (m.b == role) return m.a;
-  }
-  return 0;
-}
-
 std::uint32_t ServerCrossLeague::OnStartSearch(Session& session, std::uint32_t team, std::uint32_t fightType) {
   const std::uint64_t role = session.roleDbid;
   if (fightType != kNormalPvp) return 5;
   if (!InLeagueWindow(ctx, windows)) return 1;
   if (team >= kTeamCount || !LeagueTeamUsable(pets, role, store.Team(role, team), kTeamLimit)) return 2;
-  if (IsSearching(role) || RivalOf(role) != 0) return 3;
+  if (LeagueSearchBusy(road, queue, otherQueue, role)) return kLeagueSearchBusy;
   if (State(role).fightsToday >= Setting("CrossPvpLeague_DayMatchMaxCnt", kDefaultFights)) return 4;
-  queue.push_back({session.Id(), role, session.accountId, team});
+  queue.Push({session.Id(), role, session.accountId, team});
   return 0;
 }
 
-std::uint32_t ServerCrossLeague::OnCancelSearch(Session& session) {
-  if (RivalOf(session.roleDbid) != 0) return 1;
-  const auto before = queue.size();
-  std::erase_if(queue, [&](const Searcher& s) { return s.role == session.roleDbid; });
-  return queue.size() < before ? 0 : 1;
-}
+std::uint32_t ServerCrossLeague::OnCancelSearch(Session& session) { return queue.Cancel(session.roleDbid) ? 0 : 1; }
 
 pb::MsgCrossServerPlayerInfo ServerCrossLeague::Card(std::uint64_t role, const std::vector<std::uint64_t>& team) {
   pb::MsgCrossServerPlayerInfo card;
@@ -262,45 +266,9 @@ pb::MsgCrossServerPlayerInfo ServerCrossLeague::Card(std::uint64_t role, const s
   return card;
 }
 
-void ServerCrossLeague::Match() {
-  for (std::size_t i = 0; i < queue.size(); ++i) {
-    for (std::size_t j = i + 1; j < queue.size(); ++j) {
-      if (queue[i].account == queue[j].account) continue;
-      const Searcher a = queue[i];
-      const Searcher b = queue[j];
-      queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(j));
-      queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
-      Session* sa = ctx.sessions.Find(a.session);
-      Session* sb = ctx.sessions.Find(b.session);
-      Matched m{a.role, b.role, store.Team(a.role, a.team), store.Team(b.role, b.team)};
-      // Listed before the start, so the begin message's cards find the teams.
-      matched.push_back(m);
-      const auto refusal = sa == nullptr || sb == nullptr || !road.startPlayerBattle
-                               ? std::optional<std::string>("a searcher is gone")
-                               : road.startPlayerBattle(*sa, *sb, kRoom, m.teamA, m.teamB);
-      if (refusal) {
-        std::erase_if(matched, [&](const Matched& x) { return x.a == a.role; });
-        ELOG_WARN("localserver: cross roles {} and {} matched, but no battle starts: {}", a.role, b.role, *refusal);
-      } else {
-        ELOG_INFO("localserver: cross roles {} and {} matched", a.role, b.role);
-      }
-      Match();
-      return;
-    }
-  }
-}
-
-const ServerCrossLeague::Matched* ServerCrossLeague::MatchOf(std::uint64_t role) const {
-  for (const Matched& m : matched) {
-    if (m.a == role || m.b == role) return &m;
-  }
-  return nullptr;
-}
-
 std::vector<std::uint64_t> ServerCrossLeague::TeamOf(std::uint64_t role) const {
-  const Matched* m = MatchOf(role);
-  if (m == nullptr) return {};
-  return m->a == role ? m->teamA : m->teamB;
+  const auto it = fightingTeams.find(role);
+  return it == fightingTeams.end() ? std::vector<std::uint64_t>{} : it->second;
 }
 
 void ServerCrossLeague::FillBegin(std::uint64_t a, std::uint64_t b, pb::FightBegin& begin) {
@@ -370,7 +338,9 @@ void ServerCrossLeague::Fill(const PlayerBattleEnd& end, std::uint64_t role, pb:
 
 void ServerCrossLeague::Announce(const PlayerBattleEnd& end) {
   if (end.kind != kRoom) return;
-  std::erase_if(matched, [&](const Matched& m) { return m.a == end.winner || m.b == end.winner; });
+  queue.Ended(end.winner);
+  fightingTeams.erase(end.winner);
+  fightingTeams.erase(end.loser);
   lastResults.clear();
   for (const std::uint64_t role : {end.winner, end.loser}) {
     if (Session* s = ctx.sessions.FindByRole(role)) {

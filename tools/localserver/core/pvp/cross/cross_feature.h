@@ -4,9 +4,11 @@
 // search queue apart from the same-server league's. Entering the world pushes the record, the
 // role's place in each fight type it ranks in and the teams. Team changes follow the league's team
 // rules. A search is refused with a code: 1 the function closed for the role or outside the daily
-// windows, 2 a team that cannot fight, 3 already searching or matched, 4 today's fights used, 5 a
-// fight type other than the normal cross league. Two searching roles of different accounts meet
-// in the referee's two-role room of type 201; at its end, in the referee's transaction, the winner
+// windows, 2 a team that cannot fight, 3 already searching or matched (also in the same-server
+// league's queue, or with a battle open), 4 today's fights used, 5 a fight type other than the
+// normal cross league. Two searching roles of different accounts meet through the leagues' shared
+// match queue in the referee's two-role room of type 201 (a matched searcher that cannot fight gets
+// a start reply of code 6 and its rival searches on); at its end, in the referee's transaction, the winner
 // gains the per-win points and the loser loses as many (never below 0), the winner earns as many
 // cross store points as today's cap leaves, and both end messages carry both fighters' results.
 // Runs on the game server's I/O thread.
@@ -19,6 +21,7 @@
 #include "proto/cross_server.pb.h"
 #include "tools/localserver/core/battle/battle_feature.h"
 #include "tools/localserver/core/pets/pets_feature.h"
+#include "tools/localserver/core/pvp/league/pvp_match_queue.h"
 #include "tools/localserver/core/server/server_context.h"
 
 class CrossStore {
@@ -91,9 +94,12 @@ class ServerCrossLeague {
   std::uint32_t OnCancelSearch(Session& session);
   // The first rows of the asking role's game server, at most kRankRows of them.
   pb::MsgCrossPvpLeagueRankRes RankRes(std::uint64_t askingRole, std::uint32_t fightType, std::uint32_t ranking);
-  bool IsSearching(std::uint64_t role) const;
-  std::uint64_t RivalOf(std::uint64_t role) const;
-  void Match();
+  bool IsSearching(std::uint64_t role) const { return queue.Queued(role); }
+  std::uint64_t RivalOf(std::uint64_t role) const { return queue.RivalOf(role); }
+  void Match() { queue.Match(); }
+  PvpMatchQueue& Queue() { return queue; }
+  // The same-server league's queue: a role in it may not search here (set where the features meet).
+  const PvpMatchQueue* otherQueue = nullptr;
   pb::MsgCrossServerPlayerInfo Card(std::uint64_t role, const std::vector<std::uint64_t>& team);
   // Both fighters' cards in the begin message of their battle.
   void FillBegin(std::uint64_t a, std::uint64_t b, pb::FightBegin& begin);
@@ -110,21 +116,9 @@ class ServerCrossLeague {
   BattleRoad& road;
   CrossStore store;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> windows;
-  struct Searcher {
-    std::uint32_t session = 0;
-    std::uint64_t role = 0;
-    std::uint64_t account = 0;
-    std::uint32_t team = 0;
-  };
-  std::vector<Searcher> queue;
-  struct Matched {
-    std::uint64_t a = 0;
-    std::uint64_t b = 0;
-    std::vector<std::uint64_t> teamA;
-    std::vector<std::uint64_t> teamB;
-  };
-  std::vector<Matched> matched;
-  const Matched* MatchOf(std::uint64_t role) const;
+  PvpMatchQueue queue{"cross"};
+  // The team each matched role fights with, kept from the match to its battle's end.
+  std::map<std::uint64_t, std::vector<std::uint64_t>> fightingTeams;
   // The team a matched role fights with; empty when it is not matched.
   std::vector<std::uint64_t> TeamOf(std::uint64_t role) const;
   // The last ended battle's two results, for the end messages written in the same transaction.

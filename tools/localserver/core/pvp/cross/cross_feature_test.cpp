@@ -190,7 +190,7 @@ TEST(CrossLeagueFeature, EverySearchRefusalHasItsCode) {
   EXPECT_EQ(queued.crossfighttype(), 1u);
   EXPECT_EQ(CrossSearch(anna).errorcode(), 3u) << "already searching";
   EXPECT_EQ(CrossCancel(anna), 0u);
-  EXPECT_EQ(CrossCancel(anna), 1u) << "nothing to cancel";
+  EXPECT_EQ(CrossCancel(anna), 0u) << "nothing to cancel is no refusal";
   {
     // Ten fights today (the shipped number), today by the server's clock in its zone (UTC here).
     ServerDb& db = harness.Server().Db();
@@ -220,7 +220,17 @@ TEST(CrossLeagueFeature, TheCrossQueueIsApartFromTheLeaguesAndPairsInItsOwnRoom)
   const auto leagueRes = ben->WaitFor<pb::MsgPvpLeagueStartSearchRes>(MSG_PVPLEAGUE_START_SEARCH_RES);
   ASSERT_TRUE(leagueRes);
   ASSERT_EQ(leagueRes->errorcode(), 0u);
+  EXPECT_EQ(CrossSearch(ben).errorcode(), 3u) << "searching in the league";
   EXPECT_EQ(CrossSearch(anna).errorcode(), 0u);
+  // Anna in the cross queue may not search the league.
+  CrossGm(*anna.client, "openfunc 18");
+  add.set_petid(anna.pets[0]);
+  anna->Send(MSG_PVPLEAGUE_ADDPET_TO_TEAM_REQ, add);
+  ASSERT_TRUE(anna->WaitFor<pb::MsgPvpLeagueAddpetToTeamRes>(MSG_PVPLEAGUE_ADDPET_TO_TEAM_RES));
+  anna->Send(MSG_PVPLEAGUE_START_SEARCH_REQ, league);
+  const auto annaLeague = anna->WaitFor<pb::MsgPvpLeagueStartSearchRes>(MSG_PVPLEAGUE_START_SEARCH_RES);
+  ASSERT_TRUE(annaLeague);
+  EXPECT_EQ(annaLeague->errorcode(), 3u) << "searching in the cross league";
   EXPECT_EQ(CrossCancel(anna), 0u) << "still searching, so never matched";
   ben->Send(MSG_PVPLEAGUE_CANCEL_SEARCH_REQ, pb::MsgPvpLeagueCancelSearchReq());
   ASSERT_TRUE(ben->WaitFor<pb::MsgPvpLeagueCancelSearchRes>(MSG_PVPLEAGUE_CANCEL_SEARCH_RES));
@@ -242,6 +252,32 @@ TEST(CrossLeagueFeature, TheCrossQueueIsApartFromTheLeaguesAndPairsInItsOwnRoom)
     EXPECT_EQ(cards.campbcrossserverplayerinfo(0).petinfo(0).petobjid(), ben.pets[1]);
   }
   EXPECT_EQ(CrossCancel(anna), 1u) << "matched";
+}
+
+TEST(CrossLeagueFeature, AMatchWhoseBattleCannotStartTellsTheRefusedAndKeepsTheOtherAtTheHead) {
+  LocalServerHarness harness(TwoCrossPets);
+  CrossPlayer anna = EnterCross(harness, "Anna");
+  CrossPlayer ben = EnterCross(harness, "Ben");
+  CrossPlayer cara = EnterCross(harness, "Cara");
+  for (CrossPlayer* p : {&anna, &ben, &cara}) ASSERT_EQ(CrossAdd(*p, 0, p->pets[0]), p->pets[0]);
+  // Anna searches, then opens a wild battle: when Ben comes she cannot fight.
+  EXPECT_EQ(CrossSearch(anna).errorcode(), 0u);
+  CrossGm(*anna.client, "fight wild 1 3");
+  ASSERT_TRUE(anna->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN));
+  EXPECT_EQ(CrossSearch(ben).errorcode(), 0u);
+  const auto failed = anna->WaitFor<pb::MsgCrossPvpLeagueStartSearchRes>(MSG_CROSSPVPLEAGUE_START_SEARCH_RES);
+  ASSERT_TRUE(failed) << "the refused searcher is told";
+  EXPECT_EQ(failed->errorcode(), 6u);
+  EXPECT_EQ(failed->crossfighttype(), 1u);
+  // Ben kept his place at the head and meets the next searcher in the cross room.
+  EXPECT_EQ(CrossSearch(cara).errorcode(), 0u);
+  for (CrossPlayer* p : {&ben, &cara}) {
+    const auto begin = (*p)->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN);
+    ASSERT_TRUE(begin);
+    EXPECT_EQ(begin->roomtype(), 201u);
+  }
+  EXPECT_EQ(CrossCancel(anna), 0u) << "neither queued nor matched";
+  EXPECT_EQ(CrossSearch(anna).errorcode(), 3u) << "a battle open";
 }
 
 void CrossUse(ScriptClient& c, eFightCommandType type) {

@@ -114,6 +114,18 @@ void LeagueStore::SetTeam(std::uint64_t role, std::uint32_t index, const std::ve
 
 ServerLeague::ServerLeague(ServerContext& ctx_, ServerPets& pets_, BattleRoad& road_)
     : ctx(ctx_), pets(pets_), road(road_), store(ctx_.db) {
+  queue.unfit = [this](const PvpMatchQueue::Searcher& s) { return LeagueSearcherUnfit(ctx, road, s, TeamUsable(s.role, s.team)); };
+  queue.start = [this](const PvpMatchQueue::Searcher& a, const PvpMatchQueue::Searcher& b) -> PvpMatchQueue::Refusal {
+    Session* sa = ctx.sessions.Find(a.session);
+    Session* sb = ctx.sessions.Find(b.session);
+    if (sa == nullptr || sb == nullptr || !road.startPlayerBattle) return "a searcher is gone";
+    return road.startPlayerBattle(*sa, *sb, kRoomPvpLeague, store.Team(a.role, a.team), store.Team(b.role, b.team));
+  };
+  queue.failed = [this](const PvpMatchQueue::Searcher& s) {
+    pb::MsgPvpLeagueStartSearchRes res;
+    res.set_errorcode(kLeagueStartFailed);
+    ctx.sessions.SendTo(s.session, MSG_PVPLEAGUE_START_SEARCH_RES, res);
+  };
   season.beginTime = kSeasonBegin;
   season.endTime = kSeasonEnd;
   season.windows = ctx.options.leagueWindows;
@@ -141,7 +153,8 @@ void ServerLeague::PushBaseInfo(Session& session) {
   pb::MsgPvpLeagueBaseInfoSync info;
   info.set_point(r.point);
   info.set_seasoncfgid(season.configId);
-  info.set_enterticket(0);
+  // The fights used today: the client shows the allowance less these.
+  info.set_enterticket(r.fightsToday);
   info.set_tickettime(0);
   info.set_todaybuyticketcnt(0);
   info.set_winnumber(r.wins);
@@ -170,8 +183,7 @@ void ServerLeague::EnterWorld(Session& session) {
 }
 
 void ServerLeague::Leave(Session& session) {
-  // A matched role stays matched: its battle waits for it within the grace.
-  std::erase_if(queue, [&](const Searcher& s) { return s.session == session.Id(); });
+  queue.Leave(session.Id());
 }
 
 void ServerLeague::OnAdd(Session& session, std::uint32_t team, std::uint64_t pet) {
@@ -235,52 +247,26 @@ bool ServerLeague::TeamUsable(std::uint64_t role, std::uint32_t team) {
   return LeagueTeamUsable(pets, role, store.Team(role, team), season.maxPetNumber);
 }
 
-bool ServerLeague::IsSearching(std::uint64_t role) const {
-  return std::any_of(queue.begin(), queue.end(), [role](const Searcher& s) { return s.role == role; });
+PvpMatchQueue::Refusal LeagueSearcherUnfit(ServerContext& ctx, BattleRoad& road, const PvpMatchQueue::Searcher& s, bool teamUsable) {
+  const Session* session = ctx.sessions.Find(s.session);
+  if (session == nullptr || session->roleDbid != s.role) return "its session is gone";
+  if (road.inBattle && road.inBattle(s.role)) return "it has a battle open";
+  if (!teamUsable) return "its team cannot fight";
+  return std::nullopt;
 }
 
-std::uint64_t ServerLeague::RivalOf(std::uint64_t role) const {
-  for (const auto& [a, b] : matched) {
-    if (a == role) return b;
-    if (b == role) return a;
-  }
-  return 0;
+bool LeagueSearchBusy(BattleRoad& road, const PvpMatchQueue& own, const PvpMatchQueue* other, std::uint64_t role) {
+  return own.Holds(role) || (other != nullptr && other->Holds(role)) || (road.inBattle && road.inBattle(role));
 }
 
 std::uint32_t ServerLeague::OnStartSearch(Session& session, std::uint32_t team) {
   const std::uint64_t role = session.roleDbid;
   if (!InWindow()) return 1;
   if (team >= kTeamCount || !TeamUsable(role, team)) return 2;
-  if (IsSearching(role) || RivalOf(role) != 0) return 3;
+  if (LeagueSearchBusy(road, queue, otherQueue, role)) return kLeagueSearchBusy;
   if (State(role).fightsToday >= Setting("PvpLeagueFightNumber", kDefaultFights)) return 4;
-  queue.push_back({session.Id(), role, session.accountId, team});
+  queue.Push({session.Id(), role, session.accountId, team});
   return 0;
-}
-
-void ServerLeague::Match() {
-  // The earliest searcher takes the earliest other searcher of another account.
-  for (std::size_t i = 0; i < queue.size(); ++i) {
-    for (std::size_t j = i + 1; j < queue.size(); ++j) {
-      if (queue[i].account == queue[j].account) continue;
-      const Searcher a = queue[i];
-      const Searcher b = queue[j];
-      queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(j));
-      queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
-      Session* sa = ctx.sessions.Find(a.session);
-      Session* sb = ctx.sessions.Find(b.session);
-      const auto refusal = sa == nullptr || sb == nullptr || !road.startPlayerBattle
-                               ? std::optional<std::string>("a searcher is gone")
-                               : road.startPlayerBattle(*sa, *sb, kRoomPvpLeague, store.Team(a.role, a.team), store.Team(b.role, b.team));
-      if (refusal) {
-        ELOG_WARN("localserver: league roles {} and {} matched, but no battle starts: {}", a.role, b.role, *refusal);
-      } else {
-        matched.emplace_back(a.role, b.role);
-        ELOG_INFO("localserver: league roles {} and {} matched", a.role, b.role);
-      }
-      Match();
-      return;
-    }
-  }
 }
 
 std::uint32_t ServerLeague::Setting(const char* key, std::uint32_t fallback) {
@@ -313,7 +299,7 @@ void ServerLeague::Ended(const PlayerBattleEnd& end) {
     if (r.point != before) r.pointTime = ctx.clock.Now();
     store.Put(role, r);
   }
-  std::erase_if(matched, [&](const auto& m) { return m.first == end.winner || m.second == end.winner; });
+  queue.Ended(end.winner);
 }
 
 void ServerLeague::Announce(const PlayerBattleEnd& end) {
@@ -323,12 +309,7 @@ void ServerLeague::Announce(const PlayerBattleEnd& end) {
   }
 }
 
-std::uint32_t ServerLeague::OnCancelSearch(Session& session) {
-  if (RivalOf(session.roleDbid) != 0) return 1;
-  const auto before = queue.size();
-  std::erase_if(queue, [&](const Searcher& s) { return s.role == session.roleDbid; });
-  return queue.size() < before ? 0 : 1;
-}
+std::uint32_t ServerLeague::OnCancelSearch(Session& session) { return queue.Cancel(session.roleDbid) ? 0 : 1; }
 
 pb::MsgPvpLeagueRankListRes ServerLeague::RankPage(std::uint64_t role, std::uint32_t pageIndex) {
   RoleStore roles(ctx.db);
@@ -376,6 +357,10 @@ ServerLeague& RegisterLeagueFeature(ServerContext& ctx, ServerPets& pets, Battle
   battles.onPlayerBattleEnd.push_back([&league](const PlayerBattleEnd& end) { league.Ended(end); });
   battles.afterPlayerBattleEnd.push_back([&league](const PlayerBattleEnd& end) { league.Announce(end); });
   ctx.onEnterWorld.push_back([&league](Session& s) { league.EnterWorld(s); });
+  // A new day gives the fights back; the home screen hears of it at once.
+  ctx.onDayChange.push_back([&league, &ctx](std::int64_t) {
+    for (Session* s : ctx.sessions.InWorld()) league.PushBaseInfo(*s);
+  });
   ctx.onLeave.push_back([&league](Session& s) { league.Leave(s); });
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgPvpLeagueAddpetToTeamReq>(

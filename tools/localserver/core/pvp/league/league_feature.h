@@ -5,11 +5,14 @@
 // against the role's pet store (a held pet, at most six, no second pet of a species) and answered
 // with the pet id, 0 for a refusal. A search is refused with a code: 1 the league function closed
 // for the role or outside the season and its windows, 2 a team that cannot fight, 3 already
-// searching or matched, 4 today's fights used. Two searching roles of different accounts are
-// matched at once, first come first served, and fight in the battle referee's two-role room with
-// their teams; a cancel removes a searching role (0) and is refused once it is matched (1). The
+// searching or matched (also in the cross league's queue, or with a battle open), 4 today's fights
+// used. Two searching roles of different accounts are matched at once from the shared match queue
+// and fight in the battle referee's two-role room with their teams; a matched searcher that cannot
+// fight gets a start reply of code 6 and its rival searches on. A cancel is answered 0 unless the
+// role is matched (1). The
 // end counts the fight of the day, a win or a loss and the points (never below 0), pays league
-// store points and pushes the new state to both. The rank list pages the season's roles by points. Runs on the game server's I/O thread.
+// store points and pushes the new state to both. The state push carries today's fights in
+// `enterTicket` and goes to every role in the world at the day's turn. The rank list pages the season's roles by points. Runs on the game server's I/O thread.
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -18,6 +21,7 @@
 #include "proto/pvp_league.pb.h"
 #include "tools/localserver/core/battle/battle_feature.h"
 #include "tools/localserver/core/pets/pets_feature.h"
+#include "tools/localserver/core/pvp/league/pvp_match_queue.h"
 #include "tools/localserver/core/server/server_context.h"
 
 class LeagueStore {
@@ -92,11 +96,14 @@ class ServerLeague {
   // A page (from 1, clamped to the list) of the season's rank list, with the asking role's place
   // (0 when unranked).
   pb::MsgPvpLeagueRankListRes RankPage(std::uint64_t role, std::uint32_t pageIndex);
-  bool IsSearching(std::uint64_t role) const;
+  bool IsSearching(std::uint64_t role) const { return queue.Queued(role); }
   // The rival a role was matched with; 0 when none.
-  std::uint64_t RivalOf(std::uint64_t role) const;
+  std::uint64_t RivalOf(std::uint64_t role) const { return queue.RivalOf(role); }
   // Pairs the waiting searchers, earliest first, into battles.
-  void Match();
+  void Match() { queue.Match(); }
+  PvpMatchQueue& Queue() { return queue; }
+  // The cross league's queue: a role in it may not search here (set where the features meet).
+  const PvpMatchQueue* otherQueue = nullptr;
   // The end of a league battle, inside its transaction; then the pushes.
   void Ended(const PlayerBattleEnd& end);
   void Announce(const PlayerBattleEnd& end);
@@ -113,15 +120,20 @@ class ServerLeague {
   BattleRoad& road;
   LeagueStore store;
   LeagueSeason season;
-  struct Searcher {
-    std::uint32_t session = 0;
-    std::uint64_t role = 0;
-    std::uint64_t account = 0;
-    std::uint32_t team = 0;
-  };
-  std::vector<Searcher> queue;
-  std::vector<std::pair<std::uint64_t, std::uint64_t>> matched;
+  PvpMatchQueue queue{"league"};
 };
+
+// The search codes both leagues share.
+enum LeagueSearchError : std::uint32_t {
+  kLeagueSearchBusy = 3,
+  // A matched searcher that could not fight: the start reply pushed when its battle did not start.
+  kLeagueStartFailed = 6,
+};
+// Why a matched searcher cannot fight now (its session gone, a battle open, a team it cannot
+// field); none when it can.
+PvpMatchQueue::Refusal LeagueSearcherUnfit(ServerContext& ctx, BattleRoad& road, const PvpMatchQueue::Searcher& s, bool teamUsable);
+// Whether the role already searches, is matched in either queue, or has a battle open.
+bool LeagueSearchBusy(BattleRoad& road, const PvpMatchQueue& own, const PvpMatchQueue* other, std::uint64_t role);
 
 // A league team's pets in their order, kept in a table of (role, team, pos, pet) rows: the
 // same-server league's and the cross league's. `table` is one of the features' own names.

@@ -166,7 +166,7 @@ TEST(LeagueFeature, TeamsSearchesAndTheDailyCountRefuseWithCodesTwoToFour) {
   EXPECT_EQ(Search(anna), 0u);
   EXPECT_EQ(Search(anna), 3u) << "already searching";
   EXPECT_EQ(Cancel(anna), 0u);
-  EXPECT_EQ(Cancel(anna), 1u) << "nothing to cancel";
+  EXPECT_EQ(Cancel(anna), 0u) << "nothing to cancel is no refusal";
 
   // A pet given up since it went into the team makes the team unusable.
   {
@@ -221,6 +221,38 @@ TEST(LeagueFeature, SearchersOfOtherAccountsPairFirstComeFirstServed) {
   EXPECT_EQ(Cancel(ben), 1u);
   EXPECT_EQ(Search(ben), 3u);
   EXPECT_EQ(Cancel(cara), 0u);
+}
+
+TEST(LeagueFeature, AMatchWhoseBattleCannotStartTellsTheRefusedAndKeepsTheOtherAtTheHead) {
+  LocalServerHarness harness(ThreePets);
+  Player anna = Enter(harness, "Anna");
+  Player ben = Enter(harness, "Ben");
+  Player cara = Enter(harness, "Cara");
+  for (Player* p : {&anna, &ben, &cara}) ASSERT_EQ(Add(*p, 0, p->pets[0]), p->pets[0]);
+
+  // Anna searches, then opens a wild battle: when Ben comes she cannot fight.
+  EXPECT_EQ(Search(anna), 0u);
+  Gm(*anna.client, "fight wild 1 3");
+  const auto wild = anna->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN);
+  ASSERT_TRUE(wild);
+  EXPECT_NE(wild->roomtype(), 101u);
+  EXPECT_EQ(Search(ben), 0u);
+  const auto failed = anna->WaitFor<pb::MsgPvpLeagueStartSearchRes>(MSG_PVPLEAGUE_START_SEARCH_RES);
+  ASSERT_TRUE(failed) << "the refused searcher is told";
+  EXPECT_EQ(failed->errorcode(), static_cast<std::uint32_t>(kLeagueStartFailed));
+
+  // Ben kept his place at the head and meets the next searcher.
+  EXPECT_EQ(Search(cara), 0u);
+  for (Player* p : {&ben, &cara}) {
+    const auto begin = (*p)->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN);
+    ASSERT_TRUE(begin);
+    EXPECT_EQ(begin->roomtype(), 101u);
+  }
+  // Anna is neither queued nor matched: her cancel is answered 0; with her battle open a new
+  // search is refused.
+  EXPECT_EQ(Cancel(anna), 0u);
+  EXPECT_EQ(Search(anna), static_cast<std::uint32_t>(kLeagueSearchBusy));
+  EXPECT_EQ(Cancel(ben), 1u) << "matched";
 }
 
 // A server clock the test moves; the referee's second step reads it.
