@@ -1,7 +1,9 @@
 #include "activity/lottery/lottery_egg_ui.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -15,6 +17,7 @@
 #include "config/tools/time_tool.h"
 #include "core/services/co_delegator.h"
 #include "core/util/engine_extends.h"
+#include "core/util/math_tool.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/log/log.h"
@@ -58,9 +61,8 @@ bool FreeDrawAvailable() { return ValueMgr::Instance().GetValueNumber(pb::eVT_Fr
 
 std::uint64_t EggPoints() { return CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_LotteryEggPoint); }
 
-std::uint32_t Price(const LotteryActivityInfo& info) {
-  return info.param1 > 0 ? static_cast<std::uint32_t>(info.param1) : 0u;
-}
+// The price of one or ten draws; none when the schedule's parameter is no price.
+std::optional<std::uint64_t> Price(const LotteryActivityInfo& info, bool ten) { return MathTool::WholePrice(info.param1, ten ? 10u : 1u); }
 
 void EggShow(const engine::ObjectRef<engine::GameObject>& go, bool value) {
   if (engine::GameObject* g = go.Get()) g->SetActive(value);
@@ -98,9 +100,10 @@ void LotteryEggMechine::Refresh() {
   EggShow(blurButton, false);
   const auto info = LotteryActivityPorts::Instance().Info(lotteryEggType);
   if (!info) return;
-  const std::uint32_t price = Price(*info);
-  EggText(oneCoin, std::to_string(price));
-  EggText(tenCoin, std::to_string(static_cast<std::uint64_t>(price) * 10));
+  const std::optional<std::uint64_t> one = Price(*info, false);
+  const std::optional<std::uint64_t> ten = Price(*info, true);
+  EggText(oneCoin, one ? std::to_string(*one) : std::string());
+  EggText(tenCoin, ten ? std::to_string(*ten) : std::string());
   for (const auto& b : {oneButton, tenButton}) {
     if (engine::UIButton* button = b.Get()) button->transform()->SetLocalScale(engine::Vector3::one());
   }
@@ -490,10 +493,16 @@ void LotteryEggUI::LotteryEggReq(std::uint32_t _eggType, bool _isTen, std::funct
     _drawAnimation(send);
     return;
   }
-  const std::uint32_t price = Price(*info) * (_isTen ? 10u : 1u);
+  const std::optional<std::uint64_t> priced = Price(*info, _isTen);
+  if (!priced) {
+    // A machine without a price cannot be paid for: nothing is drawn.
+    EggHint(MsgCfgTool::GetMsgByMsgId("LotteryEggBottomContainer_1"));
+    return;
+  }
+  const std::uint64_t price = *priced;
   const std::uint64_t points = EggPoints();
   if (points < price) {
-    BuyLotteryEggCoin(points, price);
+    BuyLotteryEggCoin(points, static_cast<std::uint32_t>(std::min<std::uint64_t>(price, UINT32_MAX)));
     return;
   }
   if (_isTen) {

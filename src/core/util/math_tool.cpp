@@ -98,3 +98,13 @@ std::string MathTool::FormatLeftCount(uint32_t total, uint32_t cur) {
   HOTFIX_STATIC_RET(MathTool, FormatLeftCount, total, cur);
   return StringFormat("{0}/{1}", GetLeftCount(total, cur), total);
 }
+
+std::optional<uint64_t> MathTool::WholePrice(float price, uint32_t times) {
+  // 2^63 as a float; every float below it converts exactly.
+  constexpr float kLimit = 9223372036854775808.0f;
+  if (!std::isfinite(price) || price < 0.0f || price >= kLimit) return std::nullopt;
+  const uint64_t whole = static_cast<uint64_t>(price);
+  constexpr uint64_t kMax = static_cast<uint64_t>(INT64_MAX);
+  if (times != 0 && whole > kMax / times) return std::nullopt;
+  return whole * times;
+}

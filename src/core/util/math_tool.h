@@ -1,6 +1,7 @@
 #pragma once
 // Range mapping, random points on a disc, stand-off points, hour windows and unsigned counters.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -28,4 +29,9 @@ class MathTool {
   static uint32_t GetLeftCount(uint32_t total, uint32_t cur);
   // "<left>/<total>".
   static std::string FormatLeftCount(uint32_t total, uint32_t cur);
+
+  // A price carried as a float (a schedule's parameter): its whole number, truncated, times `times`;
+  // none when the float is not finite, is negative, or the product does not fit a signed 64-bit
+  // amount (what the currency ledger takes).
+  static std::optional<uint64_t> WholePrice(float price, uint32_t times);
 };

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <optional>
 
 #include "core/util/random_source.h"
 
@@ -60,3 +62,26 @@ TEST(MathTool, PositionsOnTheGround) {
 }
 
 }  // namespace
+
+TEST(MathTool, WholePricesOfFloatsFitTheLedger) {
+  struct Case {
+    float price;
+    uint32_t times;
+    std::optional<uint64_t> whole;
+  };
+  const Case cases[] = {
+      {100.0f, 1, 100u},
+      {100.9f, 10, 1000u},
+      {0.0f, 10, 0u},
+      {-1.0f, 1, std::nullopt},
+      {std::numeric_limits<float>::quiet_NaN(), 1, std::nullopt},
+      {std::numeric_limits<float>::infinity(), 1, std::nullopt},
+      {5e9f, 10, 50000000000u},  // past 32 bits
+      {9.3e18f, 1, std::nullopt},
+      {1e18f, 10, std::nullopt},  // ten draws past the signed 64-bit amount
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.price);
+    EXPECT_EQ(MathTool::WholePrice(c.price, c.times), c.whole);
+  }
+}

@@ -187,6 +187,8 @@ void WebReqGetOrderId::Req(std::uint32_t productType, std::uint32_t productId,
   params.emplace_back("productType", std::to_string(productType));
   params.emplace_back("productId", std::to_string(productId));
   params.emplace_back("extraParams", extValue.value_or(std::string()));
+  // The login's access token shows the backend that the order is this account's own.
+  params.emplace_back("accessToken", LocalSave::GetString(LocalSaveDef::LOGIN_ACCESSTOKEN, ""));
   SendForData<std::optional<TirqPHPReturn_GameOrderId>>(
       eWPUT_GameOrderId, std::move(params), std::nullopt,
       [](const Json& data) -> std::optional<TirqPHPReturn_GameOrderId> {

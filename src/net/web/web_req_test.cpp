@@ -59,7 +59,7 @@ TEST_F(WebReqTest, EachRequestSendsItsParametersInOrder) {
       {"/api/v1/servers", [] { WebReqGameServers::Req(5, nullptr); },
        "{" + channel + R"("areaId":"5","accountId":"acc-1","version":"1.2.3",)" + package},
       {"/api/v1/order", [] { WebReqGetOrderId::Req(2, 4000000000u, std::nullopt, nullptr); },
-       "{" + channel + role + R"("productType":"2","productId":"4000000000","extraParams":"",)" + package},
+       "{" + channel + role + R"("productType":"2","productId":"4000000000","extraParams":"","accessToken":"",)" + package},
       {"/api/v1/account-quick", [] { WebReqLoginVerify::Req(1, "tok", "ch-9", "ext", nullptr); },
        "{" + channel + R"("loginType":"1","token":"tok","channelAccountId":"ch-9","extraParams":"ext",)" + package},
       {"/api/v1/present-code", [] { WebReqGiftCode::Req("CODE 1", nullptr); },

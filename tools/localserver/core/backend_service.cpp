@@ -1,8 +1,5 @@
 #include "tools/localserver/core/backend_service.h"
 
-#include <fmt/format.h>
-#include <openssl/rand.h>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -29,14 +26,6 @@ std::optional<std::uint64_t> WebAccountId(const nlohmann::json& params) {
   const auto [end, err] = std::from_chars(web.data(), web.data() + web.size(), id);
   if (err != std::errc() || end != web.data() + web.size() || id == 0) return std::nullopt;
   return id;
-}
-
-std::string OrderNumber() {
-  unsigned char raw[8];
-  if (RAND_bytes(raw, sizeof raw) != 1) throw std::runtime_error("no random bytes");
-  std::string out = "LS";
-  for (unsigned char b : raw) out += fmt::format("{:02x}", b);
-  return out;
 }
 
 // The account name of a platform login.
@@ -229,15 +218,11 @@ void BackendService::Start() {
     for (std::uint32_t n = 2; roles.FindByName(name); ++n) name = wanted + std::to_string(n);
     res.set_content(name, "text/plain");
   });
-  Route("/api/v1/order", [](const Json&) { return Json{{"orderNo", OrderNumber()}}; });
   for (const char* path : {"/api/v1/account-quick", "/api/v1/account-nusk-gp98", "/api/v1/account-nusk-ios31"}) {
     Route(path, [this](const Json& p) { return LoginVerify(p); });
   }
-  for (const char* path : {"/api/sdk/xss/notify", "/api/v1/remotectrlhotchange",
-                           "/api/v1/order-notify-nusk", "/api/v1/order-notify-nusk-gp98",
-                           "/api/v1/order-notify-nusk-ios31"}) {
-    Route(path, empty);
-  }
+  // Orders and their notifications are the charge feature's routes: nothing here answers for them.
+  Route("/api/v1/remotectrlhotchange", empty);
   if (!options.resFolder.empty()) {
     if (!server.set_mount_point("/res", options.resFolder.string())) {
       ELOG_WARN("localserver: the resource folder {} does not exist; nothing is served", options.resFolder.string());

@@ -12,7 +12,8 @@
 std::optional<std::string> FileOrder(ScriptClient& client, std::uint64_t account, std::uint64_t role, std::uint32_t point,
                                      std::uint32_t row) {
   const nlohmann::json params{{"accountId", std::to_string(account)}, {"serverId", "1"}, {"playerId", std::to_string(role)},
-                              {"productType", std::to_string(point)}, {"productId", std::to_string(row)}, {"extraParams", ""}};
+                              {"productType", std::to_string(point)}, {"productId", std::to_string(row)}, {"extraParams", ""},
+                              {"accessToken", client.LastCredentials() ? client.LastCredentials()->accessToken : std::string()}};
   const auto envelope = client.PostBackend("/api/v1/order", params);
   if (!envelope || (*envelope)["code"] != 0) return std::nullopt;
   return ServerCharge::ConfirmBody((*envelope)["data"]["orderNo"].get<std::string>(), (*envelope)["data"]["payToken"].get<std::string>());

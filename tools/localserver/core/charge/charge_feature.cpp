@@ -15,6 +15,7 @@
 #include "engine/log/log.h"
 #include "proto/charge.pb.h"
 #include "proto/msg_types.h"
+#include "tools/localserver/core/charge/money.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/store/month_card_feature.h"
@@ -47,8 +48,6 @@ std::string RandomHex(const char* prefix, std::size_t bytes) {
 
 std::string OrderNumber() { return RandomHex("LS", 8); }
 
-std::int64_t Cents(float price) { return std::llround(static_cast<double>(price) * 100.0); }
-
 // The card a card row sells, or none for a row that sells no card.
 std::optional<std::uint32_t> CardOfRow(std::uint32_t row) {
   switch (row) {
@@ -68,6 +67,11 @@ nlohmann::json ServerCharge::FileOrder(const nlohmann::json& params) {
       !Number(Param(params, "serverId"), serverId) || !Number(Param(params, "productType"), productType) ||
       !Number(Param(params, "productId"), productId)) {
     throw WebRefusal("The order was turned down: it names no role or product.");
+  }
+  // The order is the account's only when it comes with the access token its login issued.
+  if (!ctx.accounts.CheckAccessToken(accountId, Param(params, "accessToken"), ctx.clock.Now())) {
+    ELOG_WARN("localserver: order refused: account {} did not show its login's token", accountId);
+    throw WebRefusal("The order was turned down: log in again.");
   }
   const std::optional<RoleRecord> role = serverId == ctx.options.serverId ? ctx.roles.FindRole(accountId, serverId) : std::nullopt;
   if (!role || role->dbid != playerId) {
@@ -106,16 +110,46 @@ nlohmann::json ServerCharge::FileOrder(const nlohmann::json& params) {
   const std::string payToken = RandomHex("", 32);
   {
     auto lock = ctx.db.Lock();
+    if (IsOnceOnly(kind)) {
+      // Two orders of a row sold once would both reach the platform; the second waits for the first.
+      Stmt open(ctx.db, "SELECT 1 FROM charge_orders WHERE role = ? AND charge_id = ? AND state = 'created' AND created >= ?");
+      open.Bind(1, static_cast<std::int64_t>(role->dbid)).Bind(2, static_cast<std::int64_t>(productId));
+      open.Bind(3, static_cast<std::int64_t>(ctx.clock.Now()) - kOpenOrderSeconds);
+      if (open.Step()) {
+        ELOG_WARN("localserver: order of role {} refused: an order of charge row {} awaits payment", playerId, productId);
+        throw WebRefusal("The order was turned down: an order of the product awaits payment.");
+      }
+    }
     Stmt s(ctx.db,
            "INSERT INTO charge_orders (order_no, account, role, charge_id, cents, diamonds, state, created, pay_token)"
            " VALUES (?, ?, ?, ?, ?, ?, 'created', ?, ?)");
     s.Bind(1, orderNo).Bind(2, static_cast<std::int64_t>(accountId)).Bind(3, static_cast<std::int64_t>(role->dbid));
-    s.Bind(4, static_cast<std::int64_t>(productId)).Bind(5, Cents((*row)->Price)).Bind(6, static_cast<std::int64_t>((*row)->Diamond));
+    s.Bind(4, static_cast<std::int64_t>(productId)).Bind(5, money::Cents((*row)->Price)).Bind(6, static_cast<std::int64_t>((*row)->Diamond));
     s.Bind(7, static_cast<std::int64_t>(ctx.clock.Now())).Bind(8, payToken);
     if (!s.Run()) throw std::runtime_error("the order cannot be filed");
   }
   ELOG_INFO("localserver: order {} filed for role {} (charge row {})", orderNo, role->dbid, productId);
   return {{"orderNo", orderNo}, {"payToken", payToken}};
+}
+
+nlohmann::json ServerCharge::OrderNotice(const nlohmann::json& params) {
+  const std::string orderNo = Param(params, "gameOrderNo");
+  auto lock = ctx.db.Lock();
+  Stmt s(ctx.db, "SELECT state FROM charge_orders WHERE order_no = ?");
+  s.Bind(1, orderNo);
+  if (!s.Step() || s.Text(0) != "credited") throw WebRefusal("The order is not paid.");
+  return nlohmann::json::object();
+}
+
+bool ServerCharge::IsOnceOnly(eChargeItemType kind) {
+  switch (kind) {
+    case eChargeItemType::eCIT_Card:
+    case eChargeItemType::eCIT_DailyGift:
+    case eChargeItemType::eCIT_MirasoReward:
+    case eChargeItemType::eCIT_GrowthFund:
+    case eChargeItemType::eCIT_SevenDay: return true;
+    default: return false;
+  }
 }
 
 std::string ServerCharge::ConfirmBody(const std::string& orderNo, const std::string& payToken) {
@@ -268,6 +302,11 @@ ServerCharge::Outcome ServerCharge::Credit(const PayPlatform::Notification& n, s
       reason = "the row sells no card";
       return Outcome::Refused;
     }
+    // A second order filed while the first was open finds the card held: it buys nothing.
+    if (cards.Days(role, *card) > 0) {
+      reason = "the card is held already";
+      return Outcome::Refused;
+    }
     if (*card == ServerMonthCards::kForever) {
       cards.Set(role, *card, 1);
     } else {
@@ -283,11 +322,11 @@ ServerCharge::Outcome ServerCharge::Credit(const PayPlatform::Notification& n, s
       return Outcome::Refused;
     }
   }
-  const float paid = vip.Paid(role) + static_cast<float>(n.cents) / 100.0f;
-  vip.SetPaid(role, paid);
+  // The tiers are compared in cents with the total the ledger now holds.
+  const std::int64_t paid = vip.PaidCents(role);
   std::vector<std::uint32_t> tiers;
   for (const auto& [id, tier] : ctx.tables.Get<std::uint32_t, FirstChargeRewardConfig>(kFirstChargeTable)) {
-    if (tier->TotalChargeNumber > paid) continue;
+    if (money::Cents(tier->TotalChargeNumber) > paid) continue;
     Stmt s(ctx.db, "INSERT INTO charge_first_tiers (role, tier) VALUES (?, ?)");
     s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(tier->ID));
     if (!s.Run()) continue;  // granted before
@@ -325,6 +364,13 @@ ServerCharge::Outcome ServerCharge::Credit(const PayPlatform::Notification& n, s
   return Outcome::Credited;
 }
 
+std::int64_t ServerCharge::LedgerCents(std::uint64_t role) {
+  auto lock = ctx.db.Lock();
+  Stmt s(ctx.db, "SELECT COALESCE(SUM(cents), 0) FROM pay_ledger WHERE role = ?");
+  s.Bind(1, static_cast<std::int64_t>(role));
+  return s.Step() ? s.Int(0) : 0;
+}
+
 void ServerCharge::Push(Session& session) {
   const std::uint64_t role = session.roleDbid;
   pb::MsgChargeUserInfoSync sync;
@@ -343,8 +389,8 @@ void ServerCharge::Push(Session& session) {
     Stmt s(ctx.db, "SELECT COALESCE(SUM(cents), 0), COALESCE(SUM(CASE WHEN time >= ? THEN cents ELSE 0 END), 0) FROM pay_ledger WHERE role = ?");
     s.Bind(1, dayStart).Bind(2, static_cast<std::int64_t>(role));
     s.Step();
-    sync.set_chargecurrencynumber(static_cast<std::uint32_t>(s.Int(0)));
-    sync.set_todaytotalcostcurrencynumber(static_cast<std::uint32_t>(s.Int(1)));
+    sync.set_chargecurrencynumber(money::WholeUnits(s.Int(0)));
+    sync.set_todaytotalcostcurrencynumber(money::WholeUnits(s.Int(1)));
   }
   {
     Stmt s(ctx.db,
@@ -352,7 +398,7 @@ void ServerCharge::Push(Session& session) {
            " (SELECT charge_id FROM charge_orders WHERE role = ? AND diamonds > 0)");
     s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, dayStart).Bind(3, static_cast<std::int64_t>(role));
     s.Step();
-    sync.set_todaybuydiamondcostcurrencynumber(static_cast<std::uint32_t>(s.Int(0)));
+    sync.set_todaybuydiamondcostcurrencynumber(money::WholeUnits(s.Int(0)));
   }
   {
     Stmt s(ctx.db, "SELECT tier FROM charge_first_tiers WHERE role = ? ORDER BY tier");
@@ -378,8 +424,12 @@ ServerCharge& RegisterChargeFeature(ServerContext& ctx, ServerCurrency& currency
   // The token the platform's confirm must show, issued with the order.
   ctx.db.AddMigration("charge", 2, "ALTER TABLE charge_orders ADD COLUMN pay_token TEXT NOT NULL DEFAULT '';");
   ServerCharge& charge = ctx.Keep<ServerCharge>(ctx, currency, vip, cards, items);
+  vip.ledgerCents = [&charge](std::uint64_t role) { return charge.LedgerCents(role); };
   ctx.onEnterWorld.push_back([&charge](Session& session) { charge.Push(session); });
   ctx.web.enveloped.emplace_back("/api/v1/order", [&charge](const nlohmann::json& p) { return charge.FileOrder(p); });
+  for (const char* notice : {"/api/v1/order-notify-nusk", "/api/v1/order-notify-nusk-gp98", "/api/v1/order-notify-nusk-ios31"}) {
+    ctx.web.enveloped.emplace_back(notice, [&charge](const nlohmann::json& p) { return charge.OrderNotice(p); });
+  }
   ctx.web.plain.emplace_back(ServerCharge::kConfirmPath, [&charge](const std::string& body) { return charge.Confirm(body); });
   ctx.web.plain.emplace_back(ServerCharge::kNotifyPath, [&charge](const std::string& body) { return charge.Notify(body); });
   return charge;

@@ -22,6 +22,7 @@
 #include "tools/localserver/core/server/server_context.h"
 
 class ChargeConfig;
+enum class eChargeItemType : int32_t;
 class ServerCurrency;
 class ServerItems;
 class ServerMonthCards;
@@ -31,6 +32,8 @@ class ServerCharge {
  public:
   // How far a notification's time may lie from the server clock.
   static constexpr std::int64_t kNotifyWindowSeconds = 600;
+  // How long an unpaid order of a row sold once holds the row against a second order.
+  static constexpr std::int64_t kOpenOrderSeconds = 600;
   static constexpr const char* kConfirmPath = "/pay-platform/confirm";
   static constexpr const char* kNotifyPath = "/api/sdk/xss/notify";
 
@@ -45,15 +48,24 @@ class ServerCharge {
   // The order route: {"orderNo", "payToken"} or a WebRefusal. The pay token is random, made for
   // the order alone and told only to the filer.
   nlohmann::json FileOrder(const nlohmann::json& params);
+  // The channel's own notice of a payment, sent by the client after the platform's sheet
+  // ({"gameOrderNo"}): it credits nothing and is accepted only for an order already credited.
+  nlohmann::json OrderNotice(const nlohmann::json& params);
   // The platform's confirm address: the body is ConfirmBody's; an order is confirmed only with
   // the pay token issued at its filing.
   WebRoutes::PlainAnswer Confirm(const std::string& body);
   static std::string ConfirmBody(const std::string& orderNo, const std::string& payToken);
   // The channel pay notify route: the platform's signed body.
   WebRoutes::PlainAnswer Notify(const std::string& wire);
-  // 125000: the counts, the pay total (in cents), today's counters, the tiers granted.
+  // 125000: the counts, the pay total and today's counters (whole price units of the ledger's
+  // cents), the tiers granted.
   void Push(Session& session);
+  // The role's verified payments, in cents.
+  std::int64_t LedgerCents(std::uint64_t role);
   PayPlatform& Platform() { return platform; }
+  // Rows a role buys once (for good, a day, or while what they sell is held): one open order each,
+  // and a credit that would buy nothing is refused.
+  static bool IsOnceOnly(eChargeItemType kind);
 
   // Run inside the credit's transaction, after the charge's own changes: a feature that sells
   // through a charge row records what the row bought (its pushes go out through AfterCommit).

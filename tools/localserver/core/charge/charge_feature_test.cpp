@@ -7,9 +7,11 @@
 
 #include <httplib.h>
 
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <optional>
 #include <string>
 
@@ -28,6 +30,8 @@ constexpr std::uint32_t kChargeRow300 = 2;
 
 class ChargeFeatureTest : public ::testing::Test {
  protected:
+  ChargeFeatureTest() = default;
+  explicit ChargeFeatureTest(LocalServerHarness::Tweak tweak) : harness(std::move(tweak)) {}
   void SetUp() override {
     client = harness.NewClient();
     const auto self = client->Play("device-pia", "Pia");
@@ -35,9 +39,12 @@ class ChargeFeatureTest : public ::testing::Test {
     role = self->dbid();
     account = client->LastCredentials()->accountId;
   }
-  nlohmann::json OrderParams(std::uint64_t ofAccount, std::uint64_t ofRole, std::uint32_t point, std::uint32_t row) {
+  // With this client's access token unless another is given.
+  nlohmann::json OrderParams(std::uint64_t ofAccount, std::uint64_t ofRole, std::uint32_t point, std::uint32_t row,
+                             std::optional<std::string> token = std::nullopt) {
     return {{"accountId", std::to_string(ofAccount)}, {"serverId", "1"}, {"playerId", std::to_string(ofRole)},
-            {"productType", std::to_string(point)}, {"productId", std::to_string(row)}, {"extraParams", ""}};
+            {"productType", std::to_string(point)}, {"productId", std::to_string(row)}, {"extraParams", ""},
+            {"accessToken", token.value_or(client->LastCredentials()->accessToken)}};
   }
   // The order number, or none when turned down.
   std::optional<std::string> Order(const nlohmann::json& params) {
@@ -146,7 +153,7 @@ TEST_F(ChargeFeatureTest, AConfirmedOrderCreditsOncePushesTheStateAndANewSession
   ASSERT_TRUE(state);
   ASSERT_EQ(state->chargeinfo_size(), 1);
   EXPECT_EQ(state->chargeinfo(0).chargenumber(), 1u);
-  EXPECT_EQ(state->chargecurrencynumber(), 99u) << "in cents";
+  EXPECT_EQ(state->chargecurrencynumber(), 0u) << "whole price units: 0.99 is not one yet";
   const auto vip = client->WaitFor<pb::MsgVipInfoSync>(MSG_VIP_INFO_SYNC);
   ASSERT_TRUE(vip);
   EXPECT_FLOAT_EQ(vip->totalpaynumber(), 0.99f);
@@ -172,7 +179,7 @@ TEST_F(ChargeFeatureTest, AConfirmedOrderCreditsOncePushesTheStateAndANewSession
   ASSERT_TRUE(entry);
   ASSERT_EQ(entry->chargeinfo_size(), 1);
   EXPECT_EQ(entry->chargeinfo(0).chargenumber(), 2u);
-  EXPECT_EQ(entry->chargecurrencynumber(), 198u);
+  EXPECT_EQ(entry->chargecurrencynumber(), 1u) << "1.98 in whole price units";
   ASSERT_EQ(entry->hadgetfirstchargerwdcfgid_size(), 1);
   EXPECT_EQ(entry->hadgetfirstchargerwdcfgid(0), 1u);
 }
@@ -202,6 +209,38 @@ TEST_F(ChargeFeatureTest, ACardRowGivesItsCardAndIsNotSoldAgainWhileHeld) {
     EXPECT_FALSE(Order(OrderParams(account, role, c.point, c.row))) << "held: not sold again";
   }
   EXPECT_FALSE(Order(OrderParams(account, role, 201, 3))) << "a card row that sells no card";
+}
+
+TEST_F(ChargeFeatureTest, AnOrderInAnotherAccountsNameIsRefused) {
+  auto other = harness.NewClient();
+  const auto rival = other->Play("device-rolf", "Rolf");
+  ASSERT_TRUE(rival.has_value());
+  const std::uint64_t rivalAccount = other->LastCredentials()->accountId;
+  EXPECT_FALSE(Order(OrderParams(rivalAccount, rival->dbid(), kChargePoint60, kChargeRow60))) << "our token, their account and role";
+  EXPECT_FALSE(Order(OrderParams(rivalAccount, rival->dbid(), kChargePoint60, kChargeRow60, std::string()))) << "no token";
+  EXPECT_FALSE(Order(OrderParams(account, role, kChargePoint60, kChargeRow60, other->LastCredentials()->accessToken)))
+      << "their token, our account";
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM charge_orders"), 0);
+  EXPECT_TRUE(Order(OrderParams(rivalAccount, rival->dbid(), kChargePoint60, kChargeRow60, other->LastCredentials()->accessToken)))
+      << "their own order";
+}
+
+TEST_F(ChargeFeatureTest, ARowSoldOnceTakesOneOpenOrderAndIsCreditedOnce) {
+  const auto first = Order(OrderParams(account, role, 203, ServerCharge::kForeverCardRow));
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(Order(OrderParams(account, role, 203, ServerCharge::kForeverCardRow))) << "the first order is open";
+  EXPECT_TRUE(Order(OrderParams(account, role, kChargePoint60, kChargeRow60))) << "a diamond row takes any number";
+  // An order left unpaid holds the row only for a while; its payment may still come after.
+  harness.Server().Clock().Shift(ServerCharge::kOpenOrderSeconds + 1);
+  const auto second = Order(OrderParams(account, role, 203, ServerCharge::kForeverCardRow));
+  ASSERT_TRUE(second);
+  ASSERT_EQ(Post(ServerCharge::kConfirmPath, *first)->status, 200);
+  const std::uint64_t diamonds = Diamonds();
+  const std::int64_t ledger = Count("SELECT COUNT(*) FROM pay_ledger");
+  EXPECT_NE(Post(ServerCharge::kConfirmPath, *second)->status, 200) << "the card is held: the payment buys nothing";
+  EXPECT_EQ(Diamonds(), diamonds);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM pay_ledger"), ledger);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM charge_orders WHERE state = 'credited'"), 1);
 }
 
 struct ChargeNotifyCase {
@@ -268,6 +307,46 @@ TEST_F(ChargeFeatureTest, TheNotifyRouteCreditsAGoodPaymentOnceAndForgeriesNothi
   EXPECT_EQ(Diamonds(), diamonds);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM pay_ledger"), ledger);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM charge_orders WHERE state = 'credited'"), 3) << "good, repeat's own payment, first";
+}
+
+// The content tables with the second tier and VIP 2 at 5.94, six payments of 0.99: a float total
+// adds up to 5.9399996 there and misses both.
+void TiersAt594(LocalServerOptions& options) {
+  LocalServerHarness::UseConstants(options, {});
+  const auto edit = [&options](const char* table, const std::string& from, const std::string& to) {
+    const auto path = options.contentFolder / "tables" / table;
+    std::stringstream text;
+    text << std::ifstream(path).rdbuf();
+    std::string body = text.str();
+    const auto at = body.find(from);
+    if (at != std::string::npos) body.replace(at, from.size(), to);
+    std::ofstream(path) << body;
+  };
+  edit("reward/firstchargereward.txt", "2\t2\t98\t14.99\t", "2\t2\t98\t5.94\t");
+  edit("Vip.txt", "\n2\t200\t420001\t5\t98\t14.99\t", "\n2\t200\t420001\t5\t98\t5.94\t");
+}
+
+class ChargeTierTest : public ChargeFeatureTest {
+ protected:
+  ChargeTierTest() : ChargeFeatureTest(TiersAt594) {}
+};
+
+TEST_F(ChargeTierTest, ATotalLandingExactlyOnATierAfterSeveralPaymentsReachesIt) {
+  for (int n = 1; n <= 6; ++n) {
+    SCOPED_TRACE(n);
+    const auto order = Order(OrderParams(account, role, kChargePoint60, kChargeRow60));
+    ASSERT_TRUE(order);
+    client->Forget();
+    ASSERT_EQ(Post(ServerCharge::kConfirmPath, *order)->status, 200);
+    const auto vip = client->WaitFor<pb::MsgVipInfoSync>(MSG_VIP_INFO_SYNC);
+    ASSERT_TRUE(vip);
+    EXPECT_FLOAT_EQ(vip->totalpaynumber(), static_cast<float>(0.99 * n));
+    EXPECT_EQ(vip->viptype(), n < 6 ? 1u : 2u);
+  }
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM charge_first_tiers WHERE tier = 2"), 1) << "5.94 paid reaches the tier of 5.94";
+  const auto state = client->WaitFor<pb::MsgChargeUserInfoSync>(MSG_CHARGE_USER_CHARGE_INFO_SYNC);
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->chargecurrencynumber(), 5u);
 }
 
 }  // namespace

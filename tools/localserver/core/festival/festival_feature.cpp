@@ -14,6 +14,7 @@
 #include "proto/pay_activity.pb.h"
 #include "tools/localserver/core/activity/activity_feature.h"
 #include "tools/localserver/core/charge/charge_feature.h"
+#include "tools/localserver/core/charge/money.h"
 #include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/pay_activity/pay_activity_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
@@ -36,9 +37,6 @@ std::int64_t FestivalNumber(float condition) {
   return v > 0 ? static_cast<std::int64_t>(v) : 0;
 }
 
-// The exchange's price is in the charge table's unit, the ledger's in cents.
-std::int64_t FestivalCents(float price) { return FestivalNumber(price * 100.0f); }
-
 // The exchange's limit is its third condition (the second is its points); a sale's is its second.
 std::int64_t FestivalLimit(const pb::MsgActivityRewardItem& row) {
   return FestivalNumber(row.atyrwdtype() == 0 ? row.condition3() : row.condition2());
@@ -59,7 +57,7 @@ std::uint32_t ServerFestival::CanGet(std::uint64_t role, const pb::MsgActivityRe
   if (static_cast<std::int64_t>(had) >= limit) return 0;
   std::int64_t open = 0;
   if (row.atyrwdtype() == 0) {
-    const std::uint32_t paid = pay.PaymentsOf(role, FestivalCents(row.condition1()), from, to);
+    const std::uint32_t paid = pay.PaymentsOf(role, money::Cents(row.condition1()), from, to);
     open = paid > had ? paid - had : 0;
   } else {
     const std::int64_t price = FestivalNumber(row.condition1());
@@ -106,7 +104,7 @@ void ServerFestival::Claim(Session& session, std::uint32_t group, std::uint32_t 
     const std::uint32_t had = Claimed(role, window->first, group, id);
     if (static_cast<std::int64_t>(had) >= FestivalLimit(*row)) return FestivalRefuse(role, group, id, "sold out");
     if (group == 0) {
-      const std::uint32_t paid = pay.PaymentsOf(role, FestivalCents(row->condition1()), window->first, window->second);
+      const std::uint32_t paid = pay.PaymentsOf(role, money::Cents(row->condition1()), window->first, window->second);
       if (paid <= had) return FestivalRefuse(role, group, id, "no payment of the price left to exchange");
       if (!currency.Change(role, {{kPointRMB, FestivalNumber(row->condition2())}}, kFestivalReason, &session)) {
         return FestivalRefuse(role, group, id, "the points cannot be granted");

@@ -6,6 +6,7 @@
 #include "activity/manager/activity_tool.h"
 #include "config/framework/reward_item.h"
 #include "config/tables/charge_config.h"
+#include "config/tables/item_config.h"
 #include "engine/log/log.h"
 #include "proto/activity.pb.h"
 #include "proto/charge.pb.h"
@@ -14,6 +15,8 @@
 #include "proto/welfare.pb.h"
 #include "tools/localserver/core/activity/activity_feature.h"
 #include "tools/localserver/core/charge/charge_feature.h"
+#include "tools/localserver/core/charge/money.h"
+#include "tools/localserver/core/mainui/choose_reward_feature.h"
 #include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/store/currency_feature.h"
 
@@ -26,6 +29,9 @@ constexpr const char* kPayActivityReason = "activity";
 constexpr const char* kFundFlag = "fund";
 constexpr const char* kPartnerFlag = "partner";
 constexpr const char* kDailyDiamondTable = "reward/dailydiamondreward";
+constexpr const char* kChooseRewardTable = "reward/choosereward";
+// The thing kind of an entry that names choose-one rows (up to four, in its parameters).
+constexpr std::uint32_t kChooseRewardThing = 11;
 // The claims key of today's diamond spending rows, which belong to no activity.
 constexpr std::uint32_t kDailyDiamondKey = 1700;
 
@@ -142,13 +148,51 @@ std::optional<std::string> ServerPayActivities::DailyGiftRefusal(std::uint64_t r
 std::optional<std::string> ServerPayActivities::Credited(std::uint64_t role, const ChargeConfig& row) {
   const eChargeItemType kind = row.ChargeType;
   const std::uint32_t chargeId = row.ID;
+  Session* session = ctx.sessions.FindByRole(role);
+  // A row sold once is refused before anything is written when the role has it already (a second
+  // order filed before the first was paid), so the platform never finds it paid.
+  if (kind == eChargeItemType::eCIT_GrowthFund && IsFundBought(role)) return std::string("the growth fund is bought already");
+  if (kind == eChargeItemType::eCIT_MirasoReward && IsPartnerBoughtToday(role)) return std::string("the partner offer is bought today");
   if (kind == eChargeItemType::eCIT_DailyGift) {
     // Refused before anything is written: the pack is paid only when its things are granted with it.
     const pb::MsgActivityRewardItem* entry = activities.RewardEntry(kDailyGiftType, 0, chargeId);
     if (entry == nullptr) return "the daily gift pack " + std::to_string(chargeId) + " closed since the order";
-    if (!GrantList(role, ctx.sessions.FindByRole(role), kDailyGiftType, chargeId, ActivityTool::GetAtyRwdThingList(entry),
-                   "daily gift pack")) {
+    if (ClaimCount(role, kDailyGiftType, chargeId) > 0) return "the daily gift pack " + std::to_string(chargeId) + " is bought today";
+    if (!GrantList(role, session, kDailyGiftType, chargeId, ActivityTool::GetAtyRwdThingList(entry), "daily gift pack")) {
       return "the daily gift pack " + std::to_string(chargeId) + " cannot be granted";
+    }
+  }
+  bool offered = false;
+  if (kind == eChargeItemType::eCIT_MirasoReward) {
+    // The offer's first entry of group 0: its things are granted with the payment, its choose-one
+    // rows filed as one set for the role to pick from.
+    const ScheduledActivity* open = activities.OpenEntry(kPartnerType);
+    const pb::MsgActivityRewardItem* entry = nullptr;
+    if (open != nullptr) {
+      for (const pb::MsgActivityRewardItem& item : open->info.msgatyrwditem()) {
+        if (item.atyrwdtype() == 0) {
+          entry = &item;
+          break;
+        }
+      }
+    }
+    if (entry == nullptr) return std::string("the partner offer closed since the order");
+    std::vector<std::uint32_t> choices;
+    const auto& chooseTable = ctx.tables.Get<std::uint32_t, ChooseRewardConfig>(kChooseRewardTable);
+    for (const pb::MsgActivityThingRewardItem& thing : entry->atythingrwditem()) {
+      if (thing.atythingrwdtype() != kChooseRewardThing) continue;
+      for (const std::uint32_t id : {thing.thingparam1(), thing.thingparam2(), thing.thingparam3(), thing.thingparam4()}) {
+        if (id == 0) continue;
+        if (chooseTable.Find(id) == nullptr) return "the partner offer names no choose-one row " + std::to_string(id);
+        choices.push_back(id);
+      }
+    }
+    if (const auto refusal = grants.GrantRewards(role, ActivityTool::GetAtyRwdThingList(entry), "partner offer", session)) {
+      return "the partner offer cannot be granted: " + *refusal;
+    }
+    if (!choices.empty()) {
+      ChooseRewardStore(ctx.db).FileSet(role, choices);
+      offered = true;
     }
   }
   const char* flag = kind == eChargeItemType::eCIT_GrowthFund ? kFundFlag : kind == eChargeItemType::eCIT_MirasoReward ? kPartnerFlag : nullptr;
@@ -158,7 +202,7 @@ std::optional<std::string> ServerPayActivities::Credited(std::uint64_t role, con
     s.Bind(1, PayKey(role)).Bind(2, std::string(flag)).Bind(3, ctx.Today());
     s.Run();
   }
-  ctx.db.AfterCommit([this, role, kind, chargeId] {
+  ctx.db.AfterCommit([this, role, kind, chargeId, offered] {
     Session* session = ctx.sessions.FindByRole(role);
     if (session == nullptr || session->state != Session::State::InWorld) return;
     PushDayPay(*session);
@@ -169,6 +213,7 @@ std::optional<std::string> ServerPayActivities::Credited(std::uint64_t role, con
     if (kind == eChargeItemType::eCIT_MirasoReward) {
       session->Send(MSG_CHARGE_MIRASOREWARD_INFO_SYNC, pb::MsgChargeMirasoRewardInfoSync());
       PushPartner(*session);
+      if (offered) session->Send(MSG_CHOOSE_REWARD_INFO_SYNC, ChooseRewardStore(ctx.db).OpenOffers(role));
     }
     if (kind == eChargeItemType::eCIT_DailyGift) {
       pb::MsgChargeDailyGiftInfoSync gift;
@@ -208,14 +253,14 @@ void ServerPayActivities::PushSpending(Session& session) {
 
 void ServerPayActivities::PushDayPay(Session& session) {
   pb::MsgDayPayAccmulateSync sync;
-  sync.set_todaypaynumber(static_cast<std::uint32_t>(Total(session.roleDbid, kDayPayType)));
+  sync.set_todaypaynumber(money::WholeUnits(Total(session.roleDbid, kDayPayType)));
   for (const auto& claim : Claims(session.roleDbid, kDayPayType)) sync.add_getrwdid(claim.first);
   session.Send(MSG_DAYPAYACCMULATE_SYNC, sync);
 }
 
 void ServerPayActivities::PushLimitedTime(Session& session) {
   pb::MsgLimitedTimeChargeInfoSync sync;
-  sync.set_chargenumber(static_cast<std::uint32_t>(Total(session.roleDbid, kLimitedTimeType)));
+  sync.set_chargenumber(money::WholeUnits(Total(session.roleDbid, kLimitedTimeType)));
   for (const auto& claim : Claims(session.roleDbid, kLimitedTimeType)) sync.add_getrwdcfgid(claim.first);
   session.Send(MSG_LIMITEDTIME_CHARGE_INFO_SYNC, sync);
 }
@@ -227,7 +272,7 @@ void ServerPayActivities::PushSingleCharge(Session& session) {
   if (window && entry != nullptr) {
     for (const pb::MsgActivityRewardItem& row : entry->info.msgatyrwditem()) {
       if (row.atyrwdtype() != 0) continue;
-      const std::uint32_t paid = PaymentsOf(session.roleDbid, Threshold(row.condition1()), window->first, window->second);
+      const std::uint32_t paid = PaymentsOf(session.roleDbid, money::Cents(row.condition1()), window->first, window->second);
       const std::uint32_t had = ClaimCount(session.roleDbid, kSingleChargeType, row.atyrwdid());
       pb::MsgOnePayInfoItem* item = sync.add_onepayitems();
       item->set_rwdid(row.atyrwdid());
@@ -314,8 +359,10 @@ void ServerPayActivities::ClaimThreshold(Session& session, std::uint32_t type, s
   const pb::MsgActivityRewardItem* entry = activities.RewardEntry(type, 0, id);
   if (entry == nullptr) return PayRefuse(what, role, "row " + std::to_string(id) + " is no entry of an open activity " + std::to_string(type));
   const std::int64_t total = Total(role, type);
-  if (total < Threshold(entry->condition1())) {
-    return PayRefuse(what, role, "row " + std::to_string(id) + " needs " + std::to_string(Threshold(entry->condition1())) + ", the total is " + std::to_string(total));
+  // Money totals are cents, held against a price-unit threshold as the panel shows them.
+  const bool reached = type == kSpendingType ? total >= Threshold(entry->condition1()) : money::Reaches(total, entry->condition1());
+  if (!reached) {
+    return PayRefuse(what, role, "row " + std::to_string(id) + " needs " + std::to_string(entry->condition1()) + ", the total is " + std::to_string(total));
   }
   if (ClaimCount(role, type, id) > 0) return PayRefuse(what, role, "row " + std::to_string(id) + " is claimed");
   if (!Grant(session, type, *entry, what)) return;
@@ -357,7 +404,7 @@ void ServerPayActivities::ClaimSingleCharge(Session& session, std::uint32_t id) 
   const pb::MsgActivityRewardItem* entry = activities.RewardEntry(kSingleChargeType, 0, id);
   const auto window = Window(kSingleChargeType);
   if (entry == nullptr || !window) return PayRefuse(what, role, "row " + std::to_string(id) + " is no entry of the open activity");
-  const std::uint32_t paid = PaymentsOf(role, Threshold(entry->condition1()), window->first, window->second);
+  const std::uint32_t paid = PaymentsOf(role, money::Cents(entry->condition1()), window->first, window->second);
   const std::uint32_t had = ClaimCount(role, kSingleChargeType, id);
   if (paid <= had) return PayRefuse(what, role, "row " + std::to_string(id) + " has no payment left to claim");
   if (!Grant(session, kSingleChargeType, *entry, what)) return;

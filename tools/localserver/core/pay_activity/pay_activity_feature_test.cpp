@@ -16,6 +16,7 @@
 #include <string>
 
 #include "proto/charge.pb.h"
+#include "proto/choose_reward.pb.h"
 #include "proto/msg_types.h"
 #include "proto/pay_activity.pb.h"
 #include "proto/store.pb.h"
@@ -80,11 +81,19 @@ TEST_F(PayActivityFeatureTest, AVerifiedPaymentRaisesTheTotalsAndAClaimIsGranted
   ASSERT_TRUE(Pay(kPayPoint60, kPayRow60));
   const auto day = Last<pb::MsgDayPayAccmulateSync>(MSG_DAYPAYACCMULATE_SYNC);
   ASSERT_TRUE(day.has_value()) << "the credit sends today's pay";
-  EXPECT_EQ(day->todaypaynumber(), 99u) << "in cents, like the charge state";
+  EXPECT_EQ(day->todaypaynumber(), 0u) << "whole price units, like the charge state: 0.99 is none yet";
   const auto single = Last<pb::MsgOnePayInfoSync>(MSG_ONEPAY_INFO_SYNC);
   ASSERT_TRUE(single.has_value());
   ASSERT_GE(single->onepayitems_size(), 1);
-  EXPECT_EQ(single->onepayitems(0).cangetnumber(), 1u) << "one payment of the first row's amount";
+  EXPECT_EQ(single->onepayitems(0).cangetnumber(), 1u) << "one payment of the first row's price, 0.99";
+  client->Send(MSG_CHARGE_REWARD_GETREWARD_REQ, early);
+  EXPECT_FALSE(client->Answered(MSG_CHARGE_REWARD_GETREWARD_RES)) << "0.99 is below the first row's 5";
+
+  // The permanent card's 29.99 lands the total on 30.98: 30 whole units.
+  ASSERT_TRUE(Pay(kPayCardPoint, kPayCardRow));
+  const auto paid = Last<pb::MsgDayPayAccmulateSync>(MSG_DAYPAYACCMULATE_SYNC);
+  ASSERT_TRUE(paid.has_value());
+  EXPECT_EQ(paid->todaypaynumber(), 30u);
 
   const std::uint64_t before = Diamonds();
   client->Send(MSG_CHARGE_REWARD_GETREWARD_REQ, early);
@@ -209,7 +218,7 @@ class DailyPayOffersTest : public ::testing::Test {
       {"type": 10, "start": 0, "end": 1799971200,
        "rewards": [{"group": 0, "id": 301, "conditions": [1], "things": [[1, 500, 0, 0, 0]]},
                    {"group": 0, "id": 302, "conditions": [3], "things": [[1, 600, 0, 0, 0], [7, 1, 0, 0, 0]]}]},
-      {"type": 3, "start": 0, "end": 4000000000, "rewards": [{"group": 0, "id": 1, "things": [[1, 10, 0, 0, 0]]}]}
+      {"type": 3, "start": 0, "end": 4000000000, "rewards": [{"group": 0, "id": 1, "things": [[1, 10, 0, 0, 0], [11, 2, 3, 0, 0]]}]}
     ]})";
     harness = std::make_unique<LocalServerHarness>([this](LocalServerOptions& o) { o.openFunctions = {22};
       o.serverDataFolder = folder;
@@ -351,7 +360,20 @@ TEST_F(DailyPayOffersTest, APackThatCannotBeGrantedRefusesTheCredit) {
 }
 
 TEST_F(DailyPayOffersTest, ThePartnerOfferIsOrderedOnceAServerDay) {
+  const std::uint64_t gold = Gold();
   ASSERT_TRUE(Pay(kPartnerPoint, kPartnerRow));
+  EXPECT_EQ(Gold(), gold + 10) << "the offer's things come with the payment";
+  {
+    auto& db = harness->Server().Db();
+    auto lock = db.Lock();
+    ServerDb::Stmt offers(db, "SELECT group_concat(rwd) FROM (SELECT rwd FROM choose_offers WHERE role = ? AND state = 0 ORDER BY idx)");
+    offers.Bind(1, static_cast<std::int64_t>(role));
+    ASSERT_TRUE(offers.Step());
+    EXPECT_EQ(offers.Text(0), "2,3") << "its choose-one rows filed as one set";
+  }
+  const auto choices = Last<pb::MsgChooseRewardInfoSync>(MSG_CHOOSE_REWARD_INFO_SYNC);
+  ASSERT_TRUE(choices.has_value()) << "the set is pushed after the credit";
+  EXPECT_EQ(choices->iteminfos_size(), 2);
   EXPECT_TRUE(Last<pb::MsgChargeMirasoRewardInfoSync>(MSG_CHARGE_MIRASOREWARD_INFO_SYNC).has_value());
   const auto state = Last<pb::MsgMirasoRewardInfoSync>(MSG_MIRASO_REWARD_INFO_SYNC);
   ASSERT_TRUE(state.has_value());
@@ -362,6 +384,39 @@ TEST_F(DailyPayOffersTest, ThePartnerOfferIsOrderedOnceAServerDay) {
   ASSERT_TRUE(nextDay.has_value());
   EXPECT_FALSE(nextDay->istodaybuyed());
   EXPECT_TRUE(Order(kPartnerPoint, kPartnerRow).has_value()) << "accepted after the day change";
+}
+
+TEST_F(DailyPayOffersTest, TwoOrdersOfARowSoldOnceAreFiledThenConfirmedInTurnAndOnlyTheFirstPays) {
+  ASSERT_TRUE(Pay(203, 101)) << "the permanent card the fund needs";
+  const PackRow rows[] = {{6, 401} /* the fund */, {kPartnerRow, kPartnerPoint}, kPackOffered};
+  const auto confirm = [this](const std::string& order) {
+    httplib::Client http(LocalServerOptions::LOOPBACK, harness->Server().HttpPort());
+    const auto answer = http.Post(ServerCharge::kConfirmPath, order, "text/plain");
+    return answer ? answer->status : 0;
+  };
+  const auto count = [this](const char* sql) {
+    auto& db = harness->Server().Db();
+    auto lock = db.Lock();
+    ServerDb::Stmt s(db, sql);
+    return s.Step() ? s.Int(0) : -1;
+  };
+  for (const PackRow& r : rows) {
+    SCOPED_TRACE(r.row);
+    const auto first = Order(r.point, r.row);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_FALSE(Order(r.point, r.row).has_value()) << "an order of the row is open";
+    // Left unpaid for a while, the first no longer holds the row; its payment may still come.
+    now += ServerCharge::kOpenOrderSeconds + 1;
+    const auto second = Order(r.point, r.row);
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(confirm(*first), 200);
+    const std::int64_t ledger = count("SELECT COUNT(*) FROM pay_ledger");
+    const std::uint64_t gold = Gold();
+    EXPECT_NE(confirm(*second), 200) << "bought already: the platform is told the credit failed";
+    EXPECT_EQ(count("SELECT COUNT(*) FROM pay_ledger"), ledger);
+    EXPECT_EQ(Gold(), gold) << "nothing granted twice";
+    EXPECT_FALSE(Order(r.point, r.row).has_value()) << "bought";
+  }
 }
 
 TEST_F(DailyPayOffersTest, TheDailyDiamondRewardFollowsTodaysSpending) {

@@ -191,6 +191,24 @@ void ServerPets::PushFightPowerChange(Session& session, std::uint32_t before) {
   session.Send(MSG_MISC_FIGHTPOWERCHANGE_SYNC, power);
 }
 
+void ServerPets::PushMiscInfo(Session& session) {
+  const std::uint64_t role = session.roleDbid;
+  pb::MsgMiscInfoSync info;
+  const std::uint32_t starter = store.Starter(role).value_or(0u);
+  std::uint64_t first = 0;
+  if (starter != 0) {
+    for (const std::uint32_t container : {PetStore::kTeam, PetStore::kBag}) {
+      for (const StoredPet& p : store.List(role, container)) {
+        if (p.info.petcfgid() == starter && (first == 0 || p.info.petobjid() < first)) first = p.info.petobjid();
+      }
+    }
+  }
+  info.set_firstpetcfgid(starter);
+  info.set_firstviipii(first);
+  info.set_fightpower(TeamFightPower(role));
+  session.Send(MSG_MISC_INFO_SYNC, info);
+}
+
 void ServerPets::SyncPositions(Session& session, const std::vector<Pos>& positions) {
   pb::MsgTeamPetSync team;
   pb::MsgBagPetSync bag;
@@ -557,6 +575,7 @@ ServerPets& RegisterPetsFeature(ServerContext& ctx) {
   ctx.onEnterWorld.push_back([&pets](Session& session) {
     pets.GrantDemoPets(session.roleDbid);
     pets.PushAll(session);
+    pets.PushMiscInfo(session);
   });
   if (ctx.options.askStarterPet) {
     ctx.holdEnterWorld.push_back([&pets](Session& session) {

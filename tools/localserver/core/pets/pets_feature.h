@@ -64,6 +64,9 @@ class ServerPets {
   // the fight-power tip from `before`, the TeamFightPower read before the change, when the team's
   // fight power moved; nothing when it did not (a bag pet's change never moves it).
   void PushFightPowerChange(Session& session, std::uint32_t before);
+  // 158000: the role's starter species, the pet of that species it got first, and the team's
+  // fight power, as the client's level rewards and partner offer read them.
+  void PushMiscInfo(Session& session);
   // The tables the pet maths reads on the server; computing with them needs a PetMathTables::Scope.
   const PetMathTables& MathTables() const { return mathTables; }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "proto/gm_command.pb.h"
+#include "proto/misc.pb.h"
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
 #include "proto/currency.pb.h"
@@ -224,6 +225,12 @@ TEST_F(StarterChoiceTest, ANewRoleIsAskedOnceChoosesAndFindsItsStarterOnTheNextL
   const auto kept = NextTeam(*back);
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(kept.at(1).petobjid(), team.at(1).petobjid());
+  // The entry tells the client its first pet and the team's fight power.
+  const auto misc = back->WaitFor<pb::MsgMiscInfoSync>(MSG_MISC_INFO_SYNC);
+  ASSERT_TRUE(misc.has_value());
+  EXPECT_EQ(misc->firstpetcfgid(), 104u);
+  EXPECT_EQ(misc->firstviipii(), team.at(1).petobjid());
+  EXPECT_GT(misc->fightpower(), 0u);
 }
 
 TEST_F(StarterChoiceTest, OnlyTheThreeStartersAreAcceptedAndTheEntryWaitsForOne) {

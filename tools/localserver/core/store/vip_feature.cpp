@@ -8,6 +8,7 @@
 #include "engine/log/log.h"
 #include "proto/charge.pb.h"
 #include "proto/msg_types.h"
+#include "tools/localserver/core/charge/money.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
 
@@ -16,25 +17,27 @@ using Stmt = ServerDb::Stmt;
 constexpr const char* kVipTable = "Vip";
 }  // namespace
 
-float ServerVip::Paid(std::uint64_t role) {
+std::int64_t ServerVip::PaidCents(std::uint64_t role) {
+  const std::int64_t ledger = ledgerCents ? ledgerCents(role) : 0;
   auto lock = ctx.db.Lock();
-  Stmt s(ctx.db, "SELECT paid FROM vip WHERE role = ?");
+  Stmt s(ctx.db, "SELECT cents FROM vip_dev_paid WHERE role = ?");
   s.Bind(1, static_cast<std::int64_t>(role));
-  return s.Step() ? static_cast<float>(s.Real(0)) : 0.0f;
+  return ledger + (s.Step() ? s.Int(0) : 0);
 }
 
-void ServerVip::SetPaid(std::uint64_t role, float paid) {
+void ServerVip::SetPaidCents(std::uint64_t role, std::int64_t cents) {
+  const std::int64_t ledger = ledgerCents ? ledgerCents(role) : 0;
   auto lock = ctx.db.Lock();
-  Stmt s(ctx.db, "INSERT INTO vip (role, paid) VALUES (?, ?) ON CONFLICT(role) DO UPDATE SET paid = excluded.paid");
-  s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<double>(paid));
+  Stmt s(ctx.db, "INSERT INTO vip_dev_paid (role, cents) VALUES (?, ?) ON CONFLICT(role) DO UPDATE SET cents = excluded.cents");
+  s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, cents - ledger);
   s.Run();
 }
 
 std::uint32_t ServerVip::Level(std::uint64_t role) {
-  const float paid = Paid(role);
+  const std::int64_t paid = PaidCents(role);
   std::uint32_t level = 0;
   for (const auto& [type, row] : ctx.tables.Get<std::uint32_t, VipConfig>(kVipTable)) {
-    if (row->CostRMB <= paid && row->VIPType > level) level = row->VIPType;
+    if (money::Cents(row->CostRMB) <= paid && row->VIPType > level) level = row->VIPType;
   }
   return level;
 }
@@ -52,7 +55,7 @@ void ServerVip::Push(Session& session) {
   pb::MsgVipInfoSync sync;
   sync.set_viptype(Level(session.roleDbid));
   for (const std::uint32_t level : ClaimedBoxes(session.roleDbid)) sync.add_getvipboxrwd(level);
-  sync.set_totalpaynumber(Paid(session.roleDbid));
+  sync.set_totalpaynumber(money::Units(PaidCents(session.roleDbid)));
   session.Send(MSG_VIP_INFO_SYNC, sync);
 }
 
@@ -100,6 +103,8 @@ ServerVip& RegisterVipFeature(ServerContext& ctx, ServerCurrency& currency, Serv
                       "CREATE TABLE IF NOT EXISTS vip (role INTEGER PRIMARY KEY, paid REAL NOT NULL);"
                       "CREATE TABLE IF NOT EXISTS vip_boxes (role INTEGER NOT NULL, level INTEGER NOT NULL,"
                       " PRIMARY KEY (role, level));");
+  // The total is the ledger's; the float total of version 1 is no longer read.
+  ctx.db.AddMigration("vip", 2, "CREATE TABLE IF NOT EXISTS vip_dev_paid (role INTEGER PRIMARY KEY, cents INTEGER NOT NULL);");
   ServerVip& vip = ctx.Keep<ServerVip>(ctx, currency, items);
   ctx.onEnterWorld.push_back([&vip](Session& session) { vip.Push(session); });
   ctx.handlers.Handle<pb::MsgVipGetBoxRwdReq>(L::Gate, MSG_VIP_GETBOXRWD_REQ, Needs::InWorld,
@@ -108,8 +113,8 @@ ServerVip& RegisterVipFeature(ServerContext& ctx, ServerCurrency& currency, Serv
     const std::string usage = "vip paid <total>";
     if (args.empty() || args[0] != "paid") throw DevCommandError(usage);
     const auto total = DevCommands::Number(args, 1, usage);
-    if (total < 0) throw DevCommandError(usage);
-    vip.SetPaid(session.roleDbid, static_cast<float>(total));
+    if (total < 0 || total > INT32_MAX) throw DevCommandError(usage);
+    vip.SetPaidCents(session.roleDbid, static_cast<std::int64_t>(total) * 100);
     vip.Push(session);
   });
   return vip;

@@ -1,9 +1,12 @@
 #pragma once
-// VIP: each role's pay total and the VIP boxes it claimed. The level is the highest row of the VIP
-// table whose CostRMB the total reaches; the state goes out on every world entry (126000). A box
+// VIP: each role's pay total and the VIP boxes it claimed. The total is the pay ledger's cents
+// (the charge feature fills ledgerCents) plus what the developer command "vip paid <total>" set
+// beside it; the level is the highest row of the VIP table whose CostRMB the total reaches, compared
+// in cents. The state goes out on every world entry (126000), the total in price units. A box
 // (126001) of a level at or below the role's, not yet claimed, gives its items and diamonds in
-// one transaction. The developer command "vip paid <total>" sets the total. Any thread.
+// one transaction. Any thread.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "tools/localserver/core/server/server_context.h"
@@ -15,12 +18,17 @@ class ServerVip {
  public:
   ServerVip(ServerContext& ctx_, ServerCurrency& currency_, ServerItems& items_) : ctx(ctx_), currency(currency_), items(items_) {}
 
-  float Paid(std::uint64_t role);
-  void SetPaid(std::uint64_t role, float paid);
+  // The pay total in cents.
+  std::int64_t PaidCents(std::uint64_t role);
+  // Sets the total (in cents) by what the developer command adds to the ledger's.
+  void SetPaidCents(std::uint64_t role, std::int64_t cents);
   std::uint32_t Level(std::uint64_t role);
   std::vector<std::uint32_t> ClaimedBoxes(std::uint64_t role);
   void Push(Session& session);
   void ClaimBox(Session& session, std::uint32_t level);
+
+  // The role's verified payments in cents; none counts 0.
+  std::function<std::int64_t(std::uint64_t role)> ledgerCents;
 
  private:
   ServerContext& ctx;

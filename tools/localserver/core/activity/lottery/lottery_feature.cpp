@@ -10,6 +10,7 @@
 #include "config/tables/lottery_config.h"
 #include "config/tables/store_config.h"
 #include "config/tables/text_config.h"
+#include "core/util/math_tool.h"
 #include "engine/log/log.h"
 #include "proto/lottery.pb.h"
 #include "proto/msg_types.h"
@@ -257,7 +258,9 @@ class LotteryServer {
     if (entries.empty()) return "egg machine " + std::to_string(kind) + " holds nothing";
     const bool ten = req.istendraw();
     const bool free = !ten && kind == kLotteryPetEgg && !FreeUsedToday(role);
-    const std::uint64_t price = free ? 0 : static_cast<std::uint64_t>(machine->info.param1()) * (ten ? 10 : 1);
+    const std::optional<std::uint64_t> priced = MathTool::WholePrice(machine->info.param1(), ten ? 10u : 1u);
+    if (!free && !priced) return "egg machine " + std::to_string(kind) + " has no price";
+    const std::uint64_t price = free ? 0 : *priced;
 
     pb::MsgLotteryEggDrawRes res;
     res.set_drawtype(kind);

@@ -236,6 +236,32 @@ TEST_F(LotteryFeatureTest, TheMachinesDrawWhatTheActivityScheduleHolds) {
   fs::remove_all(folder);
 }
 
+// A price parameter that is no price (negative, or ten draws past a 64-bit amount) draws nothing.
+TEST_F(LotteryFeatureTest, AMachineWithoutAWholePriceIsRefused) {
+  const fs::path folder = fs::temp_directory_path() / ("lottery-price-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  std::ofstream(folder / "activities.json") << R"({"activities": [
+    {"type": 31, "start": 0, "end": 4000000000, "params": [-3, 0],
+     "rewards": [{"group": 0, "id": 1, "weight": 1, "things": [[6, 1001, 1, 0, 0]]}]},
+    {"type": 32, "start": 0, "end": 4000000000, "params": [3e18, 0],
+     "rewards": [{"group": 0, "id": 1, "weight": 1, "things": [[6, 1001, 1, 0, 0]]}]}
+  ]})";
+  {
+    LocalServerHarness own([&folder](LocalServerOptions& o) {
+      o.developer = true;
+      o.serverDataFolder = folder;
+    });
+    Start(own);
+    Set(kLotteryPointsType, 1000);
+    EXPECT_FALSE(Draw(31, false).has_value()) << "a negative price";
+    EXPECT_FALSE(Draw(31, true).has_value());
+    EXPECT_FALSE(Draw(32, true).has_value()) << "ten draws past a 64-bit amount";
+    EXPECT_EQ(Amount(kLotteryPointsType), 1000u) << "nothing paid, nothing given";
+    client.reset();
+  }
+  fs::remove_all(folder);
+}
+
 TEST_F(LotteryFeatureTest, ALuckNumberMarksItsCellAndTheCardIsPushed) {
   const auto res = Draw(30, false);
   ASSERT_TRUE(res.has_value());

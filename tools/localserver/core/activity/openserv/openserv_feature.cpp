@@ -309,7 +309,16 @@ std::optional<std::string> ServerOpenServ::FilingCheck(std::uint64_t role, const
 std::optional<std::string> ServerOpenServ::Credited(std::uint64_t role, const ChargeConfig& charge) {
   std::vector<std::uint32_t> bought;
   std::vector<std::uint32_t> days;
-  for (const OpenServAtyRewardConfig* cfg : OpenOffers(role, charge)) {
+  const std::vector<const OpenServAtyRewardConfig*> offers = OpenOffers(role, charge);
+  if (charge.ChargeType == eChargeItemType::eCIT_SevenDay && offers.empty()) {
+    return "no seven-day offer of charge row " + std::to_string(charge.ID) + " is open";
+  }
+  // One payment buys one offer: the earliest open day's.
+  const auto earliest = std::min_element(offers.begin(), offers.end(), [](const OpenServAtyRewardConfig* a, const OpenServAtyRewardConfig* b) {
+    return a->Day != b->Day ? a->Day < b->Day : a->ID < b->ID;
+  });
+  if (earliest != offers.end()) {
+    const OpenServAtyRewardConfig* cfg = *earliest;
     if (auto refusal = Pay(role, *cfg, nullptr)) return "openserv row " + std::to_string(cfg->ID) + ": " + *refusal;
     bought.push_back(cfg->ID);
     days.push_back(cfg->Day);

@@ -8,9 +8,11 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "tools/localserver/core/charge/charge_feature.h"
 #include "tools/localserver/core/items/item_store.h"
 #include "tools/localserver/core/activity/activity_role_test.h"
+#include "tools/localserver/testing/paying.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace openserv_test {
@@ -180,7 +183,8 @@ TEST_F(OpenServFeatureTest, AChargeOfferStaysOpenUntilAVerifiedPaymentBuysIt) {
   EXPECT_FALSE(open->isgetrwd());
 
   const nlohmann::json order = {{"accountId", std::to_string(client->LastCredentials()->accountId)}, {"serverId", "1"},
-                                {"playerId", std::to_string(role)}, {"productType", "701"}, {"productId", "8"}, {"extraParams", ""}};
+                                {"playerId", std::to_string(role)}, {"productType", "701"}, {"productId", "8"}, {"extraParams", ""},
+                                {"accessToken", client->LastCredentials()->accessToken}};
   const auto envelope = client->PostBackend("/api/v1/order", order);
   ASSERT_TRUE(envelope);
   ASSERT_EQ((*envelope)["code"], 0);
@@ -199,6 +203,42 @@ TEST_F(OpenServFeatureTest, AChargeOfferStaysOpenUntilAVerifiedPaymentBuysIt) {
   const auto again = client->PostBackend("/api/v1/order", order);
   ASSERT_TRUE(again);
   EXPECT_NE((*again)["code"], 0) << "no order for an offer bought already";
+}
+
+// The shipped rows and one more day-1 offer of the same seven-day charge row: 50 diamonds.
+void TwoOffersOfRow8(LocalServerOptions& o) {
+  LocalServerHarness::UseConstants(o, {});
+  const auto path = o.contentFolder / "tables" / "reward" / "openservatyreward.txt";
+  std::stringstream text;
+  text << std::ifstream(path).rdbuf();
+  if (text.str().find("\n9\t") == std::string::npos) {
+    std::ofstream(path, std::ios::app) << "9\t1\teOSAT_BuyItemByRMB\t8\t12\t0\tMore diamonds\tMore diamonds\t13\t0\t50\t0\t0\n";
+  }
+}
+
+class OpenServTwoOffersTest : public ActivityRoleTest {
+ protected:
+  OpenServTwoOffersTest() : ActivityRoleTest("device-otto", "Otto", TwoOffersOfRow8) {}
+  bool Taken(std::uint64_t row) {
+    ServerDb& db = harness.Server().Db();
+    auto lock = db.Lock();
+    ServerDb::Stmt s(db, "SELECT taken FROM openserv_rows WHERE role = ? AND id = ?");
+    s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(row));
+    return s.Step() && s.Int(0) != 0;
+  }
+};
+
+TEST_F(OpenServTwoOffersTest, OnePaymentBuysOneOfferTheEarliestOpen) {
+  const std::uint64_t account = client->LastCredentials()->accountId;
+  const std::uint64_t diamonds = Held(kDiamond);
+  ASSERT_TRUE(PayOrder(harness, *client, account, role, 701, 8));
+  EXPECT_TRUE(Taken(8));
+  EXPECT_FALSE(Taken(9)) << "the second offer waits for a payment of its own";
+  EXPECT_EQ(Held(kDiamond), diamonds + 120);
+  ASSERT_TRUE(PayOrder(harness, *client, account, role, 701, 8));
+  EXPECT_TRUE(Taken(9));
+  EXPECT_EQ(Held(kDiamond), diamonds + 170);
+  EXPECT_FALSE(FileOrder(*client, account, role, 701, 8)) << "no offer left open";
 }
 
 }  // namespace openserv_test
