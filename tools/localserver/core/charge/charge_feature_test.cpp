@@ -234,10 +234,10 @@ TEST_F(ChargeFeatureTest, ARowSoldOnceTakesOneOpenOrderAndIsCreditedOnce) {
   harness.Server().Clock().Shift(ServerCharge::kOpenOrderSeconds + 1);
   const auto second = Order(OrderParams(account, role, 203, ServerCharge::kForeverCardRow));
   ASSERT_TRUE(second);
-  ASSERT_EQ(Post(ServerCharge::kConfirmPath, *first)->status, 200);
+  ASSERT_EQ(Confirm(*first)->status, 200);
   const std::uint64_t diamonds = Diamonds();
   const std::int64_t ledger = Count("SELECT COUNT(*) FROM pay_ledger");
-  EXPECT_NE(Post(ServerCharge::kConfirmPath, *second)->status, 200) << "the card is held: the payment buys nothing";
+  EXPECT_NE(Confirm(*second)->status, 200) << "the card is held: the payment buys nothing";
   EXPECT_EQ(Diamonds(), diamonds);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM pay_ledger"), ledger);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM charge_orders WHERE state = 'credited'"), 1);
@@ -337,7 +337,7 @@ TEST_F(ChargeTierTest, ATotalLandingExactlyOnATierAfterSeveralPaymentsReachesIt)
     const auto order = Order(OrderParams(account, role, kChargePoint60, kChargeRow60));
     ASSERT_TRUE(order);
     client->Forget();
-    ASSERT_EQ(Post(ServerCharge::kConfirmPath, *order)->status, 200);
+    ASSERT_EQ(Confirm(*order)->status, 200);
     const auto vip = client->WaitFor<pb::MsgVipInfoSync>(MSG_VIP_INFO_SYNC);
     ASSERT_TRUE(vip);
     EXPECT_FLOAT_EQ(vip->totalpaynumber(), static_cast<float>(0.99 * n));
