@@ -3218,7 +3218,13 @@ TEST_F(QuickStartTest, AWonBattlesExperienceAndGoldAreStoredAndShownInTheNextSes
   server->Game().DropGateConnections();
   for (int i = 0; i < 3000 && made() == before; ++i) Frame();
   ASSERT_GT(made(), before) << Joined(road);
-  for (int i = 0; i < 600 && PetMgr::Instance().GetTeamPetInfoByPetId(won->petaddexpinfo(0).petid()) == nullptr; ++i) Frame();
+  // Until the new entry's team and its entry gift have come in.
+  const std::uint64_t goldWithGift = goldAfter + server->Options().entryGiftGold;
+  for (int i = 0; i < 600 && (PetMgr::Instance().GetTeamPetInfoByPetId(won->petaddexpinfo(0).petid()) == nullptr ||
+                              CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold) != goldWithGift);
+       ++i) {
+    Frame();
+  }
   const PetInfoPtr lead = PetMgr::Instance().GetTeamPetInfoByPetId(won->petaddexpinfo(0).petid());
   ASSERT_NE(lead, nullptr);
   EXPECT_EQ(lead->level(), change.tolv());
@@ -3494,7 +3500,7 @@ TEST_F(QuickStartTest, ASkillPastTheFourthSlotIsPlacedOnTheLearningScreenAndKept
   ASSERT_TRUE(engine::UIDriver::Click("UI Root/MessageBoxUI/YesButton"));
   for (int i = 0; i < 600 && pets.GetTeamPetInfo(1)->skillinfo(1).skillid() != 1010u; ++i) Frame();
   EXPECT_EQ(pets.GetTeamPetInfo(1)->skillinfo(1).skillid(), 1010u);
-  for (int i = 0; i < 600 && learn->IsVisible(); ++i) Frame();
+  for (int i = 0; i < 600 && (learn->IsVisible() || !Contains(road, "close LearnSkillUI")); ++i) Frame();
   EXPECT_FALSE(learn->IsVisible());
   EXPECT_TRUE(Contains(road, "close LearnSkillUI")) << Joined(road);
   // The battles left the lead hurt; the next session's potion step wants a team at full health,
