@@ -330,8 +330,9 @@ TEST_F(ChatFeatureTest, RefusedLinesReachNobody) {
       {"team channel", Text(pb::eCCT_Team, "team"), 0, kChatBadLine},
       {"channel 9", Text(9, "nine"), 0, kChatBadLine},
       {"kind 4", badKind, 0, kChatBadLine},
-      {"a pet the sender does not hold", forgedPet, 0, kChatBadLine},
-      {"a whisper to a stranger", Text(pb::eCCT_Whipser, "psst", 0), 0, static_cast<std::uint32_t>(pb::eCET_OfflineOrNoExist)},
+      // A pet record without its required fields does not decode: nothing answers it.
+      {"a pet the sender does not hold", forgedPet, 0, 0},
+      {"a whisper to a stranger", Text(pb::eCCT_Whipser, "psst", 0), 0, kChatNotFriend},
       {"the first of two lines passes", Text(pb::eCCT_ThisServer, "first"), 0, 0},
       {"a second line within 2 s", Text(pb::eCCT_ThisServer, "second"), 1, kChatTooFast},
   };

@@ -42,6 +42,7 @@ class ArenaTest : public ::testing::Test {
  protected:
   ArenaTest()
       : harness([](LocalServerOptions& o) {
+          o.openFunctions = {17};
           o.entryGiftGold = 0;
           o.secondTimer = false;
         }) {}

@@ -80,7 +80,7 @@ class DuelFeatureTest : public ::testing::Test {
   }
 
   // Two team pets a role, for the duels and the wild battle that keep roles busy.
-  LocalServerHarness harness{[](LocalServerOptions& o) { o.openFunctions = {30}; o.demoPets = {{4, 5}, {1, 5}}; }};
+  LocalServerHarness harness{[](LocalServerOptions& o) { o.openFunctions = {30, 7}; o.demoPets = {{4, 5}, {1, 5}}; }};
 };
 
 TEST_F(DuelFeatureTest, AnInvitationIsRefusedWithTheCodeOfWhatStandsInItsWay) {

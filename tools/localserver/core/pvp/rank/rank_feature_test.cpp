@@ -33,6 +33,7 @@ class RankFeatureTest : public ::testing::Test {
  protected:
   RankFeatureTest()
       : harness([](LocalServerOptions& o) {
+          o.openFunctions = {19};
           o.secondTimer = false;
           o.demoItems = {{kSureBall, 5}};
         }) {}
