@@ -198,6 +198,8 @@ std::optional<std::string> DirSceneSource::LoadSceneData(std::string_view sceneN
   return text.str();
 }
 
+bool DirSceneSource::HasScene(std::string_view sceneName) { return files_.contains(ToLowerName(sceneName)); }
+
 std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(std::string sceneName, LoadSceneMode mode) {
   auto op = std::make_shared<LoadOperation>(std::move(sceneName), mode);
   State().pending.push_back(op);
@@ -222,6 +224,11 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadUnusedAssets() {
 }
 
 void SceneManager::SetSceneSource(std::shared_ptr<ISceneSource> source) { State().source = std::move(source); }
+
+bool SceneManager::HasScene(std::string_view sceneName) {
+  const std::shared_ptr<ISceneSource>& source = State().source;
+  return source != nullptr && source->HasScene(sceneName);
+}
 
 std::optional<Scene> SceneManager::GetSceneByName(std::string_view sceneName) {
   const SceneRecord* record = FindLoaded(sceneName);

@@ -39,6 +39,8 @@ class ISceneSource {
  public:
   virtual ~ISceneSource() = default;
   virtual std::optional<std::string> LoadSceneData(std::string_view sceneName) = 0;
+  // Whether the source holds the scene; a source that cannot tell without reading reads it.
+  virtual bool HasScene(std::string_view sceneName) { return LoadSceneData(sceneName).has_value(); }
 };
 
 // Scene files "<root>/**/<Name>.scene", looked up by name in lower case. Only files found when
@@ -47,6 +49,7 @@ class DirSceneSource : public ISceneSource {
  public:
   explicit DirSceneSource(const std::filesystem::path& root);
   std::optional<std::string> LoadSceneData(std::string_view sceneName) override;
+  bool HasScene(std::string_view sceneName) override;
   std::size_t FileCount() const { return files_.size(); }
 
  private:
@@ -82,6 +85,8 @@ class SceneManager {
   static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
 
   static void SetSceneSource(std::shared_ptr<ISceneSource> source);
+  // Whether the installed source holds the scene (false without a source).
+  static bool HasScene(std::string_view sceneName);
   static std::optional<Scene> GetSceneByName(std::string_view sceneName);
   // The scene new roots join (the boot scene until a load makes another one active).
   static Scene GetActiveScene();

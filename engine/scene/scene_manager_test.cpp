@@ -6,6 +6,7 @@
 #include <fstream>
 #include <unistd.h>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,14 @@ TEST(DirSceneSourceTest, ServesSceneFilesByNameInAnyCase) {
   EXPECT_EQ(dir.LoadSceneData("login"), std::optional<std::string>(R"({"roots": []})"));
   EXPECT_FALSE(dir.LoadSceneData("../main/Login"));
   EXPECT_FALSE(dir.LoadSceneData("notes"));
+  EXPECT_TRUE(dir.HasScene("LOGIN"));
+  EXPECT_FALSE(dir.HasScene("notes"));
+  SceneManager::SetSceneSource(nullptr);
+  EXPECT_FALSE(SceneManager::HasScene("Login"));
+  SceneManager::SetSceneSource(std::make_shared<DirSceneSource>(root));
+  EXPECT_TRUE(SceneManager::HasScene("Login"));
+  EXPECT_FALSE(SceneManager::HasScene("Fight"));
+  SceneManager::SetSceneSource(nullptr);
   std::filesystem::remove_all(root);
 }
 

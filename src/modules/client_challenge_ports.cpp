@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "activity/daily/double_drop_mgr.h"
@@ -9,7 +10,10 @@
 #include "config/tables/achievement_config.h"
 #include "config/tables/scene_config.h"
 #include "config/tools/msg_cfg_tool.h"
+#include "core/loop/singleton.h"
+#include "engine/script/script_domain.h"
 #include "guild/script/consortia_scripts.h"
+#include "hotfix/loader/hot_fixed_il_ab_mgr.h"
 #include "mainui/approach/approach_ports.h"
 #include "mainui/main_ui_ports.h"
 #include "mainui/reward/reward_event_handler.h"
@@ -67,8 +71,10 @@ const char* NativeScreen(std::int32_t funcTokenType) {
 
 }  // namespace
 
-void OpenUIByFunctionTokenType(std::int32_t funcTokenType) {
-  if (FixManagerScript::Instance().OpenUIByFunctionTokenType(funcTokenType)) return;
+namespace {
+
+// The client's own map of function screens, the one road: the script's FixManager forwards here.
+void OpenFunctionScreen(std::int32_t funcTokenType) {
   // The hunting zone opens on the day information it asks for, not at once.
   if (static_cast<eFunctionTokenType>(funcTokenType) == eFunctionTokenType::eFTT_Hunter && UIMgr::Instance().GetUI("HuntingZoneUI") != nullptr) {
     HuntingZoneUI::ShowUI();
@@ -88,7 +94,27 @@ void OpenUIByFunctionTokenType(std::int32_t funcTokenType) {
   ui->SetVisible(true, false);
 }
 
+// Made by the first install; a test's reset of every singleton lets the next one install again.
+struct FunctionScreenNativeInstalled : Singleton<FunctionScreenNativeInstalled> {};
+
+}  // namespace
+
+void OpenUIByFunctionTokenType(std::int32_t funcTokenType) {
+  if (FixManagerScript::Instance().OpenUIByFunctionTokenType(funcTokenType)) return;
+  OpenFunctionScreen(funcTokenType);
+}
+
 void InstallChallengePorts() {
+  if (!FunctionScreenNativeInstalled::HasInstance()) {
+    (void)FunctionScreenNativeInstalled::Instance();
+    HotFixedILABMgr::Instance().onAppDomainCreateAction.Add([](engine::script::ScriptDomain& d) {
+      d.RegisterNative("guild", "OpenFunctionScreen", [](std::span<const engine::script::Value> args) -> engine::script::Value {
+        if (args.size() != 1) throw engine::script::ScriptError("client.guild.OpenFunctionScreen takes 1 argument");
+        OpenFunctionScreen(engine::script::FromValue<std::int32_t>(args[0]));
+        return engine::script::Value();
+      });
+    });
+  }
   UIDialogHooks& dialogs = UIDialogHooks::Instance();
   if (!dialogs.gymPassedTime) dialogs.gymPassedTime = [] { return GymMgr::Instance().GetPassedTime(); };
   ScenePetHosts& scenePets = ScenePetHosts::Instance();

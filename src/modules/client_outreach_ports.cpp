@@ -1,5 +1,8 @@
 #include "modules/client_outreach_ports.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,10 +30,15 @@ void InstallOutreachPorts() {
       if (RedeemCodeUI* ui = RedeemCodeUI::Instance()) ui->SetVisible(true, false);
     };
   }
-  // A second call finds the type registered and keeps the first factory.
-  ActivityModuleTable::Instance().Register(eActivityType::eATT_InviteFriend, [](engine::GameObject* container) -> std::unique_ptr<IActivityUIModule> {
-    return std::make_unique<ActivityInviteFriendUIModule>(container);
-  });
+  // The panel table outlives a client restart within one process: a second install keeps the
+  // first factory and says nothing.
+  ActivityModuleTable& panels = ActivityModuleTable::Instance();
+  const std::vector<ActivityModuleTable::Row> rows = panels.Rows();
+  if (std::none_of(rows.begin(), rows.end(), [](const ActivityModuleTable::Row& r) { return r.type == eActivityType::eATT_InviteFriend; })) {
+    panels.Register(eActivityType::eATT_InviteFriend, [](engine::GameObject* container) -> std::unique_ptr<IActivityUIModule> {
+      return std::make_unique<ActivityInviteFriendUIModule>(container);
+    });
+  }
   ChatModuleHosts& chat = ChatModuleHosts::Instance();
   if (!chat.getPlayerInviteCode) chat.getPlayerInviteCode = [] { return InviteRewardMgr::Instance().GetPlayerInviteCode(); };
   RewardEventRoutes& routes = RewardEventRoutes::Instance();

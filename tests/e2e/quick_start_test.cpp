@@ -116,6 +116,7 @@
 #include "proto/bike.pb.h"
 #include "world/walk/walk_mgr.h"
 #include "tools/bundle-pack/core/previous_pack.h"
+#include "tests/e2e/run_log_check.h"
 #include "proto/proxy_player.pb.h"
 #include "proto/walk.pb.h"
 #include "tools/localserver/core/local_server.h"
@@ -2476,6 +2477,8 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
   kit.clockSource = [frames, start] { return static_cast<std::uint32_t>(start + frames->load() / 60); };
   server = std::make_unique<LocalServer>(kit);
   server->Start();
+  // Both sides' lines of every run, for the check of what a good run may log.
+  run_log::Recorder logged;
   std::vector<std::string> names;
   std::string inviteCode;
   for (int run = 1; run <= 4; ++run) {
@@ -2823,6 +2826,11 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     *frames += 3600 * 60;
   }
   EXPECT_EQ(names, (std::vector<std::string>{"Wanderer", "Wanderer2"}));
+  // No error on either side, no client warning, and no server warning but the refusals the play
+  // files provoke on purpose.
+  const std::vector<std::string> unexpected =
+      run_log::Unexpected(logged.Lines(), run_log::ReadAllowed(SourceDir() / "tests/e2e/quick_start_allowed_lines.txt"));
+  EXPECT_TRUE(unexpected.empty()) << unexpected.size() << " lines a good run does not log:\n" << Joined(unexpected);
 }
 
 // The battle play file: the walk through the route's grass meets a wild pet, one skill is chosen

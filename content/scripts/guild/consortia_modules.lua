@@ -158,6 +158,20 @@ Chat.Instance = hot.new("Hot.ConsortiaChatModule")
 local Tool = hot.class("Hot.ConsortiaTool", {})
 function Tool.EnterConsorita() client.guild.OpenScreen("ConsortiaUI", true) end
 function Tool.GetDutyString(duty) return client.guild.Msg("Consortia_Duty_" .. tostring(duty)) end
+-- The guild badges of the guild icon atlas, "ConsortiaBadge_1" on; a badge the atlas lacks shows
+-- the first, so a guild row never shows an empty frame.
+Tool.BadgeCount = 6
+function Tool.SetDadgeIcon(sprite, badge)
+  if badge < 1 or badge > Tool.BadgeCount then badge = 1 end
+  client.guild.SetBadge(sprite, "ConsortiaBadge_" .. tostring(badge))
+end
+-- The honour the client knows of the guild: the pushed points for the player's own guild, none
+-- for another (the ranking rows carry no honour).
+function Tool.GetConsortiaHonor(info)
+  local mgr = require("guild/consortia_mgr")
+  if info ~= nil and mgr:IsJoinedConsortia() and info.consortiaId == mgr:GetConsortiaId() then return mgr:GetHonorPoint() end
+  return 0
+end
 
 hot.enum("Hot.eConsortiaTabType", { "Info", "Members", "Applications", "List", "Chat", "Settings", "Donation", "Science",
                                      "RedPacket", "Store" })

@@ -17,9 +17,12 @@
 #include "core/services/co_delegator.h"
 #include "core/services/local_save.h"
 #include "core/services/login_events.h"
+#include "config/tools/msg_cfg_tool.h"
 #include "engine/log/log.h"
+#include "engine/scene/scene_manager.h"
 #include "net/manager/net_mgr.h"
 #include "net/parse_or_log.h"
+#include "ui/dialog/ui_dialog_hooks.h"
 #include "world/player/player_mgr.h"
 #include "world/walk/walk_mgr.h"
 
@@ -137,8 +140,18 @@ void FightMgr::OnFightBegin(NetMsgData _bytes) {
   auto msg = ParseOrLog<pb::FightBegin>(_bytes, "battle", "begin");
   if (!msg) return;
   ReleaseFightRoom();
+  auto room = std::make_unique<FightRoom>(*msg);
+  // A battle ground this build does not hold would stage the battle on nothing: the start is
+  // refused before anything leaves the world, so the role stays where it stands.
+  const std::string scene = FightTool::GetBattleSceneName(room.get());
+  if (!engine::SceneManager::HasScene(scene)) {
+    ELOG_ERROR("battle: the battle scene {} is not in this build; the battle of room type {} is not started", scene, msg->roomtype());
+    room->Release();
+    UIDialogHooks::Instance().ShowHint(MsgCfgTool::GetMessage("FightMgr_NoScene"));
+    return;
+  }
   msgBegin = *msg;
-  fightRoom = std::make_unique<FightRoom>(msgBegin);
+  fightRoom = std::move(room);
   msgFightFinished.reset();
   selectTargetPetIndex = 1;
   isEnterScene = true;

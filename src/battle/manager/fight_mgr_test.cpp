@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/command/fight_pvp_module.h"
@@ -15,9 +19,12 @@
 #include "core/services/co_delegator.h"
 #include "core/services/local_save.h"
 #include "engine/core/game_object.h"
+#include "engine/log/log.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/time/frame_driver.h"
 #include "engine/time/clock.h"
 #include "net/protocol_tools.h"
+#include "ui/dialog/ui_dialog_hooks.h"
 
 namespace {
 
@@ -72,6 +79,16 @@ pb::FightCommandResultSync Hit(std::int32_t hp) {
 
 constexpr std::uint64_t kSelf = 0;
 
+// Every battle ground but the ones named missing.
+class AllButScenes : public engine::ISceneSource {
+ public:
+  std::optional<std::string> LoadSceneData(std::string_view name) override {
+    if (missing.contains(std::string(name))) return std::nullopt;
+    return std::string(R"({"roots": []})");
+  }
+  std::set<std::string> missing;
+};
+
 class Objection : public ICheckCanFight {
  public:
   bool IsCanFight() override {
@@ -86,6 +103,8 @@ class FightMgrTest : public FightTest {
  protected:
   void SetUp() override {
     FightTest::SetUp();
+    engine::SceneManager::SetSceneSource(scenes);
+    UIDialogHooks::Instance().showHint = [this](const std::string& text) { hints.push_back(text); };
     engine::GameObject::Create("CoDelegator")->AddComponent<CoDelegator>();
     engine::FrameDriver::Instance().update.Add([] { FightMgr::Instance().Run(); });
     FightMgr& m = FightMgr::Instance();
@@ -101,6 +120,8 @@ class FightMgrTest : public FightTest {
   }
   void TearDown() override {
     FightMgr::Instance().ReleaseFightRoom();
+    UIDialogHooks::Instance().showHint = nullptr;
+    engine::SceneManager::SetSceneSource(nullptr);
     FightTest::TearDown();
   }
   // A room made from the begin message; the stage switch it asks for is not part of these tests.
@@ -123,6 +144,8 @@ class FightMgrTest : public FightTest {
 
   pb::FightBegin begin;
   std::vector<std::string> events;
+  std::vector<std::string> hints;
+  std::shared_ptr<AllButScenes> scenes = std::make_shared<AllButScenes>();
 };
 
 TEST_F(FightMgrTest, AStateBeforeTheRoomIsReadyWaitsForTheOpeningAndTheStartChanges) {
@@ -246,6 +269,31 @@ TEST_F(FightMgrTest, APvpBattlePlaysAtSpeedTwoWithoutWipingTheStoredChoice) {
   EXPECT_EQ(LocalSave::GetInt(FightMgr::kSpeedKey, 1), 3);
   m.OnFightBegin(Bytes(begin));
   EXPECT_EQ(m.GetPlaySpeed(), 3);
+}
+
+TEST_F(FightMgrTest, ABattleWhoseGroundIsMissingIsNotStartedAndTheRoleStaysInTheWorld) {
+  scenes->missing = {"JingJiChangZhanDou_01"};
+  FightMgr& m = FightMgr::Instance();
+  int started = 0;
+  m.OnGetStartFightMsg.Add([&started] { ++started; });
+  pb::FightBegin arena = begin;
+  arena.set_roomtype(3);
+  engine::log::Capture log;
+  m.OnFightBegin(Bytes(arena));
+  Steps(5);
+  EXPECT_EQ(m.GetFightRoom(), nullptr);
+  EXPECT_EQ(started, 0);
+  EXPECT_TRUE(m.IsCanWalk());
+  EXPECT_NE(StageMgr::Instance().GetCurrentGameStage(), eGS_Fight);
+  EXPECT_FALSE(StageMgr::Instance().IsInSwitchStage());
+  EXPECT_TRUE(log.Contains("the battle scene JingJiChangZhanDou_01 is not in this build")) << log.Lines().size();
+  EXPECT_EQ(hints.size(), 1u);
+  // With the ground there the same begin starts the battle.
+  scenes->missing.clear();
+  m.OnFightBegin(Bytes(arena));
+  ASSERT_NE(m.GetFightRoom(), nullptr);
+  EXPECT_EQ(started, 1);
+  EXPECT_EQ(hints.size(), 1u);
 }
 
 TEST_F(FightMgrTest, AnObjectingFightCheckHoldsTheBattleStageFrameAfterFrame) {

@@ -18,12 +18,16 @@
 #include "hotfix/loader/hot_fixed_il_ab_mgr.h"
 #include "net/manager/net_mgr.h"
 #include "ui/dialog/ui_dialog_hooks.h"
+#include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/ui_mgr.h"
 
 namespace es = engine::script;
 using es::Value;
 
 namespace {
+
+// The guild icon atlas, which holds the guild badges.
+constexpr const char* kBadgeAtlas = "Consortia2Atlas";
 
 const ConsortiaDutyConfig* DutyRow(std::uint32_t duty) {
   ConsortiaDutyConfigMgr& mgr = ConsortiaDutyConfigMgr::Instance();
@@ -106,6 +110,14 @@ void ConsortiaHost::Register(es::ScriptDomain& domain) {
   domain.RegisterNative("guild", "Msg", [](std::span<const Value> args) -> Value {
     Need(args, 1, "Msg");
     return Value(MsgCfgTool::GetMsgByMsgId(es::FromValue<std::string>(args[0])));
+  });
+  // A guild badge: the sprite shows the named picture of the guild icon atlas.
+  domain.RegisterNative("guild", "SetBadge", [](std::span<const Value> args) -> Value {
+    Need(args, 2, "SetBadge");
+    if (args[0].IsNil()) return Value();
+    UILogicToolMgr::Instance().SetSpriteWithAtlasName(es::FromValue<engine::UISprite*>(args[0]), kBadgeAtlas,
+                                                      es::FromValue<std::string>(args[1]));
+    return Value();
   });
   domain.RegisterNative("guild", "Log", [](std::span<const Value> args) -> Value {
     Need(args, 1, "Log");

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/path/asset_bundles_utility.h"
@@ -118,6 +120,13 @@ class GuildScriptTest : public HotfixTest {
     NetMgr::Instance().Init();
     ConsortiaHost::Install();
     HotFixedILABMgr::Instance().InstallAdaptors();
+    // The client's map of function screens, as the assembled client offers it to the script.
+    HotFixedILABMgr::Instance().onAppDomainCreateAction.Add([this](es::ScriptDomain& d) {
+      d.RegisterNative("guild", "OpenFunctionScreen", [this](std::span<const es::Value> args) -> es::Value {
+        opened.push_back(es::FromValue<std::int32_t>(args[0]));
+        return es::Value();
+      });
+    });
     Write(root / "package" / std::string(HotFixNames::SCRIPT_FOLDER) / std::string(HotFixNames::ASSEMBLY_FILE),
           ScriptAssemblyPacker::Encipher(ScriptAssemblyPacker::PackFolder(testsupport::SourceDir().string() + "/content/scripts")));
     HotFixedILABMgr::Instance().OnCheckLoginVersionAction(LoginVersionError::None, "");
@@ -176,7 +185,41 @@ class GuildScriptTest : public HotfixTest {
   }
 
   std::vector<std::string> hints;
+  std::vector<std::int32_t> opened;
 };
+
+TEST_F(GuildScriptTest, ABadgeShowsItsPictureOfTheGuildIconAtlasAndAnUnknownOneTheFirst) {
+  engine::GameObject* go = engine::GameObject::Create("Badge");
+  auto* sprite = go->AddComponent<engine::UISprite>();
+  const std::pair<std::int32_t, std::string> cases[] = {{3, "ConsortiaBadge_3"}, {6, "ConsortiaBadge_6"}, {0, "ConsortiaBadge_1"},
+                                                        {7, "ConsortiaBadge_1"}, {-2, "ConsortiaBadge_1"}};
+  for (const auto& [badge, picture] : cases) {
+    SCOPED_TRACE(badge);
+    sprite->spriteName.clear();
+    EXPECT_TRUE(ConsortiaToolScript::SetDadgeIcon(sprite, badge));
+    EXPECT_EQ(sprite->spriteName, picture);
+    EXPECT_TRUE(sprite->atlasName.starts_with("Consortia2Atlas")) << sprite->atlasName;
+    EXPECT_TRUE(sprite->isValid());
+  }
+  // A row without its sprite is left alone.
+  EXPECT_TRUE(ConsortiaToolScript::SetDadgeIcon(nullptr, 2));
+}
+
+TEST_F(GuildScriptTest, TheBossRowsGiveEachBossItsRoundsAndNoRowForAnotherId) {
+  ConsortiaBossConfigMgrScript& bosses = ConsortiaBossConfigMgrScript::Instance();
+  EXPECT_EQ(bosses.GetCombatRound(1), 10);
+  EXPECT_EQ(bosses.GetCombatRound(3), 15);
+  EXPECT_FALSE(bosses.GetCombatRound(0).has_value());
+  EXPECT_FALSE(bosses.GetCombatRound(4).has_value());
+}
+
+TEST_F(GuildScriptTest, TheFixManagerHandsEveryFunctionToTheClientsScreenMap) {
+  ScriptSingleton::ResetMisses();
+  EXPECT_TRUE(FixManagerScript::Instance().OpenUIByFunctionTokenType(57));
+  EXPECT_TRUE(FixManagerScript::Instance().OpenUIByFunctionTokenType(12));
+  EXPECT_EQ(opened, (std::vector<std::int32_t>{57, 12}));
+  EXPECT_EQ(ScriptSingleton::LoggedMisses(), 0u);
+}
 
 TEST_F(GuildScriptTest, StandingMembersAndOfficesFollowThePushes) {
   ConsortiaMgrScript& mgr = ConsortiaMgrScript::Instance();

@@ -13,6 +13,7 @@
 #include "proto/guild_economy.pb.h"
 #include "proto/guild_gym.pb.h"
 #include "proto/guild_pvp.pb.h"
+#include "proto/hunting.pb.h"
 #include "proto/level_reward.pb.h"
 #include "proto/luck_wheel.pb.h"
 #include "proto/night_pvp.pb.h"
@@ -43,6 +44,8 @@ const std::vector<const google::protobuf::FileDescriptor*>& ScriptRecordTypes::F
       pb::MsgLuckyCatSyncToGameServer::descriptor()->file(),
       pb::MsgTreasureBaseInfoSync::descriptor()->file(),
       pb::MsgConsortiaPlayerBaseSync::descriptor()->file(),
+      // The legendary-come records (with the rank entry they carry).
+      pb::MsgLendaryComeInfoSync::descriptor()->file(),
       pb::MsgNightPvpInfoSync::descriptor()->file(),
       pb::MsgForestInfoSync::descriptor()->file(),
       pb::MsgDetectiveQuestSync::descriptor()->file(),

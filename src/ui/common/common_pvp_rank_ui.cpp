@@ -117,6 +117,16 @@ void CommonPvpRankItemWidget::Refresh(const pb::MsgConsortiaGymMemberPoint& _poi
   SetVisible(true);
 }
 
+void CommonPvpRankItemWidget::Refresh(const pb::MsgRankItem& _item) {
+  refreshCommon(_item.rankindex(), _item.playerhead(), PlayerText::ForLabel(_item.playername(), PlayerText::kRoleNameBytes));
+  SetActive(serverLabel.Get(), true);
+  SetText(serverLabel.Get(), StringFormat(MsgCfgTool::GetMsgByMsgId("PlayerChangeLvUI_LevelFormat"), _item.playerlv()));
+  SetText(pointLabel.Get(), std::to_string(_item.valuenumber()));
+  SetActive(signSprite.Get(), false);
+  SetActive(checkFormationButton.Get(), false);
+  SetVisible(true);
+}
+
 void CommonPvpRankItemWidget::bindFormation(std::vector<pb::MsgPetInfo> _pets) {
   engine::UIButton* button = checkFormationButton.Get();
   if (button == nullptr) return;
@@ -382,6 +392,24 @@ void RegisterCommonPvpRankNatives(engine::script::ScriptDomain& domain) {
     row->Refresh(es::FromValue<pb::MsgConsortiaGymMemberPoint>(args[2]), es::FromValue<pb::MsgConsortiaMemberItemInfo>(args[3]),
                  es::FromValue<std::uint32_t>(args[4]));
     return Value(true);
+  });
+  // The legendary damage list's rows: one ranked entry at a place; and the player's own row,
+  // redrawn when the ranking comes while the screen is open.
+  domain.RegisterNative("guild", "DamageRankRow", [](std::span<const Value> args) -> Value {
+    if (args.size() != 3) throw es::ScriptError("client.guild.DamageRankRow takes 3 arguments");
+    auto* ui = es::FromValue<CommonPvpRankUI*>(args[0]);
+    if (ui == nullptr) return Value(false);
+    CommonPvpRankItemWidget* row = ui->GetWidget(es::FromValue<std::int32_t>(args[1]));
+    if (row == nullptr) return Value(false);
+    row->Refresh(es::FromValue<pb::MsgRankItem>(args[2]));
+    return Value(true);
+  });
+  domain.RegisterNative("guild", "LendaryOwnRow", [](std::span<const Value> args) -> Value {
+    if (args.size() != 1) throw es::ScriptError("client.guild.LendaryOwnRow takes 1 argument");
+    auto* ui = es::FromValue<CommonPvpRankUI*>(args[0]);
+    if (ui == nullptr || ui->GetCurrentType() != cCrossFightType::eCFT_LendaryCome) return Value();
+    if (CommonPvpSelfRankContanier* own = ui->GetSelfRankContainer(1)) own->RefreshLendaryCome();
+    return Value();
   });
   domain.RegisterNative("guild", "ShowGymRank", [](std::span<const Value> args) -> Value {
     if (!args.empty()) throw es::ScriptError("client.guild.ShowGymRank takes no arguments");

@@ -20,6 +20,7 @@
 #include "proto/guild_gym.pb.h"
 #include "proto/pet.pb.h"
 #include "proto/pvp_league.pb.h"
+#include "proto/rank.pb.h"
 #include "hotfix/adaptor/feature_interfaces/i_common_pvp_rank_ui_handler.h"
 #include "ui/base_ui.h"
 
@@ -61,6 +62,9 @@ class CommonPvpRankItemWidget {
   // A guild gym standing: the member's head, name (plain text) and level, the gym points; no
   // server and no line-up.
   void Refresh(const pb::MsgConsortiaGymMemberPoint& _point, const pb::MsgConsortiaMemberItemInfo& _member, std::uint32_t _rank);
+  // A legendary damage entry: the player's head, name (plain text) and level, the damage done; no
+  // server and no line-up.
+  void Refresh(const pb::MsgRankItem& _item);
 
   engine::GameObject* GetParentGO() const { return parentGO.Get(); }
   engine::UILabel* GetRankLabel() const { return rankLabel.Get(); }

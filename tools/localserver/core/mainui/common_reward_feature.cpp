@@ -1,5 +1,7 @@
 #include "tools/localserver/core/mainui/common_reward_feature.h"
 
+#include <optional>
+
 #include "config/framework/reward_item.h"
 #include "config/tables/store_config.h"
 #include "engine/log/log.h"
@@ -42,6 +44,13 @@ void SendCommonReward(Session& session, std::uint32_t showType, const std::vecto
         }
         break;
       default:
+        // Every other currency (arena points and the rest) is a currency entry as gold is.
+        if (const std::optional<eCurrencyType> currency = CurrencyOfReward(r.rwdType)) {
+          pb::MsgCurrencyNumberInfo& c = *sync.add_currencyinfo();
+          c.set_currency(static_cast<std::uint32_t>(*currency));
+          c.set_cynumber(r.number);
+          break;
+        }
         ELOG_WARN("localserver: common reward of kind {} has no field; left out", static_cast<int>(r.rwdType));
     }
   }

@@ -68,7 +68,7 @@ class DailyFeatureTest : public ActivityRoleTest {
 TEST_F(DailyFeatureTest, EntryPushesEveryTaskAtNothingAndTheActiveness) {
   const auto tasks = Last<pb::DailyTaskSync>(MSG_DAILY_INFO_SYNC);
   ASSERT_TRUE(tasks);
-  EXPECT_EQ(tasks->dailyinfo_size(), 4);
+  EXPECT_EQ(tasks->dailyinfo_size(), 7);
   for (const auto& t : tasks->dailyinfo()) {
     EXPECT_EQ(t.curparam1(), 0u) << t.usid();
     EXPECT_EQ(t.isgetreward(), 0u) << t.usid();

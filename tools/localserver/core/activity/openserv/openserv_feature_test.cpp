@@ -83,7 +83,7 @@ TEST_F(OpenServFeatureTest, EntryPushesTheTimeLeftEveryDayAndThePoints) {
   EXPECT_EQ(days->dayinfo(0).day(), 1u);
   EXPECT_EQ(days->dayinfo(0).atyrwdstate_size(), 6);
   EXPECT_EQ(days->dayinfo(1).atyrwdstate_size(), 2);
-  EXPECT_EQ(days->dayinfo(6).atyrwdstate_size(), 0);
+  EXPECT_EQ(days->dayinfo(6).atyrwdstate_size(), 3);
   const auto points = Last<pb::MsgOpenServPointRwdInfoSync>(MSG_OPENSERV_POINTRWD_INFO_SYNC);
   ASSERT_TRUE(points);
   EXPECT_EQ(points->totalpoint(), 0u);
