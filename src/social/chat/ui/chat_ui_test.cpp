@@ -576,6 +576,35 @@ TEST_F(ChatUITest, TheMiniBarShowsTheTwoNewestCandidatesWithTheirMarkers) {
   mini->Release();
 }
 
+// A pet line's colour codes come from the message table and take effect; what players wrote (the
+// sender's name, the line's text) prints as written. A text line stays without markup.
+TEST_F(ChatUITest, TheMiniBarReadsAPetLinesMarkupAndPrintsPlayerTextAsWritten) {
+  Messages(std::string(kMessages) + "ChatTool_2\t{0}[ffd200]{1}[-]\n");
+  ChatMiniUI* mini = ChatMiniUI::Instance();
+  ASSERT_NE(mini, nullptr);
+  mini->CheckLoadResource();
+  mini->Init();
+  mini->SetVisible(true, false);
+  Frames();
+  auto* label = EngineExtends::GetChildControl<engine::UILabel>(mini->GetParentGO(), "Container/Container/ChatWidget1/ChatLabel");
+  ASSERT_NE(label, nullptr);
+  pb::MsgTalkContent pet = Line(pb::eCCT_ThisServer, "pet", 3000, 2, "[b]look");
+  pet.set_chattalktype(pb::eCTT_Pet);
+  pet.mutable_msgpetinfo();
+  pet.mutable_srcplayerinfo()->set_playername("[ff0000]Bo");
+  Sync({pet});
+  EXPECT_TRUE(label->supportEncoding);
+  EXPECT_NE(label->text().find("[ffd200]"), std::string::npos) << label->text();
+  EXPECT_EQ(label->printedText(), "[ff0000]Bo: [b]look");
+  pb::MsgTalkContent text = Line(pb::eCCT_ThisServer, "text", 3001, 2, "[b]plain");
+  text.mutable_srcplayerinfo()->set_playername("[ff0000]Bo");
+  Sync({text});
+  EXPECT_FALSE(label->supportEncoding);
+  EXPECT_EQ(label->printedText(), "[ff0000]Bo: [b]plain");
+  mini->SetVisible(false, false);
+  mini->Release();
+}
+
 TEST_F(ChatUITest, TheTickIsThePartnerOfTheShownListAndAnOpeningsRefreshClearsIt) {
   Contacts({30, 31});
   Friends({31, 32});
