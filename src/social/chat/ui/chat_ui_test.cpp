@@ -180,6 +180,16 @@ class ChatUITest : public NetScreenFixture {
     c->set_number(n);
     Receive(MSG_CURRENCY_NUMBER_SYNC, sync);
   }
+  // The mini chat bar, built and shown.
+  ChatMiniUI* OpenMini() {
+    ChatMiniUI* mini = ChatMiniUI::Instance();
+    if (mini == nullptr) return nullptr;
+    mini->CheckLoadResource();
+    mini->Init();
+    mini->SetVisible(true, false);
+    Frames();
+    return mini;
+  }
   static void Sync(const std::vector<pb::MsgTalkContent>& lines) {
     pb::MsgTalkMsgSync sync;
     for (const auto& l : lines) *sync.add_msgcontents() = l;
@@ -519,12 +529,8 @@ TEST_F(ChatUITest, RowsSideWithTheSenderAndPrintPlayerTextAsWritten) {
 }
 
 TEST_F(ChatUITest, TheMiniBarShowsTheTwoNewestCandidatesWithTheirMarkers) {
-  ChatMiniUI* mini = ChatMiniUI::Instance();
+  ChatMiniUI* mini = OpenMini();
   ASSERT_NE(mini, nullptr);
-  mini->CheckLoadResource();
-  mini->Init();
-  mini->SetVisible(true, false);
-  Frames();
   auto slot = [&](int i, const std::string& path) {
     return EngineExtends::FindChildWithPath(mini->GetParentGO(), "Container/Container/ChatWidget" + std::to_string(i) + "/" + path, false);
   };
@@ -580,12 +586,8 @@ TEST_F(ChatUITest, TheMiniBarShowsTheTwoNewestCandidatesWithTheirMarkers) {
 // sender's name, the line's text) prints as written. A text line stays without markup.
 TEST_F(ChatUITest, TheMiniBarReadsAPetLinesMarkupAndPrintsPlayerTextAsWritten) {
   Messages(std::string(kMessages) + "ChatTool_2\t{0}[ffd200]{1}[-]\n");
-  ChatMiniUI* mini = ChatMiniUI::Instance();
+  ChatMiniUI* mini = OpenMini();
   ASSERT_NE(mini, nullptr);
-  mini->CheckLoadResource();
-  mini->Init();
-  mini->SetVisible(true, false);
-  Frames();
   auto* label = EngineExtends::GetChildControl<engine::UILabel>(mini->GetParentGO(), "Container/Container/ChatWidget1/ChatLabel");
   ASSERT_NE(label, nullptr);
   pb::MsgTalkContent pet = Line(pb::eCCT_ThisServer, "pet", 3000, 2, "[b]look");
