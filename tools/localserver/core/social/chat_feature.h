@@ -7,8 +7,8 @@
 // the channel's own rules (levels, the world channel's wait and its day's free lines, past them
 // diamonds taken in the same transaction as the count; a whisper only to an existing friend; a
 // guild line only in a guild). Each refusal is logged once and reaches nobody. Shares skip the
-// text rules: a pet share publishes the server's own record of a held pet, an item share needs an
-// item of the table. The last 50 lines per public channel (per guild for the guild channel) and
+// text rules: a pet share publishes the server's own record of a held pet, an item share an item of
+// the table the sender holds. The last 50 lines per public channel (per guild for the guild channel) and
 // per whisper pair stay in the database; a role entering the world gets them with its own
 // conversations, its world count and its ban. I/O thread only.
 #include <cstdint>
@@ -18,6 +18,7 @@
 
 class ServerCurrency;
 class ServerFriends;
+class ServerItems;
 class ServerPets;
 
 // Who hears a guild line: a role's guild and its members.
@@ -36,4 +37,4 @@ class ServerChat {
   virtual void SetGuildMembers(GuildChatMembers& members) = 0;
 };
 
-ServerChat& RegisterChatFeature(ServerContext& ctx, ServerFriends& friends, ServerPets& pets, ServerCurrency& currency);
+ServerChat& RegisterChatFeature(ServerContext& ctx, ServerFriends& friends, ServerPets& pets, ServerItems& items, ServerCurrency& currency);
