@@ -6,10 +6,12 @@
 
 #include <chrono>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/log/log.h"
 #include "engine/net/tcp_loopback_server.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
@@ -62,6 +64,18 @@ class NetScreenFixture : public DialogTest {
     }
     taken = frames.size();
     return fresh;
+  }
+
+  // A body that does not decode (a length-delimited field cut short), received for each type: its
+  // handler drops it with the warning given.
+  static void ExpectUnreadableLogged(std::initializer_list<std::pair<MsgTypes, const char*>> cases) {
+    const std::vector<std::uint8_t> unreadable{0x0a, 0x05, 0x01};
+    engine::log::Capture log;
+    for (const auto& [type, line] : cases) {
+      log.Clear();
+      NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(type, unreadable));
+      EXPECT_TRUE(log.Contains(line)) << type << ": " << line;
+    }
   }
 
   template <class T>

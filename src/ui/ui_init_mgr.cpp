@@ -23,7 +23,7 @@ const std::vector<std::string>& UIInitMgr::EnterGameUINames() {
       "FriendUI", "ProxyPlayerHeadUI", "MessageBoxUI", "MessageBox2UI", "NpcTalkUI", "FightHuntingUI",
       "HuntingZoneUI", "BuyGoldUI", "BuyPowerUI", "PlayerChangeLvUI", "ProxyPlayerPetUI", "ProxyPlayerNewInfoUI",
       "PvpLeagueMatchUI", "PvpLeagueMatchWaitingUI", "PvpLeagueRuleUI", "Share2UI", "CommonRuleUI", "PopupAttrUI",
-      "HuntingZoneCatchUI", "Activity2UI"};
+      "HuntingZoneCatchUI"};
   return names;
 }
 

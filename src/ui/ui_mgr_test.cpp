@@ -326,13 +326,14 @@ TEST_F(UIMgrTest, AStageSwitchHidesStackedScreensAndClosesAllOnLoginOrFight) {
 TEST_F(UIMgrTest, StartUpListsAndBundleNames) {
   UIInitMgr& init = UIInitMgr::Instance();
   EXPECT_EQ(init.GetPreLoadUIList().size(), 13u);
-  ASSERT_EQ(init.GetEnterGameLoadUIList().size(), 59u);
-  // The battle's result screens load on their first open, as the battle information screen does.
+  ASSERT_EQ(init.GetEnterGameLoadUIList().size(), 58u);
+  // The battle's result screens and the festival window load on their first open, as the battle
+  // information screen does.
   const std::vector<std::string>& names = UIInitMgr::EnterGameUINames();
   EXPECT_EQ(names.front(), "InvitePvpUI");
   EXPECT_EQ(names[14], "RewardFlyUI");
-  EXPECT_EQ(names.back(), "Activity2UI");
-  for (const char* late : {"FightResultUI", "FightFinishChangePetlvUI", "FightInfoUI"}) {
+  EXPECT_EQ(names.back(), "HuntingZoneCatchUI");
+  for (const char* late : {"FightResultUI", "FightFinishChangePetlvUI", "FightInfoUI", "Activity2UI"}) {
     EXPECT_EQ(std::find(names.begin(), names.end(), late), names.end()) << late;
   }
   EXPECT_TRUE(init.IsContainUIName("ui/noticeui"));

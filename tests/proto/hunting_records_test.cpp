@@ -21,6 +21,7 @@ TEST(HuntingRecordGolden, EncodesAsTabled) {
       {"exit request has no fields", [] { return Wire(pb::MsgHuntingFieldExitReq()); }, ""},
       {"one-key meet request has no fields", [] { return Wire(pb::MsgHuntingFieldOneKeyMeetReq()); }, ""},
       {"one-key catch request has no fields", [] { return Wire(pb::MsgHuntingFieldOneKeyCatchReq()); }, ""},
+      {"one-key catch reply has no fields", [] { return Wire(pb::MsgHuntingFieldOneKeyCatchRes()); }, ""},
       {"fight the pet of index 3",
        [] {
          pb::MsgHuntingFieldFightPetReq r;
@@ -110,6 +111,12 @@ TEST(HuntingRecordGolden, ADayInformationWithoutLegendaryRecordsReadsBothAsNull)
   EXPECT_EQ(day.weekday(), 0u);
   EXPECT_FALSE(day.iscatched());
   EXPECT_EQ(Decode<pb::MsgHuntingFieldOneKeyMeetRes>("").petinfo_size(), 0);
+}
+
+TEST(HuntingRecordGolden, TheOneKeyCatchReplyCarriesNothing) {
+  // The outcomes ride on the one-key push; the reply has no field to fill.
+  EXPECT_EQ(pb::MsgHuntingFieldOneKeyCatchRes::descriptor()->field_count(), 0);
+  EXPECT_EQ(pb::MsgHuntingFieldOneKeyCatchReq::descriptor()->field_count(), 0);
 }
 
 }  // namespace

@@ -123,6 +123,8 @@ bool InviteRewardMgr::SendGetRwdReq(std::uint32_t _cfgId) {
 
 void InviteRewardMgr::CopyInviteCode() {
   HOTFIX_VOID(InviteRewardMgr, CopyInviteCode);
+  // No code known yet (before the first push, after a disconnect): an invitation without one is no use.
+  if (playerInvideCode.empty()) return;
   engine::Clipboard::SetText(MsgCfgTool::GetMsgCfgFormat("InviteFriendUI_CopyContent", playerInvideCode));
   if (MessageBoxUI* box = MessageBoxUI::Instance()) {
     box->ShowMsgBoxUI(eMessageBoxType::eMBT_Ok, MsgCfgTool::GetMessage("InviteFriendUI_CopySuccess"), nullptr, nullptr, true);

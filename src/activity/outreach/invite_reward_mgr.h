@@ -55,7 +55,8 @@ class InviteRewardMgr : public Singleton<InviteRewardMgr>, public IGameModule {
 
   // 168001 for a tier reached and not claimed; false (nothing sent) otherwise.
   bool SendGetRwdReq(std::uint32_t _cfgId);
-  // The copy text with the own code on the clipboard, then the "copied" box.
+  // The copy text with the own code on the clipboard, then the "copied" box; nothing while no
+  // code is known.
   void CopyInviteCode();
   // 168005 with the code as typed.
   void SendBeInvitedReq(const std::string& _inviteCode);

@@ -105,6 +105,9 @@ TEST_F(InviteRewardTest, ThePushIsTakenWholeAndADisconnectLeavesNoCode) {
   InviteRewardMgr& mgr = InviteRewardMgr::Instance();
   // Nothing to show, copy or match in chat before the first push.
   EXPECT_EQ(mgr.GetPlayerInviteCode(), "");
+  engine::Clipboard::SetText("before");
+  mgr.CopyInviteCode();
+  EXPECT_EQ(engine::Clipboard::GetText(), "before");
   Push(0, "K7QM2X", {2, 5});
   EXPECT_EQ(mgr.GetPlayerInviteCode(), "K7QM2X");
   EXPECT_TRUE(mgr.IsGetRwd(5));
@@ -122,8 +125,9 @@ TEST_F(InviteRewardTest, ThePushIsTakenWholeAndADisconnectLeavesNoCode) {
   EXPECT_EQ(mgr.BeInvitedUserId(), 0u);
   EXPECT_EQ(mgr.GetInvitePlayerNumber(), 0);
   EXPECT_FALSE(mgr.IsGetRwd(1));
+  // With the code gone the copy button does nothing: the last copy stays on the clipboard.
   mgr.CopyInviteCode();
-  EXPECT_EQ(engine::Clipboard::GetText(), "my code: ");
+  EXPECT_EQ(engine::Clipboard::GetText(), "my code: K7QM2X");
 }
 
 // Invitees at level 10/30/45 having paid 0/600/1200 diamonds; tier 7 is claimed.

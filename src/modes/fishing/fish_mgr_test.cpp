@@ -206,12 +206,23 @@ TEST_F(FishMgrTest, LeavingTheAreasOrTheConnectionMidCastPutsTheRodAway) {
   EXPECT_TRUE(show.IsCanWalk()) << "placed elsewhere, the player walks again";
   EXPECT_EQ(show.GetRod(), nullptr);
 
-  StepTo(5, 5);
-  CastAnswer(1);
-  ASSERT_FALSE(show.IsCanWalk());
-  NetMgr::Instance().OnDisconnectAction.Invoke();
-  EXPECT_TRUE(show.IsCanWalk());
-  EXPECT_EQ(fish.GetFishingState(), eFishingState::eFS_None);
+  // A lost connection mid-cast or while the rod waits to go away after a pull: the rod is put
+  // away, the ride comes back and the player walks.
+  for (const bool pulled : {false, true}) {
+    SCOPED_TRACE(pulled ? "after the pull" : "mid-cast");
+    StepTo(5, 5);
+    CastAnswer(1);
+    if (pulled) Receive(MSG_SCENE_FISH_ACTION_RES, pb::MsgSceneFishActionRes());
+    ASSERT_FALSE(show.IsCanWalk());
+    ASSERT_NE(show.GetRod(), nullptr);
+    ASSERT_EQ(view->ride, 0u);
+    NetMgr::Instance().OnDisconnectAction.Invoke();
+    EXPECT_TRUE(show.IsCanWalk());
+    EXPECT_EQ(show.GetRod(), nullptr);
+    EXPECT_EQ(view->ride, 3u);
+    EXPECT_EQ(fish.GetFishingState(), eFishingState::eFS_None);
+    StepTo(-5, 5);
+  }
 }
 
 TEST(FishRodObjectTest, EachRodParameterNamesItsModel) {

@@ -1,5 +1,6 @@
 #include "modes/goldzone/field_leave_action.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -43,8 +44,10 @@ engine::Routine FieldLeaveAction::LeaveCO() {
     from = cut + 1;
   }
   SystemTipsUI* tips = SystemTipsUI::Instance();
-  // Nothing to show never reports its end, so the hold would never clear.
-  if (text.empty() || tips == nullptr) {
+  // Nothing to show never reports its end, so the hold would never clear; a text of separators
+  // alone has nothing to show either.
+  const bool blank = std::all_of(lines.begin(), lines.end(), [](const std::string& line) { return line.empty(); });
+  if (blank || tips == nullptr) {
     isShowingTip = false;
     co_return;
   }

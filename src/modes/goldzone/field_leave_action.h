@@ -1,8 +1,8 @@
 #pragma once
 // The farewell of a field mode (the gold zone, the hunting zone): once the game is back in its main
 // stage, the lines of one message-table entry (cut at ";") run through the system tips band, and
-// until they have run the player can neither walk nor change scene. An empty or missing entry, or
-// no tips screen, ends the hold at once; so do other tips replacing the farewell, the band closing
+// until they have run the player can neither walk nor change scene. An empty or missing entry (or one of
+// separators alone), or no tips screen, ends the hold at once; so do other tips replacing the farewell, the band closing
 // and Cancel; a leave while the tips run starts nothing more. Registered
 // with the walk checks for its whole life; owned by its zone manager; main thread only.
 #include <memory>

@@ -160,12 +160,15 @@ TEST_F(GoldZoneTest, OtherTipsOrALostConnectionEndTheFarewellsHold) {
 
 TEST_F(GoldZoneTest, AnEmptyOrMissingFarewellEndsTheHoldAtOnce) {
   Stage(eGS_Main);
-  for (const char* rows : {"GoldZone_Leave\t\n", ""}) {
+  // Separators alone are no farewell either: no blank tip shows.
+  for (const char* rows : {"GoldZone_Leave\t\n", "", "GoldZone_Leave\t;\n", "GoldZone_Leave\t;;\n"}) {
     MessageConfigMgr::Instance().config.Clear();
     Messages(rows);
     ExitReply();
     clock.StepFrames(3);
     EXPECT_TRUE(Free()) << "rows '" << rows << "'";
+    const SystemTipsUI* tips = SystemTipsUI::Instance();
+    EXPECT_FALSE(tips != nullptr && tips->IsVisible()) << "rows '" << rows << "'";
   }
 }
 

@@ -207,14 +207,34 @@ class SkillRingTest : public ::testing::Test {
   std::map<std::int32_t, std::shared_ptr<SkillConfig>> skills;
 };
 
+TEST_F(SkillRingTest, TheDefaultSkillFillsSlotOneOnlyWhenARowInRangeGaveNothing) {
+  const auto lookup = [this](std::int32_t id) -> const SkillConfig* {
+    const auto it = skills.find(id);
+    return it == skills.end() ? nullptr : it->second.get();
+  };
+  EXPECT_TRUE(SkillTool::GetPetCreateSkillList(nullptr, 5, lookup).empty());
+  PetConfig pet;
+  pet.InitSkill = {0, 999};
+  pet.LearnSkillLv = {7};
+  pet.LearnSkillId = {10};
+  for (std::uint32_t level : {1u, 6u, 100u}) {
+    SCOPED_TRACE(level);
+    const auto ring = Ring(pet, level);
+    EXPECT_EQ(ring, level < 7 ? (std::map<std::uint32_t, std::int32_t>{{1, 1039}}) : (std::map<std::uint32_t, std::int32_t>{{0, 10}}));
+  }
+  EXPECT_TRUE(Ring(pet, 0).empty());
+  EXPECT_TRUE(Ring(pet, 101).empty());
+}
+
 TEST_F(SkillRingTest, TheNewestSkillsOverwriteTheOldestAndAStatusSkillSparesTheOnlyDamagingOne) {
   PetConfig pet;
   pet.InitSkill = {10};
   pet.LearnSkillLv = {5};
   pet.LearnSkillId = {20};
-  // Out of range: the default skill in slot 1.
-  EXPECT_EQ(Ring(pet, 0), (std::map<std::uint32_t, std::int32_t>{{1, 1039}}));
-  EXPECT_EQ(Ring(pet, 101), (std::map<std::uint32_t, std::int32_t>{{1, 1039}}));
+  // Out of range: nothing at all, not even the default skill.
+  EXPECT_TRUE(Ring(pet, 0).empty());
+  EXPECT_TRUE(Ring(pet, 101).empty());
+  EXPECT_EQ(Ring(pet, 100), (std::map<std::uint32_t, std::int32_t>{{0, 10}, {1, 20}}));
   // The cursor moved past the initial skill.
   EXPECT_EQ(Ring(pet, 4), (std::map<std::uint32_t, std::int32_t>{{0, 10}}));
   EXPECT_EQ(Ring(pet, 5), (std::map<std::uint32_t, std::int32_t>{{0, 10}, {1, 20}}));

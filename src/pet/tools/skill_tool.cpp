@@ -14,12 +14,10 @@ constexpr std::uint32_t kRing = 4;
 std::map<std::uint32_t, const SkillConfig*> SkillTool::GetPetCreateSkillList(const PetConfig* _petCfg, std::uint32_t _lv,
                                                                              const SkillLookup& _skill) {
   std::map<std::uint32_t, const SkillConfig*> out;
-  if (_petCfg == nullptr || !_skill) return out;
-  // Out of range, the pet learns nothing by level and gets the default skill.
-  const bool inRange = _lv != 0 && _lv <= kMaxLevel;
+  if (_petCfg == nullptr || !_skill || _lv == 0 || _lv > kMaxLevel) return out;
   std::uint32_t k = 0;
   const auto advance = [&k] { k = (k + 1) % kRing; };
-  const std::size_t initial = inRange ? std::min<std::size_t>(kRing, _petCfg->InitSkill.size()) : 0;
+  const std::size_t initial = std::min<std::size_t>(kRing, _petCfg->InitSkill.size());
   for (std::size_t i = 0; i < initial; ++i) {
     const std::int32_t id = _petCfg->InitSkill[i];
     if (id <= 0) continue;
@@ -28,7 +26,7 @@ std::map<std::uint32_t, const SkillConfig*> SkillTool::GetPetCreateSkillList(con
     out[k] = row;
     advance();
   }
-  const std::size_t learnt = inRange ? std::min(_petCfg->LearnSkillLv.size(), _petCfg->LearnSkillId.size()) : 0;
+  const std::size_t learnt = std::min(_petCfg->LearnSkillLv.size(), _petCfg->LearnSkillId.size());
   for (std::size_t i = 0; i < learnt; ++i) {
     if (_petCfg->LearnSkillLv[i] > static_cast<std::int32_t>(_lv)) break;
     const SkillConfig* row = _skill(_petCfg->LearnSkillId[i]);

@@ -12,7 +12,7 @@
 #include "mainui/unlock/function_token_mgr.h"
 #include "net/manager/net_mgr.h"
 #include "net/manager/server_time_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "pet/formation/common_formation_info.h"
 #include "pet/formation/common_formation_ui.h"
 #include "pet/manager/pet_mgr.h"
@@ -252,7 +252,7 @@ std::shared_ptr<CommonFormationInfo> ArenaMgr::ShowFormation(pb::ePlayerArenaPet
 }
 
 void ArenaMgr::onInfoSync(NetMsgData _data) {
-  auto msg = ProtocolTools::ParseFrom<pb::MsgArenaInfoSync>(_data);
+  auto msg = ParseOrLog<pb::MsgArenaInfoSync>(_data, "arena", "state push");
   if (!msg) return;
   msgInfo = std::move(*msg);
   syncInfoTime = ArenaNow();
@@ -262,14 +262,14 @@ void ArenaMgr::onInfoSync(NetMsgData _data) {
 }
 
 void ArenaMgr::onArenaRankRes(NetMsgData _data) {
-  auto msg = ProtocolTools::ParseFrom<pb::MsgArenaRankListRes>(_data);
+  auto msg = ParseOrLog<pb::MsgArenaRankListRes>(_data, "arena", "ranking");
   if (!msg) return;
   rankItemList.assign(msg->msgranitems().begin(), msg->msgranitems().end());
   OnArenaRankAction.Invoke();
 }
 
 void ArenaMgr::onArenaPlayerListRes(NetMsgData _data) {
-  auto msg = ProtocolTools::ParseFrom<pb::MsgArenaRefreshPlayerListRes>(_data);
+  auto msg = ParseOrLog<pb::MsgArenaRefreshPlayerListRes>(_data, "arena", "rival list");
   if (!msg) return;
   fightPlayerDict.Clear();
   for (const pb::MsgArenaFightPlayerItem& item : msg->fightitems()) fightPlayerDict.Set(item.userid(), item);
@@ -277,7 +277,7 @@ void ArenaMgr::onArenaPlayerListRes(NetMsgData _data) {
 }
 
 void ArenaMgr::onPetTeamSync(NetMsgData _data) {
-  auto msg = ProtocolTools::ParseFrom<pb::MsgArenaPetTeamSync>(_data);
+  auto msg = ParseOrLog<pb::MsgArenaPetTeamSync>(_data, "arena", "team push");
   if (!msg) return;
   std::vector<std::uint64_t>& attack = petListDict[pb::ePAPTT_Attack];
   std::vector<std::uint64_t>& defend = petListDict[pb::ePAPTT_Defend];
@@ -287,7 +287,7 @@ void ArenaMgr::onPetTeamSync(NetMsgData _data) {
 }
 
 void ArenaMgr::onAddPetRes(NetMsgData _data) {
-  auto msg = ProtocolTools::ParseFrom<pb::MsgArenaAddpetToTeamRes>(_data);
+  auto msg = ParseOrLog<pb::MsgArenaAddpetToTeamRes>(_data, "arena", "team add reply");
   if (!msg || msg->petid() == 0) return;
   std::vector<std::uint64_t>* team = Team(msg->petteamtype());
   if (team == nullptr) return;
@@ -296,7 +296,7 @@ void ArenaMgr::onAddPetRes(NetMsgData _data) {
 }
 
 void ArenaMgr::onRemovePetRes(NetMsgData _data) {
-  auto msg = ProtocolTools::ParseFrom<pb::MsgArenaRemovePetFromTeamRes>(_data);
+  auto msg = ParseOrLog<pb::MsgArenaRemovePetFromTeamRes>(_data, "arena", "team remove reply");
   if (!msg || msg->petid() == 0) return;
   std::vector<std::uint64_t>* team = Team(msg->petteamtype());
   if (team == nullptr) return;
@@ -306,7 +306,7 @@ void ArenaMgr::onRemovePetRes(NetMsgData _data) {
 }
 
 void ArenaMgr::onSwitchPetRes(NetMsgData _data) {
-  auto msg = ProtocolTools::ParseFrom<pb::MsgArenaSwitchPetTeamPetRes>(_data);
+  auto msg = ParseOrLog<pb::MsgArenaSwitchPetTeamPetRes>(_data, "arena", "team swap reply");
   if (!msg) return;
   std::vector<std::uint64_t>* team = Team(msg->petteamtype());
   if (team == nullptr) return;
@@ -324,33 +324,33 @@ void ArenaMgr::onSwitchPetRes(NetMsgData _data) {
 void ArenaMgr::onBuyArenaInviteRes(NetMsgData) { OnBuyArenaInviteAction.Invoke(); }
 
 void ArenaMgr::onArenaFightRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgArenaFightRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgArenaFightRes>(_data, "arena", "fight reply");
   if (!msg) return;
   OnArenaFightResAction.Invoke(*msg);
 }
 
 void ArenaMgr::onArenaDefeatedInfoSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgArenaDefeatedInfoSync>(_data);
+  const auto msg = ParseOrLog<pb::MsgArenaDefeatedInfoSync>(_data, "arena", "defeat push");
   if (!msg) return;
   for (const pb::MsgArenaDefeatedItem& item : msg->defeateditems()) arenaDefeatedDict.Set(item.winuserid(), item);
   OnArenaDefeatedInfoAction.Invoke();
 }
 
 void ArenaMgr::onArenaDefeatedDeleteSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgArenaDefeatedDeleteSync>(_data);
+  const auto msg = ParseOrLog<pb::MsgArenaDefeatedDeleteSync>(_data, "arena", "defeat removal");
   if (!msg) return;
   for (const std::uint64_t id : msg->winuserid()) arenaDefeatedDict.Remove(id);
   OnArenaDefeatedInfoAction.Invoke();
 }
 
 void ArenaMgr::onArenaFightDefeatedRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgArenaFightDeafeatedRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgArenaFightDeafeatedRes>(_data, "arena", "revenge reply");
   if (!msg) return;
   OnArenaFightDefeatedResAction.Invoke(*msg);
 }
 
 void ArenaMgr::onArenaReportSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgArenaReportSync>(_data);
+  const auto msg = ParseOrLog<pb::MsgArenaReportSync>(_data, "arena", "report push");
   if (!msg) return;
   for (const pb::MsgArenaReportInfo& report : msg->arenareportinfo()) {
     reportInfoList.push_back(report);
@@ -360,7 +360,7 @@ void ArenaMgr::onArenaReportSync(NetMsgData _data) {
 }
 
 void ArenaMgr::onArenaPetAttrRes(NetMsgData _data) {
-  auto msg = ProtocolTools::ParseFrom<pb::MsgArenaPetAttrRes>(_data);
+  auto msg = ParseOrLog<pb::MsgArenaPetAttrRes>(_data, "arena", "pet attributes");
   if (!msg) return;
   arenaPetAttrRes = std::move(*msg);
   onArenaPetAttrResAciton.Invoke();

@@ -135,6 +135,24 @@ class ArenaMgrTest : public NetScreenFixture {
   int teamEvents = 0;
 };
 
+TEST_F(ArenaMgrTest, AnUnreadableBodyIsLoggedAndDropped) {
+  ExpectUnreadableLogged({
+      {MSG_ARENA_INFO_SYNC, "arena: unreadable state push ignored"},
+      {MSG_ARENA_RANK_LIST_RES, "arena: unreadable ranking ignored"},
+      {MSG_ARENA_REFRESH_PLAYER_LIST_RES, "arena: unreadable rival list ignored"},
+      {MSG_ARENA_PETTEAM_SYNC, "arena: unreadable team push ignored"},
+      {MSG_ARENA_ADDPET_TO_TEAM_RES, "arena: unreadable team add reply ignored"},
+      {MSG_ARENA_REMOVEPET_FROM_TEAM_RES, "arena: unreadable team remove reply ignored"},
+      {MSG_ARENA_SWITCHPET_TEAMPET_RES, "arena: unreadable team swap reply ignored"},
+      {MSG_ARENA_FIGHT_RES, "arena: unreadable fight reply ignored"},
+      {MSG_ARENA_DEFEATED_INFO_SYNC, "arena: unreadable defeat push ignored"},
+      {MSG_ARENA_DEFEATED_DELETE_SYNC, "arena: unreadable defeat removal ignored"},
+      {MSG_ARENA_FIGHT_DEFEATED_USER_RES, "arena: unreadable revenge reply ignored"},
+      {MSG_ARENA_REPORT_SYNC, "arena: unreadable report push ignored"},
+      {MSG_ARENA_PETATTR_RES, "arena: unreadable pet attributes ignored"},
+  });
+}
+
 TEST_F(ArenaMgrTest, CountdownsRunFromThePushInUnsignedSeconds) {
   EXPECT_EQ(mgr.GetRefreshLeftTime(), 0u);
   EXPECT_EQ(mgr.GetArenaPoint(), 0u);

@@ -4,7 +4,7 @@
 #include "battle/manager/fight_mgr.h"
 #include "core/services/login_events.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/fight.pb.h"
 #include "proto/msg_types.h"
 
@@ -60,14 +60,14 @@ void InvitePvpMgr::AcceptPvp(std::uint32_t _pvpId, bool _isRefuse) {
 }
 
 void InvitePvpMgr::onInviteRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgInvitePvpInviteRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgInvitePvpInviteRes>(_data, "duels", "invite reply");
   if (!msg) return;
   if (msg->errorcode() == 0) startIdDict[msg->pvpid()] = msg->userid();
   OnInviteResAction.Invoke(*msg);
 }
 
 void InvitePvpMgr::onInviteNotify(NetMsgData _data) {
-  auto msg = ProtocolTools::ParseFrom<pb::MsgInvitePvpNotify>(_data);
+  auto msg = ParseOrLog<pb::MsgInvitePvpNotify>(_data, "duels", "invitation");
   if (!msg) return;
   NotifyPtr held = std::make_shared<const pb::MsgInvitePvpNotify>(std::move(*msg));
   msgInviteDict[held->pvpid()] = held;
@@ -75,28 +75,28 @@ void InvitePvpMgr::onInviteNotify(NetMsgData _data) {
 }
 
 void InvitePvpMgr::onCancelRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgInviteCancelRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgInviteCancelRes>(_data, "duels", "cancel reply");
   if (!msg) return;
   if (msg->errorcode() == 0) startIdDict.erase(msg->pvpid());
   OnCancelResAction.Invoke(*msg);
 }
 
 void InvitePvpMgr::onCancelSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgInviteCancelSync>(_data);
+  const auto msg = ParseOrLog<pb::MsgInviteCancelSync>(_data, "duels", "cancel push");
   if (!msg) return;
   msgInviteDict.erase(msg->pvpid());
   OnCancelSyncAction.Invoke(*msg);
 }
 
 void InvitePvpMgr::onAcceptRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgInvitePvpAcceptRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgInvitePvpAcceptRes>(_data, "duels", "accept reply");
   if (!msg) return;
   if (msg->errorcode() == 0) msgInviteDict.erase(msg->pvpid());
   OnAcceptResAction.Invoke(*msg);
 }
 
 void InvitePvpMgr::onRefuseNotify(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgInvitePvpRefuseNotify>(_data);
+  const auto msg = ParseOrLog<pb::MsgInvitePvpRefuseNotify>(_data, "duels", "refusal");
   if (!msg) return;
   startIdDict.erase(msg->pvpid());
   OnRefuseNotifyAction.Invoke(*msg);

@@ -87,6 +87,17 @@ class InvitePvpMgrTest : public NetScreenFixture {
   std::vector<std::string> raised;
 };
 
+TEST_F(InvitePvpMgrTest, AnUnreadableBodyIsLoggedAndDropped) {
+  ExpectUnreadableLogged({
+      {MSG_INVITEPVP_INVITE_RES, "duels: unreadable invite reply ignored"},
+      {MSG_INVITEPVP_INVITE_NOTIFY, "duels: unreadable invitation ignored"},
+      {MSG_INVITEPVP_CANCEL_RES, "duels: unreadable cancel reply ignored"},
+      {MSG_INVITEPVP_CANCEL_SYNC, "duels: unreadable cancel push ignored"},
+      {MSG_INVITEPVP_ACCEPT_RES, "duels: unreadable accept reply ignored"},
+      {MSG_INVITEPVP_REFUSE_NOTIFY, "duels: unreadable refusal ignored"},
+  });
+}
+
 TEST_F(InvitePvpMgrTest, EachAnswerMovesItsMapAndIsRaisedWhetherOrNotItChangedOne) {
   struct Step {
     const char* what;

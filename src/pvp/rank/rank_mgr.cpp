@@ -2,7 +2,7 @@
 
 #include "core/services/login_events.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "net/values/value_mgr.h"
 #include "proto/msg_types.h"
 #include "proto/rank.pb.h"
@@ -65,7 +65,7 @@ void RankMgr::RankLikeReq(std::uint32_t _valueType) {
 bool RankMgr::IsLiked(std::uint32_t _valueType) const { return ValueMgr::Instance().GetValueNumber(_valueType) != 0; }
 
 void RankMgr::OnRankLikeRes(NetMsgData _data) {
-  const auto res = ProtocolTools::ParseFrom<pb::MsgRankRankLikeRes>(_data);
+  const auto res = ParseOrLog<pb::MsgRankRankLikeRes>(_data, "ranks", "like reply");
   if (!res) return;
   OnRankLikeAction.Invoke(res->rankvaluetype());
 }

@@ -84,6 +84,17 @@ class RankMgrTest : public NetScreenFixture {
   std::vector<std::int32_t> lists;
 };
 
+TEST_F(RankMgrTest, AnUnreadableBodyIsLoggedAndDropped) {
+  ExpectUnreadableLogged({
+      {MSG_RANK_LIKE_RES, "ranks: unreadable like reply ignored"},
+      {MSG_RANK_RANKLIST_RES, "ranks: unreadable ranking ignored"},
+      {MSG_CONSORTIA_RANKLIST_RES, "ranks: unreadable guild ranking ignored"},
+      {MSG_ARENA_RANK_LIST_RES, "ranks: unreadable arena ranking ignored"},
+      {MSG_PVPLEAGUE_RANKLIST_RES, "ranks: unreadable league ranking ignored"},
+      {MSG_CROSSPVPLEAGUE_RANK_RES, "ranks: unreadable cross-server league ranking ignored"},
+  });
+}
+
 TEST_F(RankMgrTest, AModuleAsksOncePerIntervalAndAnAcceptedListRestartsIt) {
   using Kinds = std::vector<std::uint32_t>;
   EXPECT_TRUE(mgr.RankMsgReq(pb::eRT_FightPower));  // the first always goes out

@@ -1,6 +1,6 @@
 #include "pvp/rank/rank_modules.h"
 
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "pvp/cross/cross_pvp_league_mgr.h"
 #include "world/player/player_mgr.h"
 
@@ -11,7 +11,7 @@ void NormalRankModule::GetRankListReqImpl() {
 }
 
 bool NormalRankModule::GetRankListRes(const std::vector<std::uint8_t>& _bytes) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgRankRankListRes>(_bytes);
+  auto res = ParseOrLog<pb::MsgRankRankListRes>(_bytes, "ranks", "ranking");
   if (!res || static_cast<std::int64_t>(res->ranktype()) != rankType) return false;
   playerRankIndex = res->playerrankindex();
   playerRankValue = res->playerrankvalue();
@@ -27,7 +27,7 @@ void ConsortiaRankModule::GetRankListReqImpl() {
 }
 
 bool ConsortiaRankModule::GetRankListRes(const std::vector<std::uint8_t>& _bytes) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgConsortiaRankListRes>(_bytes);
+  auto res = ParseOrLog<pb::MsgConsortiaRankListRes>(_bytes, "ranks", "guild ranking");
   if (!res) return false;
   playerRankIndex = res->playerconsortiarankindex();
   playerRankValue = res->playerconsortiarankvalue();
@@ -62,7 +62,7 @@ void ArenaPvpRankModule::GetRankListReqImpl() {
 }
 
 bool ArenaPvpRankModule::GetRankListRes(const std::vector<std::uint8_t>& _bytes) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgArenaRankListRes>(_bytes);
+  auto res = ParseOrLog<pb::MsgArenaRankListRes>(_bytes, "ranks", "arena ranking");
   if (!res) return false;
   rankList.assign(std::make_move_iterator(res->mutable_msgranitems()->begin()),
                   std::make_move_iterator(res->mutable_msgranitems()->end()));
@@ -90,7 +90,7 @@ void PvpLeagueRankModule::GetRankListReqImpl() {
 }
 
 bool PvpLeagueRankModule::GetRankListRes(const std::vector<std::uint8_t>& _bytes) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgPvpLeagueRankListRes>(_bytes);
+  auto res = ParseOrLog<pb::MsgPvpLeagueRankListRes>(_bytes, "ranks", "league ranking");
   if (!res) return false;
   rankList.assign(std::make_move_iterator(res->mutable_msgrankitems()->begin()),
                   std::make_move_iterator(res->mutable_msgrankitems()->end()));
@@ -114,7 +114,7 @@ CrossServPvpRankModule::CrossServPvpRankModule(SelfId _selfId)
 void CrossServPvpRankModule::GetRankListReqImpl() { CrossPvpLeagueMgr::Instance().GetRankInfoReq(kFightType, 0); }
 
 bool CrossServPvpRankModule::GetRankListRes(const std::vector<std::uint8_t>& _bytes) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgCrossPvpLeagueRankRes>(_bytes);
+  auto res = ParseOrLog<pb::MsgCrossPvpLeagueRankRes>(_bytes, "ranks", "cross-server league ranking");
   if (!res || res->crossfighttype() != kFightType || res->type() != 0) return false;
   rankList.assign(std::make_move_iterator(res->mutable_rankplayerinfo()->begin()),
                   std::make_move_iterator(res->mutable_rankplayerinfo()->end()));

@@ -5,7 +5,7 @@
 #include "core/services/login_events.h"
 #include "engine/time/time.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 
 namespace {
@@ -63,7 +63,7 @@ bool RankRewardMgr::CatchPetInfoReq() {
 bool RankRewardMgr::ArenaInfoReq() { return ThrottledReq<pb::MsgRankArenaInfoReq>(arenaInfoReqTime, MSG_RANK_ARENA_INFO_REQ); }
 
 void RankRewardMgr::onBaseInfoSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgRankBaseInfoSync>(_data);
+  const auto msg = ParseOrLog<pb::MsgRankBaseInfoSync>(_data, "rank rewards", "state push");
   if (!msg) return;
   catchPetNumber = msg->catchnumber();
   maxArenaPoint = msg->maxarenapoint();
@@ -73,28 +73,28 @@ void RankRewardMgr::onBaseInfoSync(NetMsgData _data) {
 }
 
 void RankRewardMgr::onCatchPetInfoRes(NetMsgData _data) {
-  auto msg = ProtocolTools::ParseFrom<pb::MsgRankCatchPetInfoRes>(_data);
+  auto msg = ParseOrLog<pb::MsgRankCatchPetInfoRes>(_data, "rank rewards", "catch ranking");
   if (!msg) return;
   rankCatchPetInfoRes = std::move(msg);
   OnCatchPetInfoAction.Invoke();
 }
 
 void RankRewardMgr::onArenaInfoRes(NetMsgData _data) {
-  auto msg = ProtocolTools::ParseFrom<pb::MsgRankArenaInfoRes>(_data);
+  auto msg = ParseOrLog<pb::MsgRankArenaInfoRes>(_data, "rank rewards", "arena ranking");
   if (!msg) return;
   rankArenaInfoRes = std::move(msg);
   OnArenaInfoAction.Invoke();
 }
 
 void RankRewardMgr::onCatchPetGetRwdRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgRankCatchPetGetRewardRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgRankCatchPetGetRewardRes>(_data, "rank rewards", "catch claim reply");
   if (!msg) return;
   if (!IsGetCatchPetRwd(msg->rwdid())) catchPetRwdIdList.push_back(msg->rwdid());
   OnGetCatchRwdAction.Invoke(msg->rwdid());
 }
 
 void RankRewardMgr::onArenaGetRwdRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgRankArenaGetRewardRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgRankArenaGetRewardRes>(_data, "rank rewards", "arena claim reply");
   if (!msg) return;
   if (!IsGetArenatRwd(msg->rwdid())) arenaRwdIdList.push_back(msg->rwdid());
   OnArenaRwdAction.Invoke(msg->rwdid());

@@ -71,6 +71,16 @@ class RankRewardMgrTest : public NetScreenFixture {
   Ids arenaClaims;
 };
 
+TEST_F(RankRewardMgrTest, AnUnreadableBodyIsLoggedAndDropped) {
+  ExpectUnreadableLogged({
+      {MSG_RANK_BASEINFO_SYNC, "rank rewards: unreadable state push ignored"},
+      {MSG_RANK_CATCHPET_INFO_RES, "rank rewards: unreadable catch ranking ignored"},
+      {MSG_RANK_ARENA_INFO_RES, "rank rewards: unreadable arena ranking ignored"},
+      {MSG_RANK_CATCHPET_GETREWARD_RES, "rank rewards: unreadable catch claim reply ignored"},
+      {MSG_RANK_ARENA_GETREWARD_RES, "rank rewards: unreadable arena claim reply ignored"},
+  });
+}
+
 TEST_F(RankRewardMgrTest, EachEventsListIsAskedForAtMostOnceAMinute) {
   struct Step {
     float after;  // seconds since the previous step

@@ -83,8 +83,7 @@ bool GuideMgr::IsGuideTypeComplete(std::uint32_t _guideType) const {
 }
 
 void GuideMgr::GuideCompleteReq(std::uint32_t _guideType) {
-  // Held complete at once: the next trigger before the server's answer must not pick it again.
-  setGuideInfo(_guideType, true);
+  // The completion list is the server's: it answers a newly kept type with a fresh push.
   pb::GuideTypeFinishReq req;
   req.set_guidetype(_guideType);
   SendMsgThrough(sender, MSG_GUIDE_TYPE_FINISH_REQ, req);

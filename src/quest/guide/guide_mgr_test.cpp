@@ -199,23 +199,27 @@ TEST_F(GuideTest, OnlyTheFirstMatchingProcessStartsAndTheServerHearsBeforeAnySte
   EXPECT_EQ(screen.shown, std::vector<std::uint32_t>{2});
 }
 
-TEST_F(GuideTest, AReportedTypeCountsCompleteBeforeTheServerAnswers) {
+TEST_F(GuideTest, AReportedTypeCountsCompleteOnlyOnceTheServerPushesIt) {
   Row(1, 10, T::eGTT_PlayerLv, 3, "-1");
   Row(2, 11, T::eGTT_PlayerLv, 3, "-1");
   Load();
   pb::MsgPlayerChangeLvSync sync;
   sync.set_tolv(4);
   PlayerMgr::Instance().OnPlayerChangeLvAction.Invoke(sync);
-  EXPECT_TRUE(GuideMgr::Instance().IsGuideTypeComplete(10));
-  // Still running: the next event queues the second process, not the first again.
+  EXPECT_EQ(reported, std::vector<std::uint32_t>{10});
+  EXPECT_FALSE(GuideMgr::Instance().IsGuideTypeComplete(10));
+  // Before the push the same process matches again; the running one is not queued twice.
   PlayerMgr::Instance().OnPlayerChangeLvAction.Invoke(sync);
-  EXPECT_EQ(reported, (std::vector<std::uint32_t>{10, 11}));
+  EXPECT_EQ(reported, (std::vector<std::uint32_t>{10, 10}));
+  EXPECT_TRUE(Normal().GetWaitingList().empty());
+  Push({{10, 1}, {11, 2}});
+  EXPECT_TRUE(GuideMgr::Instance().IsGuideTypeComplete(10));
+  EXPECT_FALSE(GuideMgr::Instance().IsGuideTypeComplete(11));
+  // From the push on the next event picks the second process.
+  PlayerMgr::Instance().OnPlayerChangeLvAction.Invoke(sync);
+  EXPECT_EQ(reported, (std::vector<std::uint32_t>{10, 10, 11}));
   screen.Pass();
   Step();
-  EXPECT_EQ(screen.shown, (std::vector<std::uint32_t>{1, 2}));
-  screen.Pass();
-  PlayerMgr::Instance().OnPlayerChangeLvAction.Invoke(sync);
-  EXPECT_EQ(reported, (std::vector<std::uint32_t>{10, 11}));
   EXPECT_EQ(screen.shown, (std::vector<std::uint32_t>{1, 2}));
 }
 

@@ -86,3 +86,14 @@ std::string ChatTool::HandleChatLabel(const pb::MsgTalkContent& _content) {
   const std::string name = PlayerText::ForMarkup(PetTool::GetPetName(&_content.msgpetinfo(), false), PlayerText::kRoleNameBytes);
   return MsgCfgTool::GetMsgCfgFormat("ChatTool_2", text, name);
 }
+
+ChatTool::LineLabel ChatTool::GetLineLabel(const pb::MsgTalkContent& _content) {
+  const bool pet = _content.has_msgpetinfo();
+  const std::string text = HandleChatLabel(_content);
+  return {pet ? text : PlayerText::ForLabel(text, kLineTextBytes), pet};
+}
+
+std::string ChatTool::GetSenderName(const pb::MsgTalkContent& _content, bool _markup) {
+  const std::string& name = _content.srcplayerinfo().playername();
+  return _markup ? PlayerText::ForMarkup(name, PlayerText::kRoleNameBytes) : PlayerText::ForLabel(name, PlayerText::kRoleNameBytes);
+}

@@ -2,10 +2,12 @@
 // Builds the chat lines the client sends (text, pet share, item share) and the text a line
 // shows. Shares skip the typed-text checks: the server still holds them to its own rules.
 // Stateless, main thread only.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "proto/chat.pb.h"
+#include "ui/common/i_chat_ui_module.h"
 
 namespace pb {
 class MsgPetInfo;
@@ -13,6 +15,20 @@ class MsgPetInfo;
 
 class ChatTool {
  public:
+  // A line's text and a broadcast fit under the send limit.
+  static constexpr std::size_t kLineTextBytes = IChatUIModule::kChatMaxLength - 1;
+
+  // What a label shows of a line and whether that label reads markup: a pet line is the message
+  // table's format with its arguments escaped (markup on); any other line is the player's words,
+  // cut to kLineTextBytes, for a label with markup off.
+  struct LineLabel {
+    std::string text;
+    bool markup = false;
+  };
+  static LineLabel GetLineLabel(const pb::MsgTalkContent& _content);
+  // The sender's name made safe for a label that does (or does not) read markup.
+  static std::string GetSenderName(const pb::MsgTalkContent& _content, bool _markup);
+
   // A new line of the local player on the channel, stamped with the device clock; the target is
   // set for whispers only. The caller adds the text, pet or item.
   static pb::MsgTalkSendMsgReq CreateMsgBaseTalk(pb::eChatChannalType _type, pb::eChatTalkType _talkType,

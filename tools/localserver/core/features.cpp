@@ -188,7 +188,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the grants: an accepted redeem code's gifts go through them.
   RegisterRedeemFeature(ctx, grants);
   // After the friends: a whisper goes to a friend only.
-  ServerChat& chat = RegisterChatFeature(ctx, friends, pets, currency);
+  ServerChat& chat = RegisterChatFeature(ctx, friends, pets, items, currency);
   // After the pets: the teams are pushed after the pets they name, and hold back their releases.
   RegisterCommonPetTeamFeature(ctx, pets);
   // After the walk feature's world entry: the scene's pets follow the scene change.

@@ -22,14 +22,11 @@
 
 namespace {
 
-// A line's text: the player's own words with markup off; a pet line's text comes formatted from
-// the message table with its arguments escaped, so it keeps the table's colour codes.
 void SetLineText(engine::UILabel* label, const pb::MsgTalkContent& content) {
   if (label == nullptr) return;
-  const bool pet = content.has_msgpetinfo();
-  label->supportEncoding = pet;
-  const std::string text = ChatTool::HandleChatLabel(content);
-  label->SetText(pet ? text : PlayerText::ForLabel(text, ChatUI::kLineTextBytes));
+  const ChatTool::LineLabel line = ChatTool::GetLineLabel(content);
+  label->supportEncoding = line.markup;
+  label->SetText(line.text);
 }
 
 void Place(engine::Component* c, engine::Vector3 pos) {

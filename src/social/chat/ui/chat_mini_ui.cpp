@@ -28,9 +28,9 @@ ChatMiniItem::ChatMiniItem(engine::GameObject* _parentGO) : parentGO(_parentGO) 
   for (const auto& [channel, path] : markers) chatTypeLabelDict[channel] = EngineExtends::FindChildWithPath(_parentGO, path, false);
 }
 
-void ChatMiniItem::RefreshUI(const std::string& _name, const std::string& _text, pb::eChatChannalType _channel) {
+void ChatMiniItem::RefreshUI(const std::string& _name, const std::string& _text, pb::eChatChannalType _channel, bool _markup) {
   if (engine::UILabel* label = chatLabel.Get()) {
-    label->supportEncoding = false;
+    label->supportEncoding = _markup;
     label->SetText(_channel != pb::eCCT_None ? StringFormat("{0}: {1}", _name, _text) : _text);
   }
   SetVisible(true);
@@ -130,10 +130,10 @@ void ChatMiniUI::updateInfo() {
     const ChatMiniItemInfo& info = candidates[i];
     if (info.talkContent != nullptr) {
       const pb::MsgTalkContent& line = *info.talkContent;
-      const std::string text = line.has_msgpetinfo() ? ChatTool::HandleChatLabel(line)
-                                                     : PlayerText::ForLabel(ChatTool::HandleChatLabel(line), ChatUI::kLineTextBytes);
-      chatMiniItemList[i]->RefreshUI(PlayerText::ForLabel(line.srcplayerinfo().playername(), PlayerText::kRoleNameBytes), text,
-                                     static_cast<pb::eChatChannalType>(line.type()));
+      // The sender shares the label with the text, so his name is escaped when it reads markup.
+      const ChatTool::LineLabel text = ChatTool::GetLineLabel(line);
+      chatMiniItemList[i]->RefreshUI(ChatTool::GetSenderName(line, text.markup), text.text, static_cast<pb::eChatChannalType>(line.type()),
+                                     text.markup);
     } else {
       chatMiniItemList[i]->RefreshUI("", PlayerText::ForLabel(info.brocastInfo->brocastinfo(), ChatUI::kLineTextBytes), pb::eCCT_None);
     }

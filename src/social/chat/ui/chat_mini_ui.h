@@ -25,7 +25,9 @@ class UISprite;
 class ChatMiniItem {
  public:
   explicit ChatMiniItem(engine::GameObject* _parentGO);
-  void RefreshUI(const std::string& _name, const std::string& _text, pb::eChatChannalType _channel);
+  // With _markup the label reads markup codes, so both texts come escaped where players wrote
+  // them (a pet line's text carries the message table's colour codes).
+  void RefreshUI(const std::string& _name, const std::string& _text, pb::eChatChannalType _channel, bool _markup = false);
   void SetVisible(bool _visible);
   void SetPositionY(std::int32_t _y);
   std::int32_t GetChatLabelHeight() const;

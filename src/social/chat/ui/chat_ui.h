@@ -11,6 +11,7 @@
 
 #include "engine/core/math.h"
 #include "proto/chat.pb.h"
+#include "social/chat/chat_tool.h"
 #include "social/chat/ui/chat_ui_parts.h"
 #include "social/chat/ui/chat_ui_types.h"
 #include "ui/base_ui.h"
@@ -23,8 +24,7 @@ class MsgProxyPlayerInfoRes;
 
 class ChatUI : public TBaseUI<ChatUI> {
  public:
-  // A line's text and a broadcast fit under the send limit.
-  static constexpr std::size_t kLineTextBytes = IChatUIModule::kChatMaxLength - 1;
+  static constexpr std::size_t kLineTextBytes = ChatTool::kLineTextBytes;
 
   ChatUI();
   ~ChatUI() override;

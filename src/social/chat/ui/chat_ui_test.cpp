@@ -180,6 +180,16 @@ class ChatUITest : public NetScreenFixture {
     c->set_number(n);
     Receive(MSG_CURRENCY_NUMBER_SYNC, sync);
   }
+  // The mini chat bar, built and shown.
+  ChatMiniUI* OpenMini() {
+    ChatMiniUI* mini = ChatMiniUI::Instance();
+    if (mini == nullptr) return nullptr;
+    mini->CheckLoadResource();
+    mini->Init();
+    mini->SetVisible(true, false);
+    Frames();
+    return mini;
+  }
   static void Sync(const std::vector<pb::MsgTalkContent>& lines) {
     pb::MsgTalkMsgSync sync;
     for (const auto& l : lines) *sync.add_msgcontents() = l;
@@ -519,12 +529,8 @@ TEST_F(ChatUITest, RowsSideWithTheSenderAndPrintPlayerTextAsWritten) {
 }
 
 TEST_F(ChatUITest, TheMiniBarShowsTheTwoNewestCandidatesWithTheirMarkers) {
-  ChatMiniUI* mini = ChatMiniUI::Instance();
+  ChatMiniUI* mini = OpenMini();
   ASSERT_NE(mini, nullptr);
-  mini->CheckLoadResource();
-  mini->Init();
-  mini->SetVisible(true, false);
-  Frames();
   auto slot = [&](int i, const std::string& path) {
     return EngineExtends::FindChildWithPath(mini->GetParentGO(), "Container/Container/ChatWidget" + std::to_string(i) + "/" + path, false);
   };
@@ -572,6 +578,31 @@ TEST_F(ChatUITest, TheMiniBarShowsTheTwoNewestCandidatesWithTheirMarkers) {
   EngineExtends::GetChildControl<engine::UIButton>(mini->GetParentGO(), "Container/Container/OpenChatButton")->onClick.Invoke();
   Frames();
   EXPECT_TRUE(ui->IsVisible());
+  mini->SetVisible(false, false);
+  mini->Release();
+}
+
+// A pet line's colour codes come from the message table and take effect; what players wrote (the
+// sender's name, the line's text) prints as written. A text line stays without markup.
+TEST_F(ChatUITest, TheMiniBarReadsAPetLinesMarkupAndPrintsPlayerTextAsWritten) {
+  Messages(std::string(kMessages) + "ChatTool_2\t{0}[ffd200]{1}[-]\n");
+  ChatMiniUI* mini = OpenMini();
+  ASSERT_NE(mini, nullptr);
+  auto* label = EngineExtends::GetChildControl<engine::UILabel>(mini->GetParentGO(), "Container/Container/ChatWidget1/ChatLabel");
+  ASSERT_NE(label, nullptr);
+  pb::MsgTalkContent pet = Line(pb::eCCT_ThisServer, "pet", 3000, 2, "[b]look");
+  pet.set_chattalktype(pb::eCTT_Pet);
+  pet.mutable_msgpetinfo();
+  pet.mutable_srcplayerinfo()->set_playername("[ff0000]Bo");
+  Sync({pet});
+  EXPECT_TRUE(label->supportEncoding);
+  EXPECT_NE(label->text().find("[ffd200]"), std::string::npos) << label->text();
+  EXPECT_EQ(label->printedText(), "[ff0000]Bo: [b]look");
+  pb::MsgTalkContent text = Line(pb::eCCT_ThisServer, "text", 3001, 2, "[b]plain");
+  text.mutable_srcplayerinfo()->set_playername("[ff0000]Bo");
+  Sync({text});
+  EXPECT_FALSE(label->supportEncoding);
+  EXPECT_EQ(label->printedText(), "[ff0000]Bo: [b]plain");
   mini->SetVisible(false, false);
   mini->Release();
 }

@@ -83,6 +83,7 @@ void OnSetRoleName(ServerContext& ctx, ObjectIds& ids, Session& session, const p
   role.x = options.startX;
   role.y = options.startY;
   role.z = options.startZ;
+  role.createdDay = ctx.Today();
   const CreateRoleResult result = ctx.roles.CreateRole(role);
   res.set_errorcode(result == CreateRoleResult::Created ? 0 : result == CreateRoleResult::NameTaken ? 1 : -1);
   session.Send(MSG_PLAYER_SETROLENAME_RES, res);

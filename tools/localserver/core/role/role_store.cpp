@@ -42,12 +42,15 @@ void RoleStore::AddMigrations(ServerDb& db) {
                   " UNIQUE(account_id, server_id));");
   db.AddMigration("role", 2, "ALTER TABLE roles ADD COLUMN personal_note TEXT NOT NULL DEFAULT '';");
   db.AddMigration("role", 3, "ALTER TABLE roles ADD COLUMN settings BLOB NOT NULL DEFAULT '';");
+  db.AddMigration("role", 4, "ALTER TABLE roles ADD COLUMN created_day INTEGER NOT NULL DEFAULT -1;");
 }
 
 namespace {
 
 constexpr const char* kRoleColumns =
-    "SELECT dbid, account_id, server_id, name, role_type, stylish, head_image, level, exp, scene_id, x, y, z FROM roles ";
+    "SELECT dbid, account_id, server_id, name, role_type, stylish, head_image, level, exp, scene_id, x, y, z, created_day FROM roles ";
+
+constexpr std::int64_t kUnknownDay = -1;
 
 RoleRecord ReadRole(const Stmt& s) {
   RoleRecord role;
@@ -68,6 +71,7 @@ RoleRecord ReadRole(const Stmt& s) {
   role.x = static_cast<float>(s.Real(10));
   role.y = static_cast<float>(s.Real(11));
   role.z = static_cast<float>(s.Real(12));
+  if (const std::int64_t day = s.Int(13); day != kUnknownDay) role.createdDay = day;
   return role;
 }
 
@@ -109,8 +113,8 @@ CreateRoleResult RoleStore::CreateRole(RoleRecord& role) {
     if (has.Step()) return CreateRoleResult::AlreadyHasRole;
   }
   Stmt s(db,
-         "INSERT INTO roles (account_id, server_id, name, role_type, stylish, head_image, level, exp, scene_id, x, y, z)"
-         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+         "INSERT INTO roles (account_id, server_id, name, role_type, stylish, head_image, level, exp, scene_id, x, y, z, created_day)"
+         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
   s.Bind(1, static_cast<std::int64_t>(role.accountId))
       .Bind(2, static_cast<std::int64_t>(role.serverId))
       .Bind(3, role.name)
@@ -122,7 +126,8 @@ CreateRoleResult RoleStore::CreateRole(RoleRecord& role) {
       .Bind(9, static_cast<std::int64_t>(role.sceneId))
       .Bind(10, static_cast<double>(role.x))
       .Bind(11, static_cast<double>(role.y))
-      .Bind(12, static_cast<double>(role.z));
+      .Bind(12, static_cast<double>(role.z))
+      .Bind(13, role.createdDay.value_or(kUnknownDay));
   if (!s.Run()) return CreateRoleResult::NameTaken;
   role.dbid = static_cast<std::uint64_t>(db.LastInsertId());
   t.Commit();

@@ -29,6 +29,9 @@ struct RoleRecord {
   float x = 0.0f;
   float y = 0.0f;
   float z = 0.0f;
+  // The server's day (days since 1970 in its time zone) the role was made; none for a role made
+  // before the day was kept.
+  std::optional<std::int64_t> createdDay;
 };
 
 enum class CreateRoleResult { Created, NameTaken, AlreadyHasRole };

@@ -43,6 +43,7 @@ TEST_F(RoleStoreTest, RolesSurviveReopeningAndNamesAreUnique) {
     role.exp = 5000000000ull;
     role.sceneId = 101;
     role.x = 1.5f;
+    role.createdDay = 20000;
     ASSERT_EQ(store.CreateRole(role), CreateRoleResult::Created);
     dbid = role.dbid;
     RoleRecord clash = role;
@@ -52,6 +53,7 @@ TEST_F(RoleStoreTest, RolesSurviveReopeningAndNamesAreUnique) {
     clash.name = "Other";
     EXPECT_EQ(store.CreateRole(clash), CreateRoleResult::AlreadyHasRole);
     clash.serverId = 2;
+    clash.createdDay.reset();
     EXPECT_EQ(store.CreateRole(clash), CreateRoleResult::Created);
   }
   Opened opened(folder / "a.db");
@@ -63,7 +65,9 @@ TEST_F(RoleStoreTest, RolesSurviveReopeningAndNamesAreUnique) {
   EXPECT_EQ(role->stylishCfgId, (std::vector<std::uint32_t>{201, 305}));
   EXPECT_EQ(role->exp, 5000000000ull);
   EXPECT_FLOAT_EQ(role->x, 1.5f);
+  EXPECT_EQ(role->createdDay, std::optional<std::int64_t>(20000));
   EXPECT_EQ(reopened.FindRole(5, 2)->name, "Other");
+  EXPECT_FALSE(reopened.FindRole(5, 2)->createdDay.has_value());
   EXPECT_FALSE(reopened.FindRole(6, 1));
 }
 

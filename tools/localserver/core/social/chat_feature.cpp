@@ -18,6 +18,7 @@
 #include "proto/chat.pb.h"
 #include "proto/msg_types.h"
 #include "proto/social_small.pb.h"
+#include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/role/role_store.h"
 #include "tools/localserver/core/server/stored_record.h"
@@ -345,8 +346,8 @@ class ChatStore {
 
 class Chat final : public ServerChat {
  public:
-  Chat(ServerContext& ctx_, ServerFriends& friends_, ServerPets& pets_, ServerCurrency& currency_)
-      : ctx(ctx_), friends(friends_), pets(pets_), currency(currency_), store(ctx_.db) {}
+  Chat(ServerContext& ctx_, ServerFriends& friends_, ServerPets& pets_, ServerItems& items_, ServerCurrency& currency_)
+      : ctx(ctx_), friends(friends_), pets(pets_), items(items_), currency(currency_), store(ctx_.db) {}
   ~Chat() override {
     try {
       store.Flush();
@@ -425,6 +426,7 @@ class Chat final : public ServerChat {
     }
     if (kind == pb::eCTT_Item) {
       if (ctx.tables.Get<std::uint32_t, ItemConfig>("Item").Find(sent.itemid()) == nullptr) return refuse("no such item");
+      if (items.Store().Count(role, sent.itemid()) == 0) return refuse("the item is not held");
       line.set_itemid(sent.itemid());
     }
 
@@ -599,6 +601,7 @@ class Chat final : public ServerChat {
   ServerContext& ctx;
   ServerFriends& friends;
   ServerPets& pets;
+  ServerItems& items;
   ServerCurrency& currency;
   ChatStore store;
   // Set when the server is assembled, after the guilds.
@@ -616,9 +619,9 @@ std::uint64_t RoleArg(const DevCommands::Args& args, const std::string& usage) {
 }  // namespace
 }  // namespace server_chat
 
-ServerChat& RegisterChatFeature(ServerContext& ctx, ServerFriends& friends, ServerPets& pets, ServerCurrency& currency) {
+ServerChat& RegisterChatFeature(ServerContext& ctx, ServerFriends& friends, ServerPets& pets, ServerItems& items, ServerCurrency& currency) {
   server_chat::ChatStore::AddMigrations(ctx.db);
-  auto& chat = ctx.Keep<server_chat::Chat>(ctx, friends, pets, currency);
+  auto& chat = ctx.Keep<server_chat::Chat>(ctx, friends, pets, items, currency);
   ctx.holdEnterWorld.push_back([&chat](Session& session) { return chat.HoldBlocked(session); });
   ctx.onEnterWorld.push_back([&chat](Session& session) { chat.OnEnterWorld(session); });
   ctx.onSecond.push_back([&chat] { chat.FlushHeld(); });

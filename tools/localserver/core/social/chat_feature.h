@@ -8,8 +8,8 @@
 // diamonds taken in the same transaction as the count; a whisper only to an existing friend; a
 // guild line only in a guild). Each refusal is logged once, reaches nobody and is told to the
 // sender as a chat error (115009) whose code keys its hint "ChatUI_Error{code}". Shares skip the
-// text rules: a pet share publishes the server's own record of a held pet, an item share needs an
-// item of the table. The last 50 lines per public channel (per guild for the guild channel) and
+// text rules: a pet share publishes the server's own record of a held pet, an item share an item of
+// the table the sender holds. The last 50 lines per public channel (per guild for the guild channel) and
 // per whisper pair stay in the database; a role entering the world gets them with its own
 // conversations, its world count and its ban. I/O thread only.
 #include <cstdint>
@@ -28,6 +28,7 @@ inline constexpr std::uint32_t kChatBadLine = 10;
 
 class ServerCurrency;
 class ServerFriends;
+class ServerItems;
 class ServerPets;
 
 // Who hears a guild line: a role's guild and its members.
@@ -46,4 +47,4 @@ class ServerChat {
   virtual void SetGuildMembers(GuildChatMembers& members) = 0;
 };
 
-ServerChat& RegisterChatFeature(ServerContext& ctx, ServerFriends& friends, ServerPets& pets, ServerCurrency& currency);
+ServerChat& RegisterChatFeature(ServerContext& ctx, ServerFriends& friends, ServerPets& pets, ServerItems& items, ServerCurrency& currency);

@@ -15,6 +15,7 @@
 #include "proto/friend.pb.h"
 #include "proto/gm_command.pb.h"
 #include "proto/social_small.pb.h"
+#include "tools/localserver/core/items/item_store.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
@@ -361,6 +362,34 @@ TEST_F(ChatFeatureTest, RefusedLinesReachNobody) {
   clock.Step(61);
   a->Send(MSG_TALK_SEND_MSG_REQ, Text(pb::eCCT_ThisServer, "free again"));
   EXPECT_EQ(Heard({&a, &b, &c}), std::vector<std::string>(3, "free again"));
+}
+
+// An item share names an item of the table the sender holds: one he does not hold reaches nobody.
+TEST_F(ChatFeatureTest, AnItemShareIsPublishedOnlyForAnItemTheSenderHolds) {
+  constexpr std::uint32_t kItem = 1001;
+  ItemStore bag(harness.Server().Db());
+  if (const std::uint32_t held = bag.Count(a.id, kItem); held > 0) {
+    ASSERT_TRUE(bag.Apply(a.id, {{kItem, -static_cast<std::int64_t>(held)}}));
+  }
+  pb::MsgTalkSendMsgReq share = Text(pb::eCCT_ThisServer, "");
+  share.mutable_talkcontent()->set_chattalktype(pb::eCTT_Item);
+  share.mutable_talkcontent()->set_itemid(kItem);
+  const auto items = [&](Role& r) {
+    std::vector<std::uint32_t> ids;
+    for (const auto& sync : Drain<pb::MsgTalkMsgSync>(*r.client, MSG_TALK_MSG_SYNC)) {
+      for (const auto& line : sync.msgcontents()) ids.push_back(line.itemid());
+    }
+    return ids;
+  };
+  clock.Step(3);
+  a->Send(MSG_TALK_SEND_MSG_REQ, share);
+  EXPECT_EQ(items(a), std::vector<std::uint32_t>{});
+  EXPECT_EQ(items(b), std::vector<std::uint32_t>{});
+  ASSERT_TRUE(bag.Apply(a.id, {{kItem, 1}}));
+  clock.Step(3);
+  a->Send(MSG_TALK_SEND_MSG_REQ, share);
+  EXPECT_EQ(items(a), std::vector<std::uint32_t>{kItem});
+  EXPECT_EQ(items(b), std::vector<std::uint32_t>{kItem});
 }
 
 TEST_F(ChatFeatureTest, WhispersGoToFriendsOnlyAndBothSidesHearThem) {

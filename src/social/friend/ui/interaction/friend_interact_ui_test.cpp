@@ -101,21 +101,24 @@ class FriendInteractTest : public DialogTest {
     }
     return shown;
   }
-  static void Whisper(std::uint64_t from, const std::string& id) {
+  // A whisper of `from` to the player; an empty name or text reads "P<from>" and "text <id>".
+  static void Whisper(std::uint64_t from, const std::string& id, const std::string& name = "", const std::string& text = "",
+                      bool pet = false) {
     pb::MsgTalkMsgSync sync;
     pb::MsgTalkContent* l = sync.add_msgcontents();
     l->set_chatid(id);
     l->set_type(pb::eCCT_Whipser);
-    l->set_chattalktype(pb::eCTT_Txt);
+    l->set_chattalktype(pet ? pb::eCTT_Pet : pb::eCTT_Txt);
+    if (pet) l->mutable_msgpetinfo();
     l->set_time(100);
     for (pb::MsgTalkPlayerInfo* p : {l->mutable_srcplayerinfo(), l->mutable_targetplayerinfo()}) {
       const std::uint64_t who = p == l->mutable_srcplayerinfo() ? from : 0;
       p->set_playerid(who);
-      p->set_playername("P" + std::to_string(who));
+      p->set_playername(who == from && !name.empty() ? name : "P" + std::to_string(who));
       p->set_headimage(1);
       p->set_lv(5);
     }
-    l->set_talkcontent("text " + id);
+    l->set_talkcontent(text.empty() ? "text " + id : text);
     l->set_targetplayerid(0);
     Receive(MSG_TALK_MSG_SYNC, sync);
   }
@@ -337,7 +340,12 @@ TEST_F(FriendInteractTest, TheSelectFriendDialogListsFriendsOnBothTabsAndClosesB
   ASSERT_EQ(dialog->GetGrid()->GetCount(), 2);
   SelectFriendGridItem* row = dialog->GetGrid()->GetValue(4);
   ASSERT_NE(row, nullptr);
-  EXPECT_EQ(EngineExtends::GetChildControl<engine::UILabel>(row->GetGameObject(), "IntimacyContainer/FriendValue2Label")->text(), "10");
+  // No friend value reaches the client: the badge stays empty rather than showing a made-up one.
+  for (const char* tier : {"IntimacyContainer/FriendValue1Label", "IntimacyContainer/FriendValue2Label", "IntimacyContainer/FriendValue3Label"}) {
+    engine::GameObject* label = EngineExtends::FindChildWithPath(row->GetGameObject(), tier, false);
+    ASSERT_NE(label, nullptr) << tier;
+    EXPECT_FALSE(label->activeSelf()) << tier;
+  }
 
   Click(dialog, "Container/TabContainer/TabButton2");
   EXPECT_EQ(dialog->GetCurTab(), eSelectFriendTabType::eSFTT_Nearby);
@@ -377,6 +385,42 @@ TEST_F(FriendInteractTest, TheSelectFriendDialogListsFriendsOnBothTabsAndClosesB
   ASSERT_NE(row, nullptr);
   EngineExtends::GetChildControl<engine::UIButton>(row->GetGameObject(), "ButtonContainer/InviteButton")->onClick.Invoke();
   EXPECT_EQ(seen, Lines{"closed Friend 5"});
+}
+
+TEST_F(FriendInteractTest, TheSelectFriendDialogRefillsItsListOnEveryOpening) {
+  Friends({3, 4});
+  SelectFriendUI* dialog = SelectFriendUI::Instance();
+  ASSERT_NE(dialog, nullptr);
+  const auto ids = [&] {
+    std::vector<std::uint64_t> out;
+    for (const std::uint64_t id : {3u, 4u, 5u}) {
+      if (dialog->GetGrid()->GetValue(id) != nullptr) out.push_back(id);
+    }
+    return out;
+  };
+  dialog->ShowUI(nullptr, nullptr);
+  Frames();
+  EXPECT_EQ(ids(), (std::vector<std::uint64_t>{3, 4}));
+  // Closed on the friend tab, a friend leaves and another comes: the next opening shows both changes.
+  Close(dialog);
+  pb::MsgFriendDeleteRes gone;
+  gone.set_friendid(3);
+  gone.set_style(pb::eFT_Friend);
+  Receive(MSG_FRIEND_DELETE_RES, gone);
+  Friends({5});
+  dialog->ShowUI(nullptr, nullptr);
+  Frames();
+  EXPECT_EQ(dialog->GetCurTab(), eSelectFriendTabType::eSFTT_Friend);
+  EXPECT_EQ(ids(), (std::vector<std::uint64_t>{4, 5}));
+  // Closed on the other tab: the opening goes back to the friend tab, filled afresh.
+  Click(dialog, "Container/TabContainer/TabButton2");
+  Close(dialog);
+  gone.set_friendid(4);
+  Receive(MSG_FRIEND_DELETE_RES, gone);
+  dialog->ShowUI(nullptr, nullptr);
+  Frames();
+  EXPECT_EQ(dialog->GetCurTab(), eSelectFriendTabType::eSFTT_Friend);
+  EXPECT_EQ(ids(), (std::vector<std::uint64_t>{5}));
 }
 
 TEST_F(FriendInteractTest, InvitingAFriendShowsTheScreensTipAndKeepsTheCardEmpty) {
@@ -429,6 +473,29 @@ TEST_F(FriendInteractTest, TheWhisperPanelFollowsTheFriendsWhispersWhileOpen) {
   EXPECT_EQ(chat.GetUserId(), 3u);
   Whisper(3, "d");
   EXPECT_EQ(rows().size(), 3u);
+}
+
+// The rows print what the friend wrote as written: a broken name or text made safe, a text line
+// without markup, a pet line with the message table's colour codes read.
+TEST_F(FriendInteractTest, TheWhisperRowsShowPlayerTextMadeSafe) {
+  Messages("ChatTool_2\t{0}[ffd200]{1}[-]\n");
+  FriendTrainUI* ui = Open<FriendTrainUI>();
+  InteractChatInfoContainer& chat = ui->GetMiddle()->GetChat();
+  ui->GetMiddle()->SetChatUserId(3);
+  const auto label = [&](const char* id, const char* path) -> engine::UILabel* {
+    InteractChatTabItem* row = chat.GetTable()->GetValue(id);
+    return row == nullptr ? nullptr : EngineExtends::GetChildControl<engine::UILabel>(row->GetGameObject(), path);
+  };
+  Whisper(3, "a", "Bo\xff", "[b]hi\xc3");
+  ASSERT_NE(label("a", "ChatLabel"), nullptr);
+  EXPECT_EQ(label("a", "NameLabel")->text(), "Bo\xef\xbf\xbd");
+  EXPECT_FALSE(label("a", "ChatLabel")->supportEncoding);
+  EXPECT_EQ(label("a", "ChatLabel")->printedText(), "[b]hi\xef\xbf\xbd");
+  Whisper(3, "b", "Bo", "[b]hi", true);
+  ASSERT_NE(label("b", "ChatLabel"), nullptr);
+  EXPECT_TRUE(label("b", "ChatLabel")->supportEncoding);
+  EXPECT_EQ(label("b", "ChatLabel")->printedText(), "[b]hi");
+  Close(ui);
 }
 
 }  // namespace

@@ -23,8 +23,10 @@ void InteractChatTabItem::Init(engine::GameObject* _parentGO) {
 }
 
 void InteractChatTabItem::Refresh(const pb::MsgTalkContent& _content) {
-  widget_tools::SetText(nameLabel, _content.srcplayerinfo().playername());
-  widget_tools::SetText(chatLabel, ChatTool::HandleChatLabel(_content));
+  widget_tools::SetText(nameLabel, ChatTool::GetSenderName(_content, false));
+  const ChatTool::LineLabel line = ChatTool::GetLineLabel(_content);
+  if (engine::UILabel* label = chatLabel.Get()) label->supportEncoding = line.markup;
+  widget_tools::SetText(chatLabel, line.text);
 }
 
 InteractSystemInfoContainer::InteractSystemInfoContainer(engine::GameObject* _root) : InteractPanelBase(_root) {

@@ -31,7 +31,8 @@ void SelectFriendGridItem::RefreshFriendInfo(const pb::MsgFriendInfo* _info, Sel
   if (_info == nullptr) return;
   msgFriendInfo = *_info;
   look.Show(_info->headimage(), _info->name(), _info->viptype(), _info->lv(), _info->isonline(), _info->offlinetime());
-  badge.Show(kShownFriendValue);
+  // The friend record carries no friend value between the two players: the badge stays empty.
+  badge.Show(0);
 }
 
 // ---- dialog ----
@@ -67,7 +68,10 @@ void SelectFriendUI::ShowUI(SelectFriendAction _onInvite, std::function<void(con
 void SelectFriendUI::OnPreOpen() {
   HOTFIX_VOID(SelectFriendUI, OnPreOpen);
   BaseUI::OnPreOpen();
+  // The friend list may have changed while the dialog was closed: fill it on every opening.
+  const bool onFriendTab = curTabType == eSelectFriendTabType::eSFTT_Friend;
   ShowTab(eSelectFriendTabType::eSFTT_Friend);
+  if (onFriendTab) Refresh(curTabType);
 }
 
 void SelectFriendUI::OnPreClose() {

@@ -31,9 +31,6 @@ class SelectFriendGridItem : public IGridItemValue {
   void RefreshFriendInfo(const pb::MsgFriendInfo* _info, SelectFriendAction _onInvite);
   const pb::MsgFriendInfo& GetFriendInfo() const { return msgFriendInfo; }
 
-  // The friend record carries no friend value between the two players.
-  static constexpr std::uint32_t kShownFriendValue = 10;
-
  private:
   FriendRowLook look;
   FriendValueBadge badge;

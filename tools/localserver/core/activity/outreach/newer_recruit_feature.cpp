@@ -27,18 +27,23 @@ class NewerRecruitServer {
   NewerRecruitServer(ServerContext& ctx_, ServerActivities& activities_, ServerCurrency& currency_, RewardGrants& grants_)
       : ctx(ctx_), activities(activities_), currency(currency_), grants(grants_) {}
 
-  // Day 1 is the day the role first came into the world.
+  // Day 1 is the day the role was made. A role made before that day was kept counts from the day
+  // the shop first saw it.
   std::uint32_t DayNumber(std::uint64_t role) {
-    auto lock = ctx.db.Lock();
-    {
-      Stmt s(ctx.db, "INSERT OR IGNORE INTO newer_recruit_roles (role, first_day) VALUES (?, ?)");
-      s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, ctx.Today());
-      s.Run();
+    std::optional<std::int64_t> first;
+    if (const std::optional<RoleRecord> record = ctx.roles.FindByDbid(role)) first = record->createdDay;
+    if (!first) {
+      auto lock = ctx.db.Lock();
+      {
+        Stmt s(ctx.db, "INSERT OR IGNORE INTO newer_recruit_roles (role, first_day) VALUES (?, ?)");
+        s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, ctx.Today());
+        s.Run();
+      }
+      Stmt s(ctx.db, "SELECT first_day FROM newer_recruit_roles WHERE role = ?");
+      s.Bind(1, static_cast<std::int64_t>(role));
+      first = s.Step() ? s.Int(0) : ctx.Today();
     }
-    Stmt s(ctx.db, "SELECT first_day FROM newer_recruit_roles WHERE role = ?");
-    s.Bind(1, static_cast<std::int64_t>(role));
-    const std::int64_t first = s.Step() ? s.Int(0) : ctx.Today();
-    const std::int64_t days = ctx.Today() - first + 1;
+    const std::int64_t days = ctx.Today() - *first + 1;
     return days > 0 ? static_cast<std::uint32_t>(days) : 1u;
   }
 

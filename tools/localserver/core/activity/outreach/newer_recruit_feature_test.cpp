@@ -134,4 +134,25 @@ TEST_F(NewerRecruitFeatureTest, TheDayNumberCountsFromTheRolesFirstDay) {
   EXPECT_EQ(sync->createroledaynumber(), 2u);
 }
 
+// Day 1 is the role's creation day, not the first day the shop saw it: a role made two days
+// before it first comes to the shop is on day 3.
+TEST_F(NewerRecruitFeatureTest, TheDayNumberCountsFromTheDayTheRoleWasMade) {
+  auto mia = harness.NewClient();
+  const auto who = mia->LogIn("device-mia");
+  ASSERT_TRUE(who);
+  ServerContext& ctx = harness.Server().Context();
+  RoleRecord made;
+  made.accountId = who->accountId;
+  made.serverId = harness.Server().Options().serverId;
+  made.name = "Mia";
+  made.roleType = 1;
+  made.sceneId = harness.Server().Options().startSceneId;
+  made.createdDay = ctx.Today() - 2;
+  ASSERT_EQ(ctx.roles.CreateRole(made), CreateRoleResult::Created);
+  ASSERT_TRUE(mia->EnterWorld(*who, "Mia"));
+  const auto sync = mia->TakeLast<pb::MsgNewerRecruitInfoSync>(MSG_NEWERRECRUIT_INFO_SYNC);
+  ASSERT_TRUE(sync);
+  EXPECT_EQ(sync->createroledaynumber(), 3u);
+}
+
 }  // namespace

@@ -459,13 +459,9 @@ void ServerHunting::OneKeyCatch(Session& session) {
   for (const pb::MsgPetInfo& pet : caught) {
     for (const auto& hook : road.onCaught) hook(session, pet.petcfgid());
   }
-  pb::MsgHuntingFieldOneKeyCatchRes res;
   pb::MsgHuntingOneKeySync sync;
-  for (const std::size_t i : tried) {
-    FillMetInfo(met[i], *res.add_petinfo());
-    FillMetInfo(met[i], *sync.add_petinfo());
-  }
-  session.Send(MSG_HUNTINGFIELD_ONEKEYCATCH_RES, res);
+  for (const std::size_t i : tried) FillMetInfo(met[i], *sync.add_petinfo());
+  session.Send(MSG_HUNTINGFIELD_ONEKEYCATCH_RES, pb::MsgHuntingFieldOneKeyCatchRes());
   session.Send(MSG_HUNTINGFIELD_ONEKEY_SYNC, sync);
   PushQuickCatches(session, v);
 }

@@ -358,22 +358,25 @@ TEST_F(HuntingFeatureTest, FiveMetPetsAreFoughtOneByOneOrCaughtAllAtOnceWithTheB
   // With them the other four are tried: each caught or marked fought, one ball each taken, the
   // caught ones held, and the day's count pushed.
   c->Send(MSG_HUNTINGFIELD_ONEKEYCATCH_REQ, pb::MsgHuntingFieldOneKeyCatchReq());
+  // The reply is bare; the outcomes come in the one-key push after it.
   const auto res = c->WaitFor<pb::MsgHuntingFieldOneKeyCatchRes>(MSG_HUNTINGFIELD_ONEKEYCATCH_RES);
   ASSERT_TRUE(res);
-  ASSERT_EQ(res->petinfo_size(), 4);
+  std::string body;
+  ASSERT_TRUE(res->SerializeToString(&body));
+  EXPECT_TRUE(body.empty());
+  const auto sync = c->WaitFor<pb::MsgHuntingOneKeySync>(MSG_HUNTINGFIELD_ONEKEY_SYNC);
+  ASSERT_TRUE(sync);
+  ASSERT_EQ(sync->petinfo_size(), 4);
   std::map<std::uint32_t, std::uint32_t> asked;
   std::size_t caught = 0;
-  for (int i = 0; i < res->petinfo_size(); ++i) {
-    const auto& p = res->petinfo(i);
+  for (int i = 0; i < sync->petinfo_size(); ++i) {
+    const auto& p = sync->petinfo(i);
     EXPECT_EQ(p.index(), static_cast<std::uint32_t>(i + 2));
     EXPECT_NE(p.isbattled(), p.iscatched()) << p.index();
     caught += p.iscatched() ? 1 : 0;
     ++asked[p.petcfgid() == 19 ? 100003u : p.petcfgid() == 18 ? 100002u : 100001u];
   }
   for (const std::uint32_t ball : kBalls) EXPECT_EQ(Held(ball), 5 - asked[ball]) << ball;
-  const auto sync = c->WaitFor<pb::MsgHuntingOneKeySync>(MSG_HUNTINGFIELD_ONEKEY_SYNC);
-  ASSERT_TRUE(sync);
-  EXPECT_EQ(sync->petinfo_size(), 4);
   const auto value = c->TakeLast<pb::MsgValueInfoSync>(MSG_VALUE_INFO_SYNC);
   ASSERT_TRUE(value);
   ASSERT_EQ(value->valueinfo_size(), 1);
