@@ -219,8 +219,8 @@ void TwoOffersOfRow8(LocalServerOptions& o) {
   const auto path = o.contentFolder / "tables" / "reward" / "openservatyreward.txt";
   std::stringstream text;
   text << std::ifstream(path).rdbuf();
-  if (text.str().find("\n9\t") == std::string::npos) {
-    std::ofstream(path, std::ios::app) << "9\t1\teOSAT_BuyItemByRMB\t8\t12\t0\tMore diamonds\tMore diamonds\t13\t0\t50\t0\t0\n";
+  if (text.str().find("\n99\t") == std::string::npos) {
+    std::ofstream(path, std::ios::app) << "99\t1\teOSAT_BuyItemByRMB\t8\t12\t0\tMore diamonds\tMore diamonds\t13\t0\t50\t0\t0\n";
   }
 }
 
@@ -241,10 +241,10 @@ TEST_F(OpenServTwoOffersTest, OnePaymentBuysOneOfferTheEarliestOpen) {
   const std::uint64_t diamonds = Held(kDiamond);
   ASSERT_TRUE(PayOrder(harness, *client, account, role, 701, 8));
   EXPECT_TRUE(Taken(8));
-  EXPECT_FALSE(Taken(9)) << "the second offer waits for a payment of its own";
+  EXPECT_FALSE(Taken(99)) << "the second offer waits for a payment of its own";
   EXPECT_EQ(Held(kDiamond), diamonds + 120);
   ASSERT_TRUE(PayOrder(harness, *client, account, role, 701, 8));
-  EXPECT_TRUE(Taken(9));
+  EXPECT_TRUE(Taken(99));
   EXPECT_EQ(Held(kDiamond), diamonds + 170);
   EXPECT_FALSE(FileOrder(*client, account, role, 701, 8)) << "no offer left open";
 }

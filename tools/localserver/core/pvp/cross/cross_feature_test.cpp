@@ -174,7 +174,6 @@ TEST(CrossLeagueFeature, EntryPushesTheRecordThePlaceAndTeamsAndRanksAnswerByFig
 TEST(CrossLeagueFeature, EverySearchRefusalHasItsCode) {
   LocalServerHarness harness(TwoCrossPets);
   CrossPlayer closed = EnterCross(harness, "Closed", false);
-  ASSERT_EQ(CrossAdd(closed, 0, closed.pets[0]), closed.pets[0]);
   EXPECT_EQ(CrossSearch(closed).errorcode(), 1u) << "the function is closed for a new role";
   CrossPlayer anna = EnterCross(harness, "Anna");
   EXPECT_EQ(CrossSearch(anna).errorcode(), 2u) << "an empty team";

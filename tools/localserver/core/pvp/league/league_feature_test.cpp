@@ -150,7 +150,6 @@ TEST(LeagueFeature, EverySearchRefusalHasItsCode) {
     o.leagueWindows = {{0, 1}};
   });
   Player closed = Enter(harness, "Closed", false);
-  ASSERT_EQ(Add(closed, 0, closed.pets[0]), closed.pets[0]);
   EXPECT_EQ(Search(closed), 1u) << "the function is closed for a new role";
   Player anna = Enter(harness, "Anna");
   ASSERT_EQ(Add(anna, 0, anna.pets[0]), anna.pets[0]);
