@@ -267,7 +267,7 @@ TEST(ClientPlayWorld, StateLeaguePrintsTheSeasonTheCountsAndTheTeams) {
   ClientPlayWorld world;
   bool refused = false;
   EXPECT_EQ(world.State("league", refused),
-            (std::vector<std::string>{"league season 0 none points 0 wins 0 losses 0 rank 0", "team 0 empty", "team 1 empty",
+            (std::vector<std::string>{"league season 0 none points 0 wins 0 losses 0 rank 0", "league fights today 0 left 0 of 0", "team 0 empty", "team 1 empty",
                                       "team 2 empty"}));
   pb::MsgPvpLeagueBaseInfoSync base;
   base.set_point(25);
@@ -326,7 +326,8 @@ TEST(ClientPlayWorld, StateArenaPrintsTheStandingTeamsRivalsAndReports) {
   Receive(MSG_ARENA_REPORT_SYNC, reports);
   EXPECT_EQ(world.State("arena", refused),
             (std::vector<std::string>{"arena place 7 points 30 invitations 5/0 next in 0s bought today 0", "attack team empty",
-                                      "defence team empty", "rivals 1", "rival 0 \"Wren\" place 2 grade 1 pets 0 beaten",
+                                      "defence team empty", "arena points gained 0 since the first look, 0 a win, 0 a defence",
+                                      "arena title 0 worn 0", "rivals 1", "rival 0 \"Wren\" place 2 grade 1 pets 0 beaten",
                                       "reports 1", "report at 100 against \"Wren\"", "last report lost"}));
   EXPECT_FALSE(refused);
   ArenaMgr::Instance().Release();

@@ -242,6 +242,8 @@ class QuickStartTest : public ::testing::Test {
     options.starterRunes = {{40001, 1}, {40002, 1}};
     options.demoCurrency = {{1, 1000}, {2, 500}};
     options.askStarterPet = true;
+    // The functions the quick start opens before their levels (the kit's --open-functions).
+    options.openFunctions = {44, 21, 43, 47, 7, 15, 19, 30};
     options.wanderers = 3;
     options.demoHatchPair = {400, 401};
     options.demoSparePet = std::make_pair(101u, 2u);
