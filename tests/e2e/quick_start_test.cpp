@@ -242,8 +242,8 @@ class QuickStartTest : public ::testing::Test {
     options.starterRunes = {{40001, 1}, {40002, 1}};
     options.demoCurrency = {{1, 1000}, {2, 500}};
     options.askStarterPet = true;
-    // The functions the quick start opens before their levels (the kit's --open-functions).
-    options.openFunctions = {44, 21, 43, 47, 7, 15, 19, 30};
+    // The fashion, rankings and duel invitations, which the quick start's kit opens before their levels.
+    options.openFunctions = {15, 19, 30};
     options.wanderers = 3;
     options.demoHatchPair = {400, 401};
     options.demoSparePet = std::make_pair(101u, 2u);
@@ -2171,7 +2171,8 @@ TEST_F(QuickStartTest, AHeldBuyIsPaidAtThePaymentSheetAndOnlyTheServersPushesCre
   ASSERT_NE(second, first);
   EXPECT_TRUE(Contains(played, "pay: order " + second + " confirmed")) << Joined(played);
   EXPECT_EQ(ChargeMgr::Instance().GetChargeNumber(1), 1u);
-  EXPECT_EQ(ChargeMgr::Instance().GetPayRealCurrencyNumber(), 99u);
+  // The pay total is sent in whole price units: one 0.99 payment counts none of them.
+  EXPECT_EQ(ChargeMgr::Instance().GetPayRealCurrencyNumber(), 0u);
   EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond), diamonds + 120);
   EXPECT_FLOAT_EQ(VipMgr::Instance().GetTotalPayNumber(), 0.99f);
   EXPECT_TRUE(ChargeMgr::Instance().IsGetFirstChargeRwd(1));
@@ -2478,8 +2479,8 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
   kit.healIntervalSeconds = 15;
   // The lottery eggs open at any level; egg points cover a later run's paid pet-egg draw. The daily
   // quests are open for the daily steps, the cross-server league and the newcomer shop for theirs;
-  // the friends, fashion, rankings and duel invitations the files enter before their levels.
-  kit.openFunctions = {44, 21, 43, 47, 7, 15, 19, 30};
+  // the fashion, rankings and duel invitations the files enter before their levels.
+  kit.openFunctions = {44, 21, 43, 47, 15, 19, 30};
   kit.demoCurrency.emplace_back(5, 100);
   // One luck wheel draw on each entry, for the wheel's draw of every run.
   kit.demoWheelDraws = 1;
@@ -4332,6 +4333,9 @@ TEST_F(QuickStartTest, ABerryIsPlantedWateredGrownAndPickedAndOneNotHeldIsRefuse
 // The egg screen's one-draw button, through the server's draw, to the reward screen and the thing
 // in the server's bag; the egg machines' activity information comes from the server's schedule.
 TEST_F(QuickStartTest, AnEggDrawGoesFromTheEggScreenThroughTheServerToTheRewardScreen) {
+  // The egg lottery's function, open at any level as the quick start's kit opens it.
+  tweakOptions = [](LocalServerOptions& o) { o.openFunctions.push_back(44); };
+  StartServer(true);
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(played);
   const auto until = [this](const std::function<bool()>& done) {

@@ -31,7 +31,7 @@ quick_start_kit=(
   --egg-seconds "${EGG_SECONDS-1}"
   --hatch-speed "${HATCH_SPEED-100000}"
   --demo-hatch-pair "${DEMO_HATCH_PAIR-400,401}"
-  --open-functions "${OPEN_FUNCTIONS-44,21,43,47,7,15,19,30}"
+  --open-functions "${OPEN_FUNCTIONS-44,21,43,47,15,19,30}"
   --demo-spare-pet "${DEMO_SPARE_PET-101:2}"
   --open-serv-day "${OPEN_SERV_DAY-$(date -u +%F)}"
   --demo-wheel-draws "${DEMO_WHEEL_DRAWS-1}"
