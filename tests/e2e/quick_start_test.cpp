@@ -1629,12 +1629,24 @@ TEST_F(QuickStartTest, TwoClientProcessesOneEntersTheOthersInviteCodeAndTheInvit
   const std::string entry = "wait screen MainIconUI 600\nopen WriteInvteCodeUI\nwait screen WriteInvteCodeUI 60\nframes 5\n"
                             "type WriteInvteCodeUI/MiddleContainer/InviteCodeInput \"" + code + "\" replace leave\n"
                             "click WriteInvteCodeUI/GetRwdButton\nwait screen RewardUI 600\n";
-  const std::string seeker = run("Seeker", {startUp, road("Seeker", "first-run", entry)});
+  // The seeker copies its own code after taking the keeper's.
+  const std::string seeker = run("Seeker", {startUp, road("Seeker", "first-run", entry + "click RewardUI/BlurButton if open\nframes 30\n" + panel)});
   EXPECT_NE(seeker.find("> wait screen RewardUI 600"), std::string::npos) << seeker;
+  const std::size_t seekerAt = seeker.find("clipboard \"");
+  ASSERT_NE(seekerAt, std::string::npos) << seeker;
+  const std::size_t seekerEnd = seeker.find("\"\n", seekerAt + 11);
+  ASSERT_NE(seekerEnd, std::string::npos) << seeker;
+  const std::string seekerCode = seeker.substr(seekerEnd - 6, 6);
 
-  const std::string again = run("Keeper", {startUp, road("Keeper", "again", panel + reached)});
+  // The keeper enters the code of the role it invited: refused, so no reward screen comes.
+  const std::string back = "wait shown MessageBoxUI/OkButton 120\nclick MessageBoxUI/OkButton\nframes 5\n"
+                           "click ActivityUI/BackContainer/BackButton\nframes 30\nopen WriteInvteCodeUI\nwait screen WriteInvteCodeUI 60\nframes 5\n"
+                           "type WriteInvteCodeUI/MiddleContainer/InviteCodeInput \"" + seekerCode + "\" replace leave\n"
+                           "click WriteInvteCodeUI/GetRwdButton\nwait screen RewardUI 300 if comes\n";
+  const std::string again = run("Keeper", {startUp, road("Keeper", "again", panel + reached + back)});
   EXPECT_NE(again.find("clipboard \"" + first.substr(at + 11, end - at - 11) + "\""), std::string::npos) << again;
   EXPECT_NE(again.find("ScrollView/Grid/1001/ButtonContainer/GetButton"), std::string::npos) << again;
+  EXPECT_NE(again.find("skipped: RewardUI did not open"), std::string::npos) << again;
 }
 
 // Two players on a server without the quick start's kit: each makes a role, walks in the town, and

@@ -237,7 +237,7 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterFishingFeature(ctx, walk, items, pets, battles);
   // After the battles, pets, currencies and bag: a layer is fought through the referee, and its
   // rewards, sweeps and boxes pay through the ledger and the bag.
-  RegisterTrainFeature(ctx, pets, currency, items, vip, battles);
+  RegisterTrainFeature(ctx, pets, currency, items, vip, battles, grants);
   items.onSkillToPlace.push_back(
       [&pendingSkills](std::uint64_t role, std::uint64_t petId, std::uint32_t skillId) { pendingSkills.Add(role, petId, skillId); });
   // After the pets, the currencies and the battles: the league's teams name held pets.
@@ -270,7 +270,7 @@ void RegisterFeatures(ServerContext& ctx) {
   battles.onCaught.push_back([&rankEvents](Session& session, std::uint32_t) { rankEvents.CountCatch(session.roleDbid); });
   // After the NPC, pet, bag, currency and rune features: the quests follow their announcements
   // and grant through them; catches count, and the pets function opens with the first quest.
-  QuestEngine& quests = RegisterQuestFeature(ctx, walk, npcs, pets, items, currency, runes);
+  QuestEngine& quests = RegisterQuestFeature(ctx, walk, npcs, pets, items, currency, runes, grants);
   battles.onCaught.push_back([&quests](Session& session, std::uint32_t species) { quests.Caught(session, species); });
   quests.tokens = &tokens;
   tokens.quests = &ctx.Keep<QuestTokenFacts>(quests);
@@ -308,7 +308,7 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterHuntingFeature(ctx, walk, items, vip, pets, battles);
   // After the battles, the runes and the quests: a tower run fights its guards in the referee, a
   // cleared layer pays drops and a rune, and a tower may open with a quest.
-  ServerRuneTower& runeTower = RegisterRuneTowerFeature(ctx, walk, pets, items, runes, battles);
+  ServerRuneTower& runeTower = RegisterRuneTowerFeature(ctx, walk, pets, items, runes, battles, grants);
   runeTower.isQuestOver = [&quests](std::uint64_t role, std::uint32_t quest) { return quests.IsOver(role, quest); };
   // The mailboxes grant through every store a mail's attachments go into.
   RegisterMailFeature(ctx, grants);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "config/framework/reward_item.h"
+#include "config/tables/pet_item_config.h"
 #include "config/tables/store_config.h"
 #include "engine/log/log.h"
 #include "tools/localserver/core/bikes/bikes_feature.h"
@@ -20,7 +21,10 @@ std::optional<std::string> RewardGrants::KindRefusal(const std::vector<RewardIte
       case T::eRTT_Item:
       case T::eRTT_GiftBag:
       case T::eRTT_Pet:
+      case T::eRTT_Egg:
+      case T::eRTT_PetItem:
       case T::eRTT_Rune:
+      case T::eRTT_RuneId:
       case T::eRTT_Bike: break;
       case T::eRTT_Power:
         if (stamina == nullptr) return "power rewards have no stamina store";
@@ -32,12 +36,17 @@ std::optional<std::string> RewardGrants::KindRefusal(const std::vector<RewardIte
 }
 
 std::optional<std::string> RewardGrants::GrantRewards(std::uint64_t role, const std::vector<RewardItem>& rewards,
-                                                      std::string_view reason, Session* session) {
+                                                      std::string_view reason, Session* session, std::uint32_t petLevel) {
   using T = eRewardItemType;
   if (auto refusal = KindRefusal(rewards)) return refusal;
+  struct NewPet {
+    std::uint32_t species = 0;
+    bool egg = false;
+    bool shiny = false;
+  };
   ServerCurrency::Changes money;
   std::vector<ItemChange> bag;
-  std::vector<std::uint32_t> species;
+  std::vector<NewPet> newPets;
   std::vector<std::uint32_t> runeRows;
   std::vector<std::uint32_t> rides;
   std::uint64_t power = 0;
@@ -52,8 +61,16 @@ std::optional<std::string> RewardGrants::GrantRewards(std::uint64_t role, const 
         if (r.number != 0) bag.push_back({r.id, static_cast<std::int64_t>(r.number)});
         break;
       case T::eRTT_GiftBag: bag.push_back({r.id, 1}); break;
-      case T::eRTT_Pet: species.push_back(r.id); break;
+      case T::eRTT_Pet: newPets.push_back({r.id, false, false}); break;
+      case T::eRTT_Egg: newPets.push_back({r.id, true, false}); break;
+      case T::eRTT_PetItem: {
+        const auto* row = ctx.tables.Get<uint32_t, PetItemConfig>("PetItem").Find(r.id);
+        if (row == nullptr) return "pet item " + std::to_string(r.id) + " is not in the pet item table";
+        newPets.push_back({(*row)->PetId, (*row)->IsEgg, (*row)->IsShiny});
+        break;
+      }
       case T::eRTT_Rune: runeRows.push_back(r.param1); break;
+      case T::eRTT_RuneId: runeRows.push_back(r.id); break;
       case T::eRTT_Bike: rides.push_back(r.id); break;
       case T::eRTT_Power: power += r.number; break;
       default: break;
@@ -69,10 +86,9 @@ std::optional<std::string> RewardGrants::GrantRewards(std::uint64_t role, const 
     if (!changed) return "the bag cannot take the items";
     changedItems = std::move(*changed);
   }
+  // Each rune pushes itself once the whole grant is committed.
   for (const std::uint32_t row : runeRows) {
-    auto rune = runes.MakeRune(role, row);
-    if (!rune) return "rune row " + std::to_string(row) + " is not in the rune table";
-    runes.Store().Put(role, runes.Store().FreeIndex(role), *rune);
+    if (auto why = runes.Give(role, row, session)) return why;
   }
   for (const std::uint32_t bike : rides) {
     if (!bikes.Store().Add(role, bike)) return "bike " + std::to_string(bike) + " is owned already";
@@ -80,15 +96,20 @@ std::optional<std::string> RewardGrants::GrantRewards(std::uint64_t role, const 
   if (power > 0 && !stamina->Add(role, static_cast<std::uint32_t>(power))) return "the stamina cannot take the power";
   // Pets last: a grant pushes its own records, so nothing after it may refuse. With more than one
   // pet the pushes wait for the commit as a whole.
-  const bool onePet = species.size() == 1;
-  for (const std::uint32_t s : species) {
-    if (!pets.Grant(role, s, 1, onePet ? session : nullptr)) return "no room for pet " + std::to_string(s);
+  const bool onePet = newPets.size() == 1;
+  for (const NewPet& p : newPets) {
+    auto pet = pets.MakePet(role, p.species, p.egg ? 1u : petLevel);
+    if (!pet) return "pet " + std::to_string(p.species) + " is not in the pet table";
+    if (p.egg) {
+      pet->set_isegg(true);
+      pet->set_hatchpeteggseconds(0);
+    }
+    if (p.shiny) pet->set_isshiny(true);
+    if (!pets.GrantRecord(role, *pet, onePet ? session : nullptr)) return "no room for pet " + std::to_string(p.species);
   }
   if (session != nullptr) {
-    ctx.db.AfterCommit([this, session, changedItems = std::move(changedItems), hasRunes = !runeRows.empty(),
-                        hasRides = !rides.empty(), manyPets = species.size() > 1] {
+    ctx.db.AfterCommit([this, session, changedItems = std::move(changedItems), hasRides = !rides.empty(), manyPets = newPets.size() > 1] {
       if (!changedItems.empty()) ServerItems::Push(*session, changedItems);
-      if (hasRunes) runes.EnterWorld(*session);
       if (hasRides) bikes.EnterWorld(*session);
       if (manyPets) pets.PushAll(*session);
     });

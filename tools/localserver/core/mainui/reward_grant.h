@@ -1,7 +1,8 @@
 #pragma once
 // The one grant of a reward list into a role's stores, for features whose rewards come as reward
 // records (mail attachments): amounts through the currency ledger, items and gift bags into the
-// bag, pets, runes and bikes into their stores, power through the stamina the friend service uses.
+// bag, pets, eggs, pet items (a pet or an egg of the pet item table), runes (within the bag's 600)
+// and bikes into their stores, power through the stamina the friend service uses.
 // All in the caller's transaction or in one of its own: a refusal by any store leaves nothing of
 // the list granted. The pushes of what changed go out once the outermost transaction committed.
 // I/O thread only.
@@ -33,9 +34,10 @@ class RewardGrants {
   // Why the list could never be granted (a kind no store takes, power without a stamina store);
   // none when every kind has its store.
   std::optional<std::string> KindRefusal(const std::vector<RewardItem>& rewards) const;
-  // The refusal, none when every reward was granted. The reason goes into the currency log.
+  // The refusal, none when every reward was granted. The reason goes into the currency log; pets
+  // come at `petLevel`, eggs always at 1.
   std::optional<std::string> GrantRewards(std::uint64_t role, const std::vector<RewardItem>& rewards, std::string_view reason,
-                                          Session* session);
+                                          Session* session, std::uint32_t petLevel = 1);
 
  private:
   ServerContext& ctx;

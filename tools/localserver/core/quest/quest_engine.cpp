@@ -11,6 +11,7 @@
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/mainui/common_reward_feature.h"
 #include "tools/localserver/core/mainui/function_token_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/npc/npc_feature.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/role/role_feature.h"
@@ -147,8 +148,8 @@ void QuestStore::Put(std::uint64_t role, const QuestRecord& record) {
 }
 
 QuestEngine::QuestEngine(ServerContext& ctx_, ServerNpcs& npcs_, ServerPets& pets_, ServerItems& items_, ServerCurrency& currency_,
-                         ServerRunes& runes_)
-    : ctx(ctx_), npcs(npcs_), pets(pets_), items(items_), currency(currency_), runes(runes_), store(ctx_.db) {}
+                         ServerRunes& runes_, RewardGrants& grants_)
+    : ctx(ctx_), npcs(npcs_), pets(pets_), items(items_), currency(currency_), runes(runes_), grants(grants_), store(ctx_.db) {}
 
 std::vector<std::uint32_t> QuestEngine::Available(std::uint64_t role) {
   const std::vector<QuestRecord> held = store.List(role);
@@ -506,45 +507,35 @@ std::optional<std::string> QuestEngine::Claim(Session& session, const pb::MsgQue
   if (responder != kNoNpc && npcs.NpcInScene(session, responder) == nullptr) return "the responder is not in the scene";
   const QuestRowConfig* row = FindRow(Quests(ctx), req.questid());
   const QuestRewardConfig* reward = row == nullptr ? nullptr : FindRow(Rewards(ctx), row->QuestReward);
+  // What the reward screens show (the common reward record has no field for eggs or runes); the
+  // grant takes the whole row.
   std::vector<RewardItem> shown;
+  std::vector<RewardItem> granted;
+  if (reward != nullptr) {
+    if (reward->Gold > 0) shown.emplace_back(eRewardItemType::eRTT_Gold, 0u, reward->Gold, 0u);
+    if (reward->Diamond > 0) shown.emplace_back(eRewardItemType::eRTT_Diamond, 0u, reward->Diamond, 0u);
+    for (std::size_t i = 0; i < reward->ItemId.size(); ++i) {
+      const std::uint32_t number = i < reward->ItemNumber.size() ? reward->ItemNumber[i] : 1;
+      if (reward->ItemId[i] != 0 && number != 0) shown.emplace_back(eRewardItemType::eRTT_Item, reward->ItemId[i], number, 0u);
+    }
+    for (const std::uint32_t species : reward->PetId) {
+      if (species != 0) shown.emplace_back(eRewardItemType::eRTT_Pet, species, 1u, 0u);
+    }
+    for (const std::uint32_t petItem : reward->PetItemId) {
+      if (petItem != 0) shown.emplace_back(eRewardItemType::eRTT_PetItem, petItem, 1u, 0u);
+    }
+    granted = shown;
+    if (reward->PetEgg != 0) granted.emplace_back(eRewardItemType::eRTT_Egg, reward->PetEgg, 1u, 0u);
+    if (reward->RuneId != 0) granted.emplace_back(eRewardItemType::eRTT_RuneId, reward->RuneId, 1u, 0u);
+  }
   std::optional<RoleLevel> before, now;
   {
     ServerDb::Transaction tx(ctx.db);
-    if (reward != nullptr) {
-      if (reward->Exp > 0) {
-        before = ctx.roles.Level(role);
-        // Shown by the experience result below: the common reward record has no field for it.
-        now = ctx.roles.AddExp(role, reward->Exp, ctx.tables.Get<uint32_t, CharacterConfig>("Character"));
-      }
-      ServerCurrency::Changes money;
-      if (reward->Gold > 0) {
-        money.emplace_back(static_cast<std::uint32_t>(eCurrencyType::eCT_Gold), reward->Gold);
-        shown.emplace_back(eRewardItemType::eRTT_Gold, 0u, reward->Gold, 0u);
-      }
-      if (reward->Diamond > 0) {
-        money.emplace_back(static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond), reward->Diamond);
-        shown.emplace_back(eRewardItemType::eRTT_Diamond, 0u, reward->Diamond, 0u);
-      }
-      if (!money.empty() && !currency.Change(role, money, "quest reward", &session)) return "the currency refused the reward";
-      std::vector<ItemChange> gains;
-      for (std::size_t i = 0; i < reward->ItemId.size(); ++i) {
-        const std::uint32_t number = i < reward->ItemNumber.size() ? reward->ItemNumber[i] : 1;
-        if (reward->ItemId[i] == 0 || number == 0) continue;
-        gains.push_back({reward->ItemId[i], static_cast<std::int64_t>(number)});
-        shown.emplace_back(eRewardItemType::eRTT_Item, reward->ItemId[i], number, 0u);
-      }
-      if (!gains.empty() && !items.Change(role, gains, &session)) return "the bag refused the reward";
-      for (std::uint32_t species : reward->PetId) {
-        if (species == 0) continue;
-        if (!pets.Grant(role, species, kRewardPetLevel, &session)) return "no room for the reward pet";
-        shown.emplace_back(eRewardItemType::eRTT_Pet, species, 1u, 0u);
-      }
-      if (reward->RuneId != 0) {
-        const auto rune = runes.MakeRune(role, reward->RuneId);
-        if (!rune) return "no such reward rune";
-        runes.Store().Put(role, runes.Store().FreeIndex(role), *rune);
-        shown.emplace_back(eRewardItemType::eRTT_RuneId, reward->RuneId, 1u, 0u);
-      }
+    if (auto why = grants.GrantRewards(role, granted, "quest reward", &session, kRewardPetLevel)) return why;
+    if (reward != nullptr && reward->Exp > 0) {
+      before = ctx.roles.Level(role);
+      // Shown by the experience result below: the common reward record has no field for it.
+      now = ctx.roles.AddExp(role, reward->Exp, ctx.tables.Get<uint32_t, CharacterConfig>("Character"));
     }
     record->state = QuestState::Over;
     record->updateTime = ctx.clock.Now();
@@ -585,9 +576,9 @@ void QuestEngine::NpcBattleWon(Session& session, std::uint32_t npcCfgId) {
 }
 
 QuestEngine& RegisterQuestFeature(ServerContext& ctx, WalkHooks& walk, ServerNpcs& npcs, ServerPets& pets, ServerItems& items,
-                                  ServerCurrency& currency, ServerRunes& runes) {
+                                  ServerCurrency& currency, ServerRunes& runes, RewardGrants& grants) {
   QuestStore::AddMigrations(ctx.db);
-  QuestEngine& engine = ctx.Keep<QuestEngine>(ctx, npcs, pets, items, currency, runes);
+  QuestEngine& engine = ctx.Keep<QuestEngine>(ctx, npcs, pets, items, currency, runes, grants);
   ctx.onEnterWorld.push_back([&engine](Session& session) { engine.EnterScene(session, session.sceneId); });
   walk.onSceneEntered.push_back([&engine](Session& session, std::uint32_t scene) { engine.EnterScene(session, scene); });
   ctx.onLevelChange.push_back([&engine](Session& session) { engine.LevelChanged(session); });

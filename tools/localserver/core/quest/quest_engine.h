@@ -23,6 +23,7 @@ class ServerItems;
 class ServerNpcs;
 class ServerPets;
 class ServerRunes;
+class RewardGrants;
 class ServerFunctionTokens;
 class QuestTargetConfig;
 struct WalkHooks;
@@ -73,7 +74,7 @@ class QuestStore {
 class QuestEngine {
  public:
   QuestEngine(ServerContext& ctx, ServerNpcs& npcs, ServerPets& pets, ServerItems& items, ServerCurrency& currency,
-              ServerRunes& runes);
+              ServerRunes& runes, RewardGrants& grants);
 
   // The quest's state for the role, Available included; none when it is neither taken nor offered.
   std::optional<QuestState> StateOf(std::uint64_t role, std::uint32_t questId);
@@ -120,6 +121,7 @@ class QuestEngine {
   ServerItems& items;
   ServerCurrency& currency;
   ServerRunes& runes;
+  RewardGrants& grants;
   QuestStore store;
 };
 
@@ -134,4 +136,4 @@ class QuestTokenFacts : public IFunctionTokenQuests {
 };
 
 QuestEngine& RegisterQuestFeature(ServerContext& ctx, WalkHooks& walk, ServerNpcs& npcs, ServerPets& pets, ServerItems& items,
-                                  ServerCurrency& currency, ServerRunes& runes);
+                                  ServerCurrency& currency, ServerRunes& runes, RewardGrants& grants);

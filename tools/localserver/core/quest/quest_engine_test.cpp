@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,6 +20,10 @@
 #include "proto/item.pb.h"
 #include "proto/pet.pb.h"
 #include "proto/quest.pb.h"
+#include "proto/rune.pb.h"
+#include "tools/localserver/core/pets/pet_store.h"
+#include "tools/localserver/core/rune/rune_feature.h"
+#include "tools/localserver/core/store/currency_store.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
@@ -199,10 +204,13 @@ void QuestFixture(LocalServerOptions& o) {
         "AvailableContent_EN\tContent\tContent_EN\tIsFly\n";
     std::ofstream q(content / "tables" / "Quest.txt");
     q << quests;
-    for (const char* row : {"1\teQT_Branch\t51\t0", "2\teQT_Branch\t52;53\t0", "3\teQT_Branch\t54\t0", "4\teQT_Branch\t55\t0",
+    for (const char* row : {"1\teQT_Branch\t51\t0", "2\teQT_Branch\t52;53\t0", "3\teQT_Branch\t54\t0", "4\teQT_Branch\t55\t9",
                             "5\teQT_Branch\t56\t0", "6\teQT_Branch\t57\t0"}) {
       q << row << "\t0\t0\tT\tT\tA\tA\tC\tC\t0\n";
     }
+    // Quest 4 pays gold, an item, rune 40001, the pet item 70002 (an egg of species 20) and an egg
+    // of species 7.
+    std::ofstream(content / "tables" / "QuestReward.txt", std::ios::app) << "9\t0\t100\t0\t40001\t0\t70002\t7\t0\t2001\t1\t0\t0\n";
     std::ofstream t(content / "tables" / "QuestTarget.txt");
     t << "quest targets\n"
          "ID\tTargetType\tTargetSceneId\tTargetPos\tTargetCount\tParam1\tParam2\tParam3\tFightMovieId\tCompleteMovieId\t"
@@ -376,6 +384,61 @@ TEST_F(QuestTargetsTest, ALookAtAPetCountsOnlyAtTheResponderForAPetTheRoleHolds)
   EXPECT_EQ(Completed(1), std::vector<std::uint32_t>{4});
   Command(kLook, 4, kMum, 4);
   EXPECT_EQ(Moves(), std::vector<Move>{}) << "met already";
+}
+
+TEST_F(QuestTargetsTest, AClaimPaysItsRuneWithinTheBagsRoomAndItsEggsOrNothing) {
+  TakeQuest(4);
+  Command(102, 4, kMum, 4);
+  EXPECT_EQ(Completed(1), std::vector<std::uint32_t>{4});
+  ServerDb& db = harness.Server().Context().db;
+  const std::uint64_t role = harness.Server().Context().roles.FindByName("Anna")->dbid;
+  const auto eggs = [&] {
+    std::vector<std::uint32_t> species;
+    for (const std::uint32_t box : {PetStore::kTeam, PetStore::kBag}) {
+      for (const StoredPet& p : PetStore(db).List(role, box)) {
+        if (p.info.isegg()) species.push_back(p.info.petcfgid());
+      }
+    }
+    std::sort(species.begin(), species.end());
+    return species;
+  };
+  const auto gold = [&] { return CurrencyStore(db).Amount(role, 1); };
+  RuneStore runes(db);
+  {
+    ServerDb::Transaction tx(db);
+    for (std::size_t n = runes.List(role).size(); n < ServerRunes::kMaxBagNumber; ++n) {
+      pb::MsgRuneDataInfo rune;
+      rune.set_runeid("filler-" + std::to_string(n));
+      runes.Put(role, runes.FreeIndex(role), rune);
+    }
+    tx.Commit();
+  }
+  const std::uint64_t goldBefore = gold();
+  anna->Pump();
+  (void)anna->TakeAll<pb::MsgRuneBagSync>(MSG_RUNE_BAG_SYNC);
+  // A full rune bag refuses the whole claim: no gold, no eggs, the quest still complete.
+  Claim(*anna, 4, kMum);
+  ASSERT_TRUE(anna->WaitFor<pb::MsgQuestErrReturn>(MSG_QUEST_ERR_RETURN));
+  anna->Pump();
+  EXPECT_EQ(anna->Unread(MSG_QUEST_GET_REWARD_RES), 0u);
+  EXPECT_EQ(anna->Unread(MSG_RUNE_BAG_SYNC), 0u);
+  EXPECT_EQ(gold(), goldBefore);
+  EXPECT_EQ(eggs(), std::vector<std::uint32_t>{});
+  EXPECT_EQ(runes.List(role).size(), ServerRunes::kMaxBagNumber);
+
+  // One place free: the rune fills it and is pushed, and both eggs come.
+  runes.Remove(role, 1);
+  Claim(*anna, 4, kMum);
+  ASSERT_TRUE(anna->WaitFor<pb::MsgQuestGetRewardRes>(MSG_QUEST_GET_REWARD_RES));
+  const auto pushed = anna->WaitFor<pb::MsgRuneBagSync>(MSG_RUNE_BAG_SYNC);
+  ASSERT_TRUE(pushed);
+  ASSERT_EQ(pushed->bagrunedata_size(), 1);
+  EXPECT_EQ(pushed->bagrunedata(0).index(), 1u);
+  EXPECT_EQ(pushed->bagrunedata(0).runedata().runetype(), 2u) << "rune row 40001: attack, three stars";
+  EXPECT_EQ(pushed->bagrunedata(0).runedata().star(), 3u);
+  EXPECT_EQ(runes.List(role).size(), ServerRunes::kMaxBagNumber);
+  EXPECT_EQ(gold(), goldBefore + 100);
+  EXPECT_EQ(eggs(), (std::vector<std::uint32_t>{7, 20}));
 }
 
 TEST_F(QuestTargetsTest, AGiveItemTakesTheItemFromTheBagAndCountsOnlyWhileOneIsHeld) {

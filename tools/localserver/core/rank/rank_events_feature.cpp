@@ -10,6 +10,7 @@
 #include "proto/msg_types.h"
 #include "proto/rank.pb.h"
 #include "tools/localserver/core/activity/activity_feature.h"
+#include "tools/localserver/core/mainui/common_reward_feature.h"
 #include "tools/localserver/core/mainui/reward_grant.h"
 
 using Stmt = ServerDb::Stmt;
@@ -19,6 +20,8 @@ namespace {
 constexpr const char* kRankReason = "rank";
 constexpr std::uint32_t kNumberTier = 0;
 constexpr std::uint32_t kRankTier = 1;
+// The common reward record's show type that opens the reward screen.
+constexpr std::uint32_t kShownOnScreen = 1;
 
 std::uint32_t RankU32(std::int64_t v) { return static_cast<std::uint32_t>(std::clamp<std::int64_t>(v, 0, UINT32_MAX)); }
 
@@ -126,26 +129,13 @@ std::optional<std::string> ServerRankEvents::Claim(Session& session, std::uint32
   const std::uint64_t role = session.roleDbid;
   const std::int64_t since = WindowStart(type);
   if (since < 0) return "the event is closed";
+  // Rank tiers are paid from the final board when the window closes, never claimed.
   const pb::MsgActivityRewardItem* entry = activities.RewardEntry(type, kNumberTier, rwdId);
-  if (entry != nullptr) {
-    const std::uint32_t number = type == kCatchPetType ? Caught(role) : (arenaPoints ? arenaPoints(role) : 0u);
-    // The client's own test: the tier's float against the number as a float.
-    if (entry->condition1() > static_cast<float>(number)) {
-      return "tier " + std::to_string(rwdId) + " needs " + std::to_string(entry->condition1()) + ", the number is " + std::to_string(number);
-    }
-  } else if ((entry = activities.RewardEntry(type, kRankTier, rwdId)) != nullptr) {
-    std::uint32_t place = 0;
-    const std::vector<Standing> board = Board(type);
-    for (std::size_t i = 0; i < board.size(); ++i) {
-      if (board[i].role == role) place = static_cast<std::uint32_t>(i + 1);
-    }
-    if (type == kArenaType && place > kArenaListSize) place = 0;
-    const auto rank = static_cast<float>(place);
-    if (place == 0 || rank < entry->condition1() || rank > entry->condition2()) {
-      return "tier " + std::to_string(rwdId) + " does not hold place " + std::to_string(place);
-    }
-  } else {
-    return "tier " + std::to_string(rwdId) + " is no entry of the open event";
+  if (entry == nullptr) return "tier " + std::to_string(rwdId) + " is no number tier of the open event";
+  const std::uint32_t number = type == kCatchPetType ? Caught(role) : (arenaPoints ? arenaPoints(role) : 0u);
+  // The client's own test: the tier's float against the number as a float.
+  if (entry->condition1() > static_cast<float>(number)) {
+    return "tier " + std::to_string(rwdId) + " needs " + std::to_string(entry->condition1()) + ", the number is " + std::to_string(number);
   }
   const std::vector<std::uint32_t> claimed = Claimed(role, type);
   if (std::find(claimed.begin(), claimed.end(), rwdId) != claimed.end()) return "tier " + std::to_string(rwdId) + " is claimed";
@@ -171,14 +161,120 @@ std::optional<std::string> ServerRankEvents::Claim(Session& session, std::uint32
   return std::nullopt;
 }
 
+std::int64_t ServerRankEvents::ClosedWindowStart(std::uint32_t type) {
+  const ScheduledActivity* scheduled = activities.Schedule().Find(type);
+  if (scheduled == nullptr || !scheduled->enabled) return -1;
+  const pb::MsgActivityInfoRes list = activities.List();
+  for (const pb::MsgActivityInfo& info : list.msgatyinfos()) {
+    if (info.atytype() != type) continue;
+    const std::int64_t start = info.starttimestamp();
+    const std::int64_t end = info.endtimestamp();
+    return start < end && end <= static_cast<std::int64_t>(ctx.clock.Now()) ? start : -1;
+  }
+  return -1;
+}
+
+std::vector<std::uint64_t> ServerRankEvents::Settle(std::uint32_t type, std::int64_t since) {
+  std::vector<std::uint64_t> owed;
+  const ScheduledActivity* scheduled = activities.Schedule().Find(type);
+  if (scheduled == nullptr) return owed;
+  ServerDb::Transaction tx(ctx.db);
+  {
+    Stmt mark(ctx.db, "INSERT OR IGNORE INTO rank_settled (type, since, time) VALUES (?, ?, ?)");
+    mark.Bind(1, static_cast<std::int64_t>(type)).Bind(2, since).Bind(3, static_cast<std::int64_t>(ctx.clock.Now()));
+    mark.Run();
+    Stmt changed(ctx.db, "SELECT changes()");
+    if (!changed.Step() || changed.Int(0) == 0) return owed;
+  }
+  const std::vector<Standing> board = Board(type);
+  for (std::size_t i = 0; i < board.size(); ++i) {
+    if (type == kArenaType && i >= kArenaListSize) break;
+    const auto place = static_cast<float>(i + 1);
+    for (const pb::MsgActivityRewardItem& tier : scheduled->info.msgatyrwditem()) {
+      if (tier.atyrwdtype() != kRankTier || place < tier.condition1() || place > tier.condition2()) continue;
+      Stmt s(ctx.db, "INSERT INTO rank_owed (role, type, since, id, place, paid) VALUES (?, ?, ?, ?, ?, 0)");
+      s.Bind(1, static_cast<std::int64_t>(board[i].role)).Bind(2, static_cast<std::int64_t>(type)).Bind(3, since);
+      s.Bind(4, static_cast<std::int64_t>(tier.atyrwdid())).Bind(5, static_cast<std::int64_t>(i + 1));
+      s.Run();
+      owed.push_back(board[i].role);
+      break;
+    }
+  }
+  tx.Commit();
+  ELOG_INFO("localserver: rank event {} of {} settled: {} roles owed a rank tier", type, since, owed.size());
+  return owed;
+}
+
+void ServerRankEvents::SettleClosed() {
+  const std::int64_t minute = ctx.clock.Now() / 60;
+  if (minute == lastMinute) return;
+  lastMinute = minute;
+  for (const std::uint32_t type : {kCatchPetType, kArenaType}) {
+    const std::int64_t since = ClosedWindowStart(type);
+    if (since < 0) continue;
+    for (const std::uint64_t role : Settle(type, since)) {
+      Session* session = ctx.sessions.FindByRole(role);
+      if (session != nullptr && session->state == Session::State::InWorld) PayOwed(*session);
+    }
+  }
+}
+
+void ServerRankEvents::PayOwed(Session& session) {
+  const std::uint64_t role = session.roleDbid;
+  struct Owed {
+    std::uint32_t type = 0;
+    std::int64_t since = 0;
+    std::uint32_t id = 0;
+  };
+  std::vector<Owed> owed;
+  {
+    auto lock = ctx.db.Lock();
+    Stmt s(ctx.db, "SELECT type, since, id FROM rank_owed WHERE role = ? AND paid = 0 ORDER BY since, type");
+    s.Bind(1, static_cast<std::int64_t>(role));
+    while (s.Step()) owed.push_back({RankU32(s.Int(0)), s.Int(1), RankU32(s.Int(2))});
+  }
+  for (const Owed& o : owed) {
+    const ScheduledActivity* scheduled = activities.Schedule().Find(o.type);
+    const pb::MsgActivityRewardItem* tier = nullptr;
+    if (scheduled != nullptr) {
+      for (const pb::MsgActivityRewardItem& t : scheduled->info.msgatyrwditem()) {
+        if (t.atyrwdtype() == kRankTier && t.atyrwdid() == o.id) tier = &t;
+      }
+    }
+    const std::vector<RewardItem> things = tier != nullptr ? ActivityTool::GetAtyRwdThingList(tier) : std::vector<RewardItem>{};
+    ServerDb::Transaction tx(ctx.db);
+    if (tier != nullptr) {
+      if (auto why = grants.GrantRewards(role, things, kRankReason, &session)) {
+        ELOG_WARN("localserver: rank tier {} of event {} owed to role {} stays owed: {}", o.id, o.type, role, *why);
+        continue;
+      }
+    }
+    Stmt s(ctx.db, "UPDATE rank_owed SET paid = 1 WHERE role = ? AND type = ? AND since = ? AND paid = 0");
+    s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(o.type)).Bind(3, o.since);
+    s.Run();
+    tx.Commit();
+    ELOG_INFO("localserver: role {} paid rank tier {} of event {}", role, o.id, o.type);
+    if (!things.empty()) SendCommonReward(session, kShownOnScreen, things);
+  }
+}
+
 ServerRankEvents& RegisterRankEventsFeature(ServerContext& ctx, ServerActivities& activities, RewardGrants& grants) {
   ctx.db.AddMigration("rankevents", 1,
                       "CREATE TABLE IF NOT EXISTS rank_catches (role INTEGER PRIMARY KEY, caught INTEGER NOT NULL);");
   ctx.db.AddMigration("rankevents", 2,
                       "CREATE TABLE IF NOT EXISTS rank_claims (role INTEGER NOT NULL, type INTEGER NOT NULL, since INTEGER NOT NULL,"
                       " id INTEGER NOT NULL, time INTEGER NOT NULL, PRIMARY KEY (role, type, since, id));");
+  ctx.db.AddMigration("rankevents", 3,
+                      "CREATE TABLE IF NOT EXISTS rank_settled (type INTEGER NOT NULL, since INTEGER NOT NULL, time INTEGER NOT NULL,"
+                      " PRIMARY KEY (type, since));"
+                      "CREATE TABLE IF NOT EXISTS rank_owed (role INTEGER NOT NULL, type INTEGER NOT NULL, since INTEGER NOT NULL,"
+                      " id INTEGER NOT NULL, place INTEGER NOT NULL, paid INTEGER NOT NULL, PRIMARY KEY (role, type, since));");
   auto& events = ctx.Keep<ServerRankEvents>(ctx, activities, grants);
-  ctx.onEnterWorld.push_back([&events](Session& s) { events.PushBaseInfo(s); });
+  ctx.onEnterWorld.push_back([&events](Session& s) {
+    events.PushBaseInfo(s);
+    events.PayOwed(s);
+  });
+  ctx.onSecond.push_back([&events] { events.SettleClosed(); });
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgRankCatchPetInfoReq>(L::Gate, MSG_RANK_CATCHPET_INFO_REQ, Needs::InWorld,
                                                   [&events](Session& s, const pb::MsgRankCatchPetInfoReq&) { events.SendCatchList(s); });
@@ -186,7 +282,10 @@ ServerRankEvents& RegisterRankEventsFeature(ServerContext& ctx, ServerActivities
                                                [&events](Session& s, const pb::MsgRankArenaInfoReq&) { events.SendArenaList(s); });
   const auto claim = [&events](std::uint32_t type, const char* what) {
     return [&events, type, what](Session& s, std::uint32_t id) {
-      if (auto why = events.Claim(s, type, id)) ELOG_WARN("localserver: {} tier of role {} refused: {}", what, s.roleDbid, *why);
+      if (auto why = events.Claim(s, type, id)) {
+        ELOG_WARN("localserver: {} tier of role {} refused: {}", what, s.roleDbid, *why);
+        events.PushBaseInfo(s);
+      }
     };
   };
   ctx.handlers.Handle<pb::MsgRankCatchPetGetRewardReq>(

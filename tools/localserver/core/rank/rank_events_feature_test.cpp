@@ -5,14 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "proto/common_reward.pb.h"
 #include "proto/gm_command.pb.h"
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
 #include "proto/rank.pb.h"
+#include "tools/localserver/core/items/item_store.h"
 #include "tools/localserver/core/pets/pet_store.h"
 #include "tools/localserver/core/rank/rank_pay_feature.h"
 #include "tools/localserver/core/store/currency_store.h"
@@ -174,6 +179,121 @@ TEST_F(RankEventsFeatureTest, HandedInPetsLeaveTheBagAndTheirSilverAndGoldCount)
   EXPECT_EQ(list->rankitemlist(0).playername(), "Anna");
   EXPECT_EQ(list->rankitemlist(0).ancientgold(), 10u);
   EXPECT_EQ(list->currankindex(), 0u);
+}
+
+// A catch-pet event whose window closes an hour after the test's start: number tier 11, rank tier
+// 1 (place 1: 50 diamonds) and rank tier 2 (places 2 and 3: 2000 gold and five of item 1003).
+class RankEventCloseTest : public ::testing::Test {
+ protected:
+  static constexpr std::uint32_t kStart = 1'800'000'000u;
+  static constexpr std::uint32_t kEnd = kStart + 3600;
+  static constexpr std::uint32_t kGold = 1;
+  static constexpr std::uint32_t kDiamond = 2;
+  static constexpr std::uint32_t kTierItem = 1003;
+
+  RankEventCloseTest()
+      : harness([this](LocalServerOptions& o) {
+          o.clockSource = [this] { return now.load(); };
+          o.secondTimer = false;
+          o.entryGiftGold = 0;
+          const std::filesystem::path folder = o.dataFolder / "rank-close";
+          std::filesystem::create_directories(folder);
+          std::ofstream(folder / "activities.json")
+              << R"({"activities": [{"type": 1, "number": 1, "start": )" << kStart - 60 << R"(, "end": )" << kEnd
+              << R"(, "rewards": [{"group": 0, "id": 11, "conditions": [1], "things": [[1, 500, 0, 0, 0]]},)"
+                 R"( {"group": 1, "id": 1, "conditions": [1, 1], "things": [[2, 50, 0, 0, 0]]},)"
+                 R"( {"group": 1, "id": 2, "conditions": [2, 3], "things": [[1, 2000, 0, 0, 0], [6, 1003, 5, 0, 0]]}]}]})";
+          o.serverDataFolder = folder;
+        }) {}
+  void SetUp() override {
+    anna = Enter("anna", "Anna");
+    bert = Enter("bert", "Bert");
+    ASSERT_TRUE(anna && bert);
+    annaRole = harness.Server().Context().roles.FindByName("Anna")->dbid;
+    bertRole = harness.Server().Context().roles.FindByName("Bert")->dbid;
+  }
+  std::unique_ptr<ScriptClient> Enter(const std::string& device, const std::string& name) {
+    auto c = harness.NewClient();
+    if (!c->Play("device-" + device, name)) return nullptr;
+    c->Pump(5);
+    return c;
+  }
+  void Catches(std::uint64_t role, int n) {
+    ServerDb::Stmt s(harness.Server().Db(), "INSERT OR REPLACE INTO rank_catches (role, caught) VALUES (?, ?)");
+    s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(n));
+    s.Run();
+  }
+  std::uint64_t Amount(std::uint64_t role, std::uint32_t type) { return CurrencyStore(harness.Server().Db()).Amount(role, type); }
+  std::uint32_t Items(std::uint64_t role) { return ItemStore(harness.Server().Db()).Count(role, kTierItem); }
+  void Close() {
+    now = kEnd + 60;
+    harness.Server().Game().RunSecond();
+  }
+
+  std::atomic<std::uint32_t> now{kStart};
+  LocalServerHarness harness;
+  std::unique_ptr<ScriptClient> anna;
+  std::unique_ptr<ScriptClient> bert;
+  std::uint64_t annaRole = 0;
+  std::uint64_t bertRole = 0;
+};
+
+TEST_F(RankEventCloseTest, ARankTierIsNeverClaimedAndPaysTheFinalPlaceOnceWhenTheWindowCloses) {
+  // Anna passes through place 1: a claim of the place-1 tier is refused, answered with the standing.
+  Catches(annaRole, 3);
+  Catches(bertRole, 1);
+  (void)anna->TakeAll<pb::MsgRankBaseInfoSync>(MSG_RANK_BASEINFO_SYNC);
+  pb::MsgRankCatchPetGetRewardReq claim;
+  claim.set_rwdid(1);
+  anna->Send(MSG_RANK_CATCHPET_GETREWARD_REQ, claim);
+  EXPECT_TRUE(anna->WaitFor<pb::MsgRankBaseInfoSync>(MSG_RANK_BASEINFO_SYNC));
+  EXPECT_EQ(anna->Unread(MSG_RANK_CATCHPET_GETREWARD_RES), 0u);
+  EXPECT_EQ(Amount(annaRole, kDiamond), 0u);
+
+  // Bert takes place 1 before the close; Anna is second when it closes.
+  Catches(bertRole, 6);
+  const std::uint64_t annaGold = Amount(annaRole, kGold);
+  Close();
+  EXPECT_TRUE(bert->WaitFor<pb::MsgCommonRewardInfoSync>(MSG_COMMONREWARD_INFO_SYNC)) << "paid at once in the world";
+  EXPECT_TRUE(anna->WaitFor<pb::MsgCommonRewardInfoSync>(MSG_COMMONREWARD_INFO_SYNC));
+  EXPECT_EQ(Amount(bertRole, kDiamond), 50u);
+  EXPECT_EQ(Amount(annaRole, kDiamond), 0u);
+  EXPECT_EQ(Amount(annaRole, kGold), annaGold + 2000);
+  EXPECT_EQ(Items(annaRole), 5u);
+
+  // Later looks and entries pay nothing again.
+  now = kEnd + 180;
+  harness.Server().Game().RunSecond();
+  anna.reset();
+  anna = Enter("anna", "Anna");
+  ASSERT_TRUE(anna);
+  EXPECT_EQ(Amount(annaRole, kGold), annaGold + 2000);
+  EXPECT_EQ(Amount(bertRole, kDiamond), 50u);
+  EXPECT_EQ(Items(annaRole), 5u);
+}
+
+TEST_F(RankEventCloseTest, AnOwedTierARefusedGrantKeepsIsPaidOnALaterEntryOnce) {
+  Catches(bertRole, 6);
+  Catches(annaRole, 3);
+  anna.reset();
+  harness.Server().Game().RunSecond();
+  // Anna is away at the close, and her bag has no room for the tier's items when she comes back.
+  ASSERT_TRUE(ItemStore(harness.Server().Db()).Apply(annaRole, {{kTierItem, static_cast<std::int64_t>(UINT32_MAX)}}));
+  const std::uint64_t gold = Amount(annaRole, kGold);
+  Close();
+  anna = Enter("anna", "Anna");
+  ASSERT_TRUE(anna);
+  EXPECT_EQ(Amount(annaRole, kGold), gold) << "refused whole: the gold waits with the items";
+  ASSERT_TRUE(ItemStore(harness.Server().Db()).Apply(annaRole, {{kTierItem, -static_cast<std::int64_t>(UINT32_MAX)}}));
+  anna.reset();
+  anna = Enter("anna", "Anna");
+  ASSERT_TRUE(anna);
+  EXPECT_EQ(Amount(annaRole, kGold), gold + 2000);
+  EXPECT_EQ(Items(annaRole), 5u);
+  anna.reset();
+  anna = Enter("anna", "Anna");
+  ASSERT_TRUE(anna);
+  EXPECT_EQ(Amount(annaRole, kGold), gold + 2000) << "once";
 }
 
 }  // namespace

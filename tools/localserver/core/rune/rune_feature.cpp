@@ -265,18 +265,22 @@ std::optional<std::string> ServerRunes::Lock(Session& session, const pb::MsgRune
   return std::nullopt;
 }
 
-std::optional<std::string> ServerRunes::Give(Session& session, std::uint32_t runeRowId) {
-  const std::uint64_t role = session.roleDbid;
+std::optional<std::string> ServerRunes::Give(std::uint64_t role, std::uint32_t runeRowId, Session* session) {
+  ServerDb::Transaction tx(ctx.db);
   if (store.List(role).size() >= kMaxBagNumber) return "the rune bag is full";
   const auto rune = MakeRune(role, runeRowId);
   if (!rune) return "rune row " + std::to_string(runeRowId) + " is not in the rune table";
   const std::uint32_t index = store.FreeIndex(role);
   store.Put(role, index, *rune);
-  pb::MsgRuneBagSync push;
-  pb::MsgRuneBagData* entry = push.add_bagrunedata();
-  entry->set_index(index);
-  *entry->mutable_runedata() = *rune;
-  session.Send(MSG_RUNE_BAG_SYNC, push);
+  if (session != nullptr) {
+    pb::MsgRuneBagSync push;
+    pb::MsgRuneBagData* entry = push.add_bagrunedata();
+    entry->set_index(index);
+    *entry->mutable_runedata() = *rune;
+    // A grant rolled back after the rune went in never shows it.
+    ctx.db.AfterCommit([session, push] { session->Send(MSG_RUNE_BAG_SYNC, push); });
+  }
+  tx.Commit();
   return std::nullopt;
 }
 

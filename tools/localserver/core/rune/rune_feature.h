@@ -54,9 +54,10 @@ class ServerRunes {
   // Action 1 switches the lock, 2 the discard mark of a bag rune (groupId 0) or a worn one; a
   // locked rune is never marked for discarding. The refusal, none when the mark changed.
   std::optional<std::string> Lock(Session& session, const pb::MsgRunePosInfo& where, std::uint32_t action);
-  // A rune made from the row into the first free bag index, pushed; the refusal when the bag is
-  // full or the row is missing.
-  std::optional<std::string> Give(Session& session, std::uint32_t runeRowId);
+  // A rune made from the row into the first free bag index, pushed to the session (if any) once
+  // the outermost transaction commits; the refusal when the bag is full or the row is missing.
+  std::optional<std::string> Give(std::uint64_t role, std::uint32_t runeRowId, Session* session);
+  std::optional<std::string> Give(Session& session, std::uint32_t runeRowId) { return Give(session.roleDbid, runeRowId, &session); }
   // The worn rune of the pet's slot (0-5) back into the first free bag index; the refusal, none
   // when it came off.
   std::optional<std::string> TakeOff(Session& session, const pb::MsgRunePosInfo& where);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "config/framework/reward_item.h"
 #include "config/tables/rune_config.h"
 #include "config/tables/rune_tower_config.h"
 #include "config/tables/text_config.h"
@@ -11,6 +12,7 @@
 #include "proto/msg_types.h"
 #include "tools/localserver/core/battle/battle_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/npc/npc_pet_maker.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/rune/rune_feature.h"
@@ -234,7 +236,13 @@ std::optional<std::string> ServerRuneTower::Fight(Session& session, const pb::Ms
   if (row == nullptr) return Refuse("run", role, id, "no such layer");
   if (store.Run(role)) return Refuse("run", role, id, "a run is under way");
   if (auto why = OpenRefusal(role, *row)) return Refuse("run", role, id, *why);
-  if (row->Layer > store.Cleared(role, row->Type) + 1) return Refuse("run", role, id, "the layer below is not cleared");
+  const std::uint32_t cleared = store.Cleared(role, row->Type);
+  if (row->Layer > cleared + 1) return Refuse("run", role, id, "the layer below is not cleared");
+  // A run ends in a grant of a rune: no room for it, no run.
+  if (runes.Store().List(role).size() >= ServerRunes::kMaxBagNumber) return Refuse("run", role, id, "the rune bag is full");
+  if (row->Layer <= cleared && store.AutoToday(role, ctx.Today()) >= DayAutoFights()) {
+    return Refuse("run", role, id, "the layer is cleared and no fight of it is left today");
+  }
   RuneTowerRun run;
   if (auto why = TeamRefusal(role, req.petposinfo(), run.team)) return Refuse("run", role, id, *why);
   if (!walk.moveRole) return Refuse("run", role, id, "no walk feature");
@@ -335,16 +343,15 @@ std::optional<std::string> ServerRuneTower::NextLayer(Session& session) {
 
 std::optional<std::string> ServerRuneTower::Grant(Session& session, const RuneTowerConfig& row, pb::MsgFightFinishReward& rwd) {
   const std::uint64_t role = session.roleDbid;
-  if (runes.Store().List(role).size() >= ServerRunes::kMaxBagNumber) return "the rune bag is full";
-  std::vector<ItemChange> drops;
+  std::vector<RewardItem> list;
+  pb::MsgFightFinishReward filled;
   for (std::size_t i = 0; i < std::min(row.DropItemID.size(), row.ItemNumber.size()); ++i) {
     if (row.DropItemID[i] == 0 || row.ItemNumber[i] == 0) continue;
-    drops.push_back({row.DropItemID[i], static_cast<std::int64_t>(row.ItemNumber[i])});
-    pb::MsgFightFinishRewardItem* item = rwd.add_rwditems();
+    list.emplace_back(eRewardItemType::eRTT_Item, row.DropItemID[i], row.ItemNumber[i], 0u);
+    pb::MsgFightFinishRewardItem* item = filled.add_rwditems();
     item->set_itemid(row.DropItemID[i]);
     item->set_itemnumber(row.ItemNumber[i]);
   }
-  if (!drops.empty() && !items.Change(role, drops, &session)) return "the drops do not fit the bag";
   // A rune of the row's set, one of its stars and rarities: drawn from the fitting rune rows.
   std::vector<std::uint32_t> fitting;
   for (const auto& [id, rune] : ctx.tables.Get<uint32_t, RuneConfig>("Rune")) {
@@ -355,19 +362,21 @@ std::optional<std::string> ServerRuneTower::Grant(Session& session, const RuneTo
     }
     fitting.push_back(id);
   }
-  if (fitting.empty()) return std::nullopt;
-  std::sort(fitting.begin(), fitting.end());
   std::set<std::uint32_t> held;
   for (const pb::MsgRuneBagData& entry : runes.Store().List(role)) held.insert(entry.index());
-  // Chosen without drawing from the role's sequence, keyed by the layer and the runes held, so a
-  // tower reward leaves the lottery's and the other features' draws as they were.
-  constexpr std::uint64_t kTowerRuneKey = 0x52544F5700000000ull;
-  const std::uint64_t key = kTowerRuneKey | (static_cast<std::uint64_t>(row.ID) << 20) | held.size();
-  const std::uint32_t runeRow = fitting[ctx.random.BelowAt(role, key, fitting.size())];
-  if (auto why = runes.Give(session, runeRow)) return why;
-  for (const pb::MsgRuneBagData& entry : runes.Store().List(role)) {
-    if (!held.contains(entry.index())) *rwd.mutable_runedata() = entry.runedata();
+  if (!fitting.empty()) {
+    std::sort(fitting.begin(), fitting.end());
+    // Chosen without drawing from the role's sequence, keyed by the layer and the runes held, so a
+    // tower reward leaves the lottery's and the other features' draws as they were.
+    constexpr std::uint64_t kTowerRuneKey = 0x52544F5700000000ull;
+    const std::uint64_t key = kTowerRuneKey | (static_cast<std::uint64_t>(row.ID) << 20) | held.size();
+    list.emplace_back(eRewardItemType::eRTT_RuneId, fitting[ctx.random.BelowAt(role, key, fitting.size())], 1u, 0u);
   }
+  if (auto why = grants.GrantRewards(role, list, "rune tower", &session)) return why;
+  for (const pb::MsgRuneBagData& entry : runes.Store().List(role)) {
+    if (!held.contains(entry.index())) *filled.mutable_runedata() = entry.runedata();
+  }
+  rwd = std::move(filled);
   return std::nullopt;
 }
 
@@ -404,22 +413,30 @@ std::function<void()> ServerRuneTower::OnEnd(Session& session, const NpcBattleEn
     store.PutRun(role, *run);
     return [&session, result] { session.Send(MSG_RUNETOWER_FIGHTRESULT_SYNC, result); };
   }
-  // The last guard: the layer is cleared and its rewards granted in the referee's transaction.
+  // The last guard: the layer is cleared and its rewards granted in the referee's transaction, or
+  // neither. A layer cleared before pays as a sweep, one of the day's fights.
   pb::MsgFightFinishReward rwd;
+  const bool repeat = row->Layer <= store.Cleared(role, row->Type);
+  const std::uint32_t used = store.AutoToday(role, ctx.Today());
+  std::optional<std::string> refused;
+  if (repeat && used >= DayAutoFights()) refused = "no fight of the cleared layer is left today";
   {
     ServerDb::Transaction tx(ctx.db);
-    if (auto why = Grant(session, *row, rwd)) {
-      // The layer still counts as cleared; the rewards it could not take are logged.
-      Refuse("rewards", role, run->towerId, *why);
-      rwd.Clear();
-    } else {
+    if (!refused) refused = Grant(session, *row, rwd);
+    if (!refused) {
+      if (repeat) store.PutAutoToday(role, used + 1, ctx.Today());
+      else store.PutCleared(role, row->Type, row->Layer);
       tx.Commit();
     }
   }
-  if (store.Cleared(role, row->Type) < row->Layer) store.PutCleared(role, row->Type, row->Layer);
+  if (refused) {
+    // The client's win talk ends the run; the tower state it gets next shows the layer as it was.
+    Refuse("rewards", role, run->towerId, *refused);
+    rwd.Clear();
+  }
   store.ClearRun(role);
   if (end.finished != nullptr) *end.finished->mutable_finishedrwd() = rwd;
-  ELOG_INFO("localserver: role {} clears rune tower layer {}", role, run->towerId);
+  if (!refused) ELOG_INFO("localserver: role {} clears rune tower layer {}", role, run->towerId);
   const RuneTowerRun kept = *run;
   return [this, &session, result, kept] {
     session.Send(MSG_RUNETOWER_FIGHTRESULT_SYNC, result);
@@ -468,26 +485,40 @@ void ServerRuneTower::EnterWorld(Session& session) {
 }
 
 ServerRuneTower& RegisterRuneTowerFeature(ServerContext& ctx, WalkHooks& walk, ServerPets& pets, ServerItems& items,
-                                          ServerRunes& runes, BattleRoad& road) {
+                                          ServerRunes& runes, BattleRoad& road, RewardGrants& grants) {
   RuneTowerStore::AddMigrations(ctx.db);
-  ServerRuneTower& tower = ctx.Keep<ServerRuneTower>(ctx, walk, pets, items, runes, road);
+  ServerRuneTower& tower = ctx.Keep<ServerRuneTower>(ctx, walk, pets, items, runes, road, grants);
   ctx.onEnterWorld.push_back([&tower](Session& session) { tower.EnterWorld(session); });
   ctx.onDayChange.push_back([&tower](std::int64_t day) { tower.Store().NewDay(day); });
   road.onNpcEnd[ServerRuneTower::kRoomType] = [&tower](Session& session, const NpcBattleEnd& end) { return tower.OnEnd(session, end); };
   road.onNpcDropped.push_back([&tower](Session& session, std::uint32_t roomType, std::uint32_t) {
     if (roomType == ServerRuneTower::kRoomType) tower.OnDropped(session.roleDbid);
   });
+  // A play file's set-up: today's fights of cleared layers used so far.
+  ctx.devCommands.Add("tower", "tower fights <used today>", Needs::InWorld, [&tower, &ctx](Session& session, const DevCommands::Args& args) {
+    const std::string usage = "tower fights <used today>";
+    if (args.size() != 2 || args[0] != "fights") throw DevCommandError(usage);
+    const auto used = DevCommands::Number(args, 1, usage);
+    if (used < 0) throw DevCommandError(usage);
+    tower.Store().PutAutoToday(session.roleDbid, static_cast<std::uint32_t>(used), ctx.Today());
+    tower.PushBase(session);
+  });
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgRuneTowerTowerInfoReq>(L::Gate, MSG_RUNETOWER_TOWER_INFO_REQ, Needs::InWorld,
                                                     [&tower](Session& s, const pb::MsgRuneTowerTowerInfoReq& r) { tower.TowerInfo(s, r.towertype()); });
   ctx.handlers.Handle<pb::MsgRuneTowerFightReq>(L::Gate, MSG_RUNETOWER_FIGHT_REQ, Needs::InWorld,
-                                                [&tower](Session& s, const pb::MsgRuneTowerFightReq& r) { (void)tower.Fight(s, r); });
+                                                [&tower](Session& s, const pb::MsgRuneTowerFightReq& r) {
+                                                  // The answer to a refused start: the state it was refused in.
+                                                  if (tower.Fight(s, r)) tower.PushBase(s);
+                                                });
   ctx.handlers.Handle<pb::MsgRuneTowerContinueFightReq>(
       L::Gate, MSG_RUNETOWER_CONTINUE_FIGHT_REQ, Needs::InWorld,
       [&tower](Session& s, const pb::MsgRuneTowerContinueFightReq& r) { (void)tower.Continue(s, r.iscancel()); });
   ctx.handlers.Handle<pb::MsgRuneTowerFightNextLayerReq>(L::Gate, MSG_RUNETOWER_FIGHT_NEXT_LAYER_REQ, Needs::InWorld,
                                                          [&tower](Session& s, const pb::MsgRuneTowerFightNextLayerReq&) { (void)tower.NextLayer(s); });
   ctx.handlers.Handle<pb::MsgRuneTowerAutoFightReq>(L::Gate, MSG_RUNETOWER_AUTO_FIGHT_REQ, Needs::InWorld,
-                                                    [&tower](Session& s, const pb::MsgRuneTowerAutoFightReq& r) { (void)tower.AutoFight(s, r); });
+                                                    [&tower](Session& s, const pb::MsgRuneTowerAutoFightReq& r) {
+                                                      if (tower.AutoFight(s, r)) tower.PushBase(s);
+                                                    });
   return tower;
 }

@@ -7,9 +7,11 @@
 // the cleared one and a team of the role's own pets; the role is moved into the tower scene. Each
 // guard is fought through the referee as an NPC battle of the tower's room type. Beating the last
 // guard stores the layer cleared and grants its drops and a rune of its set in the referee's
-// transaction; a loss or a cancel ends the run; every end moves the role back. An automatic fight
-// needs a cleared layer and a fight left today, and grants the same rewards. A refusal changes
-// nothing and logs one line. I/O thread only.
+// transaction, or, when the grant is refused, leaves the layer as it was and pays nothing; a loss
+// or a cancel ends the run; every end moves the role back. An automatic fight needs a cleared
+// layer and a fight left today, and grants the same rewards; a run of a layer cleared already
+// pays as a sweep and counts against the same day's fights. No run starts while the rune bag is
+// full. A refusal changes nothing, logs one line and pushes the tower state. I/O thread only.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -27,6 +29,7 @@ class RuneTowerConfig;
 class ServerItems;
 class ServerPets;
 class ServerRunes;
+class RewardGrants;
 
 struct RuneTowerRun {
   std::uint32_t towerId = 0;
@@ -73,8 +76,9 @@ class ServerRuneTower {
   // The daily allowance when the constant table has no row.
   static constexpr std::uint32_t kDefaultDayAutoFights = 3;
 
-  ServerRuneTower(ServerContext& ctx_, WalkHooks& walk_, ServerPets& pets_, ServerItems& items_, ServerRunes& runes_, BattleRoad& road_)
-      : ctx(ctx_), walk(walk_), pets(pets_), items(items_), runes(runes_), road(road_), store(ctx_.db) {}
+  ServerRuneTower(ServerContext& ctx_, WalkHooks& walk_, ServerPets& pets_, ServerItems& items_, ServerRunes& runes_, BattleRoad& road_,
+                  RewardGrants& grants_)
+      : ctx(ctx_), walk(walk_), pets(pets_), items(items_), runes(runes_), road(road_), grants(grants_), store(ctx_.db) {}
 
   // Set by the assembly: whether the role finished the main quest (the open rule's kind 1).
   std::function<bool(std::uint64_t role, std::uint32_t quest)> isQuestOver;
@@ -102,8 +106,8 @@ class ServerRuneTower {
   // The team's (container, slot) pairs; the refusal when one holds none of the role's pets.
   std::optional<std::string> TeamRefusal(std::uint64_t role, const google::protobuf::RepeatedPtrField<pb::MsgPetPosInfo>& pos,
                                          std::vector<std::pair<std::uint32_t, std::uint32_t>>& out);
-  // Grants the layer's drops and rune (inside the caller's transaction); the refusal, or none with
-  // the reward record filled.
+  // Grants the layer's drops and rune, whole or not at all (inside the caller's transaction); the
+  // refusal, or none with the reward record filled.
   std::optional<std::string> Grant(Session& session, const RuneTowerConfig& row, pb::MsgFightFinishReward& rwd);
   void MoveBack(Session& session, const RuneTowerRun& run);
   void SendContinue(Session& session, std::uint32_t npcIndex, bool isCancel);
@@ -114,8 +118,9 @@ class ServerRuneTower {
   ServerItems& items;
   ServerRunes& runes;
   BattleRoad& road;
+  RewardGrants& grants;
   RuneTowerStore store;
 };
 
 ServerRuneTower& RegisterRuneTowerFeature(ServerContext& ctx, WalkHooks& walk, ServerPets& pets, ServerItems& items,
-                                          ServerRunes& runes, BattleRoad& road);
+                                          ServerRunes& runes, BattleRoad& road, RewardGrants& grants);

@@ -128,6 +128,28 @@ class RuneTowerFeatureTest : public ::testing::Test {
     return 0;
   }
 
+  // Plain runes up to the bag's 600.
+  void FillRuneBag() {
+    ServerDb& db = harness->Server().Context().db;
+    RuneStore store(db);
+    ServerDb::Transaction tx(db);
+    for (std::size_t n = store.List(role).size(); n < ServerRunes::kMaxBagNumber; ++n) {
+      pb::MsgRuneDataInfo rune;
+      rune.set_runeid("filler-" + std::to_string(n));
+      store.Put(role, store.FreeIndex(role), rune);
+    }
+    tx.Commit();
+  }
+  // A start the server refuses: no run, and the tower state as the answer.
+  void ExpectStartRefused(const pb::MsgRuneTowerFightReq& req) {
+    c->Pump(5);
+    (void)c->TakeAll<pb::MsgRuneTowerBaseInfoSync>(MSG_RUNETOWER_BASE_INFO_SYNC);
+    c->Send(MSG_RUNETOWER_FIGHT_REQ, req);
+    EXPECT_TRUE(c->WaitFor<pb::MsgRuneTowerBaseInfoSync>(MSG_RUNETOWER_BASE_INFO_SYNC)) << "the refusal is answered";
+    EXPECT_FALSE(c->Answered(MSG_RUNETOWER_FIGHT_RES));
+    EXPECT_FALSE(RunStored());
+  }
+
   std::unique_ptr<LocalServerHarness> harness;
   std::unique_ptr<ScriptClient> c;
   std::uint64_t role = 0;
@@ -175,6 +197,7 @@ TEST_F(RuneTowerFeatureTest, ALayerIsFoughtToAWinClearedRewardedAndTheRoleGoesBa
   EXPECT_EQ(in->nextsceneid(), static_cast<std::uint32_t>(ServerRuneTower::kTowerScene));
   c->Send(MSG_RUNETOWER_FIGHT_REQ, FightReq(kLayer1, PetStore::kTeam, strong));
   EXPECT_FALSE(c->Answered(MSG_RUNETOWER_FIGHT_RES)) << "a run is under way";
+  EXPECT_TRUE(c->WaitFor<pb::MsgRuneTowerBaseInfoSync>(MSG_RUNETOWER_BASE_INFO_SYNC)) << "the refusal is answered with the state";
 
   // Guard 1, then the next guard is asked for, then guard 4, the last.
   const auto first = FightGuard(1);
@@ -293,6 +316,65 @@ TEST_F(RuneTowerFeatureTest, AnotherRolesPetNeverFights) {
   EXPECT_FALSE(RunStored());
   EXPECT_EQ(c->Unread(MSG_SCENE_CHANGE), 0u);
   EXPECT_EQ(RoleScene(), startScene);
+}
+
+TEST_F(RuneTowerFeatureTest, NoRunStartsWhileTheRuneBagIsFull) {
+  while (c->Unread(MSG_SCENE_CHANGE) > 0) (void)c->WaitForFrame(MSG_SCENE_CHANGE);
+  FillRuneBag();
+  ExpectStartRefused(FightReq(kLayer1, PetStore::kTeam, strong));
+  EXPECT_EQ(c->Unread(MSG_SCENE_CHANGE), 0u);
+  EXPECT_EQ(RoleScene(), startScene);
+}
+
+TEST_F(RuneTowerFeatureTest, ALastGuardBeatenWithARefusedGrantLeavesTheLayerUnclearedAndUnpaid) {
+  while (c->Unread(MSG_SCENE_CHANGE) > 0) (void)c->WaitForFrame(MSG_SCENE_CHANGE);
+  c->Send(MSG_RUNETOWER_FIGHT_REQ, FightReq(kLayer1, PetStore::kTeam, strong));
+  ASSERT_TRUE(c->WaitFor<pb::MsgRuneTowerFightRes>(MSG_RUNETOWER_FIGHT_RES));
+  ASSERT_TRUE(c->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE));
+  const auto first = FightGuard(1);
+  ASSERT_TRUE(first && first->iswin());
+  c->Send(MSG_RUNETOWER_FIGHT_NEXT_LAYER_REQ, pb::MsgRuneTowerFightNextLayerReq());
+  ASSERT_TRUE(c->WaitFor<pb::MsgRuneTowerFightNextLayerRes>(MSG_RUNETOWER_FIGHT_NEXT_LAYER_RES));
+  // The bag fills while the last guard waits: the drops would fit, the rune would not.
+  FillRuneBag();
+  Continue(false);
+  ASSERT_TRUE(c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN));
+  ASSERT_TRUE(c->WaitFor<pb::MsgRuneTowerContinueFightRes>(MSG_RUNETOWER_CONTINUE_FIGHT_RES));
+  const auto end = c->FightWithFirstSkill();
+  ASSERT_TRUE(end);
+  EXPECT_EQ(end->finishedrwd().rwditems_size(), 0) << "the result shows nothing paid";
+  const auto last = c->WaitFor<pb::MSgRuneTowerFightResultSync>(MSG_RUNETOWER_FIGHTRESULT_SYNC);
+  ASSERT_TRUE(last && last->iswin());
+  const auto base = c->WaitFor<pb::MsgRuneTowerBaseInfoSync>(MSG_RUNETOWER_BASE_INFO_SYNC);
+  ASSERT_TRUE(base);
+  for (const auto& t : base->towertypeinfo()) {
+    if (t.towertype() == 1) {
+      EXPECT_EQ(t.maxlayer(), 0u) << "the push tells the layer is not cleared";
+    }
+  }
+  ASSERT_TRUE(c->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE));
+  c->Pump(5);
+  EXPECT_EQ(Cleared(1), 0u);
+  EXPECT_EQ(Held(kDropItem), 0u) << "the drops went back with the refused rune";
+  EXPECT_EQ(Runes(), ServerRunes::kMaxBagNumber);
+  EXPECT_FALSE(RunStored());
+}
+
+TEST_F(RuneTowerFeatureTest, ARunOfAClearedLayerPaysAsASweepAndCountsAgainstTheDaysFights) {
+  ClearLayer1();
+  const std::uint32_t held = Held(kDropItem);
+  // One run of the cleared layer: its rewards once more, one of the day's three fights.
+  ClearLayer1();
+  EXPECT_EQ(Held(kDropItem), held + 2);
+  EXPECT_EQ(RuneTowerStore(harness->Server().Context().db).AutoToday(role, harness->Server().Context().Today()), 1u);
+  for (int n = 0; n < 2; ++n) {
+    c->Send(MSG_RUNETOWER_AUTO_FIGHT_REQ, AutoReq(kLayer1));
+    ASSERT_TRUE(c->WaitFor<pb::MsgRuneTowerAutoFightRes>(MSG_RUNETOWER_AUTO_FIGHT_RES));
+  }
+  c->Pump(5);
+  const std::uint32_t swept = Held(kDropItem);
+  ExpectStartRefused(FightReq(kLayer1, PetStore::kTeam, strong));
+  EXPECT_EQ(Held(kDropItem), swept);
 }
 
 }  // namespace rune_tower_feature_test

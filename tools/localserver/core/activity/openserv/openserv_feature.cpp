@@ -257,6 +257,7 @@ void ServerOpenServ::ClaimRow(Session& session, std::uint32_t id) {
 void ServerOpenServ::ClaimPoint(Session& session, std::uint32_t id) {
   const std::uint64_t role = session.roleDbid;
   constexpr const char* what = "point reward";
+  if (LeftTime() == 0) return OpenServRefuse(what, role, "the activity has ended");
   const OpenServPointRewardConfig* cfg = OpenServPointRow(ctx, id);
   if (cfg == nullptr) return OpenServRefuse(what, role, "reward " + std::to_string(id) + " has no table row");
   const std::uint32_t points = Points(role);

@@ -4,9 +4,10 @@
 // row's progress and taken flag, the points and the point rewards taken. Progress comes only from
 // the server's own events (the same reports as the daily tasks) and, for the level and pet-count
 // rows, from the role and pet stores; a client never names a number. A row of a day the role's
-// login count has not reached is refused; a quest row pays its reward and points once, a diamond
-// row sells once for its price, a charge row only through a verified payment. A refusal changes
-// nothing, is logged and gets no answer. Runs on the game server's I/O thread.
+// login count has not reached, and every claim once the seven days are over, is refused; a quest
+// row pays its reward and points once, a diamond row sells once for its price, a charge row only
+// through a verified payment. A refusal changes nothing, is logged and gets no answer. Runs on
+// the game server's I/O thread.
 #include <cstdint>
 #include <functional>
 #include <optional>

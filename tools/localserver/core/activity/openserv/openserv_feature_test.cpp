@@ -155,6 +155,14 @@ TEST_F(OpenServFeatureTest, APointRewardPaysOnceAtItsPoints) {
   EXPECT_EQ(ClaimPoint(99), std::nullopt) << "no such reward";
 }
 
+TEST_F(OpenServFeatureTest, APointRewardIsRefusedOnceTheActivityEnded) {
+  Sql("INSERT INTO openserv_points (role, total) VALUES (" + std::to_string(role) + ", 100)");
+  now += 7 * kDay;
+  const std::uint64_t diamonds = Held(kDiamond);
+  EXPECT_EQ(ClaimPoint(1), std::nullopt) << "the points stay, the reward closed with the activity";
+  EXPECT_EQ(Held(kDiamond), diamonds);
+}
+
 TEST_F(OpenServFeatureTest, TheDiamondOfferSellsOnceForItsPrice) {
   Gm("currency 2 59");
   EXPECT_EQ(Claim(7), std::nullopt) << "59 of 60 diamonds";

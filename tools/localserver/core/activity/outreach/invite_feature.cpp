@@ -144,6 +144,11 @@ std::optional<std::string> ServerInvites::BeInvited(Session& session, const pb::
   }
   if (inviter == role) return "the code is the role's own";
   if (InviterOf(role) != 0) return "the role has an inviter already";
+  // Two roles never invite each other, nor two roles of one account: neither is a friend won.
+  if (InviterOf(inviter) == role) return "the code's owner was invited by this role";
+  const auto self = ctx.roles.FindByDbid(role);
+  const auto owner = ctx.roles.FindByDbid(inviter);
+  if (self && owner && self->accountId == owner->accountId) return "the code's owner is a role of the same account";
   {
     InviteStmt s(ctx.db, "INSERT INTO invite_links (invitee, inviter, time) VALUES (?, ?, ?)");
     s.Bind(1, InviteKey(role)).Bind(2, InviteKey(inviter)).Bind(3, static_cast<std::int64_t>(ctx.clock.Now()));
@@ -219,7 +224,14 @@ ServerInvites& RegisterInviteFeature(ServerContext& ctx, RewardGrants& grants, S
   });
   using L = Session::Listener;
   auto& h = ctx.handlers;
-  h.HandleRefusable(L::Gate, MSG_INVITE_REWARD_BEINVITED_REQ, Needs::InWorld, "invite code", invites, &ServerInvites::BeInvited);
+  ctx.handlers.Handle<pb::MsgInviteRewardBeInvitedReq>(L::Gate, MSG_INVITE_REWARD_BEINVITED_REQ, Needs::InWorld,
+                                                      [&invites](Session& s, const pb::MsgInviteRewardBeInvitedReq& r) {
+                                                        if (const auto refusal = invites.BeInvited(s, r)) {
+                                                          ELOG_WARN("localserver: invite code of role {} refused: {}", s.roleDbid, *refusal);
+                                                          // The answer to a refused code: the state it was refused in.
+                                                          invites.Push(s);
+                                                        }
+                                                      });
   h.HandleRefusable(L::Gate, MSG_INVITE_REWARD_GET_REWARD_REQ, Needs::InWorld, "invite tier", invites, &ServerInvites::GetReward);
   return invites;
 }

@@ -113,6 +113,37 @@ TEST_F(InviteFeatureTest, ACodeIsTakenOncePerRoleAndNeverTheRolesOwn) {
   EXPECT_FALSE(EnterCode(again, cy.code));
 }
 
+TEST_F(InviteFeatureTest, ACodeBackToTheRolesInviteeAndOneOfTheSameAccountAreRefusedWithTheState) {
+  Role anna = Enter("Anna");
+  Role bo = Enter("Bo");
+  ASSERT_TRUE(EnterCode(bo, anna.code));
+  // Anna enters the code of Bo, whom she invited: refused, no reward, and the state as the answer.
+  anna.client->Forget();
+  EXPECT_FALSE(EnterCode(anna, bo.code));
+  EXPECT_EQ(anna.client->Unread(MSG_ITEM_SYNC), 0u);
+  const auto state = anna.client->TakeLast<pb::MsgInviteRewardInfoSync>(MSG_INVITE_REWARD_INFO_SYNC);
+  ASSERT_TRUE(state) << "the refusal is answered";
+  EXPECT_EQ(state->beinviter(), 0u);
+
+  // A second role of Anna's account, on another server, with a code of its own.
+  RoleStore& roles = harness.Server().Context().roles;
+  RoleRecord twin;
+  twin.accountId = roles.FindByDbid(anna.id)->accountId;
+  twin.serverId = roles.FindByDbid(anna.id)->serverId + 1;
+  twin.name = "AnnaTwin";
+  roles.CreateRole(twin);
+  ASSERT_NE(twin.dbid, 0u);
+  {
+    ServerDb& db = harness.Server().Db();
+    auto lock = db.Lock();
+    ServerDb::Stmt s(db, "INSERT INTO invite_codes (role, code) VALUES (?, 'QQQQQQ')");
+    s.Bind(1, static_cast<std::int64_t>(twin.dbid));
+    s.Run();
+  }
+  EXPECT_FALSE(EnterCode(anna, "QQQQQQ")) << "a role of the same account";
+  EXPECT_EQ(anna.client->Unread(MSG_ITEM_SYNC), 0u);
+}
+
 TEST_F(InviteFeatureTest, ATierPaysOnceWhenTheServerCountsEnoughInvitees) {
   Role anna = Enter("Anna");
   Role bo = Enter("Bo");

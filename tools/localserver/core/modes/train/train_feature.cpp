@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "config/framework/reward_item.h"
 #include "config/tables/character_config.h"
 #include "config/tables/charge_config.h"
 #include "config/tables/expedition_config.h"
@@ -13,9 +14,11 @@
 #include "config/tables/text_config.h"
 #include "engine/log/log.h"
 #include "pet/math/pet_math.h"
+#include "proto/fight.pb.h"
 #include "proto/msg_types.h"
 #include "tools/localserver/core/battle/battle_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/role/role_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
@@ -372,26 +375,46 @@ std::function<void()> ServerTrain::OnFightEnd(Session& session, const NpcBattleE
   run.fightNpc = 0;
   std::optional<RoleLevel> before, now;
   bool boxReached = false;
+  std::optional<std::string> refused;
   if (end.won) {
     const std::uint32_t bestBefore = BestOf(run);
-    run.layers += 1;
-    std::uint32_t& best = run.best[run.difficulty - 1];
-    best = std::max(best, run.layers);
-    if (run.layers >= kLayers) run.passed = std::max(run.passed, run.difficulty);
     const auto* npc = ctx.tables.Get<uint32_t, ExpeditionNpcConfig>(kNpcs).Find(npcCfgId);
     pb::MsgExpeditionSweepRes gains;
     std::uint64_t exp = 0;
-    if (npc != nullptr && PayNpc(session, **npc, gains, exp) && exp > 0) {
-      before = ctx.roles.Level(role);
-      now = ctx.roles.AddExp(role, exp, ctx.tables.Get<uint32_t, CharacterConfig>("Character"));
-    }
-    for (const auto& [id, row] : ctx.tables.Get<uint32_t, ExpeditionRwdBoxConfig>(kBoxes)) {
-      if (row->PassLevel > bestBefore && row->PassLevel <= BestOf(run)) boxReached = true;
+    // The layer counts with its rewards paid, or neither; the battle's hit points stay either way.
+    refused = npc == nullptr ? std::optional<std::string>("NPC " + std::to_string(npcCfgId) + " has no row") : PayNpc(session, **npc, gains, exp);
+    if (refused) {
+      ELOG_WARN("localserver: train layer {} of role {} not counted: {}", run.layers + 1, role, *refused);
+    } else {
+      run.layers += 1;
+      std::uint32_t& best = run.best[run.difficulty - 1];
+      best = std::max(best, run.layers);
+      if (run.layers >= kLayers) run.passed = std::max(run.passed, run.difficulty);
+      if (exp > 0) {
+        before = ctx.roles.Level(role);
+        now = ctx.roles.AddExp(role, exp, ctx.tables.Get<uint32_t, CharacterConfig>("Character"));
+      }
+      for (const auto& [id, row] : ctx.tables.Get<uint32_t, ExpeditionRwdBoxConfig>(kBoxes)) {
+        if (row->PassLevel > bestBefore && row->PassLevel <= BestOf(run)) boxReached = true;
+      }
+      // The result screen reads the layer's rewards from the battle's end record.
+      if (end.finished != nullptr) {
+        end.finished->set_addexp(static_cast<std::uint32_t>(exp));
+        pb::MsgFightFinishReward& rwd = *end.finished->mutable_finishedrwd();
+        rwd.set_getexp(static_cast<std::uint32_t>(exp));
+        rwd.set_gold(gains.getgold());
+        rwd.set_getdiamond(gains.getdiamond());
+        for (const auto& item : gains.iteminfo()) {
+          pb::MsgFightFinishRewardItem* shown = rwd.add_rwditems();
+          shown->set_itemid(item.itemid());
+          shown->set_itemnumber(item.itemnumber());
+        }
+      }
     }
   }
   Save(role, run);
-  ELOG_INFO("localserver: role {} {} train layer {} (NPC {})", role, end.won ? "won" : "lost", run.layers + (end.won ? 0 : 1),
-            npcCfgId);
+  ELOG_INFO("localserver: role {} {} train layer {} (NPC {})", role, end.won ? "won" : "lost",
+            run.layers + (end.won && !refused ? 0 : 1), npcCfgId);
   return [this, &session, npcCfgId, won = end.won, before, now, boxReached] {
     pb::MsgExpeditionFightResultSync result;
     result.set_iswin(won);
@@ -404,26 +427,27 @@ std::function<void()> ServerTrain::OnFightEnd(Session& session, const NpcBattleE
   };
 }
 
-bool ServerTrain::PayNpc(Session& session, const ExpeditionNpcConfig& npc, pb::MsgExpeditionSweepRes& gains, std::uint64_t& exp) {
-  const std::uint64_t role = session.roleDbid;
-  ServerCurrency::Changes money;
-  if (npc.GetGold > 0) money.emplace_back(kGold, npc.GetGold);
-  if (npc.GetDiamond > 0) money.emplace_back(kDiamond, npc.GetDiamond);
-  if (!money.empty() && !currency.Change(role, money, "train layer", &session)) return false;
-  std::vector<ItemChange> bag;
+std::optional<std::string> ServerTrain::PayNpc(Session& session, const ExpeditionNpcConfig& npc, pb::MsgExpeditionSweepRes& gains,
+                                               std::uint64_t& exp) {
+  std::vector<RewardItem> list;
+  if (npc.GetGold > 0) list.emplace_back(eRewardItemType::eRTT_Gold, 0u, npc.GetGold, 0u);
+  if (npc.GetDiamond > 0) list.emplace_back(eRewardItemType::eRTT_Diamond, 0u, npc.GetDiamond, 0u);
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> bag;
   for (std::size_t i = 0; i < npc.ItemId.size() && i < npc.ItemNumber.size(); ++i) {
-    if (npc.ItemId[i] != 0 && npc.ItemNumber[i] != 0) bag.push_back({npc.ItemId[i], static_cast<std::int64_t>(npc.ItemNumber[i])});
+    if (npc.ItemId[i] == 0 || npc.ItemNumber[i] == 0) continue;
+    list.emplace_back(eRewardItemType::eRTT_Item, npc.ItemId[i], npc.ItemNumber[i], 0u);
+    bag.emplace_back(npc.ItemId[i], npc.ItemNumber[i]);
   }
-  if (!bag.empty() && !items.Change(role, bag, &session)) return false;
+  if (auto why = grants.GrantRewards(session.roleDbid, list, "train layer", &session)) return why;
   gains.set_getgold(gains.getgold() + npc.GetGold);
   gains.set_getdiamond(gains.getdiamond() + npc.GetDiamond);
-  for (const ItemChange& c : bag) {
+  for (const auto& [id, number] : bag) {
     auto* item = gains.add_iteminfo();
-    item->set_itemid(c.itemId);
-    item->set_itemnumber(static_cast<std::uint32_t>(c.delta));
+    item->set_itemid(id);
+    item->set_itemnumber(number);
   }
   exp += npc.GetExp;
-  return true;
+  return std::nullopt;
 }
 
 std::optional<std::string> ServerTrain::Reset(Session& session) {
@@ -475,7 +499,7 @@ std::optional<std::string> ServerTrain::Sweep(Session& session, std::uint32_t di
     for (std::uint32_t layer = run.layers + 1; layer <= target; ++layer) {
       const ExpeditionNpcConfig* npc = LadderNpc(run.period, difficulty, layer);
       if (npc == nullptr) break;
-      if (!PayNpc(session, *npc, gains, exp)) return "the ledger refused layer " + std::to_string(layer) + "'s reward";
+      if (auto why = PayNpc(session, *npc, gains, exp)) return "layer " + std::to_string(layer) + "'s reward: " + *why;
       run.layers = layer;
     }
     if (exp > 0) {
@@ -659,9 +683,9 @@ void ServerTrain::SetBest(std::uint64_t role, std::uint32_t difficulty, std::uin
 }
 
 ServerTrain& RegisterTrainFeature(ServerContext& ctx, ServerPets& pets, ServerCurrency& currency, ServerItems& items,
-                                  ServerVip& vip, BattleRoad& road) {
+                                  ServerVip& vip, BattleRoad& road, RewardGrants& grants) {
   ServerTrain::AddMigrations(ctx.db);
-  auto& train = ctx.Keep<ServerTrain>(ctx, pets, currency, items, vip, road);
+  auto& train = ctx.Keep<ServerTrain>(ctx, pets, currency, items, vip, road, grants);
   road.onNpcEnd[ServerTrain::kRoomType] = [&train](Session& session, const NpcBattleEnd& end) {
     return train.OnFightEnd(session, end);
   };

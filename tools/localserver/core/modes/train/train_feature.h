@@ -7,7 +7,9 @@
 // last; the developer command "train period <n>" fixes it. A start takes held pets at full hit
 // points from the pet maths; each layer's NPC is fought through the referee (room type 7) with the
 // hit points carried from layer to layer, and its end goes back into the run, never the pet store.
-// Rewards, sweeps and boxes pay through the currency ledger and the bag in one transaction. The
+// A won layer counts only with its experience, gold, diamonds and items paid in the same
+// transaction (and the battle's end record names them); a refused grant leaves the run's layers
+// as they were. Sweeps and boxes pay through the currency ledger and the bag in one transaction. The
 // client names ids; every number comes from the tables and the stored run. A refusal is logged
 // and answered with nothing. I/O thread only.
 #include <cstdint>
@@ -25,6 +27,7 @@ class ServerCurrency;
 class ServerItems;
 class ServerPets;
 class ServerVip;
+class RewardGrants;
 class ExpeditionNpcConfig;
 
 class ServerTrain {
@@ -37,8 +40,8 @@ class ServerTrain {
   // The run, box and pet tables (feature "train").
   static void AddMigrations(ServerDb& db);
   ServerTrain(ServerContext& ctx_, ServerPets& pets_, ServerCurrency& currency_, ServerItems& items_, ServerVip& vip_,
-              BattleRoad& road_)
-      : ctx(ctx_), pets(pets_), currency(currency_), items(items_), vip(vip_), road(road_) {}
+              BattleRoad& road_, RewardGrants& grants_)
+      : ctx(ctx_), pets(pets_), currency(currency_), items(items_), vip(vip_), road(road_), grants(grants_) {}
 
   struct RunPet {
     std::uint64_t pet = 0;
@@ -94,8 +97,10 @@ class ServerTrain {
   const ExpeditionNpcConfig* LadderNpc(std::uint32_t period, std::uint32_t difficulty, std::uint32_t index);
   // The NPC's battle pets as full pet records.
   std::vector<pb::MsgPetInfo> NpcPets(std::uint64_t role, std::uint32_t npcCfgId);
-  // Pays an NPC row's experience, gold, diamonds and items into `gains`; false when the ledger refuses.
-  bool PayNpc(Session& session, const ExpeditionNpcConfig& npc, pb::MsgExpeditionSweepRes& gains, std::uint64_t& exp);
+  // Pays an NPC row's gold, diamonds and items, whole or not at all, adding them to `gains` and its
+  // experience (which the caller adds) to `exp`; the refusal, none when paid.
+  std::optional<std::string> PayNpc(Session& session, const ExpeditionNpcConfig& npc, pb::MsgExpeditionSweepRes& gains,
+                                    std::uint64_t& exp);
   static std::uint32_t BestOf(const Run& run);
 
   ServerContext& ctx;
@@ -104,8 +109,9 @@ class ServerTrain {
   ServerItems& items;
   ServerVip& vip;
   BattleRoad& road;
+  RewardGrants& grants;
   std::uint32_t fixedPeriod = 0;
 };
 
 ServerTrain& RegisterTrainFeature(ServerContext& ctx, ServerPets& pets, ServerCurrency& currency, ServerItems& items,
-                                  ServerVip& vip, BattleRoad& road);
+                                  ServerVip& vip, BattleRoad& road, RewardGrants& grants);

@@ -12,6 +12,8 @@
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
 #include "proto/server_time.pb.h"
+#include "tools/localserver/core/items/item_store.h"
+#include "tools/localserver/core/store/currency_store.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
@@ -291,6 +293,14 @@ TEST_F(TrainTest, ALayerIsFoughtThroughTheRefereeAndTheRunKeepsItsHitPoints) {
   const auto end = Fight(*c, 101);
   ASSERT_TRUE(end);
   EXPECT_EQ(end->fightresult(), 1u) << "layer 1 won with the seeded draws";
+  // The result screen's lines: NPC 101's experience, gold and items.
+  EXPECT_EQ(end->addexp(), 120u);
+  EXPECT_EQ(end->finishedrwd().getexp(), 120u);
+  EXPECT_EQ(end->finishedrwd().gold(), 500u);
+  ASSERT_EQ(end->finishedrwd().rwditems_size(), 2);
+  EXPECT_EQ(end->finishedrwd().rwditems(0).itemid(), 1001u);
+  EXPECT_EQ(end->finishedrwd().rwditems(0).itemnumber(), 2u);
+  EXPECT_EQ(end->finishedrwd().rwditems(1).itemid(), 1002u);
   const auto result = c->WaitFor<pb::MsgExpeditionFightResultSync>(MSG_EXPEDITION_FIGHTRESULT_SYNC);
   ASSERT_TRUE(result);
   EXPECT_TRUE(result->iswin());
@@ -322,6 +332,29 @@ TEST_F(TrainTest, ALayerIsFoughtThroughTheRefereeAndTheRunKeepsItsHitPoints) {
       EXPECT_EQ(p.hp(), pets->petdata(0).curhp());
     }
   }
+}
+
+TEST_F(TrainTest, AWonLayerWhoseItemsTheBagRefusesCountsNotAndPaysNothing) {
+  auto c = Player("Gil", {{1, 60}, {4, 60}});
+  ServerDb& db = harness.Server().Context().db;
+  const std::uint64_t role = harness.Server().Context().roles.FindByName("Gil")->dbid;
+  // Item 1002 at its highest count: layer 1's one more does not fit.
+  ASSERT_TRUE(ItemStore(db).Apply(role, {{1002, static_cast<std::int64_t>(UINT32_MAX) - ItemStore(db).Count(role, 1002)}}));
+  const std::uint64_t gold = CurrencyStore(db).Amount(role, 1);
+  const std::uint32_t held = ItemStore(db).Count(role, 1001);
+  Start(*c, {ids[0], ids[1]});
+  const auto end = Fight(*c, 101);
+  ASSERT_TRUE(end);
+  ASSERT_EQ(end->fightresult(), 1u);
+  EXPECT_EQ(end->finishedrwd().gold(), 0u) << "nothing paid, nothing shown";
+  EXPECT_EQ(end->finishedrwd().rwditems_size(), 0);
+  ASSERT_TRUE(c->WaitFor<pb::MsgExpeditionFightResultSync>(MSG_EXPEDITION_FIGHTRESULT_SYNC));
+  const auto info = c->WaitFor<pb::MsgExpeditionInfoSync>(MSG_EXPEDITION_INFO_SYNC);
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->curlevel(), 0u) << "the layer does not count";
+  EXPECT_EQ(info->passmaxlayer(0), 0u);
+  EXPECT_EQ(CurrencyStore(db).Amount(role, 1), gold) << "the gold went back with the items";
+  EXPECT_EQ(ItemStore(db).Count(role, 1001), held);
 }
 
 TEST_F(TrainTest, ALostLayerKeepsTheRunUntilItIsReset) {
