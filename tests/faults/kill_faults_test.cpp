@@ -228,7 +228,7 @@ TEST_F(KillFaultsTest, ServerStoreKilledMidChangeKeepsEachChangeWholeOrAbsent) {
     ASSERT_GT(reported, last);
     LocalServer server(options);  // migrates nothing, refuses nothing
     ServerDb& db = server.Db();
-    EXPECT_EQ(db.SchemaVersion("role"), 3);  // the personal note, then the settings column
+    EXPECT_EQ(db.SchemaVersion("role"), 4);  // the personal note, the settings column, then the creation day
     auto lock = db.Lock();
     std::int32_t accounts = 0;
     ServerDb::Stmt s(db,
