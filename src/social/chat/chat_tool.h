@@ -7,7 +7,6 @@
 #include <string>
 
 #include "proto/chat.pb.h"
-#include "ui/common/i_chat_ui_module.h"
 
 namespace pb {
 class MsgPetInfo;
@@ -15,8 +14,9 @@ class MsgPetInfo;
 
 class ChatTool {
  public:
-  // A line's text and a broadcast fit under the send limit.
-  static constexpr std::size_t kLineTextBytes = IChatUIModule::kChatMaxLength - 1;
+  // A talk text is sent only under this many UTF-8 bytes; a line's text and a broadcast fit under it.
+  static constexpr std::size_t kSendLimitBytes = 510;
+  static constexpr std::size_t kLineTextBytes = kSendLimitBytes - 1;
 
   // What a label shows of a line and whether that label reads markup: a pet line is the message
   // table's format with its arguments escaped (markup on); any other line is the player's words,

@@ -13,6 +13,7 @@
 #include "core/loop/singleton.h"
 #include "engine/core/game_object.h"
 #include "engine/core/object.h"
+#include "social/chat/chat_tool.h"
 
 // What the panels need of the chat and invitation layers (not built yet); the modules layer fills
 // the slots. Empty slots: no invite code, no ban, and a send goes nowhere.
@@ -28,7 +29,7 @@ class ChatModuleHosts : public Singleton<ChatModuleHosts> {
 
 class IChatUIModule {
  public:
-  static constexpr std::size_t kChatMaxLength = 510;
+  static constexpr std::size_t kChatMaxLength = ChatTool::kSendLimitBytes;
   static constexpr float kSendInterval = 2.0f;
 
   explicit IChatUIModule(engine::GameObject* _parentGO);
