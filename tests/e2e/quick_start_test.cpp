@@ -1629,7 +1629,9 @@ TEST_F(QuickStartTest, TwoClientProcessesOneEntersTheOthersInviteCodeAndTheInvit
   ASSERT_GE(end - at, 17u) << first;
   const std::string code = first.substr(end - 6, 6);
 
-  const std::string entry = "wait screen MainIconUI 600\nopen WriteInvteCodeUI\nwait screen WriteInvteCodeUI 60\nframes 5\n"
+  // The code entry belongs to the welfare function, opened first as a level would.
+  const std::string entry = "wait screen MainIconUI 600\ndev openfunc 68\nwait shown MainIconUI/TopContainer/MiddleContainer/RightContainer/WelfareButton\n"
+                            "open WriteInvteCodeUI\nwait screen WriteInvteCodeUI 60\nframes 5\n"
                             "type WriteInvteCodeUI/MiddleContainer/InviteCodeInput \"" + code + "\" replace leave\n"
                             "click WriteInvteCodeUI/GetRwdButton\nwait screen RewardUI 600\n";
   // The seeker copies its own code after taking the keeper's.
@@ -4650,7 +4652,10 @@ TEST_F(QuickStartTest, TwoPlayersBecomeFriendsThroughTheFriendsWindowAndShareSta
   }
   const std::string find = "FriendUI/FriendContainer/FindContainer/";
   const std::string list = "FriendUI/FriendContainer/FriendContainer/";
-  auto asker = client("Asker", road("Asker") + "open FriendUI\nwait screen FriendUI\nframes 10\nclick FriendUI/TabContainer/TabButton2\n" +
+  // Both open the friends function the way a player's level would: the server and its screen.
+  const std::string openFriends = "dev openfunc 7\nwait screen FuncOpenUI 600\nframes 30\nclick FuncOpenUI/BgContainer/BlurButton\n"
+                                  "wait screen MainIconUI 600\n";
+  auto asker = client("Asker", road("Asker") + openFriends + "open FriendUI\nwait screen FriendUI\nframes 10\nclick FriendUI/TabContainer/TabButton2\n" +
                                    "frames 5\ntype " + find + "TopContainer/NameInput Bearer leave\nclick " + find +
                                    "TopContainer/SearchButton\nwait shown " + find + "SearchOneContainer 600\ntree " + find +
                                    "SearchOneContainer\nclick " + find + "SearchOneContainer/#2/ButtonContainer/ApplyButton\n" +
@@ -4658,8 +4663,7 @@ TEST_F(QuickStartTest, TwoPlayersBecomeFriendsThroughTheFriendsWindowAndShareSta
                                    "ScrollView/Grid\nclick " + list + "ScrollView/Grid/#1/ButtonContainer/GiveButton\nframes 60\n" +
                                    "state friends\nframes 600\n",
                        "friends");
-  auto bearer = client("Bearer", again + "dev openfunc 7\nwait screen FuncOpenUI 600\nframes 30\nclick FuncOpenUI/BgContainer/BlurButton\n" +
-                                     "wait screen MainIconUI 600\nwait state friends Asker 12000\nframes 10\n" +
+  auto bearer = client("Bearer", again + openFriends + "wait state friends Asker 12000\nframes 10\n" +
                                      "tree MainIconUI/RightBottomContainer/BottomPanel/Container/FriendButton\nopen FriendUI\n" +
                                      "wait screen FriendUI\nframes 10\ntree FriendUI/TabContainer/TabButton3\n" +
                                      "click FriendUI/TabContainer/TabButton3\nframes 5\n" +
@@ -4830,7 +4834,11 @@ TEST_F(QuickStartTest, ALineFromTheChatWindowReachesTheOtherPlayersWindowAndMini
 // reaches the other's whisper tab, where the sender is among the recent contacts and his line shows
 // once he is picked.
 TEST_F(QuickStartTest, AWhisperFromTheFriendListReachesTheFriendsWhisperTab) {
-  tweakOptions = [](LocalServerOptions& o) { o.demoFriends = false; };
+  // Both roles hold the friends function, which the name search and the request need.
+  tweakOptions = [](LocalServerOptions& o) {
+    o.demoFriends = false;
+    o.openFunctions.push_back(7);
+  };
   StartServer(true);
   const auto road = [](const std::string& name) { return NewRoleRoad(name); };
   const std::string again = kReturningRoad;
@@ -4905,6 +4913,9 @@ TEST_F(QuickStartTest, AWhisperFromTheFriendListReachesTheFriendsWhisperTab) {
 // invitation is withdrawn and Rambler's button hides; the third is accepted, and both enter the
 // duel, fight it on auto to its end and come back to the world.
 TEST_F(QuickStartTest, AnInvitedDuelIsDeclinedWithdrawnAndThenAcceptedAndFoughtOut) {
+  // The invitation finds Rambler by the friends function's name search.
+  tweakOptions = [](LocalServerOptions& o) { o.openFunctions.push_back(7); };
+  StartServer(true);
   // A won duel leads straight back to the world, a lost one through the failure panel.
   const std::string result = "wait screen FightResultUI|CurrencyUI 20000\nframes 95\nclick FightResultUI/NextButton if open\nframes 90\n"
                              "click FightResultUI/NextButton if open\nwait fight end 3000\n";

@@ -48,12 +48,13 @@ std::array kGated{
     G(MSG_EXPEDITION_FIGHTNPC_REQ, F::eFTT_TrainChallenge), G(MSG_EXPEDITION_NPCPETINFO_REQ, F::eFTT_TrainChallenge),
     G(MSG_EXPEDITION_BOXRWD_GET_REQ, F::eFTT_TrainChallenge), G(MSG_EXPEDITION_RESET_REQ, F::eFTT_TrainChallenge),
     G(MSG_EXPEDITION_SWEEP_REQ, F::eFTT_TrainChallenge),
-    // PvP: the arena, the two leagues, the ranking, duel invitations.
+    // PvP: the arena, the two leagues, the ranking, duel invitations. The arena's pet attribute
+    // table is read by every client as it enters the world, so it stays open.
     G(MSG_ARENA_ADDPET_TO_TEAM_REQ, F::eFTT_ArenaLeague), G(MSG_ARENA_REMOVEPET_FROM_TEAM_REQ, F::eFTT_ArenaLeague),
     G(MSG_ARENA_SWITCHPET_TEAMPET_REQ, F::eFTT_ArenaLeague), G(MSG_ARENA_REFRESH_PLAYER_LIST_REQ, F::eFTT_ArenaLeague),
     G(MSG_ARENA_FIGHT_REQ, F::eFTT_ArenaLeague), G(MSG_ARENA_FIGHT_DEFEATED_USER_REQ, F::eFTT_ArenaLeague),
     G(MSG_ARENA_BUY_ARENAINVITE_REQ, F::eFTT_ArenaLeague), G(MSG_ARENA_RANK_LIST_REQ, F::eFTT_ArenaLeague),
-    G(MSG_ARENA_PETATTR_REQ, F::eFTT_ArenaLeague), G(MSG_PVPLEAGUE_ADDPET_TO_TEAM_REQ, F::eFTT_PvpLeague),
+    G(MSG_PVPLEAGUE_ADDPET_TO_TEAM_REQ, F::eFTT_PvpLeague),
     G(MSG_PVPLEAGUE_REMOVEPET_FROM_TEAM_REQ, F::eFTT_PvpLeague), G(MSG_PVPLEAGUE_START_SEARCH_REQ, F::eFTT_PvpLeague),
     G(MSG_PVPLEAGUE_CANCEL_SEARCH_REQ, F::eFTT_PvpLeague), G(MSG_PVPLEAGUE_RANKLIST_REQ, F::eFTT_PvpLeague),
     G(MSG_PVPLEAGUE_RULEDESC_REQ, F::eFTT_PvpLeague), G(MSG_CROSSPVPLEAGUE_ADDPET_TO_TEAM_REQ, F::eFTT_CrossServPvp),
