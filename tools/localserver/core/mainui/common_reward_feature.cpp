@@ -10,11 +10,15 @@
 #include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/server/server_context.h"
 
-void SendCommonReward(Session& session, std::uint32_t showType, const std::vector<RewardItem>& rewards) {
+void SendCommonReward(Session& session, std::uint32_t showType, const std::vector<RewardItem>& rewards,
+                      const std::vector<pb::MsgRuneDataInfo>& runes) {
   pb::MsgCommonRewardInfoSync sync;
   sync.set_showtype(showType);
+  std::size_t runeKinds = 0;
   for (const RewardItem& r : rewards) {
     switch (r.rwdType) {
+      case eRewardItemType::eRTT_Rune:
+      case eRewardItemType::eRTT_RuneId: ++runeKinds; break;
       case eRewardItemType::eRTT_Gold:
       case eRewardItemType::eRTT_Diamond: {
         pb::MsgCurrencyNumberInfo& c = *sync.add_currencyinfo();
@@ -53,6 +57,10 @@ void SendCommonReward(Session& session, std::uint32_t showType, const std::vecto
         }
         ELOG_WARN("localserver: common reward of kind {} has no field; left out", static_cast<int>(r.rwdType));
     }
+  }
+  for (const pb::MsgRuneDataInfo& rune : runes) *sync.add_runedatainfo() = rune;
+  if (runeKinds > runes.size()) {
+    ELOG_WARN("localserver: common reward holds {} runes and describes {}; left out", runeKinds, runes.size());
   }
   session.Send(MSG_COMMONREWARD_INFO_SYNC, sync);
   ELOG_INFO("localserver: role {} common reward: {} records, show type {}", session.roleDbid, rewards.size(), showType);

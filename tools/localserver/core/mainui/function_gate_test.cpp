@@ -64,6 +64,8 @@ const std::set<MsgTypes> kOpenToAll{
     MSG_GIFTBAG_DIAMONDBUY_REQ, MSG_MONTHCARD_GET_MONTH_DIAMOND_REQ, MSG_MONTHCARD_GET_FOREVER_DIAMOND_REQ,
     MSG_VIP_GETBOXRWD_REQ, MSG_POWER_GET_POWER_REQ, MSG_POWER_BUY_REQ, MSG_POWER_GET_POWER_USE_DIAMOND_REQ,
     MSG_FATIGUE_GET_FATIGUE_REQ, MSG_FATIGUE_BUY_REQ,
+    // The arena's pet attribute table, which every client reads as it enters the world.
+    MSG_ARENA_PETATTR_REQ,
 };
 
 // Counts what reaches the handlers of a registry that has the server's types and the function gate.

@@ -92,7 +92,11 @@ std::map<std::uint32_t, bool> ServerFunctionTokens::Derive(std::uint32_t level, 
 void ServerFunctionTokens::EnterWorld(Session& session) {
   const auto level = ctx.roles.Level(session.roleDbid);
   if (!level) return;
-  const std::map<std::uint32_t, bool> flags = Derive(level->first, session.roleDbid);
+  std::map<std::uint32_t, bool> flags = Derive(level->first, session.roleDbid);
+  // An open function stays open (levels and quests only grow; a developer's openfunc lasts too).
+  for (const auto& [func, open] : store.Pushed(session.roleDbid)) {
+    if (open) flags[func] = true;
+  }
   store.Put(session.roleDbid, flags);
   Send(session, flags, false);
 }
@@ -104,7 +108,7 @@ void ServerFunctionTokens::LevelChanged(Session& session) {
   std::map<std::uint32_t, bool> changed;
   for (const auto& [func, open] : Derive(level->first, session.roleDbid)) {
     const auto it = pushed.find(func);
-    if (it == pushed.end() || it->second != open) changed[func] = open;
+    if (it == pushed.end() || (open && !it->second)) changed[func] = open;
   }
   if (changed.empty()) return;
   store.Put(session.roleDbid, changed);

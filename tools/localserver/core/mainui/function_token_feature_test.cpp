@@ -66,19 +66,19 @@ TEST(FunctionTokenFeature, EnteringPushesTheWholeSetAndALevelUpOnlyWhatOpened) {
   EXPECT_EQ(Flags(*sync), level2);
 }
 
-// The developer command opens one listed function at once, as a change push; the next entry
-// derives the set from the level again.
-TEST(FunctionTokenFeature, TheDeveloperCommandOpensOneListedFunctionUntilTheNextEntry) {
+// The developer command opens one listed function at once, as a change push, and for good: the
+// next entry and a level change keep it open (a guild joined under it stays reachable).
+TEST(FunctionTokenFeature, TheDeveloperCommandOpensOneListedFunctionForGood) {
   LocalServerHarness harness;
   auto anna = harness.NewClient();
   ASSERT_TRUE(anna->Play("device-anna", "Anna"));
   ASSERT_TRUE(anna->WaitFor<pb::FunctionTokenSync>(MSG_FUNCTION_TOKEN_SYNC));
   for (const char* refused : {"openfunc", "openfunc 9999", "openfunc 1 2"}) Gm(*anna, refused);
-  Gm(*anna, "openfunc 1");
+  Gm(*anna, "openfunc 20");
   const auto sync = anna->WaitFor<pb::FunctionTokenSync>(MSG_FUNCTION_TOKEN_SYNC);
   ASSERT_TRUE(sync);
   EXPECT_TRUE(sync->ischange());
-  EXPECT_EQ(Flags(*sync), (std::map<std::uint32_t, bool>{{1, true}}));
+  EXPECT_EQ(Flags(*sync), (std::map<std::uint32_t, bool>{{20, true}}));
   anna->Pump();
   EXPECT_EQ(anna->Unread(MSG_FUNCTION_TOKEN_SYNC), 0u);
   anna.reset();
@@ -86,7 +86,12 @@ TEST(FunctionTokenFeature, TheDeveloperCommandOpensOneListedFunctionUntilTheNext
   ASSERT_TRUE(again->Play("device-anna", "Anna"));
   const auto entry = again->WaitFor<pb::FunctionTokenSync>(MSG_FUNCTION_TOKEN_SYNC);
   ASSERT_TRUE(entry);
-  EXPECT_FALSE(Flags(*entry).at(1));
+  EXPECT_TRUE(Flags(*entry).at(20)) << "level 1 is below the guild's row, yet it stays open";
+  ASSERT_TRUE(again->WaitFor<pb::PlayerBaseInfoSync>(MSG_PLAYER_BASE_INFO_SYNC));
+  Gm(*again, "addexp 100");
+  const auto change = again->WaitFor<pb::FunctionTokenSync>(MSG_FUNCTION_TOKEN_SYNC);
+  ASSERT_TRUE(change);
+  EXPECT_EQ(Flags(*change), (std::map<std::uint32_t, bool>{{7, true}})) << "the level opens friends and closes nothing";
 }
 
 // --open-functions opens its functions at any level, on entry and through every level change.

@@ -106,11 +106,16 @@ bool RuneStore::TakeStarterRunes(std::uint64_t role) {
 ServerRunes::ServerRunes(ServerContext& ctx_, ServerPets& pets_) : ctx(ctx_), pets(pets_), store(ctx_.db) {}
 
 std::optional<pb::MsgRuneDataInfo> ServerRunes::MakeRune(std::uint64_t role, std::uint32_t runeRowId) {
+  std::optional<pb::MsgRuneDataInfo> rune = RowRune(ctx, runeRowId);
+  if (rune) rune->set_runeid(std::to_string(role) + "-" + std::to_string(store.NextRuneNumber(role)));
+  return rune;
+}
+
+std::optional<pb::MsgRuneDataInfo> ServerRunes::RowRune(ServerContext& ctx, std::uint32_t runeRowId) {
   const auto& table = ctx.tables.Get<uint32_t, RuneConfig>("Rune");
   const RuneConfig* row = FindRow(&table, runeRowId);
   if (row == nullptr) return std::nullopt;
   pb::MsgRuneDataInfo rune;
-  rune.set_runeid(std::to_string(role) + "-" + std::to_string(store.NextRuneNumber(role)));
   rune.set_runetype(static_cast<std::uint32_t>(row->Type));
   rune.set_pos(row->Location);
   rune.set_groupid(0);

@@ -48,6 +48,8 @@ class ServerRunes {
 
   // A rune made from the rune table's row; none when the row is missing.
   std::optional<pb::MsgRuneDataInfo> MakeRune(std::uint64_t role, std::uint32_t runeRowId);
+  // What the row makes, without a rune id: how a reward screen shows a rune granted from it.
+  static std::optional<pb::MsgRuneDataInfo> RowRune(ServerContext& ctx, std::uint32_t runeRowId);
   void EnterWorld(Session& session);
   // The refusal, none when the rune went on.
   std::optional<std::string> Equip(Session& session, std::uint32_t bagIndex, std::uint64_t petId);

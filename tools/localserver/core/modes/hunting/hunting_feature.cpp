@@ -303,7 +303,8 @@ void ServerHunting::OneKeyMeet(Session& session) {
   if (road.inBattle && road.inBattle(role)) return RefuseHunting("meet", role, "a battle is open");
   const auto place = RolePlace(ctx, session);
   const std::uint32_t standsIn = place && place->sceneId == kSceneId ? PetAreaAt(ctx, kSceneId, place->pos) : 0u;
-  // Today's rows of the area the role stands in; outside every area, today's rows of the zone.
+  // Today's rows of the area the role stands in (area 0: outside every area); where that area has
+  // none today, today's rows of the whole zone.
   const auto& areaPets = ctx.tables.Get<uint32_t, PetAreaPetConfig>("scene/petareapet");
   std::vector<const PetAreaPetConfig*> rows;
   for (const bool anyArea : {false, true}) {
@@ -314,7 +315,7 @@ void ServerHunting::OneKeyMeet(Session& session) {
         if (row != nullptr && (*row)->Weight > 0) rows.push_back(row->get());
       }
     }
-    if (!rows.empty() || standsIn == 0) break;
+    if (!rows.empty()) break;
   }
   if (rows.empty()) return RefuseHunting("meet", role, "no pet of today's rows in the zone");
   const std::uint32_t level = std::max<std::uint32_t>(1, TeamLevel(role) - 1);

@@ -287,6 +287,24 @@ TEST_F(HuntingFeatureTest, AOneKeyMeetDrawsTodaysPetsWithinTheVipAllowance) {
   EXPECT_EQ(MetRows(), 0);
 }
 
+// On Friday no row names the ground outside every area: a role there (the entry point) meets the
+// zone's pets of the day (areas 12 and 14) instead of being refused.
+TEST_F(HuntingFeatureTest, AnAreaWithoutRowsTodayMeetsTheZonesPetsOfTheDay) {
+  Start(86400 + 12 * 3600);
+  c->Send(MSG_HUNTINGFIELD_ENTER_REQ, pb::MsgHuntingFieldEnterReq());
+  const auto in = c->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE);
+  ASSERT_TRUE(in);
+  ASSERT_EQ(in->nextsceneid(), 210u);
+  ASSERT_TRUE(c->WaitForFrame(MSG_HUNTINGFIELD_ENTER_RES));
+  c->Send(MSG_HUNTINGFIELD_ONEKEYMEET_REQ, pb::MsgHuntingFieldOneKeyMeetReq());
+  const auto met = c->WaitFor<pb::MsgHuntingFieldOneKeyMeetRes>(MSG_HUNTINGFIELD_ONEKEYMEET_RES);
+  ASSERT_TRUE(met);
+  ASSERT_EQ(met->petinfo_size(), 3);
+  for (const auto& pet : met->petinfo()) {
+    EXPECT_TRUE(pet.petcfgid() == 20 || pet.petcfgid() == 11 || pet.petcfgid() == 15) << pet.petcfgid();
+  }
+}
+
 // A paying VIP level: five meets at once and more than one one-key catch a day. Thursday's pets
 // are of the white, blue and purple ranks, caught with balls 100001, 100002 and 100003, one each.
 TEST_F(HuntingFeatureTest, FiveMetPetsAreFoughtOneByOneOrCaughtAllAtOnceWithTheBallsTheirRanksAsk) {
