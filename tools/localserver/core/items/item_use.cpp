@@ -136,10 +136,20 @@ class ItemUse {
     const std::uint64_t role = session.roleDbid;
     const std::uint32_t container = Container(req.petposinfo().container());
     const std::uint32_t pos = req.petposinfo().posindex();
+    pb::MsgPetOneKeyUpLvRes res;
+    res.mutable_petposinfo()->set_container(container);
+    res.mutable_petposinfo()->set_posindex(pos);
+    // A refusal is answered as a feed that added nothing, which releases the screen's press lock.
+    const auto unchanged = [&session, &res](std::uint32_t level) {
+      res.set_fromlv(level);
+      res.set_tolv(level);
+      res.set_totaladdexp(0);
+      session.Send(MSG_PET_ONEKEYUPLV_RES, res);
+    };
     auto pet = pets.Store().At(role, container, pos);
     if (!pet || pet->info.isegg()) {
       ELOG_WARN("localserver: one-key level-up of pet {}:{} of role {} refused: no pet that is not an egg", container, pos, role);
-      return;
+      return unchanged(pet ? pet->info.level() : 0u);
     }
     const auto account = ctx.roles.FindRole(session.accountId, ctx.options.serverId);
     const std::uint32_t playerLevel = account ? account->level : 0;
@@ -170,16 +180,8 @@ class ItemUse {
         if (info.level() >= player->SpriteMaxLv) break;
       }
     }
-    pb::MsgPetOneKeyUpLvRes res;
-    res.mutable_petposinfo()->set_container(container);
-    res.mutable_petposinfo()->set_posindex(pos);
+    if (used.empty()) return unchanged(fromLv);
     res.set_fromlv(fromLv);
-    if (used.empty()) {
-      res.set_tolv(fromLv);
-      res.set_totaladdexp(0);
-      session.Send(MSG_PET_ONEKEYUPLV_RES, res);
-      return;
-    }
     FollowMaxHp(info, maxHp);
     const pb::MsgPetLearnSkillInfoList skills =
         LearnLevelUpSkills(info, *species, fromLv, ctx.tables.Get<int32_t, SkillConfig>("Skill"));
@@ -187,7 +189,7 @@ class ItemUse {
     const auto changed = items.Store().Apply(role, used);
     if (!changed) {
       ELOG_WARN("localserver: one-key level-up of pet {}:{} of role {}: the bag changed under it", container, pos, role);
-      return;
+      return unchanged(fromLv);
     }
     pets.Store().Put(role, container, pos, info);
     tx.Commit();

@@ -244,6 +244,10 @@ TEST_F(PetSlotTest, OneKeyLevelUpFeedsTheExperienceItemsOneAtATimeUpToTheCap) {
   EXPECT_EQ(none.fromlv(), fed.tolv());
   EXPECT_EQ(none.tolv(), fed.tolv());
   EXPECT_EQ(none.totaladdexp(), 0u);
+  // An empty slot is refused, and answered as a feed of nothing (the screen waits for the answer).
+  const pb::MsgPetOneKeyUpLvRes empty = OneKey(*anna, 1, 5);
+  EXPECT_EQ(empty.tolv(), 0u);
+  EXPECT_EQ(empty.totaladdexp(), 0u);
   anna->Pump();
   EXPECT_EQ(anna->Unread(MSG_ITEM_SYNC), 0u);
   EXPECT_EQ(anna->Unread(MSG_PET_TEAM_INFO_SYNC), 0u);
