@@ -132,11 +132,12 @@ void OnWalk(ServerContext& ctx, WalkStepStore& steps, WalkPaces& paces, WalkHook
   // Seconds the role has had to walk, less any it was lent; a clock set back gives none.
   const float seconds = std::min(kWalkCreditSeconds, pace->credit + static_cast<float>(now > pace->since ? now - pace->since : 0));
   const float reach = seconds + kWalkClockSeconds;
-  const float speed = std::max(0.0f, ctx.options.moveSpeed);
+  const auto* scene = ctx.tables.Get<int32_t, SceneConfig>("scene/scene").Find(static_cast<int32_t>(session.sceneId));
+  const bool repetition = scene != nullptr && (*scene)->RegionType == eRegionLogicType::eRLT_Repetiton;
+  const float speed = std::max(0.0f, ctx.options.moveSpeed) * (repetition ? kWalkRepetitionSpeedUp : 1.0f);
   const engine::Vector3 to(req.x(), req.y(), req.z());
   // Heights follow the ground and every reach is horizontal: so is the bound.
   const float moved = Horizontal(to.x, to.z, pace->at);
-  const auto* scene = ctx.tables.Get<int32_t, SceneConfig>("scene/scene").Find(static_cast<int32_t>(session.sceneId));
   const std::string sceneFile = scene != nullptr && (*scene)->Scene ? *(*scene)->Scene : std::string();
   if (!sceneFile.empty() && !ground.IsWalkable(sceneFile, to)) {
     ELOG_WARN("localserver: walk report of role {} refused: ({:.1f}, {:.1f}) is off the walkable ground of scene {}", session.roleDbid,

@@ -28,6 +28,9 @@ inline constexpr float kWalkSlack = 1.0f;
 inline constexpr float kWalkCreditSeconds = 2.0f;
 inline constexpr float kWalkCreditStartSeconds = 2.0f;
 inline constexpr float kWalkClockSeconds = 1.0f;
+// In a repetition scene (the rune tower) the fight screen stays open between its battles, and its
+// speed-up, at most this, goes on through the walks between them.
+inline constexpr float kWalkRepetitionSpeedUp = 2.3f;
 inline constexpr float kWalkStepsPerSecond = 2.5f;
 
 // Where the server holds a role to stand: the last accepted report, convey or flight.

@@ -213,6 +213,50 @@ TEST_F(WalkBoundTest, AReportOffTheScenesWalkableGroundIsRefused) {
   }
 }
 
+// Three reports a second apart, 9 units each: faster than the walking speed, within the fight
+// screen's speed-up that the rune tower's walks between its battles keep.
+TEST(WalkFeatureTest, TheRuneTowersWalksMayKeepTheBattlesSpeedUp) {
+  struct Case {
+    const char* what;
+    std::uint32_t scene;
+    float x, z, dx, dz;
+    bool thirdTaken;
+  };
+  const Case cases[] = {{"the town", 101, 12, 10, 9, 0, false}, {"the rune tower", 3000, 0, 8, 0, -9, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LocalServerHarness harness([&c](LocalServerOptions& o) {
+      o.secondTimer = false;
+      o.clockSource = [start = UnixNow()] { return start; };
+      o.startSceneId = c.scene;
+      o.startX = c.x;
+      o.startZ = c.z;
+    });
+    auto client = harness.NewClient();
+    ASSERT_TRUE(client->Play("device-walker", "Walker"));
+    ASSERT_TRUE(client->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE));
+    float x = c.x, z = c.z;
+    for (int i = 1; i <= 3; ++i) {
+      ASSERT_TRUE(client->RoundTrip());
+      harness.Server().Clock().Shift(1);
+      pb::WalkReq walk;
+      walk.set_sceneid(c.scene);
+      walk.set_x(x + c.dx);
+      walk.set_z(z + c.dz);
+      client->Send(MSG_WALK_REQ, walk);
+      ASSERT_TRUE(client->RoundTrip());
+      const auto role = harness.Server().Roles().FindRole(client->LastCredentials()->accountId, 1);
+      ASSERT_TRUE(role);
+      if (i < 3 || c.thirdTaken) {
+        x += c.dx;
+        z += c.dz;
+      }
+      EXPECT_FLOAT_EQ(role->x, x) << "report " << i;
+      EXPECT_FLOAT_EQ(role->z, z) << "report " << i;
+    }
+  }
+}
+
 TEST(SceneGroundTest, TheGroundIsTheFloorsLessTheObstaclesWithPositionsAddedDownTheTree) {
   const auto ground = SceneGround::Parse(R"({"roots": [{"name": "S", "position": [10, 0, 0], "children": [
       {"name": "Ground", "position": [10, 0, 10], "components": [{"type": "NavWalkable", "fields": {"size": [20, 0, 20]}}]},
