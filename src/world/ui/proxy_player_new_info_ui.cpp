@@ -8,6 +8,7 @@
 #include "net/manager/net_mgr.h"
 #include "net/parse_or_log.h"
 #include "proto/friend.pb.h"
+#include "proto/readers/friend_delete_answer.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "world/objects/proxy_player_mgr.h"
@@ -144,9 +145,18 @@ void ProxyPlayerNewInfoUI::onAddBlackList() {
 }
 
 void ProxyPlayerNewInfoUI::onDeleteRes(NetMsgData data) {
-  // The move is told only once the server made it, and only for the player shown.
+  // The move is told only once the server made it, and only for the player shown; a refusal
+  // says why instead.
   const auto res = ParseOrLog<pb::MsgFriendDeleteRes>(data, "ProxyPlayerNewInfoUI", "black-list answer");
   if (!res || !msgRes || res->friendid() != msgRes->playerid()) return;
+  if (const auto refused = FriendDeleteRefusalCode(res->style())) {
+    if (*refused == pb::eFE_Error_MyListFull) {
+      Hint("FriendUI_BlackListFull");
+    } else {
+      Hint(("FriendUI_ErrorCode" + std::to_string(*refused)).c_str());
+    }
+    return;
+  }
   Hint("ProxyPlayerInfoUI_AddBlackList");
 }
 

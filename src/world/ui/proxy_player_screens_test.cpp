@@ -9,6 +9,7 @@
 #include "engine/ui/ui_widget.h"
 #include "login/net_screen_fixture.h"
 #include "proto/friend.pb.h"
+#include "proto/readers/friend_delete_answer.h"
 #include "world/actor/actor_template_components.h"
 #include "world/objects/proxy_player_mgr.h"
 #include "world/objects/proxy_player_object.h"
@@ -46,7 +47,7 @@ class ProxyPlayerScreensTest : public NetScreenFixture {
     UseContentHudTemplates();
     Messages(
         "FriendUI_FriendFull\tfull\nFriendUI_HaveFriend\thave\nProxyPlayerInfoUI_AddFriend\tsent\n"
-        "ProxyPlayerInfoUI_AddBlackList\tblocked\nFriendUI_BlackListFull\tlist full\nChatUI_FriendCanWisper\tfriends only\nPlayerInfo_NoInConsortia\tnone\n");
+        "ProxyPlayerInfoUI_AddBlackList\tblocked\nFriendUI_BlackListFull\tlist full\nFriendUI_ErrorCode8\tno such player\nChatUI_FriendCanWisper\tfriends only\nPlayerInfo_NoInConsortia\tnone\n");
     SceneObjectMgr::Instance().Init();
     ProxyPlayerMgr::Instance().Init();
     ProxyPlayerMgr::Instance().sender = [this](MsgTypes type, const google::protobuf::Message& msg) {
@@ -274,6 +275,32 @@ TEST_F(ProxyPlayerScreensTest, AFullBlackListRefusesTheMoveOnScreen) {
   ASSERT_TRUE(engine::UIDriver::Click(std::string(kInfoButtons) + "AddBlackListButton"));
   EXPECT_TRUE(SentTypes().empty());
   EXPECT_EQ(hints, std::vector<std::string>{"list full"});
+}
+
+// The server's refusal, told in the answer's style: the hint of the refusal, never the success.
+TEST_F(ProxyPlayerScreensTest, ARefusedBlackListMoveShowsTheRefusalAndNoSuccess) {
+  struct Case {
+    const char* what;
+    pb::eFriendError code;
+    const char* hint;
+  };
+  const Case cases[] = {{"the list filled meanwhile", pb::eFE_Error_MyListFull, "list full"},
+                        {"the player is gone", pb::eFE_Error_NoThisPlayer, "no such player"}};
+  friendId = 8041;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShowInfo();
+    TakeSent();
+    hints.clear();
+    ASSERT_TRUE(engine::UIDriver::Click(std::string(kInfoButtons) + "AddBlackListButton"));
+    ASSERT_EQ(SentTypes(), std::vector<std::uint32_t>{MSG_FRIEND_DELETE_REQ});
+    pb::MsgFriendDeleteRes refused;
+    refused.set_friendid(8041);
+    refused.set_style(FriendDeleteRefusalStyle(c.code));
+    Receive(MSG_FRIEND_DELETE_RES, refused);
+    clock.StepFrames(2);
+    EXPECT_EQ(hints, std::vector<std::string>{c.hint});
+  }
 }
 
 TEST_F(ProxyPlayerScreensTest, WithoutAFriendListOrInvitationsTheActionsSendNothing) {

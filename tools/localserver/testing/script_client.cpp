@@ -270,15 +270,43 @@ std::optional<pb::PlayerSelfInfoSync> ScriptClient::Play(const std::string& devi
 }
 
 void ScriptClient::ReportWalk(std::uint32_t scene, float x, float z, std::uint32_t steps, std::uint32_t area) {
-  // The walk takes its time at the role's speed (the whole saved-up allowance after a scene
-  // change, whose landing point this client does not follow), and its steps theirs.
-  const engine::Vector3 to(x, 0.0f, z);
+  // The walk goes as the client's does: a report every kWalkReportSpacing units, each after the
+  // seconds it takes at the role's speed, the last one with the steps (and their time). It starts
+  // where this client last stood, or after a scene change where the server put the role; from
+  // nowhere known it is one report after the whole allowance.
+  const float speed = server.Options().moveSpeed;
+  std::optional<engine::Vector3> from;
+  if (walkedTo && walkedTo->first == scene) from = walkedTo->second;
+  if (!from && credentials) {
+    const auto role = server.Roles().FindRole(credentials->accountId, server.Options().serverId);
+    if (role && role->sceneId == scene) from = engine::Vector3(role->x, role->y, role->z);
+  }
   float seconds = kWalkCreditSeconds;
-  if (walkedTo && walkedTo->first == scene && server.Options().moveSpeed > 0.0f) {
-    seconds = std::hypot(walkedTo->second.x - x, walkedTo->second.z - z) / server.Options().moveSpeed;
+  if (from && speed > 0.0f) {
+    const float dx = x - from->x;
+    const float dz = z - from->z;
+    const float distance = std::hypot(dx, dz);
+    const int legs = std::max(1, static_cast<int>(std::ceil(distance / kWalkReportSpacing)));
+    const float leg = distance / static_cast<float>(legs);
+    for (int i = 1; i < legs; ++i) {
+      const float t = static_cast<float>(i) / static_cast<float>(legs);
+      (void)RoundTrip();
+      server.Clock().Shift(static_cast<std::int64_t>(std::ceil(leg / speed)));
+      pb::WalkReq part;
+      part.set_sceneid(scene);
+      part.set_x(from->x + dx * t);
+      part.set_y(0);
+      part.set_z(from->z + dz * t);
+      part.set_areaid(0);
+      part.set_stepnumber(0);
+      Send(MSG_WALK_REQ, part);
+    }
+    seconds = leg / speed;
   }
   seconds = std::max(seconds, static_cast<float>(steps) / kWalkStepsPerSecond);
+  (void)RoundTrip();
   server.Clock().Shift(static_cast<std::int64_t>(std::ceil(seconds)));
+  const engine::Vector3 to(x, 0.0f, z);
   walkedTo.emplace(scene, to);
   pb::WalkReq req;
   req.set_sceneid(scene);

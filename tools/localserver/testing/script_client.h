@@ -39,10 +39,13 @@ class ScriptClient {
   void Close();
   bool IsConnected() const;
   void Send(MsgTypes type, const google::protobuf::Message& record);
-  // A walk report (MSG_WALK_REQ) standing at (x, 0, z) of the scene, made after the walk there:
-  // the server's clock is moved on by the seconds the walk and its steps take at the role's speed
-  // from the last place this client stood. Tests of refused walks send the record themselves.
+  // Walks to (x, 0, z) of the scene as the client does, a report (MSG_WALK_REQ) every few units
+  // from the last place this client or the server put the role, the server's clock moved on by the
+  // seconds each takes at the role's speed; the last report carries the steps and the area. Tests
+  // of refused walks send the record themselves.
   void ReportWalk(std::uint32_t scene, float x, float z, std::uint32_t steps = 0, std::uint32_t area = 0);
+  // Where the role stands now, for a test that moved it with records of its own.
+  void StandsAt(std::uint32_t scene, engine::Vector3 at) { walkedTo.emplace(scene, at); }
   // Bytes as they are, for tests of broken streams.
   void SendBytes(std::vector<std::uint8_t> bytes);
 

@@ -8,6 +8,7 @@
 #include "net/manager/net_mgr.h"
 #include "net/parse_or_log.h"
 #include "proto/msg_types.h"
+#include "proto/readers/friend_delete_answer.h"
 
 namespace {
 constexpr const char* kFeature = "friends";
@@ -137,6 +138,11 @@ void FriendMgr::onResponseRes(NetMsgData data) {
 void FriendMgr::onDeleteRes(NetMsgData data) {
   const auto msg = ParseOrLog<pb::MsgFriendDeleteRes>(data, kFeature, "friend removal answer");
   if (!msg) return;
+  // A refused move changes no list and is no removal to tell; the screen that asked says why.
+  if (const auto refused = FriendDeleteRefusalCode(msg->style())) {
+    ELOG_INFO("friends: move of player {} refused by the server with code {}", msg->friendid(), *refused);
+    return;
+  }
   if (FriendInfoDict* list = Inner(msg->style())) {
     list->Remove(msg->friendid());
   } else {

@@ -315,8 +315,9 @@ TEST_F(FriendMgrTest, AnUnknownListKindIsSkippedAndMakesNoList) {
   EXPECT_EQ(Ids(mgr.GetAllFriendInfo(pb::eFT_Friend)), (std::vector<std::uint64_t>{1}));
   EXPECT_TRUE(mgr.GetAllApplyUserInfo().Find(3) != nullptr);
   EXPECT_TRUE(log.Contains("list kind 2 skipped"));
-  EXPECT_TRUE(log.Contains("list kind 5 skipped"));
-  EXPECT_EQ(events, (std::vector<std::string>{"apply", "update", "update", "delete"}));
+  // A removal's style past the lists is the server's refusal: nothing removed, no removal told.
+  EXPECT_TRUE(log.Contains("move of player 1 refused by the server with code 3"));
+  EXPECT_EQ(events, (std::vector<std::string>{"apply", "update"}));
 }
 
 TEST_F(FriendMgrTest, ADisconnectEmptiesEverythingQuietlyAndKeepsTheInnerLists) {

@@ -26,6 +26,10 @@ void NpcPlaceConfig::LoadByLine(const ConfigLine& _value) {
   ID = GetUInt("ID");
   SceneId = GetInt("SceneId");
   Position = GetVector3("Position");
+  EyeMeetMusic = GetString("EyeMeetMusic").value_or("");
+  const std::vector<float> rect = GetList<float>("FightRadarRect");
+  HasFightRadar = GetValue<float>("FightRadar").value_or(0.0f) > 0.0f || (rect.size() >= 4 && rect[2] > 0.0f && rect[3] > 0.0f);
+  HasFightTalk = !GetLangStrList("FightTalk").empty();
 }
 
 void NpcTriggerStore::AddMigrations(ServerDb& db) {
@@ -135,7 +139,12 @@ ServerNpcs& RegisterNpcFeature(ServerContext& ctx, WalkHooks& walk) {
         res.set_commandtype(req.commandtype());
         res.set_param1(req.param1());
         res.set_param2(req.param2());
-        res.set_errorcode(static_cast<std::uint32_t>(npcs.UseCommand(session, req)));
+        const NpcRefusal code = npcs.UseCommand(session, req);
+        res.set_errorcode(static_cast<std::uint32_t>(code));
+        const auto decides = npcs.answerParam1.find(req.commandtype());
+        if (code == NpcRefusal::kNone && decides != npcs.answerParam1.end()) {
+          if (const NpcPlaceConfig* npc = npcs.NpcInScene(session, req.npcid())) res.set_param1(decides->second(*npc));
+        }
         session.Send(MSG_NPC_SELECT_COMMAND_RES, res);
       });
   return npcs;

@@ -29,6 +29,11 @@ class NpcPlaceConfig : public ConfigBase {
   std::uint32_t ID = 0;
   std::int32_t SceneId = 0;
   engine::Vector3 Position{};
+  // What the battle's opening is made of: the encounter music, whether the NPC's fight radar
+  // (round or rectangle) can see the player, and whether it has fight lines.
+  std::string EyeMeetMusic;
+  bool HasFightRadar = false;
+  bool HasFightTalk = false;
 };
 
 // Answer codes of an NPC command.
@@ -73,6 +78,9 @@ class ServerNpcs {
 
   // The features that carry out NPC commands register them here by command type.
   std::unordered_map<std::uint32_t, Command> commands;
+  // Commands whose answer's first parameter the server decides from the NPC's row, rather than
+  // echo the client's, once carried out.
+  std::unordered_map<std::uint32_t, std::function<std::uint32_t(const NpcPlaceConfig&)>> answerParam1;
   NpcTriggerStore& Triggers() { return triggers; }
   // The NPC's status again (after a trigger row was used).
   void PushStatus(Session& session, std::uint32_t tableId) { session.Send(MSG_NPC_STATUS_SYNC, Status(session, tableId)); }

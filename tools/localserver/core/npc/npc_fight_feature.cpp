@@ -389,6 +389,11 @@ void ServerNpcFights::MapNpcs(Session& session, std::uint32_t mapId) {
   session.Send(MSG_NPC_MAP_NPC_RES, res);
 }
 
+std::uint32_t NpcFightOpenMode(const NpcPlaceConfig& npc) {
+  if (npc.HasFightRadar || !npc.EyeMeetMusic.empty()) return kNpcFightOpenShow;
+  return npc.HasFightTalk ? kNpcFightOpenTalk : kNpcFightOpenDirect;
+}
+
 std::uint32_t EliteNpcBuyAllowance(ServerContext& ctx, std::uint32_t vipLevel) {
   const auto* row = ctx.tables.Get<std::uint32_t, VipConfig>("Vip").Find(vipLevel);
   return row == nullptr ? 0u : (*row)->ResetEliteNpcCnt;
@@ -420,6 +425,7 @@ ServerNpcFights& RegisterNpcFightFeature(ServerContext& ctx, WalkHooks& walk, Se
     }
     return NpcRefusal::kNone;
   };
+  npcs.answerParam1[ServerNpcFights::kFightCommand] = [](const NpcPlaceConfig& npc) { return NpcFightOpenMode(npc); };
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgNpcFightStateReq>(L::Gate, MSG_NPC_FIGHT_STATE_REQ, Needs::InWorld,
                                                [&fights](Session& s, const pb::MsgNpcFightStateReq& r) { fights.FightState(s, r.npcid()); });

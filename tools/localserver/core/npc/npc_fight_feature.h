@@ -128,6 +128,16 @@ class ServerNpcFights {
   NpcFightStore store;
 };
 
+// How the client opens a battle begun by the fight command (the answer's first parameter): the
+// encounter show, for an NPC whose radar sees the player or that has encounter music; its fight
+// lines, for one that has them; else a direct start. Decided from the NPC's row whatever the
+// client sent.
+inline constexpr std::uint32_t kNpcFightOpenShow = 0;
+inline constexpr std::uint32_t kNpcFightOpenDirect = 1;
+inline constexpr std::uint32_t kNpcFightOpenTalk = 2;
+class NpcPlaceConfig;
+std::uint32_t NpcFightOpenMode(const NpcPlaceConfig& npc);
+
 // The elite purchases a VIP level allows (its row's ResetEliteNpcCnt; 0 without a row).
 std::uint32_t EliteNpcBuyAllowance(ServerContext& ctx, std::uint32_t vipLevel);
 

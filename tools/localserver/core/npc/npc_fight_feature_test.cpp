@@ -87,11 +87,11 @@ class NpcFightTest : public ::testing::Test {
     if (!begin) return std::nullopt;
     return c->FightWithFirstSkill();
   }
-  std::optional<pb::MsgNpcSelectCommandRes> FightCommand(std::uint32_t obj) {
+  std::optional<pb::MsgNpcSelectCommandRes> FightCommand(std::uint32_t obj, std::uint32_t mode = 0) {
     pb::MsgNpcSelectCommandReq req;
     req.set_npcid(obj);
     req.set_commandtype(1);
-    req.set_param1(0);
+    req.set_param1(mode);
     req.set_param2(0);
     c->Send(MSG_NPC_SELECT_COMMAND_REQ, req);
     return c->WaitFor<pb::MsgNpcSelectCommandRes>(MSG_NPC_SELECT_COMMAND_RES);
@@ -307,6 +307,42 @@ void NpcFightTablesWith(LocalServerOptions& o, const std::vector<std::tuple<std:
     }
   }
   o.contentFolder = content;
+}
+
+// The trainer's row with its opening cells as given (music, round radar, radar rectangle, fight
+// lines): the answer's mode is the row's, whatever mode the client sent.
+TEST_F(NpcFightTest, TheFightCommandsAnswerOpensTheBattleAsTheNpcsRowSays) {
+  struct Case {
+    const char* what;
+    const char *music, *radar, *rect, *lines;
+    std::uint32_t sent, mode;
+  };
+  const Case cases[] = {
+      {"the shipped trainer: music, radar and lines", nullptr, nullptr, nullptr, nullptr, 1, kNpcFightOpenShow},
+      {"a round radar alone", "", "6", "0;0;0;0", "", 2, kNpcFightOpenShow},
+      {"a radar rectangle alone", "", "0", "-2;0;4;8", "", 1, kNpcFightOpenShow},
+      {"encounter music alone", "eye_trainer", "0", "0;0;0;0", "", 1, kNpcFightOpenShow},
+      {"fight lines and no radar", "", "0", "0;0;0;0", "Ready?", 0, kNpcFightOpenTalk},
+      {"a rectangle of no width sees nobody", "", "0", "-2;0;0;8", "Ready?", 1, kNpcFightOpenTalk},
+      {"nothing to show", "", "0", "0;0;0;0", "", 0, kNpcFightOpenDirect},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    this->c.reset();
+    harness.reset();
+    Start(102, 52, 40, [&c](LocalServerOptions& o) {
+      if (c.music == nullptr) return;
+      NpcFightTablesWith(o, {{"scene/npc", "1003", 5, c.music},
+                             {"scene/npc", "1003", 16, c.radar},
+                             {"scene/npc", "1003", 18, c.rect},
+                             {"scene/npc", "1003", 21, c.lines},
+                             {"scene/npc", "1003", 22, c.lines}});
+    });
+    const auto answer = FightCommand(kTrainerObj, c.sent);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->errorcode(), 0u);
+    EXPECT_EQ(answer->param1(), c.mode);
+  }
 }
 
 TEST_F(NpcFightTest, ATrainerBehindAQuestTargetFightsOnlyOnceTheRolesRecordHoldsItMet) {

@@ -12,6 +12,7 @@
 #include "config/tables/text_config.h"
 #include "engine/log/log.h"
 #include "proto/friend.pb.h"
+#include "proto/readers/friend_delete_answer.h"
 #include "proto/value.pb.h"
 #include "tools/localserver/core/proxy_player/proxy_player_feature.h"
 #include "tools/localserver/core/proxy_player/wanderer_store.h"
@@ -332,16 +333,23 @@ class Friends final : public ServerFriends {
     const std::uint64_t role = session.roleDbid;
     const std::uint64_t other = req.friendid();
     const char* refusal = nullptr;
+    pb::eFriendError code = pb::eFE_Error_Unkown;
     if (req.style() != pb::eFT_BlackList) {
       refusal = "only a move to the black list is taken";
     } else if (other == role || !players.IsPlayer(other)) {
       refusal = "no such player";
+      code = pb::eFE_Error_NoThisPlayer;
     } else if (!store.HasBlacked(role, other) && store.BlackList(role).size() >= kMaxBlackList) {
       refusal = "the black list is full";
+      code = pb::eFE_Error_MyListFull;
     }
     if (refusal != nullptr) {
       ELOG_WARN("localserver: black-list request of role {} for player {} (style {}) refused: {}", role, other, req.style(),
                 refusal);
+      pb::MsgFriendDeleteRes refused;
+      refused.set_friendid(other);
+      refused.set_style(FriendDeleteRefusalStyle(code));
+      session.Send(MSG_FRIEND_DELETE_RES, refused);
       return;
     }
     bool wasFriend = false;

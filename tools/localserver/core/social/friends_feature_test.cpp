@@ -4,11 +4,13 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "proto/friend.pb.h"
 #include "proto/power.pb.h"
+#include "proto/readers/friend_delete_answer.h"
 #include "proto/value.pb.h"
 #include "tools/localserver/core/proxy_player/wanderer_store.h"
 #include "tools/localserver/testing/server_harness.h"
@@ -396,19 +398,33 @@ TEST(FriendsFeatureTest, TheBlackListEndsTheFriendshipOnBothSides) {
   EXPECT_EQ(RequestResult(anna, "Ben"), 4u);
   EXPECT_EQ(RequestResult(ben, "Anna"), 5u);
 
-  // Another list kind, nobody of that id, or a full black list: refused, no answer.
-  del.set_style(0);
-  anna->Send(MSG_FRIEND_DELETE_REQ, del);
-  del.set_style(1);
-  del.set_friendid(987654321);
-  anna->Send(MSG_FRIEND_DELETE_REQ, del);
+  // Another list kind, nobody of that id, herself, or a full black list: refused, each answered
+  // with its code in the answer's style, and nothing listed.
   for (int i = 0; i < 29; ++i) {
     Exec(harness, "INSERT INTO black_list (role, player) VALUES (" + std::to_string(anna.id) + ", " + std::to_string(7000 + i) + ")");
   }
-  del.set_friendid(cara.id);
-  anna->Send(MSG_FRIEND_DELETE_REQ, del);
-  anna->Pump();
-  EXPECT_EQ(anna->Unread(MSG_FRIEND_DELETE_RES), 0u);
+  struct Refused {
+    const char* what;
+    std::uint64_t player;
+    std::uint32_t style;
+    pb::eFriendError code;
+  };
+  const Refused refused[] = {
+      {"a move to the friend list", ben.id, 0, pb::eFE_Error_Unkown},
+      {"nobody of that id", 987654321, 1, pb::eFE_Error_NoThisPlayer},
+      {"herself", anna.id, 1, pb::eFE_Error_NoThisPlayer},
+      {"a full black list", cara.id, 1, pb::eFE_Error_MyListFull},
+  };
+  for (const Refused& r : refused) {
+    SCOPED_TRACE(r.what);
+    del.set_friendid(r.player);
+    del.set_style(r.style);
+    anna->Send(MSG_FRIEND_DELETE_REQ, del);
+    const auto answer = anna->WaitFor<pb::MsgFriendDeleteRes>(MSG_FRIEND_DELETE_RES);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->friendid(), r.player);
+    EXPECT_EQ(FriendDeleteRefusalCode(answer->style()), std::optional<std::uint32_t>(r.code));
+  }
   EXPECT_EQ(Count(harness, "SELECT COUNT(*) FROM black_list WHERE role = " + std::to_string(anna.id)), 30);
   // The next entry lists the black list after the friends.
   anna->Close();

@@ -129,13 +129,15 @@ void OnWalk(ServerContext& ctx, WalkStepStore& steps, WalkPaces& paces, WalkHook
     paces.Reset(session, place->pos, now);
     pace = paces.Find(session);
   }
-  // Seconds the role has had to walk; a clock set back gives none.
+  // Seconds the role has had to walk, less any it was lent; a clock set back gives none.
   const float seconds = std::min(kWalkCreditSeconds, pace->credit + static_cast<float>(now > pace->since ? now - pace->since : 0));
-  const float speed = std::max(0.0f, ctx.options.moveSpeed);
+  const float reach = seconds + kWalkClockSeconds;
+  const auto* scene = ctx.tables.Get<int32_t, SceneConfig>("scene/scene").Find(static_cast<int32_t>(session.sceneId));
+  const bool repetition = scene != nullptr && (*scene)->RegionType == eRegionLogicType::eRLT_Repetiton;
+  const float speed = std::max(0.0f, ctx.options.moveSpeed) * (repetition ? kWalkRepetitionSpeedUp : 1.0f);
   const engine::Vector3 to(req.x(), req.y(), req.z());
   // Heights follow the ground and every reach is horizontal: so is the bound.
   const float moved = Horizontal(to.x, to.z, pace->at);
-  const auto* scene = ctx.tables.Get<int32_t, SceneConfig>("scene/scene").Find(static_cast<int32_t>(session.sceneId));
   const std::string sceneFile = scene != nullptr && (*scene)->Scene ? *(*scene)->Scene : std::string();
   if (!sceneFile.empty() && !ground.IsWalkable(sceneFile, to)) {
     ELOG_WARN("localserver: walk report of role {} refused: ({:.1f}, {:.1f}) is off the walkable ground of scene {}", session.roleDbid,
@@ -143,7 +145,7 @@ void OnWalk(ServerContext& ctx, WalkStepStore& steps, WalkPaces& paces, WalkHook
     SendPlaceBack(session, pace->at);
     return;
   }
-  if (moved > speed * seconds + kWalkSlack) {
+  if (moved > speed * reach + kWalkSlack) {
     pace->credit = seconds;
     pace->since = now;
     ELOG_WARN("localserver: walk report of role {} refused: {:.1f} units from its position in {:.0f} s at speed {:.1f}",
@@ -151,9 +153,9 @@ void OnWalk(ServerContext& ctx, WalkStepStore& steps, WalkPaces& paces, WalkHook
     SendPlaceBack(session, pace->at);
     return;
   }
-  *pace = WalkPaces::Pace{to, now, speed > 0.0f ? std::max(0.0f, seconds - moved / speed) : seconds};
+  *pace = WalkPaces::Pace{to, now, speed > 0.0f ? std::max(-kWalkClockSeconds, seconds - moved / speed) : seconds};
   ctx.roles.SetPosition(session.roleDbid, session.sceneId, req.x(), req.y(), req.z());
-  const auto maxSteps = static_cast<std::uint32_t>(std::ceil(kWalkStepsPerSecond * seconds));
+  const auto maxSteps = static_cast<std::uint32_t>(std::ceil(kWalkStepsPerSecond * std::max(0.0f, reach)));
   const std::uint32_t added = std::min(req.stepnumber(), maxSteps);
   if (added < req.stepnumber()) {
     ELOG_WARN("localserver: walk report of role {} claims {} steps; {} counted", session.roleDbid, req.stepnumber(), added);

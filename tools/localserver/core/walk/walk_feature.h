@@ -16,14 +16,21 @@
 // stored position may trail the role by as much: range checks on it allow for that.
 inline constexpr float kWalkReportSpacing = 5.0f;
 
-// How far a report may carry the role: its speed times the seconds it has had to walk since the
-// last accepted report (at most kWalkCreditSeconds saved up, kWalkCreditStartSeconds on entering
-// the world, on a scene change or a convey), plus kWalkSlack for the network. The steps a report
-// adds are held to kWalkStepsPerSecond of the same seconds: the run clip makes two steps in 0.8 s,
-// riding fewer. The end point must stand on the scene's walkable ground (scene_ground.h).
+// How far a report may carry the role: its speed times the seconds since the last accepted report,
+// plus kWalkSlack for the network. Seconds not walked carry over only up to kWalkCreditSeconds in
+// all, so a role that stood still banks no long step; kWalkCreditStartSeconds on entering the
+// world, on a scene change or a convey. The server's clock counts whole seconds, so a report may
+// have had up to kWalkClockSeconds more than it reads: that second is lent, and the next report
+// pays it back. The steps a report adds are held to kWalkStepsPerSecond of the same seconds: the
+// run clip makes two steps in 0.8 s, riding fewer. The end point must stand on the scene's
+// walkable ground (scene_ground.h).
 inline constexpr float kWalkSlack = 1.0f;
-inline constexpr float kWalkCreditSeconds = 30.0f;
+inline constexpr float kWalkCreditSeconds = 2.0f;
 inline constexpr float kWalkCreditStartSeconds = 2.0f;
+inline constexpr float kWalkClockSeconds = 1.0f;
+// In a repetition scene (the rune tower) the fight screen stays open between its battles, and its
+// speed-up, at most this, goes on through the walks between them.
+inline constexpr float kWalkRepetitionSpeedUp = 2.3f;
 inline constexpr float kWalkStepsPerSecond = 2.5f;
 
 // Where the server holds a role to stand: the last accepted report, convey or flight.

@@ -85,6 +85,13 @@ class WalkBoundTest : public ::testing::Test {
     return role ? engine::Vector3(role->x, role->y, role->z) : engine::Vector3(-1, -1, -1);
   }
   void Seconds(std::int64_t n) { harness.Server().Clock().Shift(n); }
+  // Walks there from where the server holds the role, as the client does.
+  void WalkTo(float x, float z) {
+    RoundTrip();
+    client->StandsAt(101, Stored());
+    client->ReportWalk(101, x, z);
+    RoundTrip();
+  }
 
   LocalServerHarness harness;
   std::unique_ptr<ScriptClient> client;
@@ -109,31 +116,86 @@ TEST_F(WalkBoundTest, AMoveFasterThanTheRolesSpeedIsRefusedAndTheRoleStaysWhereI
   RoundTrip();
   EXPECT_LT(Stored().z, 10 + 4.0f * 8) << "small jumps without the time to walk them";
   EXPECT_GT(client->Unread(MSG_WALK_BROCAST), 0u);
-  // With the time to walk there, the same place is reached.
+  // Standing still banks no time: ten seconds later the place is still too far for one report,
+  const float before = Stored().z;
   Seconds(10);
-  Report(101, 17, 42, 0);
+  Report(101, 17, 70, 0);
   RoundTrip();
-  EXPECT_FLOAT_EQ(Stored().z, 42.0f);
+  EXPECT_FLOAT_EQ(Stored().z, before);
+  // and walking there reaches it.
+  WalkTo(17, 70);
+  EXPECT_FLOAT_EQ(Stored().z, 70.0f);
 }
 
-// The town's ground is the 100 by 100 floor of its scene file, less its houses and fountain: a
-// report off it or inside an obstacle is refused however much time the role had, and one on the
+// Along the open ground south of the shop, each case a run of reports, each after the seconds
+// given, a walk of the given units from the last: speed 5, two seconds carried at most, the
+// clock's second and a unit of slack.
+TEST_F(WalkBoundTest, AWalkIsTakenReportByReportAtTheRolesSpeedAndStandingStillBanksNoLongStep) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, float>> reports;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"a step after standing still 30 s", {{30, 5}}, true},
+      {"the carried seconds and the clock's second after standing still 30 s", {{30, 15}}, true},
+      {"a little more than those after standing still 30 s", {{30, 17}}, false},
+      {"eight seconds of walking in one report after standing still 30 s", {{30, 40}}, false},
+      {"a walk at speed, a report a second", std::vector<std::pair<int, float>>(12, {1, 5.0f}), true},
+      {"a walk whose reports straddle the clock's seconds", {{1, 5}, {0, 5}, {2, 5}, {0, 5}, {2, 5}, {1, 5}}, true},
+      {"reports faster than the clock", std::vector<std::pair<int, float>>(5, {0, 5.0f}), false},
+      {"after a refusal, walking on at speed", std::vector<std::pair<int, float>>(4, {1, 5.0f}), true},
+  };
+  WalkTo(12, 5);
+  float x = Stored().x;
+  float dir = 1.0f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    client->Forget();
+    float to = x;
+    for (const auto& [seconds, units] : c.reports) {
+      if (to + dir * units > 95.0f || to + dir * units < 5.0f) dir = -dir;
+      to += dir * units;
+      Seconds(seconds);
+      Report(101, to, 5, 0);
+      RoundTrip();
+    }
+    if (c.taken) {
+      EXPECT_FLOAT_EQ(Stored().x, to);
+      EXPECT_EQ(client->Unread(MSG_WALK_BROCAST), 0u);
+    } else {
+      EXPECT_NE(Stored().x, to);
+      EXPECT_GT(client->Unread(MSG_WALK_BROCAST), 0u) << "the refused report puts the role back";
+    }
+    EXPECT_FLOAT_EQ(Stored().z, 5.0f);
+    x = Stored().x;
+  }
+}
+
+// The town's ground is the 100 by 100 floor of its scene file, less its houses and fountain: from
+// open ground a step away, a report off it or inside an obstacle is refused, and one on the
 // floor's very edge passes.
 TEST_F(WalkBoundTest, AReportOffTheScenesWalkableGroundIsRefused) {
   struct Case {
     const char* what;
-    float x, z;
+    float nearX, nearZ, x, z;
     bool stands;
   };
   const Case cases[] = {
-      {"past the floor's east edge", 104.0f, 10.0f, false}, {"below the floor", 12.0f, -3.0f, false},
-      {"inside the home's walls", 14.0f, 20.0f, false},      {"in the fountain", 50.0f, 50.0f, false},
-      {"the floor's edge", 100.3f, 10.0f, true},            {"open ground by the fountain", 50.0f, 55.0f, true},
+      {"past the floor's east edge", 99.0f, 3.0f, 104.0f, 3.0f, false},
+      {"in the fountain", 50.0f, 46.0f, 50.0f, 50.0f, false},
+      {"the floor's edge", 99.0f, 10.0f, 100.3f, 10.0f, true},
+      {"open ground by the fountain", 50.0f, 58.0f, 50.0f, 55.0f, true},
+      {"below the floor", 12.0f, 2.0f, 12.0f, -3.0f, false},
+      {"inside the home's walls", 14.0f, 15.0f, 14.0f, 20.0f, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    WalkTo(c.nearX, c.nearZ);
     const engine::Vector3 before = Stored();
-    Seconds(30);
+    ASSERT_FLOAT_EQ(before.x, c.nearX);
+    ASSERT_FLOAT_EQ(before.z, c.nearZ);
+    Seconds(1);
     client->Forget();
     Report(101, c.x, c.z, 0);
     RoundTrip();
@@ -147,6 +209,50 @@ TEST_F(WalkBoundTest, AReportOffTheScenesWalkableGroundIsRefused) {
       const auto back = client->WaitFor<pb::WalkBrocast>(MSG_WALK_BROCAST);
       ASSERT_TRUE(back) << "the refused report puts the role back";
       EXPECT_FLOAT_EQ(back->x(), before.x);
+    }
+  }
+}
+
+// Three reports a second apart, 9 units each: faster than the walking speed, within the fight
+// screen's speed-up that the rune tower's walks between its battles keep.
+TEST(WalkFeatureTest, TheRuneTowersWalksMayKeepTheBattlesSpeedUp) {
+  struct Case {
+    const char* what;
+    std::uint32_t scene;
+    float x, z, dx, dz;
+    bool thirdTaken;
+  };
+  const Case cases[] = {{"the town", 101, 12, 10, 9, 0, false}, {"the rune tower", 3000, 0, 8, 0, -9, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LocalServerHarness harness([&c](LocalServerOptions& o) {
+      o.secondTimer = false;
+      o.clockSource = [start = UnixNow()] { return start; };
+      o.startSceneId = c.scene;
+      o.startX = c.x;
+      o.startZ = c.z;
+    });
+    auto client = harness.NewClient();
+    ASSERT_TRUE(client->Play("device-walker", "Walker"));
+    ASSERT_TRUE(client->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE));
+    float x = c.x, z = c.z;
+    for (int i = 1; i <= 3; ++i) {
+      ASSERT_TRUE(client->RoundTrip());
+      harness.Server().Clock().Shift(1);
+      pb::WalkReq walk;
+      walk.set_sceneid(c.scene);
+      walk.set_x(x + c.dx);
+      walk.set_z(z + c.dz);
+      client->Send(MSG_WALK_REQ, walk);
+      ASSERT_TRUE(client->RoundTrip());
+      const auto role = harness.Server().Roles().FindRole(client->LastCredentials()->accountId, 1);
+      ASSERT_TRUE(role);
+      if (i < 3 || c.thirdTaken) {
+        x += c.dx;
+        z += c.dz;
+      }
+      EXPECT_FLOAT_EQ(role->x, x) << "report " << i;
+      EXPECT_FLOAT_EQ(role->z, z) << "report " << i;
     }
   }
 }
@@ -171,13 +277,13 @@ TEST_F(WalkBoundTest, AReportAddsNoMoreStepsThanItsTimeAllows) {
   Report(101, 12, 12, 4000000000u);
   const auto sync = client->WaitFor<pb::MsgWalkInfoSync>(MSG_WALK_INFO_SYNC);
   ASSERT_TRUE(sync);
-  // Two seconds on entering the world and four since: at most 2.5 steps a second.
-  EXPECT_EQ(sync->walkstep(), 15u);
+  // Two seconds carried however long the wait, and the clock's second: at most 2.5 steps a second.
+  EXPECT_EQ(sync->walkstep(), 8u);
   Seconds(2);
   Report(101, 12, 14, 5);
   const auto more = client->WaitFor<pb::MsgWalkInfoSync>(MSG_WALK_INFO_SYNC);
   ASSERT_TRUE(more);
-  EXPECT_EQ(more->walkstep(), 20u);
+  EXPECT_EQ(more->walkstep(), 13u);
 }
 
 TEST_F(WalkBoundTest, TheFlySceneRequestTakesTheMapFlysRules) {
