@@ -7,6 +7,7 @@
 #include "world/sound/sound_test_component.h"
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
 #include "battle/devtools/battle_scene_debug.h"
+#include "battle/show/npc_battle_show_ctrl.h"
 #include "battle/manager/fight_debug.h"
 #include "login/debug/game_debug_mgr.h"
 #endif
@@ -388,6 +389,8 @@ void InstallClientPorts() {
   // Every scene object walks, stops and rides through its actor view.
   RegisterActorTemplateComponents();
   RegisterBattleSceneComponents();
+  // The flash an NPC's model plays when he starts a battle; a model or scene may preset its colours.
+  NPCBattleShowCtrl::RegisterComponentTypes();
   // Scene content may carry the development and position helpers.
   RegisterDevelopmentSceneComponents();
   RegisterBattleDevComponents();

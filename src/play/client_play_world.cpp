@@ -58,6 +58,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/performance/performance_trace.h"
+#include "battle/show/npc_battle_show_ctrl.h"
 #include "battle/command/fight_send_command_tool.h"
 #include "battle/catch/fight_jl_ball_room_module.h"
 #include "battle/catch/jl_ball.h"
@@ -1687,6 +1688,24 @@ std::vector<std::string> DetectiveState() {
   return lines;
 }
 
+// The battle show of each NPC in the scene whose model carries one.
+std::vector<std::string> NpcShowState() {
+  std::vector<std::string> lines;
+  if (SceneObjectMgr::HasInstance()) {
+    for (SceneObject* o : SceneObjectMgr::Instance().GetObjectList(eGOT_Npc)) {
+      engine::GameObject* model = o != nullptr ? o->GetGameObject() : nullptr;
+      const NPCBattleShowCtrl* show = model != nullptr ? model->GetComponent<NPCBattleShowCtrl>() : nullptr;
+      if (show == nullptr) continue;
+      const auto* npc = dynamic_cast<const NpcObject*>(o);
+      const NpcConfig* row = npc != nullptr ? npc->GetNpcConfig() : nullptr;
+      const char* now = show->IsShowing() ? "playing" : show->GetShowsStarted() > 0 ? "done" : "idle";
+      lines.push_back(fmt::format("npc {} shows started {}, last {}", row != nullptr ? row->ID : 0u, show->GetShowsStarted(), now));
+    }
+  }
+  if (lines.empty()) lines.emplace_back("npc show: none");
+  return lines;
+}
+
 // The gym manager: the gym the player is in with its run, then the server's record of each gym.
 std::vector<std::string> GymState() {
   if (!GymMgr::HasInstance()) return {"gym: no gym manager"};
@@ -1800,6 +1819,7 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
       {"guild", &GuildState},
       {"quests", &QuestsState},
       {"gym", &GymState},
+      {"npcshow", &NpcShowState},
       {"goldzone", &GoldZoneState},
       {"wheel", &WheelState},
       {"hunting", &HuntingState},

@@ -3104,6 +3104,12 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   // Both caught pets are released at the end, so a next run meets the starter alone.
   EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(2), nullptr);
   EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(3), nullptr);
+  // The trainer's encounter flashes his model once, to its end, before his battle scene opens.
+  const auto flash = std::find(played.begin(), played.end(), "> wait state npcshow done 1200");
+  ASSERT_NE(flash, played.end()) << Joined(played);
+  EXPECT_EQ(*(flash + 1), "npc 1003 shows started 1, last done") << Joined(played);
+  const auto npcBattle = std::find(flash, played.end(), "> wait stage eGS_Fight 3000");
+  EXPECT_NE(npcBattle, played.end()) << Joined(played);
   // The NPC directory on the route: the town without battle NPCs, the route with the trainer, his
   // row and details, and the route's star bar counting what the map row counts.
   const auto directory = std::find(played.begin(), played.end(), "> tree WorldNpcNewUI/LContainer/NewScrollView/Grid");

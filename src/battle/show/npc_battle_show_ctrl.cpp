@@ -1,11 +1,18 @@
 #include "battle/show/npc_battle_show_ctrl.h"
 
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/core/game_object.h"
 #include "engine/render/animator.h"
 #include "engine/render/material.h"
 #include "engine/render/outline_highlighter.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scene_data.h"
 #include "engine/time/time.h"
+#include "engine/ui/ui_template.h"
 
 void NPCBattleShowCtrl::Awake() {
   engine::OutlineHighlighter* held = gameObject()->GetComponent<engine::OutlineHighlighter>();
@@ -16,7 +23,42 @@ void NPCBattleShowCtrl::OnEnable() {
   GetMaterails();
   animator = gameObject()->GetComponentInChildren<engine::Animator>(true);
   if (engine::Animator* a = animator.Get()) a->SetBool("IsShow", true);
-  engine::StartRoutine(ShowFlow(), this);
+  flow = engine::StartRoutine(ShowFlow(), this);
+  ++showsStarted;
+}
+
+bool NPCBattleShowCtrl::IsShowing() const { return flow.IsRunning(); }
+
+namespace {
+
+engine::Color SceneColour(const nlohmann::json& f, const char* key, engine::Color fallback) {
+  const auto it = f.find(key);
+  if (it == f.end()) return fallback;
+  if (!it->is_array() || it->size() != 4) throw std::invalid_argument(std::string(key) + " must hold four numbers");
+  return engine::Color((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>());
+}
+
+}  // namespace
+
+void NPCBattleShowCtrl::RegisterComponentTypes() {
+  if (engine::UITemplate::HasComponent("NPCBattleShowCtrl")) return;
+  engine::UITemplate::RegisterComponent("NPCBattleShowCtrl", [](engine::GameObject* go, engine::UITemplateFields& f) {
+    auto* c = go->AddComponent<NPCBattleShowCtrl>();
+    f.Colour("outlineColor", c->outlineColor);
+    f.Colour("maskBlack", c->maskBlack);
+    f.Colour("maskWhite", c->maskWhite);
+    bool enabled = true;
+    f.Bool("enabled", enabled);
+    c->SetEnabled(enabled);
+  });
+  engine::SceneComponentTypes::Register("NPCBattleShowCtrl", [](engine::GameObject& go, const nlohmann::json& f) {
+    auto* c = go.AddComponent<NPCBattleShowCtrl>();
+    c->outlineColor = SceneColour(f, "outlineColor", c->outlineColor);
+    c->maskBlack = SceneColour(f, "maskBlack", c->maskBlack);
+    c->maskWhite = SceneColour(f, "maskWhite", c->maskWhite);
+    const auto enabled = f.find("enabled");
+    if (enabled != f.end()) c->SetEnabled(enabled->get<bool>());
+  });
 }
 
 void NPCBattleShowCtrl::GetMaterails() {

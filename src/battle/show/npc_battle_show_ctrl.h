@@ -3,6 +3,7 @@
 // enabled it collects its materials, sets "IsShow" on its first animator and flashes the mask
 // colour over the materials (white, fade to black, a short white flash, black again); the
 // outline fade is run by the caller. Timings are game seconds. Main thread only.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -34,7 +35,14 @@ class NPCBattleShowCtrl : public engine::Behaviour {
   void SetOutline(engine::Color _color);
   void GetMaterails();
 
+  // Registers the component for model templates and scene content (colours as [r, g, b, a];
+  // "enabled": false leaves the show for whoever enables it); once is enough.
+  static void RegisterComponentTypes();
+
   const std::vector<std::shared_ptr<engine::Material>>& GetMatList() const { return matList; }
+  // Whether the show the last enabling started still plays, and how many enablings started one.
+  bool IsShowing() const;
+  std::uint32_t GetShowsStarted() const { return showsStarted; }
   engine::OutlineHighlighter* GetHighlighter() const { return h.Get(); }
 
  protected:
@@ -47,4 +55,6 @@ class NPCBattleShowCtrl : public engine::Behaviour {
   std::vector<std::shared_ptr<engine::Material>> matList;
   engine::ObjectRef<engine::Animator> animator;
   engine::ObjectRef<engine::OutlineHighlighter> h;
+  engine::RoutineHandle flow;
+  std::uint32_t showsStarted = 0;
 };

@@ -13,6 +13,7 @@
 #include "engine/render/renderer.h"
 #include "engine/routine/routine.h"
 #include "engine/time/clock.h"
+#include "engine/ui/ui_template.h"
 
 namespace {
 
@@ -88,6 +89,30 @@ TEST_F(NPCBattleShowCtrlTest, AFadeReachesItsEndColourOnTheFirstFrameAtItsLength
   EXPECT_EQ(outline->g, 1.0f);
   for (int i = 0; i < 20; ++i) clock.Step();
   EXPECT_NEAR(go->GetComponent<engine::OutlineHighlighter>()->constantColor()->r, 0.0f, 0.06f);
+}
+
+// A model template may carry the show switched off with its own colours: nothing flashes until it
+// is enabled, and each enabling starts one show that ends on the template's dark colour.
+TEST_F(NPCBattleShowCtrlTest, ATemplateCarriesTheShowSwitchedOffWithItsColours) {
+  NPCBattleShowCtrl::RegisterComponentTypes();
+  engine::GameObject* go = engine::UITemplate::Instantiate(
+      R"({"name": "Trainer", "components": [{"type": "NPCBattleShowCtrl", "enabled": false, "maskBlack": [0.2, 0, 0, 1]}]})",
+      nullptr, "test");
+  ASSERT_NE(go, nullptr);
+  auto* show = go->GetComponent<NPCBattleShowCtrl>();
+  ASSERT_NE(show, nullptr);
+  EXPECT_EQ(show->maskBlack, Color(0.2f, 0, 0, 1));
+  EXPECT_EQ(show->maskWhite, Color(1, 1, 1, 1));
+  for (int step = 0; step < 10; ++step) clock.Step();
+  EXPECT_EQ(show->GetShowsStarted(), 0u);
+  EXPECT_FALSE(show->IsShowing());
+  engine::GameObject::Create("Body", go)->AddComponent<engine::Renderer>()->SetSharedMaterial(std::make_shared<engine::Material>());
+  show->SetEnabled(true);
+  EXPECT_EQ(show->GetShowsStarted(), 1u);
+  EXPECT_TRUE(show->IsShowing());
+  for (int step = 0; step < 120 && show->IsShowing(); ++step) clock.Step();
+  EXPECT_FALSE(show->IsShowing());
+  EXPECT_EQ(Mask(show), Color(0.2f, 0, 0, 1));
 }
 
 }  // namespace

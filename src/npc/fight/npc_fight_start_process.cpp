@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "battle/show/npc_battle_show_ctrl.h"
 #include "config/tables/npc_config.h"
 #include "core/services/co_delegator.h"
 #include "npc/object/npc_exclamation_mark_widget.h"
@@ -41,6 +42,7 @@ NpcFightStartProcess::NpcFightStartProcess(std::uint32_t _npcId, std::function<v
 
 NpcFightStartProcess::~NpcFightStartProcess() {
   *alive = false;
+  StopShow();
   if (paused) {
     if (NpcSceneObject* npc = FindShowNpc(npcId)) {
       if (NpcWalkAround* walk = npc->GetWalkAround()) walk->SubTalkIntegeterValue(kWalkKey);
@@ -70,6 +72,8 @@ void NpcFightStartProcess::Handle() {
       Speak();
     });
   });
+  // After the mark: its Show stops the timer routine it holds from the last mark.
+  StartShow(*npc);
 }
 
 void NpcFightStartProcess::Speak() {
@@ -87,9 +91,30 @@ void NpcFightStartProcess::Speak() {
   if (!queued && !finished && lines.empty()) End();
 }
 
+// A model template may carry the show with its own colours, switched off; any other model gets
+// one with the default colours. Enabling it starts the flash.
+void NpcFightStartProcess::StartShow(NpcSceneObject& _npc) {
+  engine::GameObject* model = _npc.GetGameObject();
+  if (model == nullptr) return;
+  NPCBattleShowCtrl* ctrl = model->GetComponent<NPCBattleShowCtrl>();
+  if (ctrl == nullptr) {
+    ctrl = model->AddComponent<NPCBattleShowCtrl>();
+  } else {
+    ctrl->SetEnabled(false);
+    ctrl->SetEnabled(true);
+  }
+  show = ctrl;
+}
+
+void NpcFightStartProcess::StopShow() {
+  if (NPCBattleShowCtrl* ctrl = show.Get()) ctrl->SetEnabled(false);
+  show.Reset();
+}
+
 void NpcFightStartProcess::End() {
   if (finished) return;
   finished = true;
+  StopShow();
   if (paused) {
     paused = false;
     if (NpcSceneObject* npc = FindShowNpc(npcId)) {

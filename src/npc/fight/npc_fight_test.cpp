@@ -12,6 +12,9 @@
 
 #include "battle/manager/fight_mgr.h"
 #include "battle/room/fight_room.h"
+#include "battle/show/npc_battle_show_ctrl.h"
+#include "engine/routine/routine.h"
+#include "engine/time/time.h"
 #include "config/tables/charge_config.h"
 #include "config/tables/pet_config.h"
 #include "config/tables/quest_config.h"
@@ -435,6 +438,49 @@ TEST_F(NpcFightMgrTest, TheCommandAnswerDecidesTheShowAndReleasesTheStartGate) {
       fights.Release();
       fights.Init();
     }
+  }
+}
+
+// The encounter that leads into a battle flashes the NPC's model once per start, whether or not
+// his model came with the show; the show is switched off when the encounter ends, so the model
+// does not flash again when it is shown next. The direct fight talk has no encounter and no show.
+TEST_F(NpcFightMgrTest, TheEncounterPlaysTheNpcsBattleShowOncePerStart) {
+  NpcFightMgr& fights = NpcFightMgr::Instance();
+  engine::GameObject* model = npc->GetGameObject();
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->GetComponent<NPCBattleShowCtrl>(), nullptr);
+  FightState(npc->GetID(), true);
+  fights.FightWithNpc(npc, 0, 0);
+  CommandRes(npc->GetID(), 0, 2);
+  Until([this] { return ui->IsVisible(); }, 200);
+  EXPECT_EQ(model->GetComponent<NPCBattleShowCtrl>(), nullptr);
+  Next();
+  Until([&fights] { return fights.IsCanFight(); }, 50);
+  fights.Release();
+  fights.Init();
+
+  for (std::uint32_t start = 1; start <= 2; ++start) {
+    SCOPED_TRACE(start);
+    FightState(npc->GetID(), true);
+    fights.FightWithNpc(npc, 0, 0);
+    CommandRes(npc->GetID(), 0, 0);
+    const NPCBattleShowCtrl* show = model->GetComponent<NPCBattleShowCtrl>();
+    ASSERT_NE(show, nullptr);
+    EXPECT_TRUE(show->IsShowing());
+    EXPECT_TRUE(show->isActiveAndEnabled());
+    EXPECT_LT(Until([show] { return !show->IsShowing(); }, 100), 100);
+    EXPECT_EQ(show->GetShowsStarted(), start);
+    Until([this] { return ui->IsVisible(); }, 200);
+    ASSERT_TRUE(ui->IsVisible());
+    Next();
+    Until([&fights] { return fights.IsCanFight(); }, 50);
+    EXPECT_FALSE(show->enabled());
+    // Shown again (a pooled model handed out anew), the model stays still.
+    model->SetActive(false);
+    model->SetActive(true);
+    EXPECT_FALSE(show->IsShowing());
+    fights.Release();
+    fights.Init();
   }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/screen.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/render/animation.h"
 #include "engine/render/animator.h"
 #include "engine/render/camera.h"
@@ -17,8 +20,11 @@
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/render/texture2d.h"
+#include "engine/scene/scene_data.h"
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
+#include "engine/ui/rotate.h"
+#include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_template.h"
 #include "engine/ui/ui_tween.h"
 #include "engine/ui/ui_widget.h"
@@ -28,6 +34,8 @@
 #include "world/fx/motion_components.h"
 #include "world/fx/shadow_projector.h"
 #include "world/fx/sprite_blink.h"
+#include "world/camera/top_down_camera.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
@@ -442,6 +450,48 @@ TEST(FxTemplates, ScreenTemplatesAttachTheComponentsWithTheirFields) {
   EXPECT_NE(root->GetComponent<TweenCtrl>(), nullptr);
   // A misspelt field is refused like any template's.
   EXPECT_TRUE(engine::UITemplate::Check(R"({"name": "X", "components": [{"type": "TweenLoopDelay", "loopInterval": 2}]})"));
+}
+
+// The shipped quarry turns its crystal and gives its top-down camera the tuning aid; the aid holds
+// no sliders until someone sets them, and then drives the camera on the next frame.
+TEST(FxScenes, TheQuarryTurnsItsCrystalAndTunesItsCameraFromSliders) {
+  std::ifstream in(testsupport::SourcePath("content/scenes/main/Scene_StoneQuarry.scene"));
+  std::stringstream text;
+  text << in.rdbuf();
+  RegisterFxSceneComponents();
+  TopDownCamera::RegisterSceneTypes();
+  engine::ManualClock clock(0.5f);
+  std::vector<engine::GameObject*> roots = engine::BuildSceneObjects(engine::SceneData::Parse(text.str()));
+  engine::GameObject* camera = engine::GameObject::FindRoot("Main Camera");
+  engine::GameObject* main = engine::GameObject::FindRoot("MainScene");
+  ASSERT_NE(camera, nullptr);
+  ASSERT_NE(main, nullptr);
+  engine::Transform* crystal = main->transform()->Find("Scenery/CrystalGlow");
+  ASSERT_NE(crystal, nullptr);
+  auto* rotate = crystal->gameObject()->GetComponent<engine::Rotate>();
+  auto* tuning = camera->GetComponent<ExampleScript>();
+  auto* top = camera->GetComponent<TopDownCamera>();
+  ASSERT_NE(rotate, nullptr);
+  ASSERT_NE(tuning, nullptr);
+  ASSERT_NE(top, nullptr);
+  const float yaw = crystal->localEulerAngles().y;
+  clock.Step();
+  EXPECT_NEAR(crystal->localEulerAngles().y, yaw + 22.5f, 1e-3f);  // 45 degrees a second
+  EXPECT_EQ(tuning->cam.Get(), top);
+  EXPECT_FLOAT_EQ(top->height, 9.0f);  // no sliders: the scene's own values stay
+
+  engine::GameObject* sliders = engine::GameObject::Create("Sliders");
+  auto* height = engine::GameObject::Create("Height", sliders)->AddComponent<engine::UISlider>();
+  auto* depth = engine::GameObject::Create("Depth", sliders)->AddComponent<engine::UISlider>();
+  height->SetValue(0.25f);
+  depth->SetValue(0.75f);
+  tuning->heightSlider = height;
+  tuning->depthSlider = depth;
+  clock.Step();
+  EXPECT_FLOAT_EQ(top->height, 0.25f);
+  EXPECT_FLOAT_EQ(top->depth, 0.75f);
+  engine::World::Instance().DestroyNow(sliders);
+  for (engine::GameObject* go : roots) engine::World::Instance().DestroyNow(go);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/scene/scene_data.h"
+#include "engine/ui/rotate.h"
 #include "engine/ui/ui_template.h"
 #include "world/fx/material_animators.h"
 #include "world/fx/motion_blur_effects.h"
@@ -163,6 +164,11 @@ void RegisterFxSceneComponents() {
     c->xSpeed = FxFloat(f, "xSpeed", c->xSpeed);
     c->ySpeed = FxFloat(f, "ySpeed", c->ySpeed);
     c->zSpeed = FxFloat(f, "zSpeed", c->zSpeed);
+  });
+  SceneComponentTypes::Register("Rotate", [](engine::GameObject& go, const Json& f) {
+    auto* c = go.AddComponent<engine::Rotate>();
+    c->axis = FxVec3(f, "axis", c->axis);
+    c->rate = FxFloat(f, "rate", c->rate);
   });
   SceneComponentTypes::Register("ParticleDelay", [](engine::GameObject& go, const Json& f) {
     go.AddComponent<ParticleDelay>()->delayTime = FxFloat(f, "delayTime", 0.0f);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "assets/path/asset_bundles_utility.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_follow_target.h"
@@ -185,6 +186,30 @@ TEST_F(SceneObjectWidgetTest, AnOutOfRangeTitleLeavesNoBadgeForTheNextShow) {
   o->SetVisible(false);
   o->SetVisible(true);
   EXPECT_FALSE(TitleShown());
+}
+
+// The badge takes its picture's size from the shipped atlases, whichever size the last badge had;
+// the 0.9 scale stays on top of that size.
+TEST_F(SceneObjectWidgetTest, TheBadgeTakesItsPicturesSizeFromTheShippedAtlas) {
+  AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(testsupport::SourcePath("content").string());
+  const struct {
+    std::int32_t type;
+    std::int32_t width;
+    std::int32_t height;
+  } cases[] = {{4, 132, 44}, {103, 168, 56}, {10, 132, 44}};
+  engine::UISprite* sprite = title->GetTitleSprite();
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->width(), 120);  // the template's box, before any badge
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    title->SetTitle(static_cast<ePlayerTitleType>(c.type));
+    ASSERT_NE(sprite->atlas.Get(), nullptr);
+    EXPECT_TRUE(sprite->isValid());
+    EXPECT_EQ(sprite->width(), c.width);
+    EXPECT_EQ(sprite->height(), c.height);
+    EXPECT_NEAR(sprite->transform()->localScale().y, 0.9f, 1e-6f);
+  }
+  AssetBundles::AssetBundleManager::SetSimulateAssetBundleFolder(std::nullopt);
 }
 
 TEST(SceneObjectWidgets, OnlyPlayersAndNpcsGetNodes) {

@@ -49,6 +49,8 @@ void SceneObjectTitleWidget::SetTitle(ePlayerTitleType _titleType) {
   // The sprite names the atlas it asks for even while that atlas is not loaded.
   sprite->atlasName = atlasName;
   sprite->spriteName = spriteName;
+  // Grade and arena badges differ in size; the template's box fits neither.
+  sprite->MakePixelPerfect();
   sprite->transform()->SetLocalScale({kTitleScale, kTitleScale, kTitleScale});
   sprite->gameObject()->SetActive(true);
   Show(true);
