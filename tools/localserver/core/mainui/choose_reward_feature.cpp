@@ -79,7 +79,7 @@ class ServerChooseReward {
     res.set_chooserwdid(offer->chooseRwdId);
     session.Send(MSG_CHOOSE_REWARD_GETRWD_RES, res);
     // Show type 0: the answer's route shows the reward already.
-    SendCommonReward(session, 0, {reward});
+    SendCommonReward(ctx, session, 0, {reward});
     ELOG_INFO("localserver: role {} took offer {} ({})", role, offer->index, offer->chooseRwdId);
   }
 

@@ -7,18 +7,25 @@
 #include "engine/log/log.h"
 #include "proto/common_reward.pb.h"
 #include "proto/msg_types.h"
+#include "tools/localserver/core/rune/rune_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/server/server_context.h"
 
-void SendCommonReward(Session& session, std::uint32_t showType, const std::vector<RewardItem>& rewards,
-                      const std::vector<pb::MsgRuneDataInfo>& runes) {
+void SendCommonReward(ServerContext& ctx, Session& session, std::uint32_t showType, const std::vector<RewardItem>& rewards) {
   pb::MsgCommonRewardInfoSync sync;
   sync.set_showtype(showType);
-  std::size_t runeKinds = 0;
   for (const RewardItem& r : rewards) {
     switch (r.rwdType) {
       case eRewardItemType::eRTT_Rune:
-      case eRewardItemType::eRTT_RuneId: ++runeKinds; break;
+      case eRewardItemType::eRTT_RuneId: {
+        const std::uint32_t row = r.rwdType == eRewardItemType::eRTT_Rune ? r.param1 : r.id;
+        if (auto rune = ServerRunes::RowRune(ctx, row)) {
+          *sync.add_runedatainfo() = std::move(*rune);
+        } else {
+          ELOG_WARN("localserver: common reward names rune row {}, which the rune table lacks; left out", row);
+        }
+        break;
+      }
       case eRewardItemType::eRTT_Gold:
       case eRewardItemType::eRTT_Diamond: {
         pb::MsgCurrencyNumberInfo& c = *sync.add_currencyinfo();
@@ -58,10 +65,6 @@ void SendCommonReward(Session& session, std::uint32_t showType, const std::vecto
         ELOG_WARN("localserver: common reward of kind {} has no field; left out", static_cast<int>(r.rwdType));
     }
   }
-  for (const pb::MsgRuneDataInfo& rune : runes) *sync.add_runedatainfo() = rune;
-  if (runeKinds > runes.size()) {
-    ELOG_WARN("localserver: common reward holds {} runes and describes {}; left out", runeKinds, runes.size());
-  }
   session.Send(MSG_COMMONREWARD_INFO_SYNC, sync);
   ELOG_INFO("localserver: role {} common reward: {} records, show type {}", session.roleDbid, rewards.size(), showType);
 }
@@ -69,11 +72,11 @@ void SendCommonReward(Session& session, std::uint32_t showType, const std::vecto
 void RegisterCommonRewardFeature(ServerContext& ctx, ServerCurrency& currency) {
   const std::uint32_t gold = ctx.options.entryGiftGold;
   if (gold == 0) return;
-  ctx.onEnterWorld.push_back([&currency, gold](Session& session) {
+  ctx.onEnterWorld.push_back([&ctx, &currency, gold](Session& session) {
     if (!currency.Change(session.roleDbid, {{static_cast<std::uint32_t>(eCurrencyType::eCT_Gold), static_cast<std::int64_t>(gold)}},
                          "entry gift", &session)) {
       return;
     }
-    SendCommonReward(session, 2, {RewardItem(eRewardItemType::eRTT_Gold, 0u, gold, 0u)});
+    SendCommonReward(ctx, session, 2, {RewardItem(eRewardItemType::eRTT_Gold, 0u, gold, 0u)});
   });
 }

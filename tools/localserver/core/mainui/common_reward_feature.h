@@ -4,16 +4,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "proto/rune_data.pb.h"
-
 struct ServerContext;
 class ServerCurrency;
 class Session;
 class RewardItem;
 
 // Sends 186050 listing the rewards with the show type (0 for a grant another screen shows). A rune
-// is shown by its record: the rune kinds of `rewards` stand for the entries of `runes`.
-void SendCommonReward(Session& session, std::uint32_t showType, const std::vector<RewardItem>& rewards,
-                      const std::vector<pb::MsgRuneDataInfo>& runes = {});
+// is shown by the record its rune table row makes, as the grant reads the row.
+void SendCommonReward(ServerContext& ctx, Session& session, std::uint32_t showType, const std::vector<RewardItem>& rewards);
 
 void RegisterCommonRewardFeature(ServerContext& ctx, ServerCurrency& currency);

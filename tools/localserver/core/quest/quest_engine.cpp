@@ -549,7 +549,7 @@ std::optional<std::string> QuestEngine::Claim(Session& session, const pb::MsgQue
   res.set_npcid(req.npcid());
   session.Send(MSG_QUEST_GET_REWARD_RES, res);
   // Shown by the quest's own reward screen.
-  if (!shown.empty()) SendCommonReward(session, 0, shown);
+  if (!shown.empty()) SendCommonReward(ctx, session, 0, shown);
   if (now) SendRoleExpResult(ctx, session, before, *now);
   SendOffers(session, session.sceneId);
   if (tokens != nullptr) tokens->FactsChanged(session);

@@ -254,7 +254,7 @@ void ServerRankEvents::PayOwed(Session& session) {
     s.Run();
     tx.Commit();
     ELOG_INFO("localserver: role {} paid rank tier {} of event {}", role, o.id, o.type);
-    if (!things.empty()) SendCommonReward(session, kShownOnScreen, things);
+    if (!things.empty()) SendCommonReward(ctx, session, kShownOnScreen, things);
   }
 }
 

@@ -17,7 +17,6 @@
 #include "tools/localserver/core/proxy_player/wanderer_store.h"
 #include "tools/localserver/core/pets/pet_store.h"
 #include "tools/localserver/core/role/role_store.h"
-#include "tools/localserver/core/rune/rune_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/store/vip_feature.h"
 
@@ -514,13 +513,7 @@ void ServerArena::AnnounceWeekly(Session& session) {
     try {
       const auto* row = ctx.tables.Get<uint32_t, ArenaGradeConfig>("ArenaGrade").Find(gradeId);
       if (row != nullptr && *row) {
-        const std::vector<RewardItem> rewards = WeeklyRewards(**row, Constant("Arena_WeeklyRuneId", kArenaDefaultWeeklyRune));
-        std::vector<pb::MsgRuneDataInfo> runes;
-        for (const RewardItem& r : rewards) {
-          if (r.rwdType != eRewardItemType::eRTT_Rune) continue;
-          if (auto rune = ServerRunes::RowRune(ctx, r.param1)) runes.push_back(std::move(*rune));
-        }
-        SendCommonReward(session, 0, rewards, runes);
+        SendCommonReward(ctx, session, 0, WeeklyRewards(**row, Constant("Arena_WeeklyRuneId", kArenaDefaultWeeklyRune)));
       }
     } catch (const std::exception& e) {
       ELOG_WARN("localserver: arena weekly reward of role {} not announced: {}", session.roleDbid, e.what());
