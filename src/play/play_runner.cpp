@@ -190,9 +190,21 @@ bool PlayRunner::SkippedClosed(const PlayCommand& command) {
 
 bool PlayRunner::Wait(const PlayCommand& command, bool reached, const std::string& what) {
   if (reached) return true;
-  if (waited >= command.frames) Fail(command, fmt::format("{} not reached within {} frames", what, command.frames));
-  ++waited;
+  return WaitBounded(command, false, waited, command.frames, fmt::format("{} not reached within {} frames", what, command.frames));
+}
+
+bool PlayRunner::WaitBounded(const PlayCommand& command, bool reached, std::int32_t& counter, std::int32_t limit, const std::string& why) {
+  if (reached) return true;
+  if (counter >= limit) Fail(command, why);
+  ++counter;
   return false;
+}
+
+engine::GameObject* PlayRunner::Touchable(const PlayCommand& command, const std::string& path) {
+  engine::GameObject* go = Resolve(path);
+  const bool touchable = go != nullptr && engine::UIDriver::IsHittable(go);
+  const char* why = go == nullptr ? "no widget at that path" : "the widget cannot be touched now (inactive, or no enabled collider)";
+  return WaitBounded(command, touchable, touchWaited, PlayCommand::kTouchFrames, why) ? go : nullptr;
 }
 
 engine::GameObject* PlayRunner::Resolve(const std::string& path) {
@@ -259,13 +271,6 @@ bool PlayRunner::Throw(const PlayCommand& command) {
 
 bool PlayRunner::Run(PlayCommand& command) {
   using Kind = PlayCommand::Kind;
-  // The driver's path of the widget, which must be there and take touches now.
-  const auto find = [&](const std::string& path) {
-    engine::GameObject* go = Resolve(path);
-    if (go == nullptr) Fail(command, "no widget at that path");
-    if (!engine::UIDriver::IsHittable(go)) Fail(command, "the widget cannot be touched now (inactive, or no enabled collider)");
-    return FullPath(*go);
-  };
   switch (command.kind) {
     case Kind::Screens:
       for (const std::string& name : world->OpenScreens()) output(name);
@@ -292,16 +297,19 @@ bool PlayRunner::Run(PlayCommand& command) {
     }
     case Kind::Click: {
       if (SkippedClosed(command)) return true;
-      // By object, so that a name shared with another root or sibling cannot redirect the click.
-      engine::GameObject* go = Resolve(command.target);
       if (!command.args.empty() && command.args[0] == "link") {
+        // Until the label shows the span (its text may come with an answer).
+        engine::GameObject* go = Resolve(command.target);
         auto* link = go != nullptr ? go->GetComponent<engine::UILinkClick>() : nullptr;
-        if (link == nullptr) Fail(command, "the object has no link spans");
-        const std::size_t spans = link->Spans().size();
+        const std::size_t spans = link != nullptr ? link->Spans().size() : 0;
+        const std::string why = link == nullptr ? std::string("the object has no link spans") : fmt::format("the label has {} link spans", spans);
+        if (!WaitBounded(command, link != nullptr && spans >= command.product, touchWaited, PlayCommand::kTouchFrames, why)) return false;
         if (!link->ClickLink(command.product - 1)) Fail(command, fmt::format("the label has {} link spans", spans));
         return true;
       }
-      find(command.target);
+      // By object, so that a name shared with another root or sibling cannot redirect the click.
+      engine::GameObject* go = Touchable(command, command.target);
+      if (go == nullptr) return false;
       const engine::Vector2 at = command.offset ? engine::Vector2(command.dx, command.dy) : engine::Vector2(0.0f, 0.0f);
       if (!engine::UIDriver::Click(go, at)) Fail(command, "the click was not delivered");
       return true;
@@ -321,7 +329,11 @@ bool PlayRunner::Run(PlayCommand& command) {
       if (command.frames > 0) {
         // Held: down now, up after that many frames (the release reaches the widget even if
         // what the hold opened covers it).
-        if (waited == 0 && !engine::UIDriver::Press(find(command.target), true)) Fail(command, "the press was not delivered");
+        if (waited == 0) {
+          engine::GameObject* go = Touchable(command, command.target);
+          if (go == nullptr) return false;
+          if (!engine::UIDriver::Press(FullPath(*go), true)) Fail(command, "the press was not delivered");
+        }
         if (waited < command.frames) {
           ++waited;
           return false;
@@ -331,17 +343,19 @@ bool PlayRunner::Run(PlayCommand& command) {
         }
         return true;
       }
-      if (!engine::UIDriver::Press(find(command.target), command.down)) Fail(command, "the press was not delivered");
-      return true;
-    case Kind::Drag:
-      if (command.frames <= 0) {
-        if (!engine::UIDriver::Drag(find(command.target), {command.dx, command.dy})) {
-          Fail(command, "nothing at or above the widget takes drags");
-        }
+      if (engine::GameObject* go = Touchable(command, command.target)) {
+        if (!engine::UIDriver::Press(FullPath(*go), command.down)) Fail(command, "the press was not delivered");
         return true;
       }
-      if (waited == 0 && !engine::UIDriver::BeginDrag(find(command.target), {command.dx, command.dy})) {
-        Fail(command, "nothing at or above the widget takes drags");
+      return false;
+    case Kind::Drag:
+      if (waited == 0) {
+        engine::GameObject* go = Touchable(command, command.target);
+        if (go == nullptr) return false;
+        const bool dragged = command.frames <= 0 ? engine::UIDriver::Drag(FullPath(*go), {command.dx, command.dy})
+                                                 : engine::UIDriver::BeginDrag(FullPath(*go), {command.dx, command.dy});
+        if (!dragged) Fail(command, "nothing at or above the widget takes drags");
+        if (command.frames <= 0) return true;
       }
       if (waited < command.frames) {
         ++waited;
@@ -352,10 +366,10 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::Type: {
       if (SkippedClosed(command)) return true;
       engine::GameObject* go = Resolve(command.target);
-      if (go == nullptr) Fail(command, "no widget at that path");
-      auto* input = go->GetComponent<engine::UIInput>();
-      if (input == nullptr) Fail(command, "the widget is not an input");
-      if (!go->activeInHierarchy()) Fail(command, "the input is inactive");
+      auto* input = go != nullptr ? go->GetComponent<engine::UIInput>() : nullptr;
+      if (go != nullptr && input == nullptr) Fail(command, "the widget is not an input");
+      const char* why = go == nullptr ? "no widget at that path" : "the input is inactive";
+      if (!WaitBounded(command, go != nullptr && go->activeInHierarchy(), touchWaited, PlayCommand::kTouchFrames, why)) return false;
       input->SetSelected(true);
       // "replace": the player selects the field's text first, so the typing takes its place.
       const auto has = [&command](const char* flag) {
@@ -451,7 +465,9 @@ bool PlayRunner::Run(PlayCommand& command) {
         const std::optional<engine::GameObject*> button =
             world->TapButton(command.target, static_cast<std::uint32_t>(std::stoul(command.args[0])), why);
         if (button) {
-          if (*button == nullptr) Fail(command, why);
+          // The button shows once the player stands by the drop.
+          const bool touchable = *button != nullptr && engine::UIDriver::IsHittable(*button);
+          if (!WaitBounded(command, touchable, touchWaited, PlayCommand::kTouchFrames, *button == nullptr ? why : "the click was not delivered")) return false;
           if (!engine::UIDriver::Click(*button)) Fail(command, "the click was not delivered");
           return true;
         }
@@ -466,11 +482,13 @@ bool PlayRunner::Run(PlayCommand& command) {
           if (!node) Fail(command, "no scene object kind '" + command.target + "'");
           go = *node;
         }
-        if (go == nullptr || !go->activeInHierarchy()) Fail(command, "no active scene object there");
+        // Until the object is in the scene and in front of the main camera.
         engine::Camera* cam = engine::Camera::main();
-        if (cam == nullptr) Fail(command, "no main camera to touch through");
-        const std::optional<engine::Vector2> at = engine::Physics::WorldToScreenPoint(*cam, go->transform()->position());
-        if (!at) Fail(command, "the object is behind the main camera");
+        const bool active = go != nullptr && go->activeInHierarchy();
+        const std::optional<engine::Vector2> at =
+            active && cam != nullptr ? engine::Physics::WorldToScreenPoint(*cam, go->transform()->position()) : std::nullopt;
+        const char* why = !active ? "no active scene object there" : cam == nullptr ? "no main camera to touch through" : "the object is behind the main camera";
+        if (!WaitBounded(command, at.has_value(), touchWaited, PlayCommand::kTouchFrames, why)) return false;
         // As a player would: a part of the object nothing stands in front of, waiting a moment
         // while someone walks past; past that, the tap lands on whatever covers it.
         constexpr std::int32_t kCoveredFrames = 300;
@@ -790,6 +808,7 @@ PlayRunner::Status PlayRunner::Tick() {
     if (!started) {
       started = true;
       waited = 0;
+      touchWaited = 0;
       touchDown = false;
       output("> " + command.source);
     }

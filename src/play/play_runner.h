@@ -314,6 +314,12 @@ class PlayRunner {
   engine::GameObject* Resolve(const std::string& path);
   static std::string FullPath(const engine::GameObject& go);
   bool Wait(const PlayCommand& command, bool reached, const std::string& what);
+  // One frame of a bounded wait: true once reached; false (another frame) while `counter` is under
+  // `limit`, counting the frame; past the limit the step fails with `why`.
+  bool WaitBounded(const PlayCommand& command, bool reached, std::int32_t& counter, std::int32_t limit, const std::string& why);
+  // The widget at the path once it is there and takes touches; null for another frame while the
+  // touch budget lasts, then the step fails with why it could not touch.
+  engine::GameObject* Touchable(const PlayCommand& command, const std::string& path);
   // An `if open` command whose screen is closed: says it is skipped (true).
   bool SkippedClosed(const PlayCommand& command);
   // One frame of `fight throw`.
@@ -331,6 +337,7 @@ class PlayRunner {
   bool started = false;  // the front command has been echoed and begun
   bool walkStarted = false;  // a `walkto ... start` walk no `wait walk` has seen end
   std::int32_t waited = 0;
+  std::int32_t touchWaited = 0;  // frames the front command has waited for its target to take touches
   engine::Vector2 throwStart;  // where `fight throw` put the finger down
   bool touchDown = false;  // `touch` has put its finger down
   bool lastConditionalSkipped = false;  // what `frames ... if done` asks of the step before

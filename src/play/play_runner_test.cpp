@@ -755,10 +755,12 @@ TEST_F(PlayRunnerTest, TheTerminalReportsBadLinesAndFailuresAndGoesOn) {
                                            "> click LoginUI/Start"}));
   EXPECT_EQ(clicks.size(), 1u);
   EXPECT_EQ(runner.Failures(), 2);
+  // The missing widget was waited for through the touch budget.
+  EXPECT_EQ(frames, PlayCommand::kTouchFrames);
   // More lines later run as they come.
   runner.AddLine("frames 2");
   EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
-  EXPECT_EQ(frames, 2);
+  EXPECT_EQ(frames, PlayCommand::kTouchFrames + 2);
   EXPECT_EQ(runner.Failures(), 2);
 }
 
@@ -863,3 +865,83 @@ TEST_F(PlayRunnerTest, ATapWaitsWhileItsObjectIsWhollyCoveredAndLandsOnTheCoverP
     engine::DestroyImmediate(engine::Camera::main()->gameObject());
   }
 }
+
+namespace {
+
+// A step on a widget that a server answer or an animation brings waits for it to take touches: it
+// acts on the frame the widget can be touched, and fails naming the file, line and reason only once
+// the touch budget has run out.
+TEST_F(PlayRunnerTest, ATouchWaitsForItsWidgetWithinTheBudgetAndThenFailsWithTheReason) {
+  world->open = {"LoginUI"};
+  GameObject* hidden = screen->transform()->Find("Hidden")->gameObject();
+  GameObject* inner = hidden->transform()->Find("Inner")->gameObject();
+  inner->GetComponent<engine::UIEventListener>()->onClick.Add([this](GameObject*) { clicks.push_back("Inner"); });
+  GameObject* field = GameObject::Create("Field", hidden);
+  field->AddComponent<engine::UIWidget>();
+  field->AddComponent<engine::UICollider>();
+  auto* fieldInput = field->AddComponent<engine::UIInput>();
+  const struct {
+    const char* line;
+    int showsAt;  // the frame the panel shows (-1: never); the late widget is made on frame 4
+    int frames;
+    const char* error;
+  } cases[] = {
+      {"click LoginUI/Hidden/Inner", 7, 7, ""},
+      {"click LoginUI/Hidden/Inner if open", 3, 3, ""},
+      {"type LoginUI/Hidden/Field hi", 5, 5, ""},
+      {"click LoginUI/Late", -1, 4, ""},
+      {"click LoginUI/Hidden/Inner", -1, 1 + PlayCommand::kTouchFrames,
+       "battle.play line 2: click LoginUI/Hidden/Inner: the widget cannot be touched now (inactive, or no enabled collider)"},
+      {"press LoginUI/Gone", -1, 1 + PlayCommand::kTouchFrames, "battle.play line 2: press LoginUI/Gone: no widget at that path"},
+      {"type LoginUI/Hidden/Field hi", -1, 1 + PlayCommand::kTouchFrames,
+       "battle.play line 2: type LoginUI/Hidden/Field hi: the input is inactive"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    hidden->SetActive(false);
+    clicks.clear();
+    frames = 0;
+    fieldInput->SetValue("");
+    GameObject* late = nullptr;
+    onFrame = [&](int f) {
+      if (f == c.showsAt) hidden->SetActive(true);
+      if (f != 4 || late != nullptr) return;
+      engine::UIEventListener* listener = Touchable("Late", screen);
+      listener->onClick.Add([this](GameObject*) { clicks.push_back("Late"); });
+      late = listener->gameObject();
+    };
+    PlayRunner runner = Runner();
+    runner.AddFile(PlayScript::Parse(std::string("frames 1\n") + c.line), "battle.play");
+    EXPECT_EQ(RunAll(runner), *c.error != '\0' ? PlayRunner::Status::Failed : PlayRunner::Status::Finished);
+    EXPECT_EQ(frames, c.frames);
+    EXPECT_EQ(runner.Error(), c.error);
+    const bool typed = std::string(c.line).starts_with("type");
+    EXPECT_EQ(clicks.size(), *c.error == '\0' && !typed ? 1u : 0u);
+    EXPECT_EQ(fieldInput->value(), *c.error == '\0' && typed ? "hi" : "");
+    if (late != nullptr) engine::DestroyImmediate(late);
+  }
+  onFrame = nullptr;
+}
+
+// A tap on a scene object the server has not made yet waits for it to come.
+TEST_F(PlayRunnerTest, ATapWaitsForItsObjectToComeIntoTheScene) {
+  TapScene scene;
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("tap player 5"));
+  int began = -1;
+  for (int frame = 0; frame < 40 && began < 0; ++frame) {
+    if (frame == 12) world->players[5] = scene.target;
+    ASSERT_EQ(runner.Tick(), PlayRunner::Status::Running);
+    engine::Input::BeginFrame();
+    if (engine::Input::touchCount() == 1 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began) began = frame;
+  }
+  EXPECT_EQ(began, 12);
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  engine::Input::BeginFrame();
+  engine::Input::BeginFrame();
+  world->players.clear();
+  engine::DestroyImmediate(scene.target);
+  engine::DestroyImmediate(engine::Camera::main()->gameObject());
+}
+
+}  // namespace

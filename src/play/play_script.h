@@ -97,6 +97,10 @@ struct PlayCommand {
 
   // The frames a wait allows when the line names none.
   static constexpr std::int32_t kDefaultWaitFrames = 600;
+  // The frames a step that touches a widget or a scene object waits for it to be there and take
+  // touches (what a server answer or an animation brings) before it fails. Frames of a test run as
+  // fast as the machine steps them, so this covers a slow answer on a busy sanitizer build.
+  static constexpr std::int32_t kTouchFrames = 1800;
 
   Kind kind = Kind::Frames;
   // The path, screen or stage name.
