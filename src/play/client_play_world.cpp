@@ -1579,7 +1579,9 @@ std::vector<std::string> ArenaState() {
   lines.push_back(fmt::format("arena points gained {} since the first look, {} a win, {} a defence",
                               static_cast<std::int64_t>(info->arenapoint()) - firstLook->second, ArenaConstant("Arena_WinPoint"),
                               ArenaConstant("Arena_DefendPoint")));
-  lines.push_back(fmt::format("arena title {} worn {}", static_cast<std::uint32_t>(PlayerMgr::Instance().GetRoleArenaTitleType()),
+  // "held" only with a title, so a play step can wait for one.
+  const auto arenaTitle = static_cast<std::uint32_t>(PlayerMgr::Instance().GetRoleArenaTitleType());
+  lines.push_back(fmt::format("arena title {} worn {}", arenaTitle == 0 ? std::string("none") : fmt::format("held {}", arenaTitle),
                               static_cast<std::uint32_t>(PlayerMgr::Instance().GetRoleWearTitleType())));
   lines.push_back(fmt::format("rivals {}", arena.GetAllFightPlayer().Count()));
   for (const auto& [id, r] : arena.GetAllFightPlayer()) {

@@ -327,7 +327,7 @@ TEST(ClientPlayWorld, StateArenaPrintsTheStandingTeamsRivalsAndReports) {
   EXPECT_EQ(world.State("arena", refused),
             (std::vector<std::string>{"arena place 7 points 30 invitations 5/0 next in 0s bought today 0", "attack team empty",
                                       "defence team empty", "arena points gained 0 since the first look, 0 a win, 0 a defence",
-                                      "arena title 0 worn 0", "rivals 1", "rival 0 \"Wren\" place 2 grade 1 pets 0 beaten",
+                                      "arena title none worn 0", "rivals 1", "rival 0 \"Wren\" place 2 grade 1 pets 0 beaten",
                                       "reports 1", "report at 100 against \"Wren\"", "last report lost"}));
   EXPECT_FALSE(refused);
   ArenaMgr::Instance().Release();

@@ -349,9 +349,10 @@ std::vector<RewardItem> ServerArena::WeeklyRewards(const ArenaGradeConfig& row, 
   return rewards;
 }
 
-void ServerArena::SettleWeek() {
+void ServerArena::SettleWeek() { SettleWeek(Week() - 1); }
+
+void ServerArena::SettleWeek(std::int64_t ended) {
   auto lock = ctx.db.Lock();
-  const std::int64_t ended = Week() - 1;
   std::optional<std::int64_t> settled;
   {
     Stmt s(ctx.db, "SELECT settled FROM arena_weeks WHERE id = 1");
@@ -1074,9 +1075,14 @@ ServerArena& RegisterArenaFeature(ServerContext& ctx, ServerPets& pets, ServerCu
     if (std::find(defence.begin(), defence.end(), pet.petobjid()) != defence.end()) return "it stands in the arena defence team";
     return std::nullopt;
   });
-  ctx.devCommands.Add("arena", "arena ready", Needs::InWorld, [&arena](Session& session, const DevCommands::Args& args) {
-    if (args.size() != 1 || args[0] != "ready") throw DevCommandError("arena ready");
-    arena.MakeReady(session);
+  // `week` ends the running week now, as its turn would: the ladder paid once, its titles granted.
+  ctx.devCommands.Add("arena", "arena ready | week", Needs::InWorld, [&arena](Session& session, const DevCommands::Args& args) {
+    if (args.size() != 1 || (args[0] != "ready" && args[0] != "week")) throw DevCommandError("arena ready | week");
+    if (args[0] == "ready") {
+      arena.MakeReady(session);
+    } else {
+      arena.SettleWeek(arena.Week());
+    }
   });
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgArenaRankListReq>(L::Gate, MSG_ARENA_RANK_LIST_REQ, Needs::InWorld,

@@ -171,6 +171,8 @@ class ServerArena {
   // Grants the weekly rewards of the last week ended when they are not granted yet; the roles in
   // the world see them at once.
   void SettleWeek();
+  // The same for the weeks up to `ended`; the developer command closes the running week with it.
+  void SettleWeek(std::int64_t ended);
   // A role ready to challenge, for play files on a data folder of any age: the last place (every
   // other stands above it), the invitations full, the best three places above with a defence
   // team as its rivals, none beaten, and in a team that holds no pet able to fight the first team

@@ -449,6 +449,31 @@ TEST_F(ArenaTest, TheReadyCommandPutsTheRoleLastWithFullInvitationsAndRivalsThat
   EXPECT_FALSE(bRivals->fightitems(0).isdeafeated());
 }
 
+TEST_F(ArenaTest, TheWeekCommandEndsTheRunningWeekOnceAndItsTurnPaysItNoMore) {
+  const auto count = [this](const char* sql) {
+    ServerDb::Stmt s(harness.Server().Db(), sql);
+    return s.Step() ? s.Int(0) : -1;
+  };
+  ArenaPlayer a = Enter("anna", {{1, 5}});
+  EXPECT_EQ(a.info.arenatitletype(), 0u);
+  Gm(*a.client, "arena week");
+  ASSERT_TRUE(a->WaitFor<pb::MsgCommonRewardInfoSync>(MSG_COMMONREWARD_INFO_SYNC));
+  const auto info = a->WaitFor<pb::MsgArenaInfoSync>(MSG_ARENA_INFO_SYNC);
+  ASSERT_TRUE(info);
+  EXPECT_NE(info->arenatitletype(), 0u) << "the title of the role's grade row";
+  EXPECT_EQ(count("SELECT COUNT(*) FROM arena_weekly WHERE paid = 1"), 1);
+  // Again in the same week (the ready command's push after it shows it ran): nothing more.
+  Gm(*a.client, "arena week");
+  Gm(*a.client, "arena ready");
+  ASSERT_TRUE(a->WaitFor<pb::MsgArenaInfoSync>(MSG_ARENA_INFO_SYNC));
+  EXPECT_FALSE(Answered(*a.client, MSG_COMMONREWARD_INFO_SYNC));
+  // At the week's real turn that week is paid already.
+  harness.Server().Clock().Shift(7 * 86400);
+  harness.Server().Game().RunSecond();
+  EXPECT_FALSE(Answered(*a.client, MSG_COMMONREWARD_INFO_SYNC));
+  EXPECT_EQ(count("SELECT COUNT(*) FROM arena_weekly"), 1);
+}
+
 namespace {
 
 // The server's weekday (0 Sunday) with the clock as it stands.
