@@ -7,7 +7,6 @@
 #include "world/sound/sound_test_component.h"
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
 #include "battle/devtools/battle_scene_debug.h"
-#include "battle/show/npc_battle_show_ctrl.h"
 #include "battle/manager/fight_debug.h"
 #include "login/debug/game_debug_mgr.h"
 #endif
@@ -21,6 +20,7 @@
 #include <vector>
 
 #include "battle/res/fight_camera_ctrl.h"
+#include "battle/show/npc_battle_show_ctrl.h"
 #include "core/loop/game_mgr.h"
 #include "core/loop/game_process_mgr.h"
 #include "core/loop/loop_ports.h"
