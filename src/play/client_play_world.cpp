@@ -460,7 +460,7 @@ std::vector<std::string> ClientPlayWorld::Achievements() {
   std::vector<std::string> lines;
   std::string claimed;
   for (const auto& box : AchievementBoxConfigTool::GetSortedConfigs()) {
-    if (mgr.IsGetBoxRwd(box->ID)) claimed += (claimed.empty() ? "" : " ") + std::to_string(box->ID);
+    if (mgr.IsGetBoxRwd(box->ID)) claimed += fmt::format("{}{}", claimed.empty() ? "" : " ", box->ID);
   }
   lines.push_back(fmt::format("achievements: {} points, boxes claimed: {}", mgr.AchievePoint(), claimed.empty() ? "none" : claimed));
   // Every row of the table by id, not only each chain's current one: a taken row stays listed.
@@ -531,7 +531,7 @@ std::vector<std::string> ClientPlayWorld::Tower() {
     return lines;
   }
   std::string lineup;
-  for (const RuneTowerNpcConfig* npc : fight.GetTowerNpcCfgList()) lineup += (lineup.empty() ? "" : ",") + std::to_string(npc->ID);
+  for (const RuneTowerNpcConfig* npc : fight.GetTowerNpcCfgList()) lineup += fmt::format("{}{}", lineup.empty() ? "" : ",", npc->ID);
   std::string busy;
   const RuneTowerSceneMgr& scene = RuneTowerSceneMgr::Instance();
   const std::pair<const IRuneTowerSceneAction*, const char*> actions[] = {
@@ -577,7 +577,7 @@ std::vector<std::string> ClientPlayWorld::PetInfo(std::uint32_t container, std::
   const PetConfig* species = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(pet->petcfgid()));
   std::string types = "types";
   if (species != nullptr) {
-    for (const ePetAttributeType t : species->Type) types += " " + MsgCfgTool::GetAttributeTypeName(t);
+    for (const ePetAttributeType t : species->Type) types += fmt::format(" {}", MsgCfgTool::GetAttributeTypeName(t));
   }
   lines.push_back(types);
   lines.push_back("nature " + PetTool::GetCharacteristicsStatsString(
@@ -809,7 +809,7 @@ std::vector<std::string> ClientPlayWorld::Daily() {
   }
   const auto ids = [](const google::protobuf::RepeatedField<std::uint32_t>& list) {
     std::string text;
-    for (const std::uint32_t id : list) text += (text.empty() ? "" : ",") + std::to_string(id);
+    for (const std::uint32_t id : list) text += fmt::format("{}{}", text.empty() ? "" : ",", id);
     return text.empty() ? std::string("none") : text;
   };
   const pb::MsgDailyRwdInfoSync* rwd = mgr.GetDailyRewardInfo();
@@ -1455,7 +1455,7 @@ std::vector<std::string> TrainState() {
   const pb::MsgExpeditionInfoSync* info = train.GetExpeditionInfo();
   if (info == nullptr) return {"train no information"};
   std::string best;
-  for (const auto layer : info->passmaxlayer()) best += (best.empty() ? "" : " ") + std::to_string(layer);
+  for (const auto layer : info->passmaxlayer()) best += fmt::format("{}{}", best.empty() ? "" : " ", layer);
   const std::uint32_t resets = ConstValueTool::GetUInValue("ExpeditionDayResetTimes");
   std::vector<std::string> lines{fmt::format(
       "train period {} difficulty {} layers {} passed {} resets {} left {} best {}", info->timeperiod(), info->diffculty(),

@@ -59,15 +59,6 @@ void SevenDaySetIconRedPoint(bool red) {
   if (MainTopIconItem* item = icons->GetTopIconItem(eMainTopIconItemType::eMTIIT_OpenServ)) item->SetRedPoint(red);
 }
 
-std::string SevenDayText(const std::string& key, std::uint32_t arg) {
-  const std::string text = MsgCfgTool::GetMsgByMsgId(key);
-  try {
-    return StringFormat(text, arg);
-  } catch (const std::exception&) {
-    return text;
-  }
-}
-
 }  // namespace
 
 // Point widget.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "activity/manager/activity_info_mgr.h"
 #include "activity/manager/activity_type_priority.h"
 #include "activity/manager/festival_pay_mgr.h"
@@ -29,7 +31,7 @@ namespace {
 // The enumeration name the no-reward hints end with, after a space (the table trims its texts).
 std::string FestivalTypeName(eActivityType _type) {
   if (_type == eActivityType::eATYT_FestivalPay) return " eATYT_FestivalPay";
-  return " " + std::to_string(static_cast<int>(_type));
+  return fmt::format(" {}", static_cast<int>(_type));
 }
 
 // The open activity of the type, or null.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+
+#include <fmt/format.h>
 #include <utility>
 
 #include "activity/manager/daily_sign_mgr.h"
@@ -65,7 +67,7 @@ void ActivityDailySignGridItem::Refresh(const DailySignConfig& _cfg) {
   SetActive(signedBgSprite, _cfg.Id == (mgr.IsTodaySign() ? total : total + 1));
   if (_cfg.VipDouble != 0) {
     SetActive(vipSprite, true);
-    widget_tools::SetText(vipInfoLabel, "V" + std::to_string(_cfg.VipDouble));
+    widget_tools::SetText(vipInfoLabel, fmt::format("V{}", _cfg.VipDouble));
   } else {
     SetActive(vipSprite, false);
   }

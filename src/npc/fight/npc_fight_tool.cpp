@@ -59,7 +59,7 @@ bool NpcFightTool::IsInNpcFightState(const NpcObject* _npcObject) {
   if (row == nullptr) return false;
   const auto triggers = row->GetEvtTriggerCfgByEventType({eNpcEventType::eNET_Fight});
   if (!triggers.empty()) return NpcEventTool::IsNpcEventTriggered(triggers.front());
-  return PlayerMgr::Instance().GetLevel() >= ConstValueTool::GetUInValue("NpcFightOpen_Normal");
+  return std::cmp_greater_equal(PlayerMgr::Instance().GetLevel(), ConstValueTool::GetUInValue("NpcFightOpen_Normal"));
 }
 
 std::optional<bool> NpcFightTool::IsEliteNpc(std::uint32_t _npcCfgId) {

@@ -215,7 +215,7 @@ void RegisterFxSceneComponents() {
   // its texture through.
   SceneComponentTypes::Register("Animation", [](engine::GameObject& go, const Json& f) {
     auto* c = go.AddComponent<engine::Animation>();
-    if (f.contains("clip") || f.contains("length")) c->clip = engine::AnimationClip{FxText(f, "clip", ""), FxFloat(f, "length", 0.0f)};
+    if (f.contains("clip") || f.contains("length")) c->clip = engine::AnimationClip{FxText(f, "clip", ""), FxFloat(f, "length", 0.0f), false, {}};
   });
   SceneComponentTypes::Register("Projector", [](engine::GameObject& go, const Json& f) {
     auto* c = go.AddComponent<engine::Projector>();
