@@ -2505,6 +2505,10 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
   kit.starterRunes = {{40001, 2}, {40002, 1}};
   // Star dust for each run's rune reinforcement.
   kit.demoItems.emplace_back(100124, 40);
+  // Lottery tokens for each run's exchange into diamonds on the egg screen.
+  kit.demoItems.emplace_back(301000, 2);
+  // A choose-one gift bag for the bag's use on each run.
+  kit.demoItems.emplace_back(3002, 1);
   kit.healIntervalSeconds = 15;
   // The lottery eggs open at any level; egg points cover a later run's paid pet-egg draw. The daily
   // quests are open for the daily steps, the cross-server league and the newcomer shop for theirs;
@@ -2827,6 +2831,19 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
           << "run " << run << "\n" << Joined(played);
       EXPECT_EQ(diamondsAt(shopCurrency), diamondsBefore) << "run " << run;
     }
+    // The egg screen's switch button: the kit's two lottery tokens become five diamonds each, as the
+    // server counts them.
+    const auto converted = std::find(played.cbegin(), played.cend(), "> click ConvertDiamondUI/OkButton");
+    ASSERT_NE(converted, played.cend()) << "run " << run;
+    const auto beforeConvert = std::find(std::make_reverse_iterator(converted), played.crend(), "> currency").base();
+    EXPECT_EQ(diamondsAt(converted), diamondsAt(beforeConvert) + 10) << "run " << run << "\n" << Joined(played);
+    // The friend training's add button: the bag pet picked comes back on the role's card, and the
+    // trainer's directory sweeps him once: the result screen titles its one fight's block.
+    const auto carded = std::find(played.cbegin(), played.cend(), "> tree FriendTrainUI/LeftContainer/PetInfoContainer");
+    ASSERT_NE(carded, played.cend()) << "run " << run;
+    const auto cardEnd = std::find_if(carded + 1, played.cend(), [](const std::string& l) { return l.starts_with("> "); });
+    EXPECT_NE(std::find(carded, cardEnd, "  PetButton [button]"), cardEnd) << "run " << run << "\n" << Joined(played);
+    EXPECT_TRUE(Contains(played, "    TOPLabel [label \"Sweep #1:\"]")) << "run " << run << "\n" << Joined(played);
     // The luck wheel: the entry's top-up (and the welfare step's payments) leave a draw; the screen's
     // draw spends one, adds a luck point and a draw made, and puts the role on top of the winners.
     const auto wheelCounts = [&](std::vector<std::string>::const_iterator from) {
