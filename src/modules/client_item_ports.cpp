@@ -15,6 +15,7 @@
 #include "item/ui/pet_use_item_ui.h"
 #include "item/ui/item_select_frame_ui.h"
 #include "item/perfect_catch/perfect_catch_pet_ui.h"
+#include "item/giftbag/item_gift_bag_use_ui.h"
 #include "item/ui/select_mutil_items_ui.h"
 #include "item/ui/skill_item_use_ui.h"
 #include "item/manager/item_mgr.h"
@@ -81,6 +82,14 @@ class ItemUsePetScreens final : public IItemUsePetScreens {
 class ItemUseItemScreens final : public IItemUseItemScreens {
  public:
   void ShowGiftBagPicker(const ItemConfig& _itemCfg, std::uint32_t _preselect) override {
+    // A bag with choices opens on its contents, one to be ticked; the others (and a bag a reward
+    // screen asks for with its wanted content) go to the multi-item picker with its count.
+    if (_itemCfg.ItemType == eItemType::eIT_GiftBagSelect && _preselect == 0) {
+      if (ItemGiftBagUseUI* ui = ItemGiftBagUseUI::Instance()) {
+        ui->ShowGiftBagItem(_itemCfg.ID);
+        return;
+      }
+    }
     if (SelectMutilItemsUI* ui = SelectMutilItemsUI::Instance()) ui->ShowUI(_itemCfg, _preselect);
   }
   void ShowExpItemScreen(std::uint32_t _petIndex, std::uint32_t _itemId) override {

@@ -11,6 +11,9 @@
 #include "battle/fight_test_support.h"
 #include "config/tables/skill_config.h"
 #include "engine/ui/ui_camera.h"
+#include "core/util/engine_extends.h"
+#include "engine/ui/ui_controls.h"
+#include "item/giftbag/item_gift_bag_use_ui.h"
 #include "item/ui/select_mutil_items_ui.h"
 #include "item/ui/skill_item_use_ui.h"
 #include "mainui/approach/approach_ports.h"
@@ -154,6 +157,52 @@ TEST_F(ApproachGiftBagTest, TheGiftBagWayOpensTheChoiceScreenOnTheWantedItem) {
   EXPECT_TRUE(ui->IsVisible());
   EXPECT_EQ(ui->GetWidgets().size(), 2u) << "the bag's two items";
   ASSERT_NE(ui->GetSelected(), nullptr) << "the wanted item is chosen in advance";
+}
+
+
+// The bag's use of a gift bag through the item screens the assembled client installs: a bag with
+// choices opens on its contents and sends the ticked one; the other bags keep the count picker.
+class BagGiftBagUseTest : public ItemUseFixture {
+ protected:
+  void SetUp() override {
+    UIMgr::Instance().RegisterUIType<SelectMutilItemsUI>();
+    UIMgr::Instance().RegisterUIType<ItemGiftBagUseUI>();
+    ItemUseFixture::SetUp();
+    ItemUsePorts::Instance().itemScreens = nullptr;
+    InstallItemUsePorts();
+    Item(1001, eItemType::eIT_HpValue, eItemUseType::eIUST_ForPet, "Salve");
+    Item(2001, eItemType::eIT_HpValue, eItemUseType::eIUST_ForPet, "Orb");
+    for (const auto& [id, type] : {std::pair{3001u, eItemType::eIT_GiftBagAll}, std::pair{3002u, eItemType::eIT_GiftBagSelect}}) {
+      ItemConfig& bag = Item(id, type, eItemUseType::eIUST_GiftBag, "Pack");
+      bag.GiftItem = {1001, 2001};
+      bag.GiftItemNumber = {4, 6};
+    }
+    Bag({{3001, 1}, {3002, 1}});
+    TakeSent();
+  }
+  static bool Shown(BaseUI* ui) { return ui != nullptr && ui->IsVisible(); }
+};
+
+TEST_F(BagGiftBagUseTest, ABagWithChoicesOpensOnItsContentsAndSendsTheTickedOne) {
+  flow.UseItem(3002);
+  ItemGiftBagUseUI* contents = ItemGiftBagUseUI::Instance();
+  ASSERT_TRUE(Shown(contents));
+  EXPECT_FALSE(Shown(SelectMutilItemsUI::Instance()));
+  EXPECT_EQ(contents->GetItemId(), 3002u);
+  EXPECT_TRUE(SentUses().empty()) << "nothing leaves before the open button";
+  ASSERT_GE(contents->GetWidgets().size(), 2u);
+  clock.StepFrames(3);
+  ASSERT_TRUE(engine::UIDriver::Click(EngineExtends::FindChildWithPath(contents->GetWidgets()[1]->GetGameObject(), "RwdItemButton")));
+  contents->OnOk();
+  EXPECT_EQ(SentUses(), (std::vector<std::string>{"3002 1 2001 0 0"}));
+  EXPECT_FALSE(contents->IsVisible());
+}
+
+TEST_F(BagGiftBagUseTest, ABagWithoutChoicesKeepsTheCountPicker) {
+  flow.UseItem(3001);
+  EXPECT_TRUE(Shown(SelectMutilItemsUI::Instance()));
+  EXPECT_FALSE(Shown(ItemGiftBagUseUI::Instance()));
+  EXPECT_TRUE(SentUses().empty());
 }
 
 }  // namespace

@@ -166,6 +166,8 @@
 #include "world/objects/player_base_object.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/walk/auto_walk_mgr.h"
+#include "world/walk/walk_check_npc_in_the_way_mgr.h"
+#include "mainui/hud/hud_utility.h"
 #include "world/walk/walk_hosts.h"
 #include "world/walk/walk_mgr.h"
 
@@ -1708,6 +1710,33 @@ std::vector<std::string> NpcShowState() {
   return lines;
 }
 
+// The NPC-in-the-way check: whether an NPC stops the player or walks him back, and the
+// exclamation marks up over NPC heads.
+std::vector<std::string> WayState() {
+  std::vector<std::string> lines;
+  if (!WalkCheckNpcInTheWayMgr::HasInstance()) return {"way: no check"};
+  const WalkCheckNpcInTheWayMgr& way = WalkCheckNpcInTheWayMgr::Instance();
+  const NpcObject* npc = way.GetInTheWayNpcObj();
+  const NpcConfig* row = npc != nullptr ? npc->GetNpcConfig() : nullptr;
+  if (npc == nullptr) {
+    lines.emplace_back("way: idle");
+  } else if (!WalkCheckNpcInTheWayMgr::Instance().IsCanWalk()) {
+    lines.push_back(fmt::format("way: npc {} stops the player, walking forbidden", row != nullptr ? row->ID : 0u));
+  } else {
+    lines.push_back(fmt::format("way: npc {} walks the player back", row != nullptr ? row->ID : 0u));
+  }
+  std::size_t marks = 0;
+  if (engine::GameObject* panel = HudUtility::GetNpcPanelGO()) {
+    engine::Transform* t = panel->transform();
+    for (std::int32_t i = 0; i < t->childCount(); ++i) {
+      const engine::GameObject* child = t->GetChild(i)->gameObject();
+      if (child->activeSelf() && child->name().starts_with("ExclamationWidget")) ++marks;
+    }
+  }
+  lines.push_back(fmt::format("way marks up {}", marks));
+  return lines;
+}
+
 // The gym manager: the gym the player is in with its run, then the server's record of each gym.
 std::vector<std::string> GymState() {
   if (!GymMgr::HasInstance()) return {"gym: no gym manager"};
@@ -1825,6 +1854,7 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
       {"goldzone", &GoldZoneState},
       {"wheel", &WheelState},
       {"hunting", &HuntingState},
+      {"way", &WayState},
   };
   // "rank <kind>": one board.
   if (feature.starts_with("rank ")) return RankState(feature.substr(5), refused);

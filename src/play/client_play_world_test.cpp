@@ -191,7 +191,7 @@ TEST(ClientPlayWorld, StateFriendsPrintsTheFriendManagersListsAndAnUnknownFeatur
   EXPECT_FALSE(refused);
   const auto lines = world.State("rumours", refused);
   EXPECT_TRUE(refused);
-  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'rumours' (known: arena, berry, chat, cross, detective, duel, fishing, friends, goldzone, guild, gym, hunting, league, mail, npcshow, quests, train, wheel, rank <kind>)"});
+  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'rumours' (known: arena, berry, chat, cross, detective, duel, fishing, friends, goldzone, guild, gym, hunting, league, mail, npcshow, quests, train, way, wheel, rank <kind>)"});
   FriendMgr::Instance().Release();
 }
 

@@ -1047,6 +1047,33 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_EQ(*(home + 1), "scene 101 Town Scene_Town");
   EXPECT_EQ(*(home + 3), "zone: scene 101 is no zone's, no zone reported, beaten NPCs none");
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(7101), 0u);
+  // The trainer guards the way north between the grasses: a new role, its pets not caught yet,
+  // walking in from the south is stopped at the watch area's south edge (z 28), sees his mark and
+  // his line, and is walked back across the area to his return point (58, 35) north of it.
+  const auto guarded = std::find(played.begin(), played.end(), "> walkto 55 36 102 start");
+  ASSERT_NE(guarded, played.end()) << Joined(played);
+  ASSERT_GT(std::distance(guarded, played.end()), 18);
+  engine::Vector3 stoppedAt;
+  ASSERT_EQ(std::sscanf((guarded + 3)->c_str(), "walk ended early false false at (%f, %f, %f)", &stoppedAt.x, &stoppedAt.y, &stoppedAt.z), 3)
+      << *(guarded + 3);
+  EXPECT_TRUE((guarded + 3)->ends_with("walking is not allowed now (WalkCheckNpcInTheWayMgr)")) << *(guarded + 3);
+  EXPECT_NEAR(stoppedAt.x, 55.0f, 0.5f);
+  EXPECT_NEAR(stoppedAt.z, 28.0f, 0.6f);
+  EXPECT_EQ(*(guarded + 5), "way: npc 1003 stops the player, walking forbidden");
+  EXPECT_EQ(*(guarded + 6), "way marks up 1");
+  EXPECT_EQ(*(guarded + 8), "screen NpcTalkUI open");
+  EXPECT_EQ(*(guarded + 12), "line 1/1: Catch a pet first");
+  const auto walkedBack = std::find(guarded, played.end(), "> wait state way idle 1200");
+  ASSERT_NE(walkedBack, played.end());
+  EXPECT_EQ(*(walkedBack + 1), "way: idle");
+  ASSERT_EQ(*(walkedBack + 2), "> player");
+  const std::string& returned = *(walkedBack + 3);
+  const std::size_t atText = returned.find(" at (");
+  ASSERT_NE(atText, std::string::npos) << returned;
+  engine::Vector3 backAt;
+  ASSERT_EQ(std::sscanf(returned.c_str() + atText, " at (%f, %f, %f)", &backAt.x, &backAt.y, &backAt.z), 3) << returned;
+  EXPECT_NEAR(backAt.x, 58.0f, 1.0f) << returned;
+  EXPECT_NEAR(backAt.z, 35.0f, 1.0f) << returned;
 }
 
 // A second run stands where the server stored the first run's end (the walk stick's last stretch
@@ -2478,6 +2505,10 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
   kit.starterRunes = {{40001, 2}, {40002, 1}};
   // Star dust for each run's rune reinforcement.
   kit.demoItems.emplace_back(100124, 40);
+  // Lottery tokens for each run's exchange into diamonds on the egg screen.
+  kit.demoItems.emplace_back(301000, 2);
+  // A choose-one gift bag for the bag's use on each run.
+  kit.demoItems.emplace_back(3002, 1);
   kit.healIntervalSeconds = 15;
   // The lottery eggs open at any level; egg points cover a later run's paid pet-egg draw. The daily
   // quests are open for the daily steps, the cross-server league and the newcomer shop for theirs;
@@ -2800,6 +2831,19 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
           << "run " << run << "\n" << Joined(played);
       EXPECT_EQ(diamondsAt(shopCurrency), diamondsBefore) << "run " << run;
     }
+    // The egg screen's switch button: the kit's two lottery tokens become five diamonds each, as the
+    // server counts them.
+    const auto converted = std::find(played.cbegin(), played.cend(), "> click ConvertDiamondUI/OkButton");
+    ASSERT_NE(converted, played.cend()) << "run " << run;
+    const auto beforeConvert = std::find(std::make_reverse_iterator(converted), played.crend(), "> currency").base();
+    EXPECT_EQ(diamondsAt(converted), diamondsAt(beforeConvert) + 10) << "run " << run << "\n" << Joined(played);
+    // The friend training's add button: the bag pet picked comes back on the role's card, and the
+    // trainer's directory sweeps him once: the result screen titles its one fight's block.
+    const auto carded = std::find(played.cbegin(), played.cend(), "> tree FriendTrainUI/LeftContainer/PetInfoContainer");
+    ASSERT_NE(carded, played.cend()) << "run " << run;
+    const auto cardEnd = std::find_if(carded + 1, played.cend(), [](const std::string& l) { return l.starts_with("> "); });
+    EXPECT_NE(std::find(carded, cardEnd, "  PetButton [button]"), cardEnd) << "run " << run << "\n" << Joined(played);
+    EXPECT_TRUE(Contains(played, "    TOPLabel [label \"Sweep #1:\"]")) << "run " << run << "\n" << Joined(played);
     // The luck wheel: the entry's top-up (and the welfare step's payments) leave a draw; the screen's
     // draw spends one, adds a luck point and a draw made, and puts the role on top of the winners.
     const auto wheelCounts = [&](std::vector<std::string>::const_iterator from) {

@@ -265,6 +265,54 @@ TEST_F(NpcAreasTest, TheMarkEndsOnceByItsTweenOrAfterTwoSeconds) {
   EXPECT_EQ(finished, 2);
 }
 
+TEST_F(NpcAreasTest, TwoMarksUpAtOnceKeepTheirOwnTimers) {
+  // Two NPCs call out together (a guard and a trainer): each mark ends by its own two seconds and
+  // runs its own action once; a new Show on one never stops the other's timer.
+  engine::GameObject* headA = Node({0, 2, 0});
+  engine::GameObject* headB = Node({5, 2, 0});
+  NpcExclamationMarkWidget a;
+  NpcExclamationMarkWidget b;
+  int endedA = 0;
+  int endedB = 0;
+  a.Show(headA, [&endedA] { ++endedA; });
+  ASSERT_NE(a.GetParentGO(), nullptr);
+  if (auto* tween = a.GetParentGO()->GetComponentInChildren<engine::UITweener>(true)) tween->SetEnabled(false);
+  clock.StepSeconds(1.0f);
+  b.Show(headB, [&endedB] { ++endedB; });
+  ASSERT_NE(b.GetParentGO(), nullptr);
+  if (auto* tween = b.GetParentGO()->GetComponentInChildren<engine::UITweener>(true)) tween->SetEnabled(false);
+  EXPECT_NE(a.GetParentGO(), b.GetParentGO());
+  EXPECT_EQ(a.GetFollowGO(), headA);
+  EXPECT_EQ(b.GetFollowGO(), headB);
+  clock.StepSeconds(1.1f);
+  EXPECT_EQ(endedA, 1);
+  EXPECT_EQ(endedB, 0);
+  EXPECT_FALSE(b.IsHandled());
+  clock.StepSeconds(1.0f);
+  EXPECT_EQ(endedA, 1);
+  EXPECT_EQ(endedB, 1);
+  // A shows again while B is up: B still ends at its own time, A at its new one.
+  b.Show(headB, [&endedB] { ++endedB; });
+  if (auto* tween = b.GetParentGO()->GetComponentInChildren<engine::UITweener>(true)) tween->SetEnabled(false);
+  clock.StepSeconds(0.5f);
+  a.Show(headA, [&endedA] { ++endedA; });
+  if (auto* tween = a.GetParentGO()->GetComponentInChildren<engine::UITweener>(true)) tween->SetEnabled(false);
+  clock.StepSeconds(1.6f);
+  EXPECT_EQ(endedB, 2);
+  EXPECT_EQ(endedA, 1);
+  clock.StepSeconds(0.5f);
+  EXPECT_EQ(endedA, 2);
+  // One mark destroyed while the other is up leaves the other's timer running.
+  {
+    NpcExclamationMarkWidget c;
+    c.Show(headA, [] {});
+    b.Show(headB, [&endedB] { ++endedB; });
+    if (auto* tween = b.GetParentGO()->GetComponentInChildren<engine::UITweener>(true)) tween->SetEnabled(false);
+  }
+  clock.StepSeconds(2.1f);
+  EXPECT_EQ(endedB, 3);
+}
+
 TEST_F(NpcAreasTest, TheUpperPreviewSitsAtItsOffsetOrAtMinusTwoAndAHalf) {
   NpcConfigMgr::Instance().config.Set(1001, Row(1001, "npc_mum"));
   engine::GameObject* root = Node({0, -100, 0});

@@ -6,7 +6,11 @@
 #include "engine/core/world.h"
 #include "mainui/hud/hud_utility.h"
 
-NpcExclamationMarkWidget::~NpcExclamationMarkWidget() { engine::StopRoutine(timer); }
+NpcExclamationMarkWidget::~NpcExclamationMarkWidget() {
+  engine::StopRoutine(timer);
+  // The mark's tween calls back into this widget: a mark still up goes with it.
+  if (engine::GameObject* go = parentGO.Get()) engine::Destroy(go);
+}
 
 void NpcExclamationMarkWidget::Show(engine::GameObject* _followGO, std::function<void()> _finishedAction) {
   engine::StopRoutine(timer);

@@ -412,9 +412,24 @@ ServerNpcFights& RegisterNpcFightFeature(ServerContext& ctx, WalkHooks& walk, Se
   ctx.onDayChange.push_back([&fights](std::int64_t day) { fights.Store().NewDay(day); });
   // Today's attempts and purchases forgotten, as a new day would (the stars stay): play files
   // that fight on every run of one server day start from it.
-  ctx.devCommands.Add("npcfight", "npcfight reset", Needs::InWorld, [&fights, &ctx](Session& session, const DevCommands::Args& args) {
-    if (args.size() != 1 || args[0] != "reset") throw DevCommandError("npcfight reset");
-    fights.Store().ForgetToday(session.roleDbid, ctx.Today());
+  // "stars": the normal row's stars set as a win would leave them, for play files that sweep.
+  ctx.devCommands.Add("npcfight", "npcfight reset | npcfight stars <npc id> <0-3>", Needs::InWorld,
+                      [&fights, &ctx](Session& session, const DevCommands::Args& args) {
+    if (args.size() == 1 && args[0] == "reset") {
+      fights.Store().ForgetToday(session.roleDbid, ctx.Today());
+      return;
+    }
+    static const std::string kUsage = "npcfight reset | npcfight stars <npc id> <0-3>";
+    if (args.size() != 3 || args[0] != "stars") throw DevCommandError(kUsage);
+    const std::int64_t npc = DevCommands::Number(args, 1, kUsage);
+    const std::int64_t stars = DevCommands::Number(args, 2, kUsage);
+    if (npc < 0 || stars < 0 || stars > kNpcFightThreeStars) throw DevCommandError(kUsage);
+    const NpcFightConfig* row = fights.Row(static_cast<std::uint32_t>(npc), kNpcFightNormal);
+    if (row == nullptr) throw DevCommandError("NPC " + args[1] + " has no normal battle row");
+    NpcFightRecord r = fights.Store().Get(session.roleDbid, row->NpcId, row->Difficulty, ctx.Today());
+    r.stars = static_cast<std::uint32_t>(stars);
+    fights.Store().Put(session.roleDbid, row->NpcId, r, ctx.Today());
+    session.Send(MSG_NPC_FIGHTINFO_RES, fights.Record(session.roleDbid, row->NpcId));
   });
   ctx.onEnterWorld.push_back([&fights](Session& session) { fights.PushFightStates(session, session.sceneId); });
   walk.onSceneEntered.push_back([&fights](Session& session, std::uint32_t scene) { fights.PushFightStates(session, scene); });

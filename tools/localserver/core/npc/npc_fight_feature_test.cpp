@@ -223,6 +223,32 @@ TEST_F(NpcFightTest, AWonBattleKeepsStarsAndCountsThenSweepsBuysAndTheDayStartsA
   EXPECT_EQ(Normal(Record(kTrainer)).buyfightcnt(), 1u);
 }
 
+TEST_F(NpcFightTest, TheStarsCommandSetsTheNormalRowsStarsWhichTheSweepThenTakes) {
+  Start(102, 52, 40);
+  // Never fought: the sweep is refused and nothing is counted.
+  Sweep(kTrainer, false);
+  EXPECT_FALSE(Answered(MSG_NPC_AUTOFIGHT_RES));
+  EXPECT_EQ(Normal(Record(kTrainer)).todayfightcnt(), 0u);
+  Drop(MSG_NPC_FIGHTINFO_RES);
+  Gm("npcfight stars 1003 3");
+  const auto pushed = c->WaitFor<pb::MsgNpcFightInfoRes>(MSG_NPC_FIGHTINFO_RES);
+  ASSERT_TRUE(pushed);
+  EXPECT_EQ(Normal(*pushed).starnumber(), 3u);
+  EXPECT_EQ(Normal(*pushed).todayfightcnt(), 0u);
+  Sweep(kTrainer, false);
+  const auto swept = c->WaitFor<pb::MSgNpcAutoFightRes>(MSG_NPC_AUTOFIGHT_RES);
+  ASSERT_TRUE(swept);
+  EXPECT_EQ(swept->fightfinishrwd_size(), 1);
+  EXPECT_EQ(Normal(Record(kTrainer)).todayfightcnt(), 1u);
+  // Fewer stars take the sweep away again; a bad line or an NPC without a battle changes nothing.
+  for (const char* bad : {"npcfight stars 1003 4", "npcfight stars 1001 3", "npcfight stars 1003", "npcfight stars x 3"}) Gm(bad);
+  Gm("npcfight stars 1003 2");
+  Drop(MSG_NPC_FIGHTINFO_RES);
+  EXPECT_EQ(Normal(Record(kTrainer)).starnumber(), 2u);
+  Sweep(kTrainer, false);
+  EXPECT_FALSE(Answered(MSG_NPC_AUTOFIGHT_RES));
+}
+
 TEST_F(NpcFightTest, ABattleWonAfterARestartIsCountedAndADroppedOneLeavesNothingOpen) {
   Start(102, 52, 40);
   ASSERT_TRUE(FightCommand(kTrainerObj));
