@@ -222,7 +222,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the currencies and the bag: a bought gift bag takes diamonds and grants into both.
   RegisterGiftBagFeature(ctx, items, currency);
   // After the currencies, the bag and the pets: a draw takes egg points and grants into them.
-  RegisterLotteryFeature(ctx, activities, pets, items, currency, grants);
+  RegisterLotteryFeature(ctx, activities, pets, items, currency, runes, grants);
   RegisterLuckPoolFeature(ctx, activities, charge, grants, ctx.options.demoWheelDraws);
   RegisterOpenGameADFeature(ctx);
   // After the currencies and the grants: an offer is paid in diamonds and granted through them.
