@@ -2718,8 +2718,9 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       auto& list = runeLists.emplace_back();
       for (++at; at != played.end() && !at->starts_with("> "); ++at) list.push_back(*at);
     }
-    // Then after the worn rune's reinforcement and after its take-off.
-    ASSERT_EQ(runeLists.size(), 4u) << "run " << run << "\n" << Joined(played);
+    // Then after the worn rune's reinforcement, after its take-off, and before and after the rune
+    // egg's draw.
+    ASSERT_EQ(runeLists.size(), 6u) << "run " << run << "\n" << Joined(played);
     for (const auto& list : runeLists) {
       const auto hpRune = std::find_if(list.begin(), list.end(), [](const std::string& l) {
         return l.starts_with("rune ") && l.find(" type 1 star 4 ") != std::string::npos;
@@ -2755,6 +2756,25 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       return std::count_if(list.begin(), list.end(), [](const std::string& l) { return l.starts_with("rune "); });
     };
     EXPECT_EQ(inBag(runeLists[3]), inBag(runeLists[1]) + 1) << "run " << run << "\n" << Joined(runeLists[1]) << "\n" << Joined(runeLists[3]);
+    // The rune egg's one-draw: where the points cover it (a fresh role's run, its pet egg draw free)
+    // the reward screen shows the rune and the bag holds one more; a run short of points is offered
+    // points instead and the bag stays as it was.
+    const auto runeDraw = std::find(played.begin(), played.end(), "> click LotteryEggUI/MechineContainer/Mechine4/Body/ButtonContainer/OneTime/Button");
+    ASSERT_NE(runeDraw, played.end()) << "run " << run;
+    // Its top bar, switched to from the perfect egg's dates, shows the featured capsule's stars.
+    const auto runeBar = std::find(std::make_reverse_iterator(runeDraw), played.rend(), "> tree LotteryEggUI/TopContainer/LotteryEggLimit");
+    ASSERT_NE(runeBar, played.rend()) << "run " << run;
+    const std::vector<std::string> bar(runeBar.base(), runeDraw);
+    EXPECT_TRUE(std::any_of(bar.begin(), bar.end(), [](const std::string& l) { return l.find("ItemName [label \"4-star rune capsule\"]") != std::string::npos; }))
+        << "run " << run << "\n" << Joined(bar);
+    EXPECT_TRUE(std::any_of(bar.begin(), bar.end(), [](const std::string& l) { return l.find("RareSprite [sprite \"Unique\"]") != std::string::npos; }))
+        << "run " << run << "\n" << Joined(bar);
+    const auto runeDrawEnd = std::find(runeDraw, played.end(), "> runes");
+    const bool runeDrawn = std::find(runeDraw, runeDrawEnd, "screen LotteryRewardUI open") != runeDrawEnd;
+    if (run == 1 || run == 4) {
+      EXPECT_TRUE(runeDrawn) << "run " << run << "\n" << Joined(std::vector<std::string>(runeDraw, runeDrawEnd));
+    }
+    EXPECT_EQ(inBag(runeLists[5]), inBag(runeLists[4]) + (runeDrawn ? 1 : 0)) << "run " << run << "\n" << Joined(runeLists[5]);
     // Each run buys two of the store's limited good: its cell shows fewer left today than the limit.
     const auto good = std::find(played.begin(), played.end(), "> tree StoreUI/MallContainer/ItemContainer/ScrollView/ItemGrid/2490001001");
     ASSERT_NE(good, played.end()) << "run " << run;

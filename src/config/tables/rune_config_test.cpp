@@ -148,6 +148,20 @@ TEST(RuneConfigTest, RunesSetTypesAndCapsules) {
   EXPECT_TRUE(RuneCapsuleConfigMgr::Instance().config.Empty());
 }
 
+// A capsule shown before anything loaded the capsule table loads it on that first lookup, once.
+TEST(RuneConfigTest, TheFirstCapsuleLookupLoadsTheCapsuleTable) {
+  auto source = InstallMemorySource();
+  source->Put("lottery/runecapsule", Tsv({"ID", "Type", "Location", "RuneStar", "Rare"}, {{"50001", "eRDT_Hp", "1", "3", "2"}}));
+  const RuneCapsuleConfig* capsule = RuneCapsuleConfigMgr::Instance().GetLoadedConfig(50001);
+  ASSERT_NE(capsule, nullptr);
+  EXPECT_EQ(capsule->RuneStar, 3u);
+  EXPECT_EQ(RuneCapsuleConfigMgr::Instance().GetLoadedConfig(50002), nullptr);
+  // Loaded once: a row added to the source later is not read by a lookup.
+  source->Put("lottery/runecapsule", Tsv({"ID", "Type", "Location", "RuneStar", "Rare"}, {{"50002", "eRDT_Hp", "1", "3", "2"}}));
+  EXPECT_EQ(RuneCapsuleConfigMgr::Instance().GetLoadedConfig(50002), nullptr);
+  EXPECT_NE(RuneCapsuleConfigMgr::Instance().GetLoadedConfig(50001), nullptr);
+}
+
 // The challenge, rune and ladder tables load from the shipped files in their start-up places,
 // each after the tables its rows gather from.
 TEST(RuneConfigTest, ShippedTablesLoadInStartUpOrder) {
