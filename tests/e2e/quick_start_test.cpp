@@ -2546,6 +2546,29 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "arena.play", "shop.play", "stamina.play", "welfare.play", "guild.play", "modes.play", "lottery.play", "daily.play", "seven-day.play", "luck-pool.play", "outreach.play"}) {
       EXPECT_TRUE(Contains(played, "play: " + std::string(file) + " ran to its end")) << "run " << run << " " << file;
     }
+    // modes.play: the challenge screen's NPC battle tile marks the shipped double drop; the
+    // legendary damage list ranks the role's recorded fight in its own row; the guild board's first
+    // row shows its guild's badge.
+    const auto block = [&](const std::string& command, std::vector<std::string>::const_iterator from) {
+      const auto at = std::find(from, played.cend(), command);
+      const auto end = at == played.cend() ? at : std::find_if(at + 1, played.cend(), [](const std::string& l) { return l.starts_with("> "); });
+      return std::vector<std::string>(at == played.cend() ? at : at + 1, end);
+    };
+    const std::vector<std::string> tiles = block("> tree ChallengeEnterUI/NewScrollView", played.cbegin());
+    const auto npcTile = std::find_if(tiles.begin(), tiles.end(), [](const std::string& l) { return l == "  33" || l.starts_with("  33 "); });
+    ASSERT_NE(npcTile, tiles.end()) << "run " << run << "\n" << Joined(tiles);
+    const auto nextTile = std::find_if(npcTile + 1, tiles.end(), [](const std::string& l) { return l.size() > 2 && l.starts_with("  ") && l[2] != ' '; });
+    const auto mark = std::find_if(npcTile + 1, nextTile, [](const std::string& l) { return l.find("DoubleSprite") != std::string::npos; });
+    ASSERT_NE(mark, nextTile) << "run " << run << "\n" << Joined(tiles);
+    EXPECT_EQ(mark->find("(inactive)"), std::string::npos) << "run " << run << ": " << *mark;
+    const auto fought = std::find(played.cbegin(), played.cend(), "> dev hunt legendary fought");
+    ASSERT_NE(fought, played.cend()) << "run " << run;
+    const std::vector<std::string> own = block("> tree CommonPvpRankUI/SelfContainer1", fought);
+    EXPECT_TRUE(Contains(own, "  RankingLabel [label \"1\"]")) << "run " << run << "\n" << Joined(own);
+    EXPECT_FALSE(Contains(own, "  FenLabel [label \"0\"]")) << "run " << run << "\n" << Joined(own);
+    const std::vector<std::string> badge = block("> tree RankUI/Top3Container/Top1Container/InfoBody/Consortia", fought);
+    EXPECT_TRUE(std::any_of(badge.begin(), badge.end(), [](const std::string& l) { return l.find("ConsortiaIcon [sprite \"ConsortiaBadge_") != std::string::npos; }))
+        << "run " << run << "\n" << Joined(badge);
     // The gift code gives its rewards on a role's first run only; later runs get the used hint.
     const auto gift = std::find(played.begin(), played.end(), "> tree RewardUI/RwdItemContainer/RwdScrollView/Grid if open");
     ASSERT_NE(gift, played.end()) << "run " << run;
