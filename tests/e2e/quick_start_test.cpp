@@ -2577,6 +2577,29 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     for (const char* file : {"start-up.play", "world.play", "social.play", "battle.play", "pets.play", "arena.play", "shop.play", "stamina.play", "welfare.play", "guild.play", "modes.play", "lottery.play", "daily.play", "seven-day.play", "luck-pool.play", "outreach.play"}) {
       EXPECT_TRUE(Contains(played, "play: " + std::string(file) + " ran to its end")) << "run " << run << " " << file;
     }
+    // modes.play: the challenge screen's NPC battle tile marks the shipped double drop; the
+    // legendary damage list ranks the role's recorded fight in its own row; the guild board's first
+    // row shows its guild's badge.
+    const auto block = [&](const std::string& command, std::vector<std::string>::const_iterator from) {
+      const auto at = std::find(from, played.cend(), command);
+      const auto end = at == played.cend() ? at : std::find_if(at + 1, played.cend(), [](const std::string& l) { return l.starts_with("> "); });
+      return std::vector<std::string>(at == played.cend() ? at : at + 1, end);
+    };
+    const std::vector<std::string> tiles = block("> tree ChallengeEnterUI/NewScrollView", played.cbegin());
+    const auto npcTile = std::find_if(tiles.begin(), tiles.end(), [](const std::string& l) { return l == "  33" || l.starts_with("  33 "); });
+    ASSERT_NE(npcTile, tiles.end()) << "run " << run << "\n" << Joined(tiles);
+    const auto nextTile = std::find_if(npcTile + 1, tiles.end(), [](const std::string& l) { return l.size() > 2 && l.starts_with("  ") && l[2] != ' '; });
+    const auto mark = std::find_if(npcTile + 1, nextTile, [](const std::string& l) { return l.find("DoubleSprite") != std::string::npos; });
+    ASSERT_NE(mark, nextTile) << "run " << run << "\n" << Joined(tiles);
+    EXPECT_EQ(mark->find("(inactive)"), std::string::npos) << "run " << run << ": " << *mark;
+    const auto fought = std::find(played.cbegin(), played.cend(), "> dev hunt legendary fought");
+    ASSERT_NE(fought, played.cend()) << "run " << run;
+    const std::vector<std::string> own = block("> tree CommonPvpRankUI/SelfContainer1", fought);
+    EXPECT_TRUE(Contains(own, "  RankingLabel [label \"1\"]")) << "run " << run << "\n" << Joined(own);
+    EXPECT_FALSE(Contains(own, "  FenLabel [label \"0\"]")) << "run " << run << "\n" << Joined(own);
+    const std::vector<std::string> badge = block("> tree RankUI/Top3Container/Top1Container/InfoBody/Consortia", fought);
+    EXPECT_TRUE(std::any_of(badge.begin(), badge.end(), [](const std::string& l) { return l.find("ConsortiaIcon [sprite \"ConsortiaBadge_") != std::string::npos; }))
+        << "run " << run << "\n" << Joined(badge);
     // The gift code gives its rewards on a role's first run only; later runs get the used hint.
     const auto gift = std::find(played.begin(), played.end(), "> tree RewardUI/RwdItemContainer/RwdScrollView/Grid if open");
     ASSERT_NE(gift, played.end()) << "run " << run;
@@ -2749,8 +2772,9 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       auto& list = runeLists.emplace_back();
       for (++at; at != played.end() && !at->starts_with("> "); ++at) list.push_back(*at);
     }
-    // Then after the worn rune's reinforcement and after its take-off.
-    ASSERT_EQ(runeLists.size(), 4u) << "run " << run << "\n" << Joined(played);
+    // Then after the worn rune's reinforcement, after its take-off, and before and after the rune
+    // egg's draw.
+    ASSERT_EQ(runeLists.size(), 6u) << "run " << run << "\n" << Joined(played);
     for (const auto& list : runeLists) {
       const auto hpRune = std::find_if(list.begin(), list.end(), [](const std::string& l) {
         return l.starts_with("rune ") && l.find(" type 1 star 4 ") != std::string::npos;
@@ -2786,6 +2810,25 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       return std::count_if(list.begin(), list.end(), [](const std::string& l) { return l.starts_with("rune "); });
     };
     EXPECT_EQ(inBag(runeLists[3]), inBag(runeLists[1]) + 1) << "run " << run << "\n" << Joined(runeLists[1]) << "\n" << Joined(runeLists[3]);
+    // The rune egg's one-draw: where the points cover it (a fresh role's run, its pet egg draw free)
+    // the reward screen shows the rune and the bag holds one more; a run short of points is offered
+    // points instead and the bag stays as it was.
+    const auto runeDraw = std::find(played.begin(), played.end(), "> click LotteryEggUI/MechineContainer/Mechine4/Body/ButtonContainer/OneTime/Button");
+    ASSERT_NE(runeDraw, played.end()) << "run " << run;
+    // Its top bar, switched to from the perfect egg's dates, shows the featured capsule's stars.
+    const auto runeBar = std::find(std::make_reverse_iterator(runeDraw), played.rend(), "> tree LotteryEggUI/TopContainer/LotteryEggLimit");
+    ASSERT_NE(runeBar, played.rend()) << "run " << run;
+    const std::vector<std::string> bar(runeBar.base(), runeDraw);
+    EXPECT_TRUE(std::any_of(bar.begin(), bar.end(), [](const std::string& l) { return l.find("ItemName [label \"4-star rune capsule\"]") != std::string::npos; }))
+        << "run " << run << "\n" << Joined(bar);
+    EXPECT_TRUE(std::any_of(bar.begin(), bar.end(), [](const std::string& l) { return l.find("RareSprite [sprite \"Unique\"]") != std::string::npos; }))
+        << "run " << run << "\n" << Joined(bar);
+    const auto runeDrawEnd = std::find(runeDraw, played.end(), "> runes");
+    const bool runeDrawn = std::find(runeDraw, runeDrawEnd, "screen LotteryRewardUI open") != runeDrawEnd;
+    if (run == 1 || run == 4) {
+      EXPECT_TRUE(runeDrawn) << "run " << run << "\n" << Joined(std::vector<std::string>(runeDraw, runeDrawEnd));
+    }
+    EXPECT_EQ(inBag(runeLists[5]), inBag(runeLists[4]) + (runeDrawn ? 1 : 0)) << "run " << run << "\n" << Joined(runeLists[5]);
     // Each run buys two of the store's limited good: its cell shows fewer left today than the limit.
     const auto good = std::find(played.begin(), played.end(), "> tree StoreUI/MallContainer/ItemContainer/ScrollView/ItemGrid/2490001001");
     ASSERT_NE(good, played.end()) << "run " << run;

@@ -258,7 +258,17 @@ class RuneCapsuleConfigMgr : public OwnConfigMgr<RuneCapsuleConfigMgr, uint32_t,
   // Empties the table first, so a missing file leaves it empty.
   void Init() {
     HOTFIX_VOID(RuneCapsuleConfigMgr, Init);
+    loadTried = true;
     ClearTable();
     LoadTable("lottery/runecapsule", "runecapsule");
   }
+  // The row under the id, the table loaded on the first such lookup: the start-up loads leave it
+  // out, and a screen that shows a capsule needs it.
+  const RuneCapsuleConfig* GetLoadedConfig(uint32_t _id) {
+    if (!loadTried) Init();
+    return GetConfig(_id);
+  }
+
+ private:
+  bool loadTried = false;
 };

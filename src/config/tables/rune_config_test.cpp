@@ -148,6 +148,20 @@ TEST(RuneConfigTest, RunesSetTypesAndCapsules) {
   EXPECT_TRUE(RuneCapsuleConfigMgr::Instance().config.Empty());
 }
 
+// A capsule shown before anything loaded the capsule table loads it on that first lookup, once.
+TEST(RuneConfigTest, TheFirstCapsuleLookupLoadsTheCapsuleTable) {
+  auto source = InstallMemorySource();
+  source->Put("lottery/runecapsule", Tsv({"ID", "Type", "Location", "RuneStar", "Rare"}, {{"50001", "eRDT_Hp", "1", "3", "2"}}));
+  const RuneCapsuleConfig* capsule = RuneCapsuleConfigMgr::Instance().GetLoadedConfig(50001);
+  ASSERT_NE(capsule, nullptr);
+  EXPECT_EQ(capsule->RuneStar, 3u);
+  EXPECT_EQ(RuneCapsuleConfigMgr::Instance().GetLoadedConfig(50002), nullptr);
+  // Loaded once: a row added to the source later is not read by a lookup.
+  source->Put("lottery/runecapsule", Tsv({"ID", "Type", "Location", "RuneStar", "Rare"}, {{"50002", "eRDT_Hp", "1", "3", "2"}}));
+  EXPECT_EQ(RuneCapsuleConfigMgr::Instance().GetLoadedConfig(50002), nullptr);
+  EXPECT_NE(RuneCapsuleConfigMgr::Instance().GetLoadedConfig(50001), nullptr);
+}
+
 // The challenge, rune and ladder tables load from the shipped files in their start-up places,
 // each after the tables its rows gather from.
 TEST(RuneConfigTest, ShippedTablesLoadInStartUpOrder) {
@@ -191,7 +205,7 @@ TEST(RuneConfigTest, ShippedTablesLoadInStartUpOrder) {
   EXPECT_EQ(RuneConvertConfigTool::GetRuneConvertCfg(6, 5, 15)->ItemId, (std::vector<uint32_t>{9003, 9004}));
   EXPECT_EQ(GymConfigMgr::Instance().GetGymConfig(2001, 2)->GetNoBossNpcIdList(), (std::vector<uint32_t>{1, 2}));
   EXPECT_EQ(ArenaGradeConfig::MaxID, 9u);
-  EXPECT_EQ(ChallengeEntryConfigMgr::Instance().config.Count(), 3u);
+  EXPECT_EQ(ChallengeEntryConfigMgr::Instance().config.Count(), 4u);
   EXPECT_EQ(PvpLeagueRankRewardConfig::MAX_RANK_REWARD, 50u);
   EXPECT_EQ(PvpLeagueGradeConfig::MAX_GRADE, 3u);
   EXPECT_EQ(PvpLeagueGradeConfigMgr::Instance().GetConfigByGrade(1, 2)->TotalStar, 3u);

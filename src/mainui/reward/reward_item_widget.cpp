@@ -223,7 +223,7 @@ void RewardItemWidget::ShowRewardItem(const pb::MsgActivityRewardItem& _reward) 
 const RuneCapsuleConfig* RewardItemWidget::ShowRuneItem(const pb::MsgActivityRewardItem& _reward) {
   checkRuneButton();
   if (_reward.atythingrwditem_size() == 0) return nullptr;
-  const RuneCapsuleConfig* capsule = RuneCapsuleConfigMgr::Instance().GetConfig(_reward.atythingrwditem(0).thingparam1());
+  const RuneCapsuleConfig* capsule = RuneCapsuleConfigMgr::Instance().GetLoadedConfig(_reward.atythingrwditem(0).thingparam1());
   if (capsule == nullptr) return nullptr;
   Clear();
   pb::MsgRuneDataInfo rune;

@@ -222,7 +222,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the currencies and the bag: a bought gift bag takes diamonds and grants into both.
   RegisterGiftBagFeature(ctx, items, currency);
   // After the currencies, the bag and the pets: a draw takes egg points and grants into them.
-  RegisterLotteryFeature(ctx, activities, pets, items, currency, grants);
+  RegisterLotteryFeature(ctx, activities, pets, items, currency, runes, grants);
   RegisterLuckPoolFeature(ctx, activities, charge, grants, ctx.options.demoWheelDraws);
   RegisterOpenGameADFeature(ctx);
   // After the currencies and the grants: an offer is paid in diamonds and granted through them.
@@ -293,6 +293,11 @@ void RegisterFeatures(ServerContext& ctx) {
   };
   npcFights.isSceneOpen = [&maps](std::uint64_t role, std::uint32_t scene) { return maps.IsSceneOnOpenMap(role, scene); };
   npcFights.eliteBuyAllowance = [&vip, &ctx](std::uint64_t role) { return EliteNpcBuyAllowance(ctx, vip.Level(role)); };
+  npcFights.dropFactor = [&activities] {
+    constexpr std::uint32_t kDoubleDropActivity = 17;
+    const ScheduledActivity* doubled = activities.OpenEntry(kDoubleDropActivity);
+    return doubled != nullptr ? doubled->info.param1() : 1.0f;
+  };
   maps.npcStarsOn = [&npcFights](std::uint64_t role, const std::vector<std::uint32_t>& scenes) { return npcFights.StarsOn(role, scenes); };
   zones.beatenNpcs = [&npcFights](std::uint64_t role, const std::vector<std::uint32_t>& ids) { return npcFights.Beaten(role, ids); };
   // After the walk, the battles, the NPC battles, the stamina and the grants: a gym's NPCs are NPC

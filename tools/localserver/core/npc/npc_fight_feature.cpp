@@ -1,6 +1,7 @@
 #include "tools/localserver/core/npc/npc_fight_feature.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "config/tables/character_config.h"
 #include "config/tables/charge_config.h"
@@ -315,11 +316,13 @@ std::optional<std::string> ServerNpcFights::Sweep(Session& session, const pb::MS
   res.set_starnumber(r.stars);
   res.set_isten(req.isten());
   std::vector<ItemChange> grant;
+  const double factor = dropFactor ? std::max(1.0, static_cast<double>(dropFactor())) : 1.0;
   for (std::uint32_t i = 0; i < times; ++i) {
     pb::MsgFightFinishReward& rwd = *res.add_fightfinishrwd();
     for (const NpcFightSweepRwdCfg& item : row->SweepReward.sweepRwdInfoPtrList) {
       std::uint32_t n = item.mustNumber;
       if (ctx.random.Below(role, kNpcFightPercent) < item.odds) ++n;
+      n = static_cast<std::uint32_t>(std::min<double>(std::floor(n * factor), UINT32_MAX));
       if (n == 0) continue;
       auto* out = rwd.add_rwditems();
       out->set_itemid(item.itemId);

@@ -9,7 +9,8 @@
 // a third of the row's rounds, two within two thirds, else one), counts the fight, pays the row's
 // experience and gold in one transaction, answers the record (112013), advances the quests and
 // marks a zone NPC beaten. A sweep (112014) needs three stars and the attempts; it counts them and
-// grants the row's sweep reward in one transaction. 112020 buys one attempt at the row's price by
+// grants the row's sweep reward in one transaction, each drop's count times the double-drop
+// activity's factor while that activity runs. 112020 buys one attempt at the row's price by
 // purchases. A refusal changes nothing and logs one line. I/O thread only.
 #include <cstdint>
 #include <functional>
@@ -110,6 +111,8 @@ class ServerNpcFights {
   std::function<bool(std::uint64_t role, std::uint32_t sceneId)> isSceneOpen;
   // The elite purchases the role's VIP level allows.
   std::function<std::uint32_t(std::uint64_t role)> eliteBuyAllowance;
+  // What the drops count now: the double-drop activity's factor while it runs; unset, 1.
+  std::function<float()> dropFactor;
 
   NpcFightStore& Store() { return store; }
   // The NPC's battle pets at the difficulty, in pet row order.

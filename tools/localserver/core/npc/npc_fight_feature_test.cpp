@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -247,6 +249,40 @@ TEST_F(NpcFightTest, TheStarsCommandSetsTheNormalRowsStarsWhichTheSweepThenTakes
   EXPECT_EQ(Normal(Record(kTrainer)).starnumber(), 2u);
   Sweep(kTrainer, false);
   EXPECT_FALSE(Answered(MSG_NPC_AUTOFIGHT_RES));
+}
+
+// The double-drop activity counts every sweep drop twice while it runs; closed, or at a factor of
+// 1, the drops are the row's own. Each folder is fresh with the same seed, so the odds roll alike.
+TEST_F(NpcFightTest, TheDoubleDropActivityDoublesTheSweepDropsWhileItRuns) {
+  const char* entries[] = {R"({"type": 17, "open": false, "start": 0, "end": 4000000000, "params": [2]})",
+                           R"({"type": 17, "start": 0, "end": 4000000000, "params": [1]})",
+                           R"({"type": 17, "start": 0, "end": 4000000000, "params": [2]})"};
+  std::vector<std::map<std::uint32_t, std::uint32_t>> drops;
+  for (const char* entry : entries) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("npc-double-drop-" + std::to_string(::getpid()) + "-" + std::to_string(drops.size()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "activities.json") << R"({"activities": [)" << entry << "]}";
+    Start(102, 52, 40, [&folder](LocalServerOptions& o) { o.serverDataFolder = folder; });
+    ASSERT_TRUE(FightCommand(kTrainerObj));
+    ASSERT_TRUE(PlayBattle());
+    Gm("npcfight reset");
+    Sweep(kTrainer, true);
+    const auto swept = c->WaitFor<pb::MSgNpcAutoFightRes>(MSG_NPC_AUTOFIGHT_RES);
+    ASSERT_TRUE(swept) << entry;
+    std::map<std::uint32_t, std::uint32_t> got;
+    for (const auto& rwd : swept->fightfinishrwd()) {
+      for (const auto& item : rwd.rwditems()) got[item.itemid()] += item.itemnumber();
+    }
+    drops.push_back(got);
+    c.reset();
+    harness.reset();
+    std::filesystem::remove_all(folder);
+  }
+  ASSERT_FALSE(drops[0].empty());
+  EXPECT_EQ(drops[1], drops[0]) << "a factor of 1 is no double drop";
+  ASSERT_EQ(drops[2].size(), drops[0].size());
+  for (const auto& [item, n] : drops[0]) EXPECT_EQ(drops[2][item], 2 * n) << "item " << item;
 }
 
 TEST_F(NpcFightTest, ABattleWonAfterARestartIsCountedAndADroppedOneLeavesNothingOpen) {

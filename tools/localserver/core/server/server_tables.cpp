@@ -62,6 +62,7 @@ void CheckServerTables(ServerTables& t) {
   t.Preload<std::uint32_t, PetTrainBreakConfig>("PetTrainBreak");
   t.Preload<uint32_t, PetConvertConfig>("petconvert");
   t.Preload<uint32_t, RuneConfig>("Rune");
+  t.Preload<uint32_t, RuneCapsuleConfig>("lottery/runecapsule");
   t.Preload<int32_t, SceneConfig>("scene/scene");
   t.Preload<int32_t, ConveyConfig>("scene/convey");
   t.Preload<uint32_t, PetAreaConfig>("scene/petarea");

@@ -1,5 +1,6 @@
 #include "tools/localserver/core/activity/lottery/lottery_feature.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "config/tables/activity_reward_config.h"
 #include "config/tables/lottery_config.h"
+#include "config/tables/rune_config.h"
 #include "config/tables/store_config.h"
 #include "config/tables/text_config.h"
 #include "core/util/math_tool.h"
@@ -19,6 +21,7 @@
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/pets/pets_feature.h"
+#include "tools/localserver/core/rune/rune_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
 
 namespace {
@@ -29,6 +32,8 @@ constexpr std::uint32_t kLotteryCells = 25;
 constexpr std::uint32_t kLotteryLines = 12;
 constexpr std::uint32_t kLotteryMoveLimit = 10;  // marked cells a move still allows
 constexpr std::uint32_t kLotteryTokenItem = 301000;
+constexpr std::uint32_t kRuneThing = 4;
+constexpr std::uint32_t kRuneThingToo = 10;
 constexpr auto kLotteryPoints = static_cast<std::uint32_t>(eCurrencyType::eCT_LotteryEggPoint);
 constexpr auto kLotteryDiamond = static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond);
 constexpr auto kLotteryGold = static_cast<std::uint32_t>(eCurrencyType::eCT_Gold);
@@ -67,8 +72,8 @@ struct LotteryCard {
 class LotteryServer {
  public:
   LotteryServer(ServerContext& ctx_, ServerActivities& activities_, ServerPets& pets_, ServerItems& items_, ServerCurrency& currency_,
-                RewardGrants& grants_)
-      : ctx(ctx_), activities(activities_), pets(pets_), items(items_), currency(currency_), grants(grants_) {}
+                ServerRunes& runes_, RewardGrants& grants_)
+      : ctx(ctx_), activities(activities_), pets(pets_), items(items_), currency(currency_), runes(runes_), grants(grants_) {}
 
   // ---- the line card ----
 
@@ -268,6 +273,7 @@ class LotteryServer {
     std::vector<ItemChange> bag;
     ServerCurrency::Changes money;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> newPets;
+    std::vector<std::uint32_t> runeRows;
     if (price > 0) money.emplace_back(kLotteryPoints, -static_cast<std::int64_t>(price));
 
     ServerDb::Transaction tx(ctx.db);
@@ -282,7 +288,19 @@ class LotteryServer {
         if (card.number[c] == luck && !card.got[c]) card.got[c] = marked = true;
       }
       for (const auto& thing : entries[*pick]->atythingrwditem()) {
-        *res.add_atythingrwditem() = thing;
+        pb::MsgActivityThingRewardItem& drawn = *res.add_atythingrwditem();
+        drawn = thing;
+        if (IsRuneCapsule(thing)) {
+          const auto row = CapsuleRune(role, thing.thingparam1());
+          if (!row) return "rune capsule " + std::to_string(thing.thingparam1()) + " has no fitting rune row";
+          runeRows.push_back(row->first);
+          // The answer names the rune itself, as its type, star, position and rarity.
+          drawn.set_thingparam1(row->second->runetype());
+          drawn.set_thingparam2(row->second->star());
+          drawn.set_thingparam3(row->second->pos());
+          drawn.set_thingparam4(row->second->rarity());
+          continue;
+        }
         if (const auto why = Gather(thing, bag, money, newPets)) return *why;
       }
     }
@@ -292,6 +310,10 @@ class LotteryServer {
       auto applied = items.Store().Apply(role, bag);
       if (!applied) return "the bag cannot take the draw";
       changed = std::move(*applied);
+    }
+    // Each rune pushes itself once the draw is committed; a full rune bag refuses the whole draw.
+    for (const std::uint32_t row : runeRows) {
+      if (auto why = runes.Give(role, row, &session)) return *why;
     }
     for (const auto& [species, level] : newPets) {
       if (!pets.Grant(role, species, level, nullptr)) return "no room for pet " + std::to_string(species);
@@ -354,6 +376,31 @@ class LotteryServer {
   }
 
  private:
+  // A rune machine's entry stands for a rune capsule (the thing's first parameter its row).
+  static bool IsRuneCapsule(const pb::MsgActivityThingRewardItem& thing) {
+    return thing.atythingrwdtype() == kRuneThing || thing.atythingrwdtype() == kRuneThingToo;
+  }
+
+  // A rune row of the capsule's set, slot, star and rarity, drawn on the role's sequence, and the
+  // rune it makes; none when the capsule or every fitting row is missing.
+  std::optional<std::pair<std::uint32_t, std::optional<pb::MsgRuneDataInfo>>> CapsuleRune(std::uint64_t role, std::uint32_t capsuleId) {
+    const auto* capsule = ctx.tables.Get<uint32_t, RuneCapsuleConfig>("lottery/runecapsule").Find(capsuleId);
+    if (capsule == nullptr) return std::nullopt;
+    std::vector<std::uint32_t> fitting;
+    for (const auto& [id, rune] : ctx.tables.Get<uint32_t, RuneConfig>("Rune")) {
+      if (rune->Type == (*capsule)->Type && rune->Location == (*capsule)->Location && rune->RuneStar == (*capsule)->RuneStar &&
+          static_cast<std::uint32_t>(rune->RareLevel) == (*capsule)->Rare) {
+        fitting.push_back(id);
+      }
+    }
+    if (fitting.empty()) return std::nullopt;
+    std::sort(fitting.begin(), fitting.end());
+    const std::uint32_t row = fitting[static_cast<std::size_t>(ctx.random.Range(role, 0, static_cast<std::int64_t>(fitting.size()) - 1))];
+    auto rune = ServerRunes::RowRune(ctx, row);
+    if (!rune) return std::nullopt;
+    return std::pair{row, std::move(rune)};
+  }
+
   // What one reward thing grants; a thing of a kind the draw cannot grant refuses the draw.
   static std::optional<std::string> Gather(const pb::MsgActivityThingRewardItem& thing, std::vector<ItemChange>& bag,
                                            ServerCurrency::Changes& money,
@@ -384,13 +431,14 @@ class LotteryServer {
   ServerPets& pets;
   ServerItems& items;
   ServerCurrency& currency;
+  ServerRunes& runes;
   RewardGrants& grants;
 };
 
 }  // namespace
 
 void RegisterLotteryFeature(ServerContext& ctx, ServerActivities& activities, ServerPets& pets, ServerItems& items,
-                            ServerCurrency& currency, RewardGrants& grants) {
+                            ServerCurrency& currency, ServerRunes& runes, RewardGrants& grants) {
   ctx.db.AddMigration("lottery", 1,
                       "CREATE TABLE IF NOT EXISTS lottery_cells ("
                       " role INTEGER NOT NULL, cell INTEGER NOT NULL, number INTEGER NOT NULL, got INTEGER NOT NULL,"
@@ -399,7 +447,7 @@ void RegisterLotteryFeature(ServerContext& ctx, ServerActivities& activities, Se
                       " role INTEGER NOT NULL, line INTEGER NOT NULL, cfg INTEGER NOT NULL, collected INTEGER NOT NULL,"
                       " PRIMARY KEY (role, line));"
                       "CREATE TABLE IF NOT EXISTS lottery_free_draws (role INTEGER PRIMARY KEY, day INTEGER NOT NULL);");
-  LotteryServer& lottery = ctx.Keep<LotteryServer>(ctx, activities, pets, items, currency, grants);
+  LotteryServer& lottery = ctx.Keep<LotteryServer>(ctx, activities, pets, items, currency, runes, grants);
   ctx.onEnterWorld.push_back([&lottery](Session& session) {
     lottery.PushFreeFlag(session);
     lottery.PushCard(session);

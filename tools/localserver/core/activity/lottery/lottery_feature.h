@@ -6,6 +6,10 @@
 //   otherwise one or ten prices in lottery egg points. Each draw picks an entry by weight and a luck number 1-25;
 //   the points, the things and the card's marks change in one transaction or not at all (storage
 //   full, points short: refused whole, logged, unanswered). 205002 answers with the things.
+// - The rune machine's entries are rune capsules (thing 4 or 10, the capsule row first): a drawn
+//   capsule gives a rune of a rune row of its set, slot, star and rarity into the rune bag in the
+//   draw's transaction (a full bag refuses the whole draw); the answer names the rune by its type,
+//   star, position and rarity, and the bag push follows the commit.
 // - Conversions: diamonds into egg points (205003, at "DiamondConvertLotteryEggPoint" diamonds a
 //   point) and every held lottery token into diamonds (205005, "LotteryToken_Convert_Diamond").
 // - The line card: 25 numbers placed at random when first needed and twelve line rewards drawn by
@@ -20,6 +24,7 @@ class ServerActivities;
 class ServerCurrency;
 class ServerItems;
 class ServerPets;
+class ServerRunes;
 
 void RegisterLotteryFeature(ServerContext& ctx, ServerActivities& activities, ServerPets& pets, ServerItems& items,
-                            ServerCurrency& currency, RewardGrants& grants);
+                            ServerCurrency& currency, ServerRunes& runes, RewardGrants& grants);

@@ -16,8 +16,10 @@
 #include "proto/lottery.pb.h"
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
+#include "proto/rune.pb.h"
 #include "proto/value.pb.h"
 #include "tools/localserver/core/activity/activity_schedule.h"
+#include "tools/localserver/core/rune/rune_feature.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
@@ -192,7 +194,7 @@ TEST_F(LotteryFeatureTest, TheFreeDrawComesOnceADayAndTheRestCostsOneOrTenPrices
 
 TEST_F(LotteryFeatureTest, DrawsOutsideTheOpenMachinesAreRefused) {
   Set(kLotteryPointsType, 100000);
-  for (const std::uint32_t type : {19u, 29u, 33u, 34u, 35u}) {
+  for (const std::uint32_t type : {19u, 29u, 35u}) {
     EXPECT_FALSE(Draw(type, false).has_value()) << type;
   }
   EXPECT_EQ(Amount(kLotteryPointsType), 100000u);
@@ -298,6 +300,103 @@ TEST_F(LotteryFeatureTest, ADrawIsRefusedWholeWhenThePetStorageIsFull) {
     LastCard();
   }
   EXPECT_TRUE(refused) << "no ten-draw of 40 held a pet";
+}
+
+// The shipped rune machine's capsules: (set, slot, star, rarity) of each.
+bool IsShippedCapsuleRune(std::uint32_t type, std::uint32_t pos, std::uint32_t star, std::uint32_t rarity) {
+  return (type == 2 && pos == 4 && star == 2 && rarity == 2) || (type == 1 && pos == 2 && star == 4 && rarity == 3);
+}
+
+// Runes of the bag pushed since the last read.
+std::vector<pb::MsgRuneDataInfo> PushedRunes(ScriptClient& client) {
+  client.Pump();
+  std::vector<pb::MsgRuneDataInfo> runes;
+  while (client.Unread(MSG_RUNE_BAG_SYNC) > 0) {
+    const auto sync = client.WaitFor<pb::MsgRuneBagSync>(MSG_RUNE_BAG_SYNC);
+    for (const auto& entry : sync->bagrunedata()) runes.push_back(entry.runedata());
+  }
+  return runes;
+}
+
+// A drawn rune capsule opens into a rune of its set, slot, star and rarity: the rune is in the bag
+// with the draw, the answer names it by those four and the bag push follows.
+TEST_F(LotteryFeatureTest, ARuneEggDrawPutsEachCapsulesRuneIntoTheRuneBag) {
+  const std::uint32_t price = ShippedPrice(33);
+  ASSERT_GT(price, 0u);
+  Set(kLotteryPointsType, price * 11);
+  PushedRunes(*client);
+  const auto one = Draw(33, false);
+  ASSERT_TRUE(one.has_value());
+  ASSERT_EQ(one->atythingrwditem_size(), 1);
+  const auto& thing = one->atythingrwditem(0);
+  EXPECT_EQ(thing.atythingrwdtype(), 4u);
+  EXPECT_TRUE(IsShippedCapsuleRune(thing.thingparam1(), thing.thingparam3(), thing.thingparam2(), thing.thingparam4())) << Things(*one);
+  const auto runes = PushedRunes(*client);
+  ASSERT_EQ(runes.size(), 1u);
+  EXPECT_EQ(runes[0].runetype(), thing.thingparam1());
+  EXPECT_EQ(runes[0].star(), thing.thingparam2());
+  EXPECT_EQ(runes[0].pos(), thing.thingparam3());
+  EXPECT_EQ(runes[0].rarity(), thing.thingparam4());
+  EXPECT_FALSE(runes[0].runeid().empty());
+  EXPECT_EQ(Amount(kLotteryPointsType), price * 10u);
+
+  const auto ten = Draw(33, true);
+  ASSERT_TRUE(ten.has_value());
+  ASSERT_EQ(ten->atythingrwditem_size(), 10);
+  const auto tenRunes = PushedRunes(*client);
+  ASSERT_EQ(tenRunes.size(), 10u);
+  for (int i = 0; i < 10; ++i) {
+    const auto& t = ten->atythingrwditem(i);
+    EXPECT_TRUE(IsShippedCapsuleRune(t.thingparam1(), t.thingparam3(), t.thingparam2(), t.thingparam4())) << Things(*ten);
+    EXPECT_EQ(tenRunes[static_cast<std::size_t>(i)].runetype(), t.thingparam1()) << i;
+  }
+  EXPECT_EQ(Amount(kLotteryPointsType), 0u);
+}
+
+// Room in the rune bag (600 runes) is checked for every rune of the draw: a draw that does not fit
+// is refused whole, taking no points and storing no rune.
+TEST_F(LotteryFeatureTest, AFullRuneBagRefusesTheWholeRuneDraw) {
+  LocalServerHarness own{[](LocalServerOptions& o) {
+                           o.openFunctions = {44};
+                           o.developer = true;
+                         },
+                         [](ServerContext& ctx) {
+                           // Fills bag indices 1 to n with copies of one rune under ids of their own.
+                           ctx.devCommands.Add("fillrunes", "fillrunes <n>", Needs::InWorld, [&ctx](Session& s, const DevCommands::Args& args) {
+                             RuneStore store(ctx.db);
+                             pb::MsgRuneDataInfo rune = *ServerRunes::RowRune(ctx, 40005);
+                             ServerDb::Transaction tx(ctx.db);
+                             for (std::uint32_t index = 1; index <= std::stoul(args.at(0)); ++index) {
+                               rune.set_runeid("fill-" + std::to_string(index));
+                               store.Put(s.roleDbid, index, rune);
+                             }
+                             tx.Commit();
+                           });
+                         }};
+  Start(own);
+  const auto bagSize = [&own] {
+    ServerDb& db = own.Server().Db();
+    auto lock = db.Lock();
+    ServerDb::Stmt s(db, "SELECT COUNT(*) FROM rune_bag");
+    return s.Step() ? s.Int(0) : -1;
+  };
+  const std::uint32_t price = ShippedPrice(33);
+  Set(kLotteryPointsType, price * 10);
+  Gm("fillrunes 595");
+  PushedRunes(*client);
+  ASSERT_EQ(bagSize(), 595);
+  EXPECT_FALSE(Draw(33, true).has_value()) << "ten runes into five places";
+  EXPECT_EQ(Amount(kLotteryPointsType), price * 10u) << "no points taken";
+  EXPECT_TRUE(PushedRunes(*client).empty()) << "no rune pushed";
+  EXPECT_EQ(bagSize(), 595) << "no rune stored";
+  // One rune still fits; at 600 the one-draw is refused too.
+  ASSERT_TRUE(Draw(33, false).has_value());
+  EXPECT_EQ(PushedRunes(*client).size(), 1u);
+  Gm("fillrunes 600");
+  EXPECT_FALSE(Draw(33, false).has_value()) << "the 601st rune";
+  EXPECT_EQ(Amount(kLotteryPointsType), price * 9u);
+  EXPECT_EQ(bagSize(), 600);
+  client.reset();
 }
 
 TEST_F(LotteryFeatureTest, DiamondsBuyPointsAndTokensTurnIntoDiamonds) {

@@ -523,8 +523,15 @@ ServerHunting& RegisterHuntingFeature(ServerContext& ctx, WalkHooks& walk, Serve
   ctx.handlers.Handle<pb::MsgLendaryComeDamageRankListReq>(
       L::Gate, MSG_LENDARYCOME_DAMAGERANLIST_REQ, Needs::InWorld,
       [&hunting](Session& s, const pb::MsgLendaryComeDamageRankListReq& r) { hunting.LegendaryRank(s, r.cfgid()); });
-  ctx.devCommands.Add("hunt", "hunt legendary", Needs::InWorld, [&hunting, &ctx](Session&, const DevCommands::Args& args) {
-    if (args.size() != 1 || args[0] != "legendary") throw DevCommandError("hunt legendary");
+  // "fought": one fight of the role's team against the legendary pet, recorded as a battle's end
+  // would record it (play files that rank the damage without fighting in the zone).
+  ctx.devCommands.Add("hunt", "hunt legendary [fought]", Needs::InWorld, [&hunting, &ctx](Session& session, const DevCommands::Args& args) {
+    const bool fought = args.size() == 2 && args[1] == "fought";
+    if (args.empty() || args[0] != "legendary" || (args.size() != 1 && !fought)) throw DevCommandError("hunt legendary [fought]");
+    if (fought) {
+      if (const auto refusal = hunting.RecordLegendaryFight(session)) throw DevCommandError(*refusal);
+      return;
+    }
     if (const auto refusal = hunting.BringLegendary(-1, ctx.clock.Now() + std::max<std::uint32_t>(1, ctx.options.huntingLegendaryStay))) {
       throw DevCommandError(*refusal);
     }

@@ -141,6 +141,12 @@ class ServerHunting {
   std::optional<HuntingLegendary> CurrentLegendary();
   // Brings a legendary pet into the zone now (the schedule's slot, or -1); the reason when none comes.
   std::optional<std::string> BringLegendary(std::int64_t slot, std::uint32_t fleesAt);
+  // Records one fight of the role's team against the legendary pet in the zone (one that comes and
+  // flees within the second when none is there), ended as a lost battle whose damage is
+  // kRecordedDamagePerLevel per team level: the fight counts, the damage ranks, the 223000 push
+  // follows. The reason when nothing was recorded.
+  std::optional<std::string> RecordLegendaryFight(Session& session);
+  static constexpr std::uint32_t kRecordedDamagePerLevel = 50;
   void EnterWorld(Session& session);
   // Ends the stays whose seconds ran out or whose window closed.
   void Second();

@@ -524,4 +524,50 @@ TEST_F(HuntingFeatureTest, TheTeamFightsTheLegendaryPetAndItsDamageIsRankedForTh
   EXPECT_EQ(DayInfo()->has_lendarypetinfo(), !won) << "beaten, it is gone";
 }
 
+// The developer's recorded fight ranks the team's damage as a fought battle would: against the pet
+// in the zone, or one that comes and flees within the second; each fight adds its damage.
+TEST_F(HuntingFeatureTest, ARecordedLegendaryFightRanksTheTeamsDamageForTheDay) {
+  Start(12 * 3600, true, [](LocalServerOptions& o) { o.huntingSeconds = 3600; });
+  c->SendGm("addpet 1 40");
+  ASSERT_TRUE(c->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC));
+  const auto ranked = [this](std::uint32_t pet) {
+    pb::MsgLendaryComeDamageRankListReq ask;
+    ask.set_cfgid(pet);
+    c->Send(MSG_LENDARYCOME_DAMAGERANLIST_REQ, ask);
+    return c->WaitFor<pb::MsgLendaryComeDamageRankListRes>(MSG_LENDARYCOME_DAMAGERANLIST_RES);
+  };
+  c->SendGm("hunt legendary fought");
+  // The entry's push names no pet yet; the fight's names the one fought.
+  auto come = c->WaitFor<pb::MsgLendaryComeInfoSync>(MSG_LENDARYCOME_INFO_SYNC);
+  while (come && come->lendarycomeinfo_size() == 0) come = c->WaitFor<pb::MsgLendaryComeInfoSync>(MSG_LENDARYCOME_INFO_SYNC);
+  ASSERT_TRUE(come);
+  ASSERT_EQ(come->lendarycomeinfo_size(), 1);
+  const std::uint32_t pet = come->lendarycomeinfo(0).cfgid();
+  EXPECT_EQ(come->lendarycomeinfo(0).todayfightcnt(), 1u);
+  auto rank = ranked(pet);
+  ASSERT_TRUE(rank);
+  ASSERT_EQ(rank->rankitemlist_size(), 1);
+  EXPECT_EQ(rank->rankitemlist(0).playerid(), role);
+  EXPECT_EQ(rank->playerrankitem().rankindex(), 1u);
+  EXPECT_EQ(rank->playerrankitem().valuenumber(), ServerHunting::kRecordedDamagePerLevel * 40);
+
+  // A second fight within the pet's second adds to the same day's damage and fight count.
+  c->SendGm("hunt legendary fought");
+  come = c->WaitFor<pb::MsgLendaryComeInfoSync>(MSG_LENDARYCOME_INFO_SYNC);
+  ASSERT_TRUE(come);
+  ASSERT_EQ(come->lendarycomeinfo_size(), 1);
+  EXPECT_EQ(come->lendarycomeinfo(0).todayfightcnt(), 2u);
+  rank = ranked(pet);
+  ASSERT_TRUE(rank);
+  EXPECT_EQ(rank->playerrankitem().valuenumber(), ServerHunting::kRecordedDamagePerLevel * 40 * 2);
+
+  // Its second over, the pet has fled; the day keeps the fights it took.
+  Second(2);
+  EnterWithTicket();
+  EXPECT_FALSE(DayInfo()->has_lendarypetinfo());
+  rank = ranked(pet);
+  ASSERT_TRUE(rank);
+  EXPECT_EQ(rank->playerrankitem().rankindex(), 1u);
+}
+
 }  // namespace hunting_feature_test

@@ -201,6 +201,19 @@ void ServerHunting::GotoLegendary(Session& session, std::uint32_t pet) {
   session.Send(MSG_LENDARYCOME_GOTO_RES, res);
 }
 
+std::optional<std::string> ServerHunting::RecordLegendaryFight(Session& session) {
+  auto legendary = CurrentLegendary();
+  if (!legendary) {
+    if (auto refusal = BringLegendary(-1, ctx.clock.Now() + 1)) return refusal;
+    legendary = CurrentLegendary();
+    if (!legendary) return "no legendary pet came";
+  }
+  const std::uint32_t level = TeamLevel(session.roleDbid);
+  LegendaryEnded(session, {kLegendaryKey + static_cast<std::uint32_t>(legendary->id), legendary->pet, level, false, false,
+                           kRecordedDamagePerLevel * level});
+  return std::nullopt;
+}
+
 void ServerHunting::LegendaryEnded(Session& session, const HuntingBattleEnd& end) {
   const std::uint64_t role = session.roleDbid;
   const auto legendary = store.Legendary(static_cast<std::int64_t>(end.key - kLegendaryKey));
