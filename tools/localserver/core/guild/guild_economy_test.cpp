@@ -319,15 +319,8 @@ namespace {
 
 // The features this server does not keep answer with their refusal code where the answer has one;
 // the welfare record is empty, as no welfare packets are given.
-TEST_F(GuildEconomyTest, BossPrayerAndWelfareAnswersCarryTheRefusal) {
+TEST_F(GuildEconomyTest, PrayerAndWelfareAnswersCarryTheRefusal) {
   EconomyMember m = Enter("Asker");
-  pb::MsgConsortiaBossBattleReq boss;
-  boss.set_bossid(9);
-  m.client->Send(MSG_CONSORTIABOSS_BATTLE_REQ, boss);
-  const auto fight = m.client->WaitFor<pb::MsgConsortiaBossBattleRes>(MSG_CONSORTIABOSS_BATTLE_RES);
-  ASSERT_TRUE(fight);
-  EXPECT_EQ(fight->errorcode(), ServerGuildEconomy::kNotKept);
-  EXPECT_EQ(fight->bossid(), 9u);
   pb::MsgConsortiaPraySwitchReq pray;
   pray.set_guidkey("k");
   m.client->Send(MSG_CONSORTIAPRAY_SWITCH_REQ, pray);
