@@ -266,6 +266,10 @@ bool PlayRunner::Run(PlayCommand& command) {
     if (!engine::UIDriver::IsHittable(go)) Fail(command, "the widget cannot be touched now (inactive, or no enabled collider)");
     return FullPath(*go);
   };
+  if (command.ifDone && waited == 0 && lastConditionalSkipped) {
+    output("skipped: the step before was skipped");
+    return true;
+  }
   switch (command.kind) {
     case Kind::Screens:
       for (const std::string& name : world->OpenScreens()) output(name);
@@ -667,10 +671,6 @@ bool PlayRunner::Run(PlayCommand& command) {
       return true;
     }
     case Kind::Frames:
-      if (command.ifDone && waited == 0 && lastConditionalSkipped) {
-        output("skipped: the step before was skipped");
-        return true;
-      }
       if (waited >= command.frames) return true;
       ++waited;
       return false;
