@@ -6,11 +6,9 @@
 #include <string>
 
 #include "proto/fight.pb.h"
-#include "proto/guild.pb.h"
 #include "proto/guild_economy.pb.h"
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
-#include "tools/localserver/core/guild/guild_feature.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
@@ -83,19 +81,6 @@ class GuildBossTest : public ::testing::Test {
     EXPECT_TRUE(p.client->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC));
     return p;
   }
-  void Found(const std::string& name, BossPlayer& chair) {
-    pb::MsgConsortiaCreateConsortiaReq req;
-    auto* info = req.mutable_createinfo();
-    info->set_name(name);
-    info->set_icon(1);
-    info->set_describe("");
-    info->set_entertype(ServerGuilds::kEnterOpen);
-    info->set_enterlevel(1);
-    chair.client->Send(MSG_CONSORTIA_CREATE_CONSORTIA_REQ, req);
-    const auto res = chair.client->WaitFor<pb::MsgConsortiaCreateConsortiaRes>(MSG_CONSORTIA_CREATE_CONSORTIA_RES);
-    ASSERT_TRUE(res && res->errorcode() == 0);
-  }
-
   LocalServerHarness harness{[](LocalServerOptions& o) { o.openFunctions = {20}; }};  // the guild opens at level 12
 };
 
@@ -116,7 +101,7 @@ TEST(GuildBossRows, TheServerReadsTheRowsTheClientsScriptServiceGives) {
 // member's try is spent.
 TEST_F(GuildBossTest, AFightRecordsTheDamageAndEndsWithTheBossInfo) {
   BossPlayer lead = Enter("Lead");
-  Found("Red Hall", lead);
+  ASSERT_NE(lead.client->FoundGuild("Red Hall"), 0u);
   lead.Summon();
   const auto open = lead.Pushed();
   EXPECT_EQ(open.bossstate(), ServerGuildBoss::kOpen);
@@ -166,7 +151,7 @@ TEST_F(GuildBossTest, AFightRecordsTheDamageAndEndsWithTheBossInfo) {
 TEST_F(GuildBossTest, EachRefusalAnswersItsCodeAndChangesNothing) {
   // A weak team: its battles end lost, the boss far from dead.
   BossPlayer lead = Enter("Lead", 10), stranger = Enter("Stranger");
-  Found("Red Hall", lead);
+  ASSERT_NE(lead.client->FoundGuild("Red Hall"), 0u);
   EXPECT_EQ(stranger.Battle(), Code(GuildBossCode::NotInGuild));
   EXPECT_EQ(lead.Battle(), Code(GuildBossCode::NotOpen));
   EXPECT_EQ(lead.Battle(99), Code(GuildBossCode::NoBoss));
@@ -202,7 +187,7 @@ TEST_F(GuildBossTest, EachRefusalAnswersItsCodeAndChangesNothing) {
 // summons opens it again at its full hit points.
 TEST_F(GuildBossTest, TheHitThatTakesTheLastHitPointsKillsTheBoss) {
   BossPlayer lead = Enter("Lead");
-  Found("Red Hall", lead);
+  ASSERT_NE(lead.client->FoundGuild("Red Hall"), 0u);
   lead.Summon();
   std::optional<pb::FightFinished> end;
   for (std::uint32_t i = 0; i < kTries; ++i) {
