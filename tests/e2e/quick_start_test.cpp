@@ -2710,9 +2710,9 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     const Line bossTab = std::find(played.cbegin(), played.cend(), std::string("> tree ConsortiaUI/GuildPanel/BossPanel/InfoLabel"));
     ASSERT_NE(bossTab, played.cend()) << "run " << run;
     const std::string kLeft = "Battles left today ";
-    const Line left = std::find_if(bossTab + 1, played.cend(), [&kLeft](const std::string& l) { return l.find(kLeft) != std::string::npos; });
-    ASSERT_NE(left, played.cend()) << "run " << run << "\n" << Joined(played);
-    const int battlesLeft = std::stoi(left->substr(left->find(kLeft) + kLeft.size()));
+    const Line leftLine = std::find_if(bossTab + 1, played.cend(), [&kLeft](const std::string& l) { return l.find(kLeft) != std::string::npos; });
+    ASSERT_NE(leftLine, played.cend()) << "run " << run << "\n" << Joined(played);
+    const int battlesLeft = std::stoi(leftLine->substr(leftLine->find(kLeft) + kLeft.size()));
     const Line panel = std::find(bossTab, played.cend(), std::string("> tree FightResultUI/SuccessContainer/Container/ConsortiaBossContainer if open"));
     ASSERT_NE(panel, played.cend()) << "run " << run;
     if (battlesLeft == 0) {

@@ -63,10 +63,9 @@ struct NpcBattleEnd {
   std::vector<std::pair<std::uint64_t, std::uint32_t>> hp;
   std::uint32_t rounds = 0;
   pb::FightFinished* finished = nullptr;
-  // A boss battle's boss row, the hit points the team took from it and those it has left.
+  // A boss battle's boss row and the hit points the team took from it.
   std::uint32_t bossId = 0;
   std::uint32_t bossDamage = 0;
-  std::uint32_t bossHp = 0;
 };
 
 // How a battle between two roles ended.

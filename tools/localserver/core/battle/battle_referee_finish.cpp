@@ -45,7 +45,6 @@ void Referee::Finish(Session& session, StoredBattle& b, ePlayerFightResult resul
     if (b.begin.consortiabosscfgid() != 0) {
       end.bossId = b.begin.consortiabosscfgid();
       end.bossDamage = BossDamage(b);
-      end.bossHp = Field(b, kCampB)->hp();
     }
     for (const pb::FightPet& p : b.begin.fightpets()) {
       if (p.ownplayerid() == role) end.hp.emplace_back(p.petobjid(), p.hp());

@@ -102,6 +102,12 @@ TEST(GuildBossRows, TheServerReadsTheRowsTheClientsScriptServiceGives) {
 TEST_F(GuildBossTest, AFightRecordsTheDamageAndEndsWithTheBossInfo) {
   BossPlayer lead = Enter("Lead");
   ASSERT_NE(lead.client->FoundGuild("Red Hall"), 0u);
+  // The founder hears of the guild's bosses, none summoned yet.
+  lead.client->RoundTrip();
+  const auto founded = lead.Pushed();
+  EXPECT_EQ(founded.bossid(), kBoss);
+  EXPECT_EQ(founded.bossstate(), ServerGuildBoss::kClosed);
+  EXPECT_EQ(founded.bosshp(), kMaxHp);
   lead.Summon();
   const auto open = lead.Pushed();
   EXPECT_EQ(open.bossstate(), ServerGuildBoss::kOpen);
