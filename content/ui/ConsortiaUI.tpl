@@ -646,6 +646,40 @@
          ]
         }
        ]
+      },
+      {
+       "name": "BossTab",
+       "position": [
+        -150,
+        -180,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Boss",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
       }
      ]
     },
@@ -2345,6 +2379,157 @@
           {
            "type": "UILabel",
            "text": "Gym ranking",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      }
+     ]
+    },
+    {
+     "name": "BossPanel",
+     "position": [
+      0,
+      0,
+      0
+     ],
+     "components": [
+      {
+       "type": "UIWidget",
+       "width": 1200,
+       "height": 700
+      }
+     ],
+     "children": [
+      {
+       "name": "InfoLabel",
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "",
+         "width": 900,
+         "height": 120
+        }
+       ],
+       "position": [
+        0,
+        150,
+        0
+       ]
+      },
+      {
+       "name": "RankLabel",
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "",
+         "width": 900,
+         "height": 200
+        }
+       ],
+       "position": [
+        0,
+        -50,
+        0
+       ]
+      },
+      {
+       "name": "SummonButton",
+       "position": [
+        -100,
+        -200,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Summon",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "FightButton",
+       "position": [
+        80,
+        -200,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Fight",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "RankButton",
+       "position": [
+        260,
+        -200,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Ranking",
            "width": 150,
            "height": 40
           }

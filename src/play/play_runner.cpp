@@ -271,6 +271,10 @@ bool PlayRunner::Throw(const PlayCommand& command) {
 
 bool PlayRunner::Run(PlayCommand& command) {
   using Kind = PlayCommand::Kind;
+  if (command.ifDone && waited == 0 && lastConditionalSkipped) {
+    output("skipped: the step before was skipped");
+    return true;
+  }
   switch (command.kind) {
     case Kind::Screens:
       for (const std::string& name : world->OpenScreens()) output(name);
@@ -685,10 +689,6 @@ bool PlayRunner::Run(PlayCommand& command) {
       return true;
     }
     case Kind::Frames:
-      if (command.ifDone && waited == 0 && lastConditionalSkipped) {
-        output("skipped: the step before was skipped");
-        return true;
-      }
       if (waited >= command.frames) return true;
       ++waited;
       return false;

@@ -572,6 +572,23 @@ TEST_F(PlayRunnerTest, FramesIfDoneFollowTheConditionalStepBefore) {
   EXPECT_THROW(PlayScript::Parse("frames 5 if shown"), PlayError);
 }
 
+// The battle a conditional click begins: its waits and commands are skipped at once after a skipped
+// click, and after a done one they wait (and give up) as plain steps do.
+TEST_F(PlayRunnerTest, WaitsAndBattleStepsIfDoneFollowTheConditionalStepBefore) {
+  world->open = {"LoginUI"};
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("click LevelUI/Next if open\nwait screen ResultUI 50 if done\nfight auto on if done\n"
+                               "click LoginUI/Start if open\nwait screen LoginUI 5 if done\nwait screen ResultUI 3 if done"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Failed);
+  EXPECT_EQ(frames, 3);
+  EXPECT_EQ(out, (std::vector<std::string>{"> click LevelUI/Next if open", "skipped: LevelUI is not open",
+                                           "> wait screen ResultUI 50 if done", "skipped: the step before was skipped",
+                                           "> fight auto on if done", "skipped: the step before was skipped",
+                                           "> click LoginUI/Start if open", "> wait screen LoginUI 5 if done",
+                                           "> wait screen ResultUI 3 if done",
+                                           "play: line 6: wait screen ResultUI 3 if done: screen ResultUI not reached within 3 frames"}));
+}
+
 // A wait for a widget a push brings: it ends on the frame the widget shows, or fails at its limit.
 TEST_F(PlayRunnerTest, WaitShownEndsWhenTheWidgetShows) {
   world->open = {"LoginUI"};

@@ -119,6 +119,12 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.ifComes = true;
     words.resize(words.size() - 2);
   }
+  // "wait ... if done", "fight ... if done": the steps of a battle a conditional step begins.
+  if ((words[0] == "wait" || words[0] == "fight") && words.size() >= 3 && words[words.size() - 2] == "if" &&
+      words.back() == "done") {
+    command.ifDone = true;
+    words.resize(words.size() - 2);
+  }
   // "pet release <c> <pos> if held": for a position that holds a pet on some runs only.
   if (words[0] == "pet" && words.size() == 6 && words[1] == "release" && words[4] == "if" && words[5] == "held") {
     command.ifHeld = true;

@@ -28,7 +28,8 @@
 //                                a screen of the player's) or the battle has ended
 //   frames <n>                   runs n frames
 //   frames <n> if done           the same, skipped when the last `if open`/`if shown` step was
-//                                skipped (the frames a conditional step needs)
+//                                skipped (the frames a conditional step needs); `wait ... if done`
+//                                and `fight ... if done` likewise (the battle a conditional click begins)
 //   objects [kind]               the scene objects of a kind ("eGOT_Npc" or "npc") or of every kind
 //   path <x> <z> <x> <z>         the corners of a navigation path between two ground points
 //   pets                         every team and bag pet, one a line
@@ -118,7 +119,8 @@ struct PlayCommand {
   bool ifComes = false;
   // `pet release <c> <pos> if held`: skipped while no pet stands at the position.
   bool ifHeld = false;
-  // `frames <n> if done`: run only when the last `if open`/`if shown` step was not skipped.
+  // `frames <n> if done` (and a wait or fight step): run only when the last `if open`/`if shown`
+  // step was not skipped.
   bool ifDone = false;
   // drag: the pixels moved; click: the offset from the widget's centre, when `offset` is set.
   bool offset = false;

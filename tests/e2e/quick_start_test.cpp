@@ -2758,6 +2758,31 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     const long takenBack = diamondsFrom(givenAt + 1).first;
     const long share = std::stol(packets->substr(packets->rfind(' ') + 1));
     EXPECT_EQ(takenBack, givenFrom - 10 + share) << "run " << run << ": " << givenFrom << " then " << takenBack << ", share " << share;
+    // The guild boss tab shows the battles left today before the fight; with one left, the boss
+    // battle's result screen shows its panel with the damage dealt and the boss's hit points left
+    // as a percentage, else the battle is passed by.
+    const Line bossTab = std::find(played.cbegin(), played.cend(), std::string("> tree ConsortiaUI/GuildPanel/BossPanel/InfoLabel"));
+    ASSERT_NE(bossTab, played.cend()) << "run " << run;
+    const std::string kLeft = "Battles left today ";
+    const Line leftLine = std::find_if(bossTab + 1, played.cend(), [&kLeft](const std::string& l) { return l.find(kLeft) != std::string::npos; });
+    ASSERT_NE(leftLine, played.cend()) << "run " << run << "\n" << Joined(played);
+    const int battlesLeft = std::stoi(leftLine->substr(leftLine->find(kLeft) + kLeft.size()));
+    const Line panel = std::find(bossTab, played.cend(), std::string("> tree FightResultUI/SuccessContainer/Container/ConsortiaBossContainer if open"));
+    ASSERT_NE(panel, played.cend()) << "run " << run;
+    if (battlesLeft == 0) {
+      EXPECT_EQ(*(panel + 1), "skipped: FightResultUI is not open") << "run " << run;
+    } else {
+      const auto labelNumber = [&](const std::string& name) -> long {
+        const std::string head = name + " [label \"";
+        for (Line l = panel + 1; l != played.cend() && !l->starts_with("> "); ++l) {
+          if (const auto at = l->find(head); at != std::string::npos) return std::stol(l->substr(at + head.size()));
+        }
+        return -1;
+      };
+      EXPECT_GT(labelNumber("HarmLabel"), 0) << "run " << run << "\n" << Joined(played);
+      EXPECT_EQ(labelNumber("NunLabel"), labelNumber("HarmLabel")) << "run " << run;
+      EXPECT_GE(labelNumber("HpNumLabel"), 0) << "run " << run;
+    }
     // Each run's first battle lasts past its first command phase and is won.
     const auto skill = std::find(played.begin(), played.end(), "> click FightUI/BottomRightContainer/SkillContainer/Skill1");
     ASSERT_NE(skill, played.end()) << "run " << run;

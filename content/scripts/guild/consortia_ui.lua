@@ -5,7 +5,8 @@
 -- information. Names, descriptions and chat lines are shown as plain text. The economy tabs:
 -- Donation (donate gold or diamonds, take the day's boxes), Science (the levels, raised by an
 -- office with that right), Red packets (give one, take the newest) and Store (the guild goods
--- of the common store, priced in the currency of its guild handler).
+-- of the common store, priced in the currency of its guild handler). Boss: the guild's boss with its
+-- hit points and the player's battles left today, summoned when not open, fought while open.
 local UI = hot.class("Hot.ConsortiaUI", {
   fields = { tab = 0, ctrl = hot.null },
   static = { NativeBase = "BaseUI", Instance = hot.null },
@@ -14,7 +15,7 @@ local UI = hot.class("Hot.ConsortiaUI", {
 local ENTER_OPEN = 1
 local ENTER_BY_APPLICATION = 2
 local TAB = { Info = 0, Members = 1, Applications = 2, List = 3, Chat = 4, Settings = 5, Donation = 6, Science = 7,
-              RedPacket = 8, Store = 9, PvpTeam = 10 }
+              RedPacket = 8, Store = 9, PvpTeam = 10, Boss = 11 }
 UI.TAB = TAB
 -- The donation rows of the two buttons, the packet kind given, the science type the panel raises
 -- unless another is typed.
@@ -29,6 +30,7 @@ local function Proxy() return require("guild/consortia_modules")[2] end
 local function Chat() return require("guild/consortia_modules")[3] end
 local function Eco() return require("guild/consortia_economy_module") end
 local function Pvp() return require("guild/consortia_pvp_module") end
+local function Boss() return require("guild/consortia_boss_module") end
 local G = client.guild
 
 function UI:ctor()
@@ -42,6 +44,7 @@ function UI:ctor()
   Chat():AddListener(refresh)
   Eco():AddListener(refresh)
   Pvp():AddListener(refresh)
+  Boss():AddListener(refresh)
 end
 
 function UI:OnInitUICtrl()
@@ -126,8 +129,25 @@ function UI:OnInitUICtrl()
     list = find("GuildPanel/PvpTeamPanel/ListLabel"), team = find("GuildPanel/PvpTeamPanel/TeamLabel"),
     target = find("GuildPanel/PvpTeamPanel/TargetInput"), dismiss = find("GuildPanel/PvpTeamPanel/DismissButton"),
   }
+  c.bossTab = find("GuildPanel/Tabs/BossTab")
+  c.bossPanel = find("GuildPanel/BossPanel")
+  c.boss = {
+    info = find("GuildPanel/BossPanel/InfoLabel"), rank = find("GuildPanel/BossPanel/RankLabel"),
+    summon = find("GuildPanel/BossPanel/SummonButton"), fight = find("GuildPanel/BossPanel/FightButton"),
+  }
   self.ctrl = c
   self.enterType = ENTER_OPEN
+
+  G.OnClick(c.bossTab, function() self:ShowTab(TAB.Boss) end)
+  local function shownBoss(fn)
+    return function()
+      local b = Boss():GetShown()
+      if b ~= nil then fn(b) end
+    end
+  end
+  G.OnClick(c.boss.summon, shownBoss(function(b) Boss():SummonReq(b.bossId) end))
+  G.OnClick(c.boss.fight, shownBoss(function(b) Boss():BattleReq(b.bossId) end))
+  G.OnClick(find("GuildPanel/BossPanel/RankButton"), shownBoss(function(b) Boss():RankReq(b.bossId) end))
 
   G.OnClick(c.donationTab, function() self:ShowTab(TAB.Donation) end)
   G.OnClick(c.scienceTab, function() self:ShowTab(TAB.Science) end)
@@ -350,7 +370,9 @@ function UI:Refresh()
   G.SetActive(c.packetPanel, self.tab == TAB.RedPacket)
   G.SetActive(c.storePanel, self.tab == TAB.Store)
   G.SetActive(c.pvpPanel, self.tab == TAB.PvpTeam)
+  G.SetActive(c.bossPanel, self.tab == TAB.Boss)
   self:RefreshPvpTeams()
+  self:RefreshBoss()
   self:RefreshEconomy()
   G.SetText(c.chatList, Lines(Chat():GetItems(), function(item) return item.param2 .. ": " .. item.param1 end))
 
@@ -400,6 +422,27 @@ function UI:RefreshEconomy()
   G.SetText(c.store.list, Lines(Eco():GetGoods(), function(item)
     return "#" .. item.id .. " " .. G.GoodsPrice(item.id) .. " " .. G.Msg("CurrencyName_" .. currency) .. " " ..
       item.todayBuyCnt .. "/" .. G.GoodsLimit(item.id)
+  end))
+end
+
+-- The boss panel: the boss the server last pushed, summoned while it is not open and fought while
+-- the player has battles left today; the ranking as last asked for.
+function UI:RefreshBoss()
+  local c = self.ctrl
+  local b = Boss():GetShown()
+  G.SetActive(c.boss.summon, b ~= nil and b.bossState ~= Boss().OPEN)
+  G.SetActive(c.boss.fight, b ~= nil and Boss():CanFight(b))
+  if b == nil then
+    G.SetText(c.boss.info, G.Msg("ConsortiaBoss_None"))
+  else
+    local row = require("guild/consortia_boss_config"):GetConfig(b.bossId)
+    local name = (row ~= hot.null and row ~= nil) and row.Name or tostring(b.bossId)
+    G.SetText(c.boss.info, name .. " " .. G.Msg("ConsortiaBoss_State_" .. b.bossState) .. " " .. b.bossHp .. "/" ..
+      b.maxBossHp .. "  " .. G.Msg("ConsortiaBoss_Tries") .. " " .. Boss():TriesLeft(b))
+  end
+  local r = Boss():GetRanking()
+  G.SetText(c.boss.rank, Lines(r.items or {}, function(item)
+    return item.rankIndex .. ". " .. item.playerName .. " " .. item.valueNumber
   end))
 end
 

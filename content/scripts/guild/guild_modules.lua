@@ -11,5 +11,6 @@ return {
   require("guild/consortia_pvp_module"),
   require("guild/lendary_come_mgr"),
   require("guild/consortia_boss_config"),
+  require("guild/consortia_boss_module"),
   require("guild/fix_manager"),
 }

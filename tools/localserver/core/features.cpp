@@ -30,6 +30,7 @@
 #include "tools/localserver/core/growth/zone/zone_feature.h"
 #include "tools/localserver/core/festival/festival_feature.h"
 #include "tools/localserver/core/guide/guide_feature.h"
+#include "tools/localserver/core/guild/guild_boss.h"
 #include "tools/localserver/core/guild/guild_economy.h"
 #include "tools/localserver/core/guild/guild_feature.h"
 #include "tools/localserver/core/guild/guild_pvp.h"
@@ -215,6 +216,8 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterGuildEconomyFeature(ctx, guilds, currency, items, commonStore);
   // After the guilds and the referee: teams check membership, gym battles run as NPC battles.
   RegisterGuildPvpFeature(ctx, guilds, pets, battles);
+  // After the guilds and the referee: boss battles run as NPC battles of their own room.
+  RegisterGuildBossFeature(ctx, guilds, pets, battles);
   RegisterCommonMsgFeature(ctx);
   // After the walk feature's world entry and the bag: the plots follow the scene change, and a
   // plant or a pick changes the bag.

@@ -1,6 +1,7 @@
 #include "tools/localserver/testing/script_client.h"
 
 #include "proto/walk.pb.h"
+#include "tools/localserver/core/guild/guild_feature.h"
 #include "tools/localserver/core/walk/walk_feature.h"
 
 #include <httplib.h>
@@ -12,6 +13,7 @@
 
 #include "core/util/aes.h"
 #include "proto/gm_command.pb.h"
+#include "proto/guild.pb.h"
 #include "proto/login.pb.h"
 #include "proto/pet.pb.h"
 #include "proto/server_time.pb.h"
@@ -143,6 +145,28 @@ std::optional<pb::FightFinished> ScriptClient::FightWithFirstSkill() {
     if (!WaitForFrame(MSG_FIGHT_COMMAND_RESULT_SYNC)) return std::nullopt;
   }
   return std::nullopt;
+}
+
+std::uint64_t ScriptClient::FoundGuild(const std::string& name) {
+  pb::MsgConsortiaCreateConsortiaReq req;
+  auto* info = req.mutable_createinfo();
+  info->set_name(name);
+  info->set_icon(1);
+  info->set_describe("");
+  info->set_entertype(ServerGuilds::kEnterOpen);
+  info->set_enterlevel(1);
+  Send(MSG_CONSORTIA_CREATE_CONSORTIA_REQ, req);
+  const auto res = WaitFor<pb::MsgConsortiaCreateConsortiaRes>(MSG_CONSORTIA_CREATE_CONSORTIA_RES);
+  return res && res->errorcode() == 0 ? res->consortiaid() : 0;
+}
+
+bool ScriptClient::JoinGuild(std::uint64_t guild) {
+  pb::MsgConsortiaJoinConsortiaReq join;
+  join.set_consortiaid(guild);
+  join.set_joinstring("");
+  Send(MSG_CONSORTIA_JOIN_CONSORTIA_REQ, join);
+  const auto joined = WaitFor<pb::MsgConsortiaJoinConsortiaRes>(MSG_CONSORTIA_JOIN_CONSORTIA_RES);
+  return joined && joined->errorcode() == 0;
 }
 
 void ScriptClient::SendFightCommand(std::uint32_t type, std::uint32_t param1) {

@@ -73,6 +73,10 @@ class ScriptClient {
   // A battle whose begin was read, entered and fought with the first position's skill slot 1
   // until it ends (at most 60 rounds); its end, none when a step was not answered.
   std::optional<pb::FightFinished> FightWithFirstSkill();
+  // Founds an open guild of the name, entry from level 1: its id, 0 when refused. Joins the guild
+  // of the id: false when refused.
+  std::uint64_t FoundGuild(const std::string& name);
+  bool JoinGuild(std::uint64_t guild);
   // Whether a frame of the type came since the last read of it (a heartbeat's round trip makes a
   // "no" firm); the frames are read.
   bool Answered(MsgTypes type);

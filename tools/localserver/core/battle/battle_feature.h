@@ -35,6 +35,15 @@ namespace pb {
 class FightBegin;
 class FightFinished;
 }
+// A boss the NPC's one pet stands for: its row (named in the begin message), the rounds the battle
+// lasts before it ends on the damage done, and the boss's hit points now and at most, which the
+// pet fights with in place of its own.
+struct NpcBoss {
+  std::uint32_t id = 0;
+  std::uint32_t rounds = 0;
+  std::uint32_t hp = 0;
+  std::uint32_t maxHp = 0;
+};
 // A battle against an NPC: the team pets as given (their carried hit points, in fighting order)
 // against the NPC's pets one after another, in a room of its own type.
 struct NpcBattle {
@@ -43,6 +52,7 @@ struct NpcBattle {
   std::uint32_t npcCfgId = 0;
   std::vector<pb::MsgPetInfo> team;
   std::vector<pb::MsgPetInfo> npcPets;
+  std::optional<NpcBoss> boss;
 };
 // How an NPC battle ended: won or not, each team pet's hit points at the end, and the rounds it
 // took. The end message the hook may add its stars and rewards to (null when there is none).
@@ -53,6 +63,9 @@ struct NpcBattleEnd {
   std::vector<std::pair<std::uint64_t, std::uint32_t>> hp;
   std::uint32_t rounds = 0;
   pb::FightFinished* finished = nullptr;
+  // A boss battle's boss row and the hit points the team took from it.
+  std::uint32_t bossId = 0;
+  std::uint32_t bossDamage = 0;
 };
 
 // How a battle between two roles ended.

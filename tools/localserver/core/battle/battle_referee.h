@@ -175,6 +175,10 @@ class Referee {
   static void SetField(StoredBattle& b, std::uint32_t bag);
   // Rooms whose end goes to BattleRoad::onNpcEnd: neither a wild nor a hunting battle.
   static bool IsNpcRoom(const StoredBattle& b);
+  // The hit points a boss battle's team took from the boss so far.
+  static std::uint32_t BossDamage(const StoredBattle& b);
+  // Whether a boss battle has played its last round.
+  static bool RoundsRunOut(const StoredBattle& b) { return b.roundCap != 0 && b.round >= b.roundCap; }
   // The NPC's next living pet comes in for the fainted one (its entry sent); false when none is left.
   bool NextNpcPet(Session& session, StoredBattle& b);
 

@@ -84,6 +84,7 @@ void Referee::OnDeathChoose(Session& session, const pb::FightPetDeathChooseReq& 
   res.mutable_posmap()->set_bagpos(bag);
   *res.mutable_petchangeinfo() = EntryOf(*pet);
   session.Send(MSG_FIGHT_PET_DEATH_CHOOSE_RES, res);
+  if (RoundsRunOut(*battle)) return Finish(session, *battle, ePlayerFightResult::ePFR_Win);
   ++battle->round;
   battle->phase = BattlePhase::Command;
   store.Put(role, *battle);

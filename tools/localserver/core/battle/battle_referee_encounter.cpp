@@ -217,6 +217,15 @@ std::optional<std::string> Referee::StartNpc(Session& session, const NpcBattle& 
     pb::FightPet& p = *b.add_fightpets();
     p = FightPetOf(npc.npcPets[i], kWildPetOwnerId, static_cast<std::uint32_t>(i + 1));
     p.set_hp(p.maxhp());
+    if (npc.boss && i == 0) {
+      p.set_maxhp(npc.boss->maxHp);
+      p.set_hp(std::min(npc.boss->hp, npc.boss->maxHp));
+    }
+  }
+  if (npc.boss) {
+    b.set_consortiabosscfgid(npc.boss->id);
+    battle.roundCap = npc.boss->rounds;
+    battle.bossStartHp = std::min(npc.boss->hp, npc.boss->maxHp);
   }
   *b.mutable_campainfo() = Camp(role, leadBag);
   *b.mutable_campbinfo() = Camp(kWildPetOwnerId, 1);
@@ -235,6 +244,12 @@ std::optional<std::string> Referee::StartNpc(Session& session, const NpcBattle& 
   // with it): the client hears of the battle only once it is stored.
   ctx.db.AfterCommit([this, &session, battle] { SendBegin(session, battle); });
   return std::nullopt;
+}
+
+std::uint32_t Referee::BossDamage(const StoredBattle& b) {
+  const pb::FightPet* boss = Field(b, kCampB);
+  if (boss == nullptr) return 0;
+  return b.bossStartHp - std::min(boss->hp(), b.bossStartHp);
 }
 
 bool Referee::IsNpcRoom(const StoredBattle& b) {
@@ -410,6 +425,7 @@ void Referee::SendCommandState(Session& session, const StoredBattle& battle) {
     info->set_ispassselectcommand(false);
   }
   round.set_roundnumber(battle.round);
+  if (battle.begin.consortiabosscfgid() != 0) round.set_bossdamage(BossDamage(battle));
   state.set_leftseconds(kChooseSeconds);
   session.Send(MSG_FIGHT_SWITCH_STATE_SYNC, state);
 }

@@ -42,6 +42,10 @@ void Referee::Finish(Session& session, StoredBattle& b, ePlayerFightResult resul
   if (npcRoom) {
     // The NPC battle's owner keeps the team's hit points; the pet store and the wild rewards stay out of it.
     NpcBattleEnd end{won, b.begin.npccfgid(), {}, b.round, &f};
+    if (b.begin.consortiabosscfgid() != 0) {
+      end.bossId = b.begin.consortiabosscfgid();
+      end.bossDamage = BossDamage(b);
+    }
     for (const pb::FightPet& p : b.begin.fightpets()) {
       if (p.ownplayerid() == role) end.hp.emplace_back(p.petobjid(), p.hp());
     }

@@ -142,6 +142,8 @@ void Referee::ResolveRound(Session& session, StoredBattle& b, const Action& mine
     session.Send(MSG_FIGHT_WAIT_CHOOSE_PET_DEATH_SYNC, wait);
     return;
   }
+  // A boss battle ends on the damage done once its rounds are played.
+  if (RoundsRunOut(b)) return Finish(session, b, ePlayerFightResult::ePFR_Win);
   ++b.round;
   store.Put(role, b);
   SendCommandState(session, b);

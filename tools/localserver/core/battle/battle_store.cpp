@@ -43,6 +43,9 @@ void BattleStore::AddMigrations(ServerDb& db) {
                   " role INTEGER PRIMARY KEY, honey INTEGER NOT NULL, flutes TEXT NOT NULL);");
   db.AddMigration("battle", 3, "ALTER TABLE battles ADD COLUMN catch_odds INTEGER NOT NULL DEFAULT 100;");
   db.AddMigration("battle", 4, "ALTER TABLE battles ADD COLUMN hunting_key INTEGER NOT NULL DEFAULT 0;");
+  db.AddMigration("battle", 5,
+                  "ALTER TABLE battles ADD COLUMN round_cap INTEGER NOT NULL DEFAULT 0;"
+                  "ALTER TABLE battles ADD COLUMN boss_start_hp INTEGER NOT NULL DEFAULT 0;");
 }
 
 std::optional<BattleStore::PreparedCatch> BattleStore::FindPreparedCatch(std::uint64_t role) {
@@ -71,7 +74,7 @@ void BattleStore::RemovePreparedCatch(std::uint64_t role) {
 
 std::optional<StoredBattle> BattleStore::Find(std::uint64_t role) {
   auto lock = db.Lock();
-  Stmt s(db, "SELECT counter, seed, draws, round, phase, wild_slot, fought, begin, catch_odds, hunting_key FROM battles WHERE role = ?");
+  Stmt s(db, "SELECT counter, seed, draws, round, phase, wild_slot, fought, begin, catch_odds, hunting_key, round_cap, boss_start_hp FROM battles WHERE role = ?");
   s.Bind(1, static_cast<std::int64_t>(role));
   if (!s.Step()) return std::nullopt;
   StoredBattle b;
@@ -84,6 +87,8 @@ std::optional<StoredBattle> BattleStore::Find(std::uint64_t role) {
   b.fought = SplitIds(s.Text(6));
   b.catchOdds = static_cast<std::uint32_t>(s.Int(8));
   b.huntingKey = static_cast<std::uint32_t>(s.Int(9));
+  b.roundCap = static_cast<std::uint32_t>(s.Int(10));
+  b.bossStartHp = static_cast<std::uint32_t>(s.Int(11));
   if (!StoredRecord::Read(s.Text(7), b.begin)) throw ServerDbError("a stored battle does not decode");
   return b;
 }
@@ -92,7 +97,7 @@ void BattleStore::Put(std::uint64_t role, const StoredBattle& b) {
   auto lock = db.Lock();
   Stmt s(db,
          "INSERT OR REPLACE INTO battles (role, counter, seed, draws, round, phase, wild_slot, fought, begin, catch_odds,"
-         " hunting_key) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+         " hunting_key, round_cap, boss_start_hp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
   s.Bind(1, static_cast<std::int64_t>(role))
       .Bind(2, static_cast<std::int64_t>(b.counter))
       .Bind(3, static_cast<std::int64_t>(b.seed))
@@ -103,7 +108,9 @@ void BattleStore::Put(std::uint64_t role, const StoredBattle& b) {
       .Bind(8, JoinIds(b.fought))
       .Bind(9, StoredRecord::Write(b.begin))
       .Bind(10, static_cast<std::int64_t>(b.catchOdds))
-      .Bind(11, static_cast<std::int64_t>(b.huntingKey));
+      .Bind(11, static_cast<std::int64_t>(b.huntingKey))
+      .Bind(12, static_cast<std::int64_t>(b.roundCap))
+      .Bind(13, static_cast<std::int64_t>(b.bossStartHp));
   s.Run();
 }
 

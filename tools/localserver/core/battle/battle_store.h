@@ -36,6 +36,9 @@ struct StoredBattle {
   std::uint32_t catchOdds = 100;
   // What the feature that started a hunting battle named it by (HuntingBattle::key).
   std::uint32_t huntingKey = 0;
+  // A boss battle's last round (0: no cap) and the boss's hit points when it began.
+  std::uint32_t roundCap = 0;
+  std::uint32_t bossStartHp = 0;
 };
 
 class BattleStore {

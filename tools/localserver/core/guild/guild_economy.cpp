@@ -630,14 +630,6 @@ ServerGuildEconomy& RegisterGuildEconomyFeature(ServerContext& ctx, ServerGuilds
         s.Send(MSG_CONSORTIARP_WELFARERECORD_RES, res);
       });
   // Not kept by this server: answered with the refusal code where the answer has one, else logged.
-  ctx.handlers.Handle<pb::MsgConsortiaBossBattleReq>(L::Gate, MSG_CONSORTIABOSS_BATTLE_REQ, Needs::InWorld,
-                                                     [](Session& s, const pb::MsgConsortiaBossBattleReq& r) {
-                                                       ELOG_WARN("localserver: guild boss battle of role {} refused: no guild bosses", s.roleDbid);
-                                                       pb::MsgConsortiaBossBattleRes res;
-                                                       res.set_errorcode(ServerGuildEconomy::kNotKept);
-                                                       res.set_bossid(r.bossid());
-                                                       s.Send(MSG_CONSORTIABOSS_BATTLE_RES, res);
-                                                     });
   ctx.handlers.Handle<pb::MsgConsortiaPraySwitchReq>(L::Gate, MSG_CONSORTIAPRAY_SWITCH_REQ, Needs::InWorld,
                                                      [](Session& s, const pb::MsgConsortiaPraySwitchReq& r) {
                                                        ELOG_WARN("localserver: guild prayer switch of role {} refused: no prayers", s.roleDbid);
@@ -678,8 +670,6 @@ ServerGuildEconomy& RegisterGuildEconomyFeature(ServerContext& ctx, ServerGuilds
       ELOG_WARN("localserver: guild {} of role {} refused: not kept by this server", what, s.roleDbid);
     });
   };
-  refuseOnly.operator()<pb::MsgConsortiaBossSummonReq>(MSG_CONSORTIABOSS_SUMMON_REQ, "boss summons");
-  refuseOnly.operator()<pb::MsgConsortiaBossRankDamageListReq>(MSG_CONSORTIABOSS_RANKDAMAGELIST_REQ, "boss ranking");
   refuseOnly.operator()<pb::MsgConsortiaPrayReq>(MSG_CONSORTIAPRAY_REQ, "prayer");
   refuseOnly.operator()<pb::MsgConsortiaRefreshQuestReq>(MSG_CONSORTIA_REFRESH_QUEST_REQ, "quest refresh");
   refuseOnly.operator()<pb::MsgConsortiaQuestActionReq>(MSG_CONSORTIA_QUEST_ACTION_REQ, "quest action");

@@ -4,8 +4,8 @@
 // levels and the red packets members give, in SQLite. Every change of a shared amount is checked
 // against membership and the office table and made in one transaction with the ledger's changes,
 // so two members acting at once never lose or double an amount. A refusal is logged with one line
-// and changes nothing. Boss, prayer and quest requests are refused: their features are not kept
-// here. I/O thread.
+// and changes nothing. Prayer and quest requests are refused: their features are not kept here
+// (the bosses are guild_boss.h's). I/O thread.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -79,7 +79,7 @@ class ServerGuildEconomy {
   // Red packet shares: drawn from the giver's sequence, or all alike.
   static constexpr std::uint32_t kDistriRandom = 1;
   static constexpr std::uint32_t kDistriEven = 2;
-  // The refusal code of the boss and prayer answers that carry one.
+  // The refusal code of the prayer answer.
   static constexpr std::uint32_t kNotKept = 1;
 
   ServerGuildEconomy(ServerContext& ctx_, ServerGuilds& guilds_, ServerCurrency& currency_, ServerItems& items_)
@@ -130,6 +130,6 @@ class ServerGuildEconomy {
   ServerCommonStore* commonStore = nullptr;
 };
 
-// The donation, box, science, red packet and refused boss, prayer and quest requests.
+// The donation, box, science, red packet and refused prayer and quest requests.
 ServerGuildEconomy& RegisterGuildEconomyFeature(ServerContext& ctx, ServerGuilds& guilds, ServerCurrency& currency,
                                                 ServerItems& items, ServerCommonStore& commonStore);

@@ -81,25 +81,9 @@ class GuildEconomyTest : public ::testing::Test {
   }
   // A guild led by the first, the others members in the order given.
   std::uint64_t Found(EconomyMember& chair, std::initializer_list<EconomyMember*> members) {
-    pb::MsgConsortiaCreateConsortiaReq req;
-    auto* info = req.mutable_createinfo();
-    info->set_name("Economy Hall");
-    info->set_icon(1);
-    info->set_describe("");
-    info->set_entertype(ServerGuilds::kEnterOpen);
-    info->set_enterlevel(1);
-    chair.client->Send(MSG_CONSORTIA_CREATE_CONSORTIA_REQ, req);
-    const auto res = chair.client->WaitFor<pb::MsgConsortiaCreateConsortiaRes>(MSG_CONSORTIA_CREATE_CONSORTIA_RES);
-    EXPECT_TRUE(res && res->errorcode() == 0);
-    const std::uint64_t guild = res ? res->consortiaid() : 0;
-    for (EconomyMember* m : members) {
-      pb::MsgConsortiaJoinConsortiaReq join;
-      join.set_consortiaid(guild);
-      join.set_joinstring("");
-      m->client->Send(MSG_CONSORTIA_JOIN_CONSORTIA_REQ, join);
-      const auto joined = m->client->WaitFor<pb::MsgConsortiaJoinConsortiaRes>(MSG_CONSORTIA_JOIN_CONSORTIA_RES);
-      EXPECT_TRUE(joined && joined->errorcode() == 0);
-    }
+    const std::uint64_t guild = chair.client->FoundGuild("Economy Hall");
+    EXPECT_NE(guild, 0u);
+    for (EconomyMember* m : members) EXPECT_TRUE(m->client->JoinGuild(guild));
     return guild;
   }
   GuildRow Guild(std::uint64_t id) { return GuildStore(harness.Server().Db()).Guild(id).value_or(GuildRow{}); }
@@ -319,15 +303,8 @@ namespace {
 
 // The features this server does not keep answer with their refusal code where the answer has one;
 // the welfare record is empty, as no welfare packets are given.
-TEST_F(GuildEconomyTest, BossPrayerAndWelfareAnswersCarryTheRefusal) {
+TEST_F(GuildEconomyTest, PrayerAndWelfareAnswersCarryTheRefusal) {
   EconomyMember m = Enter("Asker");
-  pb::MsgConsortiaBossBattleReq boss;
-  boss.set_bossid(9);
-  m.client->Send(MSG_CONSORTIABOSS_BATTLE_REQ, boss);
-  const auto fight = m.client->WaitFor<pb::MsgConsortiaBossBattleRes>(MSG_CONSORTIABOSS_BATTLE_RES);
-  ASSERT_TRUE(fight);
-  EXPECT_EQ(fight->errorcode(), ServerGuildEconomy::kNotKept);
-  EXPECT_EQ(fight->bossid(), 9u);
   pb::MsgConsortiaPraySwitchReq pray;
   pray.set_guidkey("k");
   m.client->Send(MSG_CONSORTIAPRAY_SWITCH_REQ, pray);

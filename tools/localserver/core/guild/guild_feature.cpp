@@ -362,6 +362,8 @@ GuildCode ServerGuilds::Create(Session& session, const std::string& name, std::u
   PushStanding(role);
   PushBaseInfo(*id);
   PushMembers(role, *id);
+  // The founder enters the guild as a joining member does.
+  for (const auto& hook : onMemberEntered) hook(session, *id);
   return GuildCode::Ok;
 }
 

@@ -87,24 +87,9 @@ class GuildPvpTest : public ::testing::Test {
   }
   // A guild of the given name led by the first, the others joining in order.
   void Found(const std::string& name, PvpPlayer& chair, std::initializer_list<PvpPlayer*> members) {
-    pb::MsgConsortiaCreateConsortiaReq req;
-    auto* info = req.mutable_createinfo();
-    info->set_name(name);
-    info->set_icon(1);
-    info->set_describe("");
-    info->set_entertype(ServerGuilds::kEnterOpen);
-    info->set_enterlevel(1);
-    chair.client->Send(MSG_CONSORTIA_CREATE_CONSORTIA_REQ, req);
-    const auto res = chair.client->WaitFor<pb::MsgConsortiaCreateConsortiaRes>(MSG_CONSORTIA_CREATE_CONSORTIA_RES);
-    ASSERT_TRUE(res && res->errorcode() == 0);
-    for (PvpPlayer* m : members) {
-      pb::MsgConsortiaJoinConsortiaReq join;
-      join.set_consortiaid(res->consortiaid());
-      join.set_joinstring("");
-      m->client->Send(MSG_CONSORTIA_JOIN_CONSORTIA_REQ, join);
-      const auto joined = m->client->WaitFor<pb::MsgConsortiaJoinConsortiaRes>(MSG_CONSORTIA_JOIN_CONSORTIA_RES);
-      ASSERT_TRUE(joined && joined->errorcode() == 0);
-    }
+    const std::uint64_t guild = chair.client->FoundGuild(name);
+    ASSERT_NE(guild, 0u);
+    for (PvpPlayer* m : members) ASSERT_TRUE(m->client->JoinGuild(guild));
   }
   static std::uint32_t Code(GuildPvpCode c) { return static_cast<std::uint32_t>(c); }
 
