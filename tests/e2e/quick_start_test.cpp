@@ -2708,6 +2708,43 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     const auto skill = std::find(played.begin(), played.end(), "> click FightUI/BottomRightContainer/SkillContainer/Skill1");
     ASSERT_NE(skill, played.end()) << "run " << run;
     EXPECT_EQ(*(skill + 2), "fight select reached") << "run " << run << "\n" << Joined(played);
+    // The catching lesson: a new role takes quest 9 on its first run, so the first wild battle
+    // starts the lesson's opening tip (guide type 6); the battle's catch meets the quest and Mum
+    // takes it back at the end of the battles, so a returning role's battles start no lesson.
+    const auto battles = std::find(played.begin(), played.end(), "play: social.play ran to its end");
+    ASSERT_NE(battles, played.end()) << "run " << run;
+    const auto lessonAt = std::find(battles, played.end(), "> guide");
+    ASSERT_NE(lessonAt, played.end()) << "run " << run;
+    const std::vector<std::string> lesson(lessonAt + 1, std::find_if(lessonAt + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); }));
+    if (run == 1 || run == 4) {
+      EXPECT_TRUE(Contains(lesson, "last started: 6")) << "run " << run << "\n" << Joined(lesson);
+      const auto claimed = std::find(battles, played.end(), "> tap npc 101001");
+      ASSERT_NE(claimed, played.end()) << "run " << run;
+      ASSERT_GE(played.end() - claimed, 3) << "run " << run;
+      EXPECT_EQ(*(claimed + 2), "screen RewardFlyUI open") << "run " << run;
+    } else {
+      EXPECT_FALSE(Contains(lesson, "last started: 6")) << "run " << run << "\n" << Joined(lesson);
+    }
+    // The town's hand-ins: the first again run hands the Glowgrub in through the pet selection
+    // screen, which lists it alone, and the store no longer holds it; then a speed rune through the
+    // rune selection screen. Later runs find both quests over and neither screen comes.
+    const auto petPick = std::find(played.begin(), played.end(), "> click QuestSelectPetUI/PetContainer/PetScrollView/Table/#1 if shown");
+    const auto runePick = std::find(played.begin(), played.end(), "> click \"QuestSelectRuneUI/TopContainer/Scroll View/Grid/#1\" if shown");
+    if (run == 2) {
+      ASSERT_NE(petPick, played.end()) << "run " << run;
+      ASSERT_NE(runePick, played.end()) << "run " << run;
+      EXPECT_FALSE((petPick + 1)->starts_with("skipped: ")) << "run " << run << ": " << *(petPick + 1);
+      EXPECT_FALSE((runePick + 1)->starts_with("skipped: ")) << "run " << run << ": " << *(runePick + 1);
+      const auto storeBack = std::find(petPick, played.end(), "> pets");
+      ASSERT_NE(storeBack, played.end());
+      const auto storeEnd = std::find_if(storeBack + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
+      EXPECT_TRUE(std::none_of(storeBack + 1, storeEnd, [](const std::string& l) { return l.find(" Glowgrub ") != std::string::npos; }))
+          << "run " << run << "\n" << Joined(std::vector<std::string>(storeBack, storeEnd));
+    }
+    if (run == 3) {
+      ASSERT_NE(petPick, played.end()) << "run " << run;
+      EXPECT_TRUE((petPick + 1)->starts_with("skipped: ")) << "run " << run << ": " << *(petPick + 1);
+    }
     // The caught pets were released: the next run's battles meet the starter alone.
     EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(2), nullptr) << "run " << run;
     // The rune bag on the road file and after the pet screen's equip: the starter runes are new
