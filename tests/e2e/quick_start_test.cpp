@@ -650,11 +650,11 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   // The local player and the other roles the opened friends function shows.
   EXPECT_EQ(*(at + 1), "eGOT_Player: 4 objects") << Joined(played);
   EXPECT_TRUE((at + 2)->starts_with("  eGOT_Player ")) << *(at + 2);
-  // The town's six NPCs, its scene pet and its drop may lie among them; the last kind, the
-  // town's two plots, ends the list either way.
+  // The town's NPCs (the two quest keepers among them), its scene pet and its drop may lie among
+  // them; the last kind, the town's two plots, ends the list either way.
   const auto soils = std::find(at, played.end(), "eGOT_BerrySoftSoil: 2 objects");
   ASSERT_NE(soils, played.end()) << Joined(played);
-  EXPECT_LE(std::distance(at, soils), 18) << Joined(played);
+  EXPECT_LE(std::distance(at, soils), 20) << Joined(played);
   EXPECT_TRUE((soils + 1)->starts_with("  eGOT_BerrySoftSoil 130001 BerrySoftSoil1 (5.00, 0.00, 8.00)")) << *(soils + 1);
   const auto path = std::find(played.begin(), played.end(), "> path 20 12 32 12");
   ASSERT_NE(path, played.end());
@@ -1874,7 +1874,13 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
                                     // The quest book twice, then on its achievement tab (nothing
                                     // caught, nothing to claim); the free heal's tip before the
                                     // potion's picker.
-                                    "open QuestInfoUI", "open QuestInfoUI", "open QuestInfoUI", "open SystemTipsUI", "open PetItemUseUI", "open HintsUI",
+                                    "open QuestInfoUI", "open QuestInfoUI", "open QuestInfoUI",
+                                    // The town's quests: Mum's lines (nothing caught, the lesson
+                                    // is not met), then the keeper's and the scholar's hand-in
+                                    // screens twice each, empty (no Glowgrub, no speed rune).
+                                    "open NpcTalkUI", "open QuestSelectPetUI", "open QuestSelectPetUI", "open QuestSelectRuneUI",
+                                    "open QuestSelectRuneUI",
+                                    "open SystemTipsUI", "open PetItemUseUI", "open HintsUI",
                                     // The degree tab, only looked at; then the intimacy step with the
                                     // fight-power tip.
                                     "open PetNewUI", "open PetNewUI", "open FightPowerTipUI",
@@ -2709,8 +2715,8 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     ASSERT_NE(skill, played.end()) << "run " << run;
     EXPECT_EQ(*(skill + 2), "fight select reached") << "run " << run << "\n" << Joined(played);
     // The catching lesson: a new role takes quest 9 on its first run, so the first wild battle
-    // starts the lesson's opening tip (guide type 6); the battle's catch meets the quest and Mum
-    // takes it back at the end of the battles, so a returning role's battles start no lesson.
+    // starts the lesson's opening tip (guide type 6); the battle's catch meets the quest and the
+    // next run hands it in at Mum, so a returning role's battles start no lesson.
     const auto battles = std::find(played.begin(), played.end(), "play: social.play ran to its end");
     ASSERT_NE(battles, played.end()) << "run " << run;
     const auto lessonAt = std::find(battles, played.end(), "> guide");
@@ -2718,11 +2724,11 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     const std::vector<std::string> lesson(lessonAt + 1, std::find_if(lessonAt + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); }));
     if (run == 1 || run == 4) {
       EXPECT_TRUE(Contains(lesson, "last started: 6")) << "run " << run << "\n" << Joined(lesson);
-      const auto claimed = std::find(battles, played.end(), "> tap npc 101001");
-      ASSERT_NE(claimed, played.end()) << "run " << run;
-      ASSERT_GE(played.end() - claimed, 3) << "run " << run;
-      EXPECT_EQ(*(claimed + 2), "screen RewardFlyUI open") << "run " << run;
     } else {
+      const auto claimed = std::find(played.begin(), battles, "> tap npc 101001");
+      ASSERT_NE(claimed, battles) << "run " << run;
+      ASSERT_GE(battles - claimed, 3) << "run " << run;
+      EXPECT_EQ(*(claimed + 2) == "screen RewardFlyUI open", run == 2) << "run " << run << ": " << *(claimed + 2);
       EXPECT_FALSE(Contains(lesson, "last started: 6")) << "run " << run << "\n" << Joined(lesson);
     }
     // The town's hand-ins: the first again run hands the Glowgrub in through the pet selection
