@@ -2728,7 +2728,14 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       const auto claimed = std::find(played.begin(), battles, "> tap npc 101001");
       ASSERT_NE(claimed, battles) << "run " << run;
       ASSERT_GE(battles - claimed, 3) << "run " << run;
-      EXPECT_EQ(*(claimed + 2) == "screen RewardFlyUI open", run == 2) << "run " << run << ": " << *(claimed + 2);
+      // The claim's fly-out on the second run; Mum's lines on the third, the lesson being over.
+      if (run == 2) {
+        EXPECT_EQ(*(claimed + 2), "screen RewardFlyUI open") << "run " << run;
+      } else {
+        const auto talk = std::find(claimed, battles, "> wait screen NpcTalkUI 60 if comes");
+        ASSERT_NE(talk, battles) << "run " << run;
+        EXPECT_EQ(*(talk + 1), "screen NpcTalkUI open") << "run " << run;
+      }
       EXPECT_FALSE(Contains(lesson, "last started: 6")) << "run " << run << "\n" << Joined(lesson);
     }
     // The town's hand-ins: the first again run hands the Glowgrub in through the pet selection
