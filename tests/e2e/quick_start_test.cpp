@@ -650,11 +650,11 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   // The local player and the other roles the opened friends function shows.
   EXPECT_EQ(*(at + 1), "eGOT_Player: 4 objects") << Joined(played);
   EXPECT_TRUE((at + 2)->starts_with("  eGOT_Player ")) << *(at + 2);
-  // The town's six NPCs, its scene pet and its drop may lie among them; the last kind, the
-  // town's two plots, ends the list either way.
+  // The town's NPCs (the two quest keepers among them), its scene pet and its drop may lie among
+  // them; the last kind, the town's two plots, ends the list either way.
   const auto soils = std::find(at, played.end(), "eGOT_BerrySoftSoil: 2 objects");
   ASSERT_NE(soils, played.end()) << Joined(played);
-  EXPECT_LE(std::distance(at, soils), 18) << Joined(played);
+  EXPECT_LE(std::distance(at, soils), 20) << Joined(played);
   EXPECT_TRUE((soils + 1)->starts_with("  eGOT_BerrySoftSoil 130001 BerrySoftSoil1 (5.00, 0.00, 8.00)")) << *(soils + 1);
   const auto path = std::find(played.begin(), played.end(), "> path 20 12 32 12");
   ASSERT_NE(path, played.end());
@@ -1901,7 +1901,13 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
                                     // The quest book twice, then on its achievement tab (nothing
                                     // caught, nothing to claim); the free heal's tip before the
                                     // potion's picker.
-                                    "open QuestInfoUI", "open QuestInfoUI", "open QuestInfoUI", "open SystemTipsUI", "open PetItemUseUI", "open HintsUI",
+                                    "open QuestInfoUI", "open QuestInfoUI", "open QuestInfoUI",
+                                    // The town's quests: Mum's lines (nothing caught, the lesson
+                                    // is not met), then the keeper's and the scholar's hand-in
+                                    // screens twice each, empty (no Glowgrub, no speed rune).
+                                    "open NpcTalkUI", "open QuestSelectPetUI", "open QuestSelectPetUI", "open QuestSelectRuneUI",
+                                    "open QuestSelectRuneUI",
+                                    "open SystemTipsUI", "open PetItemUseUI", "open HintsUI",
                                     // The degree tab, only looked at; then the intimacy step with the
                                     // fight-power tip.
                                     "open PetNewUI", "open PetNewUI", "open FightPowerTipUI",
@@ -2787,6 +2793,50 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     const auto skill = std::find(played.begin(), played.end(), "> click FightUI/BottomRightContainer/SkillContainer/Skill1");
     ASSERT_NE(skill, played.end()) << "run " << run;
     EXPECT_EQ(*(skill + 2), "fight select reached") << "run " << run << "\n" << Joined(played);
+    // The catching lesson: a new role takes quest 9 on its first run, so the first wild battle
+    // starts the lesson's opening tip (guide type 6); the battle's catch meets the quest and the
+    // next run hands it in at Mum, so a returning role's battles start no lesson.
+    const auto battles = std::find(played.begin(), played.end(), "play: social.play ran to its end");
+    ASSERT_NE(battles, played.end()) << "run " << run;
+    const auto lessonAt = std::find(battles, played.end(), "> guide");
+    ASSERT_NE(lessonAt, played.end()) << "run " << run;
+    const std::vector<std::string> lesson(lessonAt + 1, std::find_if(lessonAt + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); }));
+    if (run == 1 || run == 4) {
+      EXPECT_TRUE(Contains(lesson, "last started: 6")) << "run " << run << "\n" << Joined(lesson);
+    } else {
+      const auto claimed = std::find(played.begin(), battles, "> tap npc 101001");
+      ASSERT_NE(claimed, battles) << "run " << run;
+      ASSERT_GE(battles - claimed, 3) << "run " << run;
+      // The claim's fly-out on the second run; Mum's lines on the third, the lesson being over.
+      if (run == 2) {
+        EXPECT_EQ(*(claimed + 2), "screen RewardFlyUI open") << "run " << run;
+      } else {
+        const auto talk = std::find(claimed, battles, "> wait screen NpcTalkUI 60 if comes");
+        ASSERT_NE(talk, battles) << "run " << run;
+        EXPECT_EQ(*(talk + 1), "screen NpcTalkUI open") << "run " << run;
+      }
+      EXPECT_FALSE(Contains(lesson, "last started: 6")) << "run " << run << "\n" << Joined(lesson);
+    }
+    // The town's hand-ins: the first again run hands the Glowgrub in through the pet selection
+    // screen, which lists it alone, and the store no longer holds it; then a speed rune through the
+    // rune selection screen. Later runs find both quests over and neither screen comes.
+    const auto petPick = std::find(played.begin(), played.end(), "> click QuestSelectPetUI/PetContainer/PetScrollView/Table/#1 if shown");
+    const auto runePick = std::find(played.begin(), played.end(), "> click \"QuestSelectRuneUI/TopContainer/Scroll View/Grid/#1\" if shown");
+    if (run == 2) {
+      ASSERT_NE(petPick, played.end()) << "run " << run;
+      ASSERT_NE(runePick, played.end()) << "run " << run;
+      EXPECT_FALSE((petPick + 1)->starts_with("skipped: ")) << "run " << run << ": " << *(petPick + 1);
+      EXPECT_FALSE((runePick + 1)->starts_with("skipped: ")) << "run " << run << ": " << *(runePick + 1);
+      const auto storeBack = std::find(petPick, played.end(), "> pets");
+      ASSERT_NE(storeBack, played.end());
+      const auto storeEnd = std::find_if(storeBack + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
+      EXPECT_TRUE(std::none_of(storeBack + 1, storeEnd, [](const std::string& l) { return l.find(" Glowgrub ") != std::string::npos; }))
+          << "run " << run << "\n" << Joined(std::vector<std::string>(storeBack, storeEnd));
+    }
+    if (run == 3) {
+      ASSERT_NE(petPick, played.end()) << "run " << run;
+      EXPECT_TRUE((petPick + 1)->starts_with("skipped: ")) << "run " << run << ": " << *(petPick + 1);
+    }
     // The caught pets were released: the next run's battles meet the starter alone.
     EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(2), nullptr) << "run " << run;
     // The rune bag on the road file and after the pet screen's equip: the starter runes are new

@@ -175,7 +175,7 @@ TEST(WorldTablesStartUp, ShippedTablesLoadInStartUpOrder) {
   EXPECT_EQ(town->ShowName, "Lanternbrook");
   EXPECT_TRUE(town->IsConveyToSceneId(102));
   EXPECT_TRUE(route->IsConveyToSceneId(town->ID));
-  EXPECT_EQ(town->NpcCfgMgr.config.Keys(), (std::vector<uint32_t>{1001, 1002, 100001, 1005, 1004, 1006, 1007}));
+  EXPECT_EQ(town->NpcCfgMgr.config.Keys(), (std::vector<uint32_t>{1001, 1002, 100001, 1005, 1004, 1006, 1007, 1008, 1009}));
   EXPECT_EQ(route->NpcCfgMgr.config.Keys(), (std::vector<uint32_t>{1003}));
   EXPECT_EQ(route->PetAreaCfgMgr.config.Keys(), (std::vector<uint32_t>{1, 2}));
   EXPECT_EQ(route->PetAreaCfgMgr.GetConfig(1)->PetAreaPetCfgMgr.config.Keys(), (std::vector<uint32_t>{1, 2}));

@@ -47,11 +47,11 @@ TEST(NpcFeature, TheTownsNpcsLeaveThroughTheConveyAndTheRoutesTrainerIsAnnounced
   LocalServerHarness harness;
   auto anna = harness.NewClient();
   ASSERT_TRUE(anna->Play("device-anna", "Anna"));
-  const auto town = Announcements(*anna, 7);
-  ASSERT_EQ(town.size(), 7u);
-  const std::uint32_t ids[] = {101001, 101002, 200001, 101005, 101004, 101006, 101007};
-  const std::uint32_t rows[] = {1001, 1002, 100001, 1005, 1004, 1006, 1007};
-  for (std::size_t i = 0; i < 7; ++i) {
+  const auto town = Announcements(*anna, 9);
+  ASSERT_EQ(town.size(), 9u);
+  const std::uint32_t ids[] = {101001, 101002, 200001, 101005, 101004, 101006, 101007, 101008, 101009};
+  const std::uint32_t rows[] = {1001, 1002, 100001, 1005, 1004, 1006, 1007, 1008, 1009};
+  for (std::size_t i = 0; i < 9; ++i) {
     EXPECT_EQ(town[i].record.id(), ids[i]);
     EXPECT_EQ(town[i].record.cfgid(), rows[i]);
     EXPECT_EQ(town[i].status.npcid(), ids[i]);
@@ -82,7 +82,7 @@ TEST(NpcFeature, TheTownsNpcsLeaveThroughTheConveyAndTheRoutesTrainerIsAnnounced
   // Through the convey: the town's NPCs leave before the route's trainer is announced.
   anna->ReportWalk(101, 30, 0);
   std::vector<std::uint32_t> left;
-  for (int i = 0; i < 7; ++i) {
+  for (int i = 0; i < 9; ++i) {
     const auto leave = anna->WaitFor<pb::LeaveSync>(MSG_LEAVE_SYNC);
     ASSERT_TRUE(leave);
     if (leave->objecttype() == 1) left.push_back(leave->objid());

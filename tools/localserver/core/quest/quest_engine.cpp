@@ -63,6 +63,13 @@ bool IsObservable(eQuestTargetType type) {
     case eQuestTargetType::eQTT_NpcLookPet:
     case eQuestTargetType::eQTT_GiveNpcItem:
     case eQuestTargetType::eQTT_SelectInitPet:
+    case eQuestTargetType::eQTT_GiveNpcPet:
+    case eQuestTargetType::eQTT_GiveNpcPetLv:
+    case eQuestTargetType::eQTT_GiveNpcPetSex:
+    case eQuestTargetType::eQTT_SwitchPetWithNpc:
+    case eQuestTargetType::eQTT_GiveNpcEgg:
+    case eQuestTargetType::eQTT_NpcLookRune:
+    case eQuestTargetType::eQTT_GiveNpcRune:
       return true;
     default:
       return IsCatch(type);
@@ -159,15 +166,30 @@ std::vector<std::uint32_t> QuestEngine::Available(std::uint64_t role) {
     }
     return std::nullopt;
   };
+  const auto& quests = Quests(ctx);
+  // An NPC still waiting for a main-line quest it takes back offers none of its branch quests yet.
+  const auto giverWaits = [&](std::uint32_t id) {
+    for (const auto& [npcId, npc] : NpcQuests(ctx)) {
+      if (!Lists(npc->GiveQuestId, id)) continue;
+      for (std::uint32_t back : npc->ResponseQuestId) {
+        const QuestRowConfig* row = FindRow(quests, back);
+        if (row != nullptr && row->isMainLine && stateOf(back) != QuestState::Over) return true;
+      }
+    }
+    return false;
+  };
   std::vector<std::uint32_t> out;
-  bool lowerMainOver = true;  // the table walks in id order
+  // The table walks in id order.
+  bool lowerMainOver = true;
+  bool lowerMainTaken = true;
   std::vector<std::pair<std::uint32_t, const QuestRowConfig*>> rows;
-  for (const auto& [id, row] : Quests(ctx)) rows.emplace_back(id, row.get());
+  for (const auto& [id, row] : quests) rows.emplace_back(id, row.get());
   std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [id, row] : rows) {
     const std::optional<QuestState> state = stateOf(id);
-    if (lowerMainOver && !state) out.push_back(id);
+    if (!state && (row->isMainLine ? lowerMainOver : lowerMainTaken && !giverWaits(id))) out.push_back(id);
     if (row->isMainLine && state != QuestState::Over) lowerMainOver = false;
+    if (row->isMainLine && !state) lowerMainTaken = false;
   }
   return out;
 }
@@ -473,6 +495,9 @@ std::optional<std::string> QuestEngine::HandInRune(Session& session, const pb::M
   // The bag holds only unworn runes: a worn one lives on its pet.
   const std::optional<pb::MsgRuneDataInfo> rune = runes.Store().At(role, index);
   if (!rune) return "no rune at that bag index";
+  // A look leaves the rune where it is; a locked rune is never given away.
+  const bool gives = type == eQuestTargetType::eQTT_GiveNpcRune;
+  if (gives && rune->islock()) return "a locked rune";
   const std::uint32_t runeType = rune->runetype();
   const std::uint32_t runePos = rune->pos();
   bool counted = false;
@@ -485,6 +510,10 @@ std::optional<std::string> QuestEngine::HandInRune(Session& session, const pb::M
     return t.TargetType == type && t.Param1 == runeType && (t.Param2 == 0 || t.Param2 == runePos);
   };
   if (!HasOpen(role, req.questid(), probe)) return "no open target that rune fits";
+  if (!gives) {
+    Advance(session, fits, 1, req.questid());
+    return std::nullopt;
+  }
   {
     ServerDb::Transaction tx(ctx.db);
     runes.Store().Remove(role, index);

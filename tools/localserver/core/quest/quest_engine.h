@@ -1,8 +1,9 @@
 #pragma once
 // The quest engine: each role's quests and target counts, over the client's quest, target, reward
 // and NPC tables. Main-line quests come one at a time in id order, each once every lower main-line
-// quest is over; a branch quest once every lower main-line quest is over. An NPC row offers the
-// quests its GiveQuestId lists and takes back those its ResponseQuestId lists. Progress comes from
+// quest is over; a branch quest once every lower main-line quest is taken and every main-line quest
+// its giver takes back is over (the main line has reached it and its giver waits for nothing). An
+// NPC row offers the quests its GiveQuestId lists and takes back those its ResponseQuestId lists. Progress comes from
 // what the server sees (talks at the NPC, the pet store, the bag, the level, catches, won NPC
 // battles), never from the client's numbers; the reward is granted once, in one transaction.
 // I/O thread only.
@@ -102,7 +103,8 @@ class QuestEngine {
   // change and the completion; true when one moved.
   bool Advance(Session& session, const std::function<bool(const QuestTargetConfig&)>& fits, std::uint32_t by,
                std::optional<std::uint32_t> onlyQuest = std::nullopt);
-  // A pet, egg or rune hand-in: the pick leaves its store and counts for the first open target it fits.
+  // A pet, egg or rune hand-in: the pick leaves its store (a looked-at rune stays) and counts for
+  // the first open target it fits, in one transaction.
   std::optional<std::string> HandInPet(Session& session, const pb::MsgQuestNpcCommandReq& req, eQuestTargetType type);
   std::optional<std::string> HandInRune(Session& session, const pb::MsgQuestNpcCommandReq& req, eQuestTargetType type);
   bool HasOpen(std::uint64_t role, std::uint32_t questId, const std::function<bool(const QuestTargetConfig&)>& fits);

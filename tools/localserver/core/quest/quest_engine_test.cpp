@@ -186,6 +186,23 @@ TEST(QuestEngine, ANewRoleTakesQuestOneFinishesAndClaimsItOnceAndFindsQuestTwoOf
   ASSERT_EQ(inProgress->questinfolist(0).questtarget_size(), 1);
   EXPECT_EQ(inProgress->questinfolist(0).questtarget(0).currentcount(), 0u);
   EXPECT_EQ(inProgress->questinfolist(0).baseinfo().npcresponserid(), kSage);
+  // With quest 2 taken the town's branch quests are offered: the catching lesson at Mum, the pet
+  // and rune hand-ins at their keepers. The route's trainer still waits for quest 2 itself, so his
+  // branch quest is not offered yet.
+  std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>> branchOffers;
+  for (int i = 0; i < 3; ++i) {
+    const auto sync = third->WaitFor<pb::MsgQuestNpcGiverSync>(MSG_QUEST_NPC_GIVER_SYNC);
+    ASSERT_TRUE(sync);
+    branchOffers.emplace_back(sync->npcid(), Offered(*sync));
+  }
+  std::sort(branchOffers.begin(), branchOffers.end());
+  EXPECT_EQ(branchOffers, (std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>>{{kMum, {9}}, {101008, {4}}, {101009, {5}}}));
+  third->ReportWalk(101, 30, 0);
+  ASSERT_TRUE(third->WaitFor<pb::MsgQuestNpcResponserSync>(MSG_QUEST_NPC_RESPONSER_SYNC));
+  Accept(*third, 3, kSage);
+  const auto trainerRefused = third->WaitFor<pb::MsgQuestErrReturn>(MSG_QUEST_ERR_RETURN);
+  ASSERT_TRUE(trainerRefused);
+  EXPECT_EQ(trainerRefused->questid(), 3u);
 }
 
 // Small quest tables in place of the shipped ones: five branch quests, all offered and taken back
@@ -194,6 +211,8 @@ void QuestFixture(LocalServerOptions& o) {
   namespace fs = std::filesystem;
   o.demoPets = {{4, 5}};
   o.demoItems = {{100003, 3}, {1001, 1}};
+  // Two attack runes and a hit-point rune in the bag.
+  o.starterRunes = {{40001, 2}, {40002, 1}};
   const fs::path content = o.dataFolder / "quest-content";
   if (!fs::exists(content / "tables")) {
     fs::create_directories(content);
@@ -205,7 +224,8 @@ void QuestFixture(LocalServerOptions& o) {
     std::ofstream q(content / "tables" / "Quest.txt");
     q << quests;
     for (const char* row : {"1\teQT_Branch\t51\t0", "2\teQT_Branch\t52;53\t0", "3\teQT_Branch\t54\t0", "4\teQT_Branch\t55\t9",
-                            "5\teQT_Branch\t56\t0", "6\teQT_Branch\t57\t0"}) {
+                            "5\teQT_Branch\t56\t0", "6\teQT_Branch\t57\t0", "7\teQT_Branch\t58\t0",
+                            "8\teQT_Branch\t59\t0"}) {
       q << row << "\t0\t0\tT\tT\tA\tA\tC\tC\t0\n";
     }
     // Quest 4 pays gold, an item, rune 40001, the pet item 70002 (an egg of species 20) and an egg
@@ -220,10 +240,11 @@ void QuestFixture(LocalServerOptions& o) {
     for (const char* row : {"51\teQTT_CatchPet\t102\t0;0;0\t1\t14\t0", "52\teQTT_CatchPet\t102\t0;0;0\t2\t0\t0",
                             "53\teQTT_CatchPet\t102\t0;0;0\t1\t99\t0", "54\teQTT_PlayerLv\t101\t0;0;0\t1\t2\t0",
                             "55\teQTT_NpcLookPet\t101\t0;0;0\t1\t4\t0", "56\teQTT_GiveNpcItem\t101\t0;0;0\t2\t1001\t1001",
-                            "57\teQTT_GiveNpcPet\t101\t0;0;0\t1\t0\t0"}) {
+                            "57\teQTT_GiveNpcPet\t101\t0;0;0\t1\t0\t0", "58\teQTT_GiveNpcRune\t101\t0;0;0\t1\t2\t0",
+                            "59\teQTT_NpcLookRune\t101\t0;0;0\t1\t2\t0"}) {
       t << row << "\t0\t0\t0\t0\n";
     }
-    // Mum gives and takes back all six.
+    // Mum gives and takes back all eight.
     const fs::path npcTable = content / "tables" / "scene" / "npc.txt";
     std::ifstream in(npcTable);
     std::stringstream kept;
@@ -232,7 +253,7 @@ void QuestFixture(LocalServerOptions& o) {
         std::vector<std::string> cells;
         std::stringstream cellsIn(line);
         for (std::string cell; std::getline(cellsIn, cell, '\t');) cells.push_back(cell);
-        cells[3] = cells[4] = "1;2;3;4;5;6";
+        cells[3] = cells[4] = "1;2;3;4;5;6;7;8";
         line.clear();
         for (std::size_t i = 0; i < cells.size(); ++i) line += (i == 0 ? "" : "\t") + cells[i];
       }
@@ -251,7 +272,7 @@ class QuestTargetsTest : public ::testing::Test {
     ASSERT_TRUE(anna->Play("device-anna", "Anna"));
     const auto offers = GiverSyncOf(*anna, kMum);
     ASSERT_TRUE(offers);
-    ASSERT_EQ(Offered(*offers), (std::vector<std::uint32_t>{1, 2, 3, 4, 5, 6}));
+    ASSERT_EQ(Offered(*offers), (std::vector<std::uint32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
   }
   void Gm(const std::string& line) {
     anna->SendGm(line);
@@ -496,6 +517,88 @@ TEST_F(QuestTargetsTest, APetHandInTakesTheTeamPetThatMayGoAndARefusedOneChanges
   EXPECT_EQ(gone->petposinfo().posindex(), 2u);
   EXPECT_EQ(Moves(1), (std::vector<Move>{{6, 0, 1, true}}));
   EXPECT_EQ(Completed(1), std::vector<std::uint32_t>{6});
+}
+
+TEST_F(QuestTargetsTest, ARuneHandInTakesAnUnlockedBagRuneOfTheTargetsTypeAndALookTakesNone) {
+  ServerDb& db = harness.Server().Context().db;
+  const std::uint64_t role = harness.Server().Context().roles.FindByName("Anna")->dbid;
+  RuneStore runes(db);
+  std::vector<std::uint32_t> attack;
+  std::uint32_t hp = 0;
+  for (const auto& entry : runes.List(role)) {
+    if (entry.runedata().runetype() == 2) attack.push_back(entry.index());
+    if (entry.runedata().runetype() == 1) hp = entry.index();
+  }
+  ASSERT_EQ(attack.size(), 2u);
+  ASSERT_NE(hp, 0u);
+  // The first attack rune locked.
+  pb::MsgRuneDataInfo locked = *runes.At(role, attack[0]);
+  locked.set_islock(true);
+  runes.Put(role, attack[0], locked);
+  ASSERT_TRUE(runes.At(role, attack[0])->islock());
+  TakeQuest(7);
+  ASSERT_TRUE(runes.At(role, attack[0])->islock());
+  constexpr std::uint32_t kGiveRune = 105;
+  anna->Forget();
+  // The hit-point rune is of another type, an empty index holds nothing, a locked rune stays, and
+  // only the responder takes runes.
+  const struct {
+    std::uint32_t npc, index;
+    const char* why;
+  } refused[] = {{kMum, hp, "another type"}, {kMum, 590, "no rune there"}, {kMum, attack[0], "locked"}, {101002, attack[1], "not the responder"}};
+  for (const auto& r : refused) {
+    Command(kGiveRune, 7, r.npc, r.index);
+    EXPECT_EQ(Moves(), std::vector<Move>{}) << r.why;
+    EXPECT_EQ(anna->Unread(MSG_RUNE_DELETE_SYNC), 0u) << r.why;
+  }
+  EXPECT_EQ(runes.List(role).size(), 3u);
+  Command(kGiveRune, 7, kMum, attack[1]);
+  const auto gone = anna->WaitFor<pb::MsgRuneDeleteSync>(MSG_RUNE_DELETE_SYNC);
+  ASSERT_TRUE(gone);
+  EXPECT_EQ(gone->index(), attack[1]);
+  EXPECT_EQ(Moves(1), (std::vector<Move>{{7, 0, 1, true}}));
+  EXPECT_EQ(Completed(1), std::vector<std::uint32_t>{7});
+  EXPECT_FALSE(runes.At(role, attack[1]).has_value());
+  // Done: a second attack rune counts for nothing and stays.
+  locked.set_islock(false);
+  runes.Put(role, attack[0], locked);
+  Command(kGiveRune, 7, kMum, attack[0]);
+  EXPECT_EQ(Moves(), std::vector<Move>{});
+  EXPECT_TRUE(runes.At(role, attack[0]).has_value());
+
+  // A look at a rune of the type counts and leaves it in the bag, locked or not.
+  TakeQuest(8);
+  anna->Forget();
+  locked.set_islock(true);
+  runes.Put(role, attack[0], locked);
+  Command(104, 8, kMum, attack[0]);
+  EXPECT_EQ(Moves(1), (std::vector<Move>{{8, 0, 1, true}}));
+  anna->Pump();
+  EXPECT_EQ(anna->Unread(MSG_RUNE_DELETE_SYNC), 0u);
+  EXPECT_TRUE(runes.At(role, attack[0]).has_value());
+}
+
+TEST_F(QuestTargetsTest, ALockedPetIsRefusedAndAnEggGoesOnlyForAnEggTarget) {
+  TakeQuest(6);
+  constexpr std::uint32_t kGivePet = 310;
+  CatchWild(14);
+  anna->Pump();
+  ServerDb& db = harness.Server().Context().db;
+  const std::uint64_t role = harness.Server().Context().roles.FindByName("Anna")->dbid;
+  PetStore pets(db);
+  std::optional<StoredPet> second = pets.At(role, PetStore::kTeam, 2);
+  ASSERT_TRUE(second);
+  second->info.set_islock(true);
+  pets.Put(role, PetStore::kTeam, 2, second->info);
+  anna->Forget();
+  Command(kGivePet, 6, kMum, 1, 2);
+  EXPECT_EQ(Moves(), std::vector<Move>{}) << "a locked pet";
+  EXPECT_EQ(anna->Unread(MSG_PET_DELETE_SYNC), 0u);
+  EXPECT_TRUE(pets.At(role, PetStore::kTeam, 2).has_value());
+  // An egg command for a pet target moves nothing either.
+  Command(106, 6, kMum, 1, 2);
+  EXPECT_EQ(Moves(), std::vector<Move>{});
+  EXPECT_TRUE(pets.At(role, PetStore::kTeam, 2).has_value());
 }
 
 }  // namespace
