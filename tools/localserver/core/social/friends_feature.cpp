@@ -159,9 +159,30 @@ class FriendStore {
     return Changes() > 0;
   }
 
-  std::vector<std::uint64_t> AllRoles() {
+  // The first `limit` players `role` may be suggested, in one read: the online roles, then the
+  // wanderers, then the other roles, each group by id, leaving out the role, its friends and
+  // whoever either has on a black list. Each group stops at the limit, so the read does not grow
+  // with the stored roles.
+  std::vector<std::uint64_t> Suggestions(std::uint64_t role, const std::vector<std::uint64_t>& online,
+                                         const std::vector<std::uint64_t>& wanderers, std::size_t limit) {
+    // The candidate `id` is not the role (?1), not its friend, and on neither one's black list.
+    const auto free = [](const std::string& id) {
+      return id + " != ?1 AND NOT EXISTS (SELECT 1 FROM friendships f WHERE f.role = ?1 AND f.friend = " + id +
+             ") AND NOT EXISTS (SELECT 1 FROM black_list b WHERE b.role = ?1 AND b.player = " + id +
+             ") AND NOT EXISTS (SELECT 1 FROM black_list b WHERE b.role = " + id + " AND b.player = ?1)";
+    };
+    static const std::string kSql =
+        "WITH online(id) AS (SELECT value FROM json_each(?2)), wanderer(id) AS (SELECT value FROM json_each(?3))"
+        " SELECT id FROM ("
+        " SELECT * FROM (SELECT 0 AS grp, r.dbid AS id FROM roles r WHERE r.dbid IN (SELECT id FROM online) AND " +
+        free("r.dbid") + " ORDER BY r.dbid LIMIT ?4)"
+        " UNION ALL SELECT * FROM (SELECT 1, w.id FROM wanderer w WHERE " + free("w.id") + " ORDER BY w.id LIMIT ?4)"
+        " UNION ALL SELECT * FROM (SELECT 2, r.dbid FROM roles r WHERE r.dbid NOT IN (SELECT id FROM online) AND " +
+        free("r.dbid") + " ORDER BY r.dbid LIMIT ?4))"
+        " ORDER BY grp, id LIMIT ?4";
     auto lock = db.Lock();
-    Stmt s(db, "SELECT dbid FROM roles ORDER BY dbid");
+    Stmt s(db, kSql.c_str());
+    s.Bind(1, Id(role)).Bind(2, IdArray(online)).Bind(3, IdArray(wanderers)).Bind(4, static_cast<std::int64_t>(limit));
     std::vector<std::uint64_t> ids;
     while (s.Step()) ids.push_back(static_cast<std::uint64_t>(s.Int(0)));
     return ids;
@@ -170,6 +191,11 @@ class FriendStore {
   ServerDb& Db() { return db; }
 
  private:
+  static std::string IdArray(const std::vector<std::uint64_t>& ids) {
+    std::string json = "[";
+    for (const std::uint64_t id : ids) json += (json.size() > 1 ? "," : "") + std::to_string(id);
+    return json + "]";
+  }
   bool Change(const char* sql, std::uint64_t a, std::uint64_t b) {
     auto lock = db.Lock();
     Stmt s(db, sql);
@@ -407,21 +433,14 @@ class Friends final : public ServerFriends {
     session.Send(MSG_FRIEND_GET_POWER_RES, res);
   }
 
+  // Up to ten players the role may ask: online roles, then the wanderers (always online), then
+  // the others, each group by id; never the role itself, a friend, or a player on either one's
+  // black list.
   void OnSearchList(Session& session) {
-    const std::uint64_t role = session.roleDbid;
-    std::vector<Player> found;
-    const auto consider = [&](std::uint64_t id) {
-      if (id == role || store.AreFriends(role, id) || store.HasBlacked(role, id) || store.HasBlacked(id, role)) return;
-      if (const auto p = Find(id)) found.push_back(*p);
-    };
-    for (const std::uint64_t id : store.AllRoles()) consider(id);
-    for (const WandererRecord& w : players.Wanderers()) consider(w.dbid);
-    std::stable_sort(found.begin(), found.end(), [this](const Player& a, const Player& b) {
-      const bool ao = IsOnline(a.id), bo = IsOnline(b.id);
-      return ao != bo ? ao : a.id < b.id;
-    });
     pb::MsgFriendSearchPlayerListRes res;
-    for (std::size_t i = 0; i < found.size() && i < kSearchListCount; ++i) *res.add_playerlist() = Base(found[i]);
+    for (const std::uint64_t id : store.Suggestions(session.roleDbid, OnlineRoles(), WandererIds(), kSearchListCount)) {
+      if (const auto p = Find(id)) *res.add_playerlist() = Base(*p);
+    }
     session.Send(MSG_FRIEND_SEARCH_PLAYER_LIST_RES, res);
   }
 
@@ -442,6 +461,16 @@ class Friends final : public ServerFriends {
   bool DemoOn() const { return ctx.options.demoFriends && ctx.options.wanderers > 0; }
   static bool IsWanderer(std::uint64_t id) { return id >= WandererStore::kDbidBase; }
   bool IsOnline(std::uint64_t id) const { return IsWanderer(id) || ctx.sessions.FindByRole(id) != nullptr; }
+  std::vector<std::uint64_t> OnlineRoles() const {
+    std::vector<std::uint64_t> ids;
+    for (const Session* s : ctx.sessions.InWorld()) ids.push_back(s->roleDbid);
+    return ids;
+  }
+  std::vector<std::uint64_t> WandererIds() {
+    std::vector<std::uint64_t> ids;
+    for (const WandererRecord& w : players.Wanderers()) ids.push_back(w.dbid);
+    return ids;
+  }
 
   std::int64_t Today() const {
     const std::int64_t local = static_cast<std::int64_t>(ctx.clock.Now()) + ctx.options.timeZoneSeconds;
