@@ -433,16 +433,15 @@ class Friends final : public ServerFriends {
     session.Send(MSG_FRIEND_GET_POWER_RES, res);
   }
 
-  // Up to ten players the role may ask: online roles, then the wanderers (always online), then
-  // the others, each group by id; never the role itself, a friend, or a player on either one's
-  // black list.
-  void OnSearchList(Session& session) {
+  pb::MsgFriendSearchPlayerListRes Suggestions(std::uint64_t role) override {
     pb::MsgFriendSearchPlayerListRes res;
-    for (const std::uint64_t id : store.Suggestions(session.roleDbid, OnlineRoles(), WandererIds(), kSearchListCount)) {
+    for (const std::uint64_t id : store.Suggestions(role, OnlineRoles(), WandererIds(), kSearchListCount)) {
       if (const auto p = Find(id)) *res.add_playerlist() = Base(*p);
     }
-    session.Send(MSG_FRIEND_SEARCH_PLAYER_LIST_RES, res);
+    return res;
   }
+
+  void OnSearchList(Session& session) { session.Send(MSG_FRIEND_SEARCH_PLAYER_LIST_RES, Suggestions(session.roleDbid)); }
 
   void OnSearchOne(Session& session, const pb::MsgFriendSearchOnePlayerReq& req) {
     pb::MsgFriendSearchOnePlayerRes res;
