@@ -159,11 +159,11 @@ class FriendStore {
     return Changes() > 0;
   }
 
-  // The first `limit` players `role` may be suggested, in one read: the online roles, then the
-  // wanderers, then the other roles, each group by id, leaving out the role, its friends and
-  // whoever either has on a black list. Each group stops at the limit, so the read does not grow
-  // with the stored roles.
-  std::vector<std::uint64_t> Suggestions(std::uint64_t role, const std::vector<std::uint64_t>& online,
+  // The first `limit` players `role` may be suggested, with each one's last offline time (0 for
+  // none), in one read: the online roles, then the wanderers, then the other roles, each group by
+  // id, leaving out the role, its friends and whoever either has on a black list. Each group stops
+  // at the limit, so the read does not grow with the stored roles.
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> Suggestions(std::uint64_t role, const std::vector<std::uint64_t>& online,
                                          const std::vector<std::uint64_t>& wanderers, std::size_t limit) {
     // The candidate `id` is not the role (?1), not its friend, and on neither one's black list.
     const auto free = [](const std::string& id) {
@@ -171,21 +171,24 @@ class FriendStore {
              ") AND NOT EXISTS (SELECT 1 FROM black_list b WHERE b.role = ?1 AND b.player = " + id +
              ") AND NOT EXISTS (SELECT 1 FROM black_list b WHERE b.role = " + id + " AND b.player = ?1)";
     };
+    // The groups follow one another as UNION ALL gives them, each in its own order: a sort over
+    // the whole would cost SQLite more than the three groups' reads together.
     static const std::string kSql =
-        "WITH online(id) AS (SELECT value FROM json_each(?2)), wanderer(id) AS (SELECT value FROM json_each(?3))"
-        " SELECT id FROM ("
-        " SELECT * FROM (SELECT 0 AS grp, r.dbid AS id FROM roles r WHERE r.dbid IN (SELECT id FROM online) AND " +
+        // (json_each in place: a common table of the online ids costs SQLite a scan of it per role.)
+        "SELECT c.id, COALESCE(o.time, 0) FROM ("
+        " SELECT * FROM (SELECT r.dbid AS id FROM roles r WHERE r.dbid IN (SELECT value FROM json_each(?2)) AND " +
         free("r.dbid") + " ORDER BY r.dbid LIMIT ?4)"
-        " UNION ALL SELECT * FROM (SELECT 1, w.id FROM wanderer w WHERE " + free("w.id") + " ORDER BY w.id LIMIT ?4)"
-        " UNION ALL SELECT * FROM (SELECT 2, r.dbid FROM roles r WHERE r.dbid NOT IN (SELECT id FROM online) AND " +
-        free("r.dbid") + " ORDER BY r.dbid LIMIT ?4))"
-        " ORDER BY grp, id LIMIT ?4";
+        " UNION ALL SELECT * FROM (SELECT w.value FROM json_each(?3) w WHERE " + free("w.value") +
+        " ORDER BY w.value LIMIT ?4)"
+        " UNION ALL SELECT * FROM (SELECT r.dbid FROM roles r WHERE r.dbid NOT IN (SELECT value FROM json_each(?2)) AND " +
+        free("r.dbid") + " ORDER BY r.dbid LIMIT ?4)) c LEFT JOIN friend_offline o ON o.role = c.id"
+        " LIMIT ?4";
     auto lock = db.Lock();
     Stmt s(db, kSql.c_str());
     s.Bind(1, Id(role)).Bind(2, IdArray(online)).Bind(3, IdArray(wanderers)).Bind(4, static_cast<std::int64_t>(limit));
-    std::vector<std::uint64_t> ids;
-    while (s.Step()) ids.push_back(static_cast<std::uint64_t>(s.Int(0)));
-    return ids;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> found;
+    while (s.Step()) found.emplace_back(static_cast<std::uint64_t>(s.Int(0)), static_cast<std::uint32_t>(s.Int(1)));
+    return found;
   }
 
   ServerDb& Db() { return db; }
@@ -435,8 +438,8 @@ class Friends final : public ServerFriends {
 
   pb::MsgFriendSearchPlayerListRes Suggestions(std::uint64_t role) override {
     pb::MsgFriendSearchPlayerListRes res;
-    for (const std::uint64_t id : store.Suggestions(role, OnlineRoles(), WandererIds(), kSearchListCount)) {
-      if (const auto p = Find(id)) *res.add_playerlist() = Base(*p);
+    for (const auto& [id, offlineTime] : store.Suggestions(role, OnlineRoles(), WandererIds(), kSearchListCount)) {
+      if (const auto p = Find(id)) *res.add_playerlist() = Base(*p, offlineTime);
     }
     return res;
   }
@@ -514,12 +517,13 @@ class Friends final : public ServerFriends {
     return e;
   }
 
-  pb::MsgFriendBaseInfo Base(const Player& p) {
+  pb::MsgFriendBaseInfo Base(const Player& p) { return Base(p, p.wanderer ? 0 : store.OfflineTime(p.id)); }
+  pb::MsgFriendBaseInfo Base(const Player& p, std::uint32_t offlineTime) {
     pb::MsgFriendBaseInfo b;
     b.set_friendid(p.id);
     b.set_name(p.name);
     b.set_isonline(IsOnline(p.id));
-    b.set_offlinetime(p.wanderer ? 0 : store.OfflineTime(p.id));
+    b.set_offlinetime(p.wanderer ? 0 : offlineTime);
     b.set_lv(p.level);
     b.set_viptype(0);
     b.set_headimage(p.headImage);

@@ -221,4 +221,22 @@ TEST_F(RankFeatureTest, TheKeptFightPowerBoardFollowsTeamAndLevelChanges) {
   EXPECT_GT(levelled.rankitemlist(1).playerlv(), level);
 }
 
+// A role stored without entering the world (as a restore or another tool writes it) joins the kept
+// board once the board's time is up.
+TEST_F(RankFeatureTest, TheKeptBoardReadsTheRolesAgainWhenItsTimeIsUp) {
+  Role only = Enter("Una", {{1, 2}});
+  ASSERT_EQ(Ask(only, pb::eRT_FightPower).rankitemlist_size(), 1);
+  {
+    ServerDb& db = harness.Server().Db();
+    auto lock = db.Lock();
+    db.Exec("INSERT INTO roles (dbid, account_id, server_id, name, role_type, stylish, head_image, level, exp, scene_id, x, y, z)"
+            " VALUES (4242, 4242, 1, 'Stored', 1, '', 1, 10, 0, 101, 0, 0, 0)");
+  }
+  EXPECT_EQ(Ask(only, pb::eRT_FightPower).rankitemlist_size(), 1) << "kept";
+  harness.Server().Clock().Shift(ServerRanks::kBoardSeconds);
+  const auto later = Ask(only, pb::eRT_FightPower);
+  ASSERT_EQ(later.rankitemlist_size(), 2);
+  EXPECT_EQ(later.rankitemlist(1).playerid(), 4242u);
+}
+
 }  // namespace rank_feature_test
