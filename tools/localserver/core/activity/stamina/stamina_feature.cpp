@@ -116,13 +116,18 @@ StaminaRow ServerStamina::Load(std::uint64_t role, StaminaKind kind, bool* chang
     }
   }
   const StaminaRow before = row;
-  const auto kept = inWorld.find(role);
   const std::size_t k = static_cast<std::size_t>(kind) - 1;
-  // A row held at its old ceiling had its anchor kept at the present (the rows of an in-world role
-  // are brought up to date as they fall due): a raised ceiling accrues from now.
-  if (found && kept != inWorld.end() && kept->second.scheduled[k] && ceiling != kept->second.ceiling[k] &&
-      before.value >= kept->second.ceiling[k]) {
-    row.anchor = now;
+  bool tracked = false;
+  {
+    const std::lock_guard guard(scheduleMutex);
+    const auto kept = inWorld.find(role);
+    tracked = kept != inWorld.end();
+    // A row held at its old ceiling had its anchor kept at the present (the rows of an in-world
+    // role are brought up to date as they fall due): a raised ceiling accrues from now.
+    if (found && tracked && kept->second.scheduled[k] && ceiling != kept->second.ceiling[k] &&
+        before.value >= kept->second.ceiling[k]) {
+      row.anchor = now;
+    }
   }
   if (!found) {
     row = StaminaRow{ceiling, now, Day(), 0, 0};
@@ -145,7 +150,7 @@ StaminaRow ServerStamina::Load(std::uint64_t role, StaminaKind kind, bool* chang
                        row.buys != before.buys || row.taken != before.taken;
   if (differs) {
     Save(role, kind, row);
-  } else if (kept != inWorld.end()) {
+  } else if (tracked) {
     Schedule(role, kind, row, ceiling, interval);
   }
   if (changed != nullptr) *changed = found && (row.value != before.value || row.day != before.day);
@@ -163,11 +168,17 @@ void ServerStamina::Save(std::uint64_t role, StaminaKind kind, const StaminaRow&
   s.Bind(5, static_cast<std::int64_t>(row.day)).Bind(6, static_cast<std::int64_t>(row.buys));
   s.Bind(7, static_cast<std::int64_t>(row.taken));
   s.Run();
-  if (inWorld.count(role) != 0) Schedule(role, kind, row, Ceiling(role, kind), Interval(role, kind));
+  bool tracked = false;
+  {
+    const std::lock_guard guard(scheduleMutex);
+    tracked = inWorld.count(role) != 0;
+  }
+  if (tracked) Schedule(role, kind, row, Ceiling(role, kind), Interval(role, kind));
 }
 
 void ServerStamina::Schedule(std::uint64_t role, StaminaKind kind, const StaminaRow& row, std::uint32_t ceiling,
                              std::uint32_t interval) {
+  const std::lock_guard guard(scheduleMutex);
   const auto it = inWorld.find(role);
   if (it == inWorld.end()) return;
   InWorld& w = it->second;
@@ -183,6 +194,7 @@ void ServerStamina::Schedule(std::uint64_t role, StaminaKind kind, const Stamina
 }
 
 void ServerStamina::Entered(Session& session) {
+  const std::lock_guard guard(scheduleMutex);
   if (const auto it = inWorld.find(session.roleDbid); it != inWorld.end() && it->second.next != kNever) {
     dueOrder.erase({it->second.next, it->first});
   }
@@ -190,6 +202,7 @@ void ServerStamina::Entered(Session& session) {
 }
 
 void ServerStamina::Left(Session& session) {
+  const std::lock_guard guard(scheduleMutex);
   const auto it = inWorld.find(session.roleDbid);
   // A role that came in again on another session keeps that one's times.
   if (it == inWorld.end() || it->second.session != session.Id()) return;
@@ -199,6 +212,7 @@ void ServerStamina::Left(Session& session) {
 
 void ServerStamina::AllDue() {
   const std::uint32_t now = ctx.clock.Now();
+  const std::lock_guard guard(scheduleMutex);
   for (auto& [role, w] : inWorld) {
     if (w.next != kNever) dueOrder.erase({w.next, role});
     w.next = now;
@@ -207,7 +221,10 @@ void ServerStamina::AllDue() {
 }
 
 void ServerStamina::CeilingMayHaveChanged(std::uint64_t role) {
-  if (inWorld.count(role) == 0) return;
+  {
+    const std::lock_guard guard(scheduleMutex);
+    if (inWorld.count(role) == 0) return;
+  }
   (void)Load(role, StaminaKind::Power, nullptr);
   (void)Load(role, StaminaKind::Fatigue, nullptr);
 }
@@ -323,13 +340,16 @@ void ServerStamina::PushWindows(Session& session, StaminaKind kind) {
 void ServerStamina::Second() {
   const std::uint32_t now = ctx.clock.Now();
   std::vector<std::pair<std::uint64_t, std::uint32_t>> due;
-  while (!dueOrder.empty() && dueOrder.begin()->first <= now) {
-    const std::uint64_t role = dueOrder.begin()->second;
-    dueOrder.erase(dueOrder.begin());
-    InWorld& w = inWorld.at(role);
-    // Worked out afresh by the reads below.
-    w.next = kNever;
-    due.emplace_back(role, w.session);
+  {
+    const std::lock_guard guard(scheduleMutex);
+    while (!dueOrder.empty() && dueOrder.begin()->first <= now) {
+      const std::uint64_t role = dueOrder.begin()->second;
+      dueOrder.erase(dueOrder.begin());
+      InWorld& w = inWorld.at(role);
+      // Worked out afresh by the reads below.
+      w.next = kNever;
+      due.emplace_back(role, w.session);
+    }
   }
   for (const auto& [role, id] : due) {
     Session* session = ctx.sessions.Find(id);

@@ -7,6 +7,7 @@
 // power ceiling and the purchases a day follow the role's VIP level. Friends' gifts add power.
 // Runs on the game server's I/O thread.
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -106,6 +107,8 @@ class ServerStamina {
     bool scheduled[2] = {false, false};
     std::uint32_t next = kNever;
   };
+  // A grant off the I/O thread reads and schedules too; never held while taking the database's lock.
+  std::mutex scheduleMutex;
   std::unordered_map<std::uint64_t, InWorld> inWorld;
   std::set<std::pair<std::uint32_t, std::uint64_t>> dueOrder;
 };
