@@ -5,6 +5,7 @@
 #include "modules/client_stamina_ports.h"
 #include "modules/client_stage_bundles.h"
 #include "world/sound/sound_test_component.h"
+#include "battle/show/npc_battle_show_ctrl.h"
 #if defined(CLIENT_DEVELOPER) && CLIENT_DEVELOPER
 #include "battle/devtools/battle_scene_debug.h"
 #include "battle/manager/fight_debug.h"

@@ -147,6 +147,8 @@ void RegisterFeatures(ServerContext& ctx) {
     const std::uint32_t held = stamina.Get(session.roleDbid, StaminaKind::Fatigue).value;
     stamina.Spend(session.roleDbid, StaminaKind::Fatigue, std::min(held, ctx.options.encounterFatigue), &session);
   };
+  // A VIP level raises the power ceiling.
+  vip.onChanged.push_back([&stamina](std::uint64_t role) { stamina.CeilingMayHaveChanged(role); });
   items.addPower = [&stamina](std::uint64_t role, std::uint32_t n) { return stamina.AddPowerBelowTopLimit(role, n); };
   items.powerAdded = [&stamina](Session& session) { stamina.PushInfo(session, StaminaKind::Power); };
   ctx.staminaOf = [&stamina](std::uint64_t role) {
@@ -268,7 +270,9 @@ void RegisterFeatures(ServerContext& ctx) {
   };
   // After the pets, the dex, the wanderers and the arena: the boards read them all; the rank
   // events count catches and read the arena's points.
-  RegisterRankFeature(ctx, pets, players);
+  ServerRanks& ranks = RegisterRankFeature(ctx, pets, players);
+  // The kept fight-power board works a role's power out again once its team was written.
+  pets.Store().onTeamWritten.push_back([&ranks](std::uint64_t role) { ranks.TeamWritten(role); });
   ServerRankEvents& rankEvents = RegisterRankEventsFeature(ctx, activities, grants);
   rankEvents.arenaPoints = [&arena](std::uint64_t role) {
     const auto r = arena.Store().Get(role);

@@ -353,7 +353,7 @@ ServerCharge::Outcome ServerCharge::Credit(const PayPlatform::Notification& n, s
     success.set_chargeid(n.chargeId);
     session->Send(MSG_CHARGE_SUCCESS_SYNC, success);
     Push(*session);
-    vip.Push(*session);
+    vip.Changed(*session);
     if (isCard) cards.Push(*session);
     for (const std::uint32_t tier : tiers) {
       pb::MsgChargeFirstChargeRewardSync first;

@@ -80,6 +80,7 @@ void PetStore::Put(std::uint64_t role, std::uint32_t container, std::uint32_t po
       .Bind(7, static_cast<std::int64_t>(info.hp()))
       .Bind(8, StoredRecord::Write(info));
   if (!s.Run()) throw ServerDbError("pet " + std::to_string(info.petobjid()) + " is held twice");
+  TeamWritten(role, container);
 }
 
 void PetStore::Remove(std::uint64_t role, std::uint32_t container, std::uint32_t pos) {
@@ -87,6 +88,7 @@ void PetStore::Remove(std::uint64_t role, std::uint32_t container, std::uint32_t
   Stmt s(db, "DELETE FROM pets WHERE role = ? AND container = ? AND pos = ?");
   s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(container)).Bind(3, static_cast<std::int64_t>(pos));
   s.Run();
+  TeamWritten(role, container);
 }
 
 RolePets PetStore::GetRolePets(std::uint64_t role) {

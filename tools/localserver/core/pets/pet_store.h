@@ -3,6 +3,7 @@
 // record as encoded bytes, and the species, level and hit points the server queries), and per role
 // the follow pet, the bag capacity and the counter that numbers new pets. Any thread.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -64,6 +65,14 @@ class PetStore {
 
   ServerDb& Db() { return db; }
 
+  // Told the role after every write to its team (a put or a removal, committed or not); on the
+  // writer's thread.
+  std::vector<std::function<void(std::uint64_t role)>> onTeamWritten;
+
  private:
+  void TeamWritten(std::uint64_t role, std::uint32_t container) {
+    if (container != kTeam) return;
+    for (const auto& hook : onTeamWritten) hook(role);
+  }
   ServerDb& db;
 };

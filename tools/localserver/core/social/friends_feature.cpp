@@ -159,17 +159,46 @@ class FriendStore {
     return Changes() > 0;
   }
 
-  std::vector<std::uint64_t> AllRoles() {
+  // The first `limit` players `role` may be suggested, with each one's last offline time (0 for
+  // none), in one read: the online roles, then the wanderers, then the other roles, each group by
+  // id, leaving out the role, its friends and whoever either has on a black list. Each group stops
+  // at the limit, so the read does not grow with the stored roles.
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> Suggestions(std::uint64_t role, const std::vector<std::uint64_t>& online,
+                                         const std::vector<std::uint64_t>& wanderers, std::size_t limit) {
+    // The candidate `id` is not the role (?1), not its friend, and on neither one's black list.
+    const auto free = [](const std::string& id) {
+      return id + " != ?1 AND NOT EXISTS (SELECT 1 FROM friendships f WHERE f.role = ?1 AND f.friend = " + id +
+             ") AND NOT EXISTS (SELECT 1 FROM black_list b WHERE b.role = ?1 AND b.player = " + id +
+             ") AND NOT EXISTS (SELECT 1 FROM black_list b WHERE b.role = " + id + " AND b.player = ?1)";
+    };
+    // The groups follow one another as UNION ALL gives them, each in its own order: a sort over
+    // the whole would cost SQLite more than the three groups' reads together.
+    static const std::string kSql =
+        // (json_each in place: a common table of the online ids costs SQLite a scan of it per role.)
+        "SELECT c.id, COALESCE(o.time, 0) FROM ("
+        " SELECT * FROM (SELECT r.dbid AS id FROM roles r WHERE r.dbid IN (SELECT value FROM json_each(?2)) AND " +
+        free("r.dbid") + " ORDER BY r.dbid LIMIT ?4)"
+        " UNION ALL SELECT * FROM (SELECT w.value FROM json_each(?3) w WHERE " + free("w.value") +
+        " ORDER BY w.value LIMIT ?4)"
+        " UNION ALL SELECT * FROM (SELECT r.dbid FROM roles r WHERE r.dbid NOT IN (SELECT value FROM json_each(?2)) AND " +
+        free("r.dbid") + " ORDER BY r.dbid LIMIT ?4)) c LEFT JOIN friend_offline o ON o.role = c.id"
+        " LIMIT ?4";
     auto lock = db.Lock();
-    Stmt s(db, "SELECT dbid FROM roles ORDER BY dbid");
-    std::vector<std::uint64_t> ids;
-    while (s.Step()) ids.push_back(static_cast<std::uint64_t>(s.Int(0)));
-    return ids;
+    Stmt s(db, kSql.c_str());
+    s.Bind(1, Id(role)).Bind(2, IdArray(online)).Bind(3, IdArray(wanderers)).Bind(4, static_cast<std::int64_t>(limit));
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> found;
+    while (s.Step()) found.emplace_back(static_cast<std::uint64_t>(s.Int(0)), static_cast<std::uint32_t>(s.Int(1)));
+    return found;
   }
 
   ServerDb& Db() { return db; }
 
  private:
+  static std::string IdArray(const std::vector<std::uint64_t>& ids) {
+    std::string json = "[";
+    for (const std::uint64_t id : ids) json += (json.size() > 1 ? "," : "") + std::to_string(id);
+    return json + "]";
+  }
   bool Change(const char* sql, std::uint64_t a, std::uint64_t b) {
     auto lock = db.Lock();
     Stmt s(db, sql);
@@ -407,23 +436,15 @@ class Friends final : public ServerFriends {
     session.Send(MSG_FRIEND_GET_POWER_RES, res);
   }
 
-  void OnSearchList(Session& session) {
-    const std::uint64_t role = session.roleDbid;
-    std::vector<Player> found;
-    const auto consider = [&](std::uint64_t id) {
-      if (id == role || store.AreFriends(role, id) || store.HasBlacked(role, id) || store.HasBlacked(id, role)) return;
-      if (const auto p = Find(id)) found.push_back(*p);
-    };
-    for (const std::uint64_t id : store.AllRoles()) consider(id);
-    for (const WandererRecord& w : players.Wanderers()) consider(w.dbid);
-    std::stable_sort(found.begin(), found.end(), [this](const Player& a, const Player& b) {
-      const bool ao = IsOnline(a.id), bo = IsOnline(b.id);
-      return ao != bo ? ao : a.id < b.id;
-    });
+  pb::MsgFriendSearchPlayerListRes Suggestions(std::uint64_t role) override {
     pb::MsgFriendSearchPlayerListRes res;
-    for (std::size_t i = 0; i < found.size() && i < kSearchListCount; ++i) *res.add_playerlist() = Base(found[i]);
-    session.Send(MSG_FRIEND_SEARCH_PLAYER_LIST_RES, res);
+    for (const auto& [id, offlineTime] : store.Suggestions(role, OnlineRoles(), WandererIds(), kSearchListCount)) {
+      if (const auto p = Find(id)) *res.add_playerlist() = Base(*p, offlineTime);
+    }
+    return res;
   }
+
+  void OnSearchList(Session& session) { session.Send(MSG_FRIEND_SEARCH_PLAYER_LIST_RES, Suggestions(session.roleDbid)); }
 
   void OnSearchOne(Session& session, const pb::MsgFriendSearchOnePlayerReq& req) {
     pb::MsgFriendSearchOnePlayerRes res;
@@ -442,6 +463,16 @@ class Friends final : public ServerFriends {
   bool DemoOn() const { return ctx.options.demoFriends && ctx.options.wanderers > 0; }
   static bool IsWanderer(std::uint64_t id) { return id >= WandererStore::kDbidBase; }
   bool IsOnline(std::uint64_t id) const { return IsWanderer(id) || ctx.sessions.FindByRole(id) != nullptr; }
+  std::vector<std::uint64_t> OnlineRoles() const {
+    std::vector<std::uint64_t> ids;
+    for (const Session* s : ctx.sessions.InWorld()) ids.push_back(s->roleDbid);
+    return ids;
+  }
+  std::vector<std::uint64_t> WandererIds() {
+    std::vector<std::uint64_t> ids;
+    for (const WandererRecord& w : players.Wanderers()) ids.push_back(w.dbid);
+    return ids;
+  }
 
   std::int64_t Today() const {
     const std::int64_t local = static_cast<std::int64_t>(ctx.clock.Now()) + ctx.options.timeZoneSeconds;
@@ -486,12 +517,13 @@ class Friends final : public ServerFriends {
     return e;
   }
 
-  pb::MsgFriendBaseInfo Base(const Player& p) {
+  pb::MsgFriendBaseInfo Base(const Player& p) { return Base(p, p.wanderer ? 0 : store.OfflineTime(p.id)); }
+  pb::MsgFriendBaseInfo Base(const Player& p, std::uint32_t offlineTime) {
     pb::MsgFriendBaseInfo b;
     b.set_friendid(p.id);
     b.set_name(p.name);
     b.set_isonline(IsOnline(p.id));
-    b.set_offlinetime(p.wanderer ? 0 : store.OfflineTime(p.id));
+    b.set_offlinetime(p.wanderer ? 0 : offlineTime);
     b.set_lv(p.level);
     b.set_viptype(0);
     b.set_headimage(p.headImage);

@@ -10,6 +10,8 @@
 // clock's day in its time zone. I/O thread only.
 #include <cstdint>
 
+#include "proto/friend.pb.h"
+
 #include "tools/localserver/core/server/server_context.h"
 #include "tools/localserver/core/social/friend_stamina.h"
 
@@ -24,6 +26,9 @@ class ServerFriends {
   virtual bool AreFriends(std::uint64_t role, std::uint64_t other) = 0;
   // Whether the role has the other on its black list.
   virtual bool IsBlacked(std::uint64_t role, std::uint64_t other) = 0;
+  // The players suggested to the role (the answer to its search list request): up to ten it may
+  // ask, online roles first, then the wanderers, then the other roles, each group by id.
+  virtual pb::MsgFriendSearchPlayerListRes Suggestions(std::uint64_t role) = 0;
   // The friend service of a running server, for the features and tests that reach it after
   // assembly; none before it registered.
   static ServerFriends* Of(const ServerContext& ctx);

@@ -466,6 +466,51 @@ TEST(FriendsFeatureTest, TheSearchSuggestsStrangersOnlineFirstAndFindsExactNames
   }
 }
 
+// Past ten candidates the list keeps its order: online roles, the wanderers, then stored roles by
+// id, the friend and the players on either black list left out, ten at most.
+TEST(FriendsFeatureTest, TheSuggestionsStopAtTenOnlineRolesAndWanderersFirst) {
+  LocalServerHarness harness{[](LocalServerOptions& o) {
+    o.openFunctions = {7};
+    o.wanderers = 1;
+  }};
+  Role anna = Enter(harness, "Anna");
+  Role ben = Enter(harness, "Ben");
+  Role cara = Enter(harness, "Cara");
+  // Twenty stored roles nobody plays: the first is Anna's friend, she blacked the second, the
+  // third blacked her; Cara blacked her too.
+  for (int i = 0; i < 20; ++i) {
+    const std::string n = std::to_string(5000 + i);
+    Exec(harness, "INSERT INTO roles (dbid, account_id, server_id, name, role_type, stylish, head_image, level, exp,"
+                  " scene_id, x, y, z) VALUES (" + n + ", " + n + ", 1, 'Stored" + n + "', 1, '', 1, 10, 0, 101, 0, 0, 0)");
+  }
+  const std::string a = std::to_string(anna.id);
+  Exec(harness, "INSERT INTO friendships (role, friend) VALUES (" + a + ", 5000), (5000, " + a + ")");
+  Exec(harness, "INSERT INTO black_list (role, player) VALUES (" + a + ", 5001), (5002, " + a + "), (" +
+                    std::to_string(cara.id) + ", " + a + ")");
+  anna->Send(MSG_FRIEND_SEARCH_PLAYER_LIST_REQ, pb::MsgFriendSearchPlayerListReq());
+  const auto list = anna->WaitFor<pb::MsgFriendSearchPlayerListRes>(MSG_FRIEND_SEARCH_PLAYER_LIST_RES);
+  ASSERT_TRUE(list);
+
+  std::vector<std::uint64_t> expected{ben.id};
+  {
+    ServerDb& db = harness.Server().Db();
+    auto lock = db.Lock();
+    ServerDb::Stmt w(db, "SELECT dbid FROM wanderers ORDER BY dbid");
+    while (w.Step()) expected.push_back(static_cast<std::uint64_t>(w.Int(0)));
+  }
+  ASSERT_GT(expected.size(), 1u) << "no wanderers were made";
+  ASSERT_LT(expected.size(), 10u);
+  for (std::uint64_t id = 5003; expected.size() < 10; ++id) expected.push_back(id);
+  std::vector<std::uint64_t> ids;
+  for (const auto& p : list->playerlist()) {
+    ids.push_back(p.friendid());
+    EXPECT_EQ(p.isonline(), p.friendid() < 5000 || p.friendid() >= 9'000'000'000ull) << p.friendid();
+  }
+  EXPECT_EQ(ids, expected);
+  EXPECT_EQ(list->playerlist(9).name(), "Stored" + std::to_string(expected.back()));
+  EXPECT_EQ(list->playerlist(9).lv(), 10u);
+}
+
 TEST(FriendsFeatureTest, AWandererAsksANewRoleOnceAndAcceptsAndGivesAtOnce) {
   for (const bool demo : {true, false}) {
     SCOPED_TRACE(demo);

@@ -51,6 +51,11 @@ std::vector<std::uint32_t> ServerVip::ClaimedBoxes(std::uint64_t role) {
   return out;
 }
 
+void ServerVip::Changed(Session& session) {
+  Push(session);
+  for (const auto& hook : onChanged) hook(session.roleDbid);
+}
+
 void ServerVip::Push(Session& session) {
   pb::MsgVipInfoSync sync;
   sync.set_viptype(Level(session.roleDbid));
@@ -115,7 +120,7 @@ ServerVip& RegisterVipFeature(ServerContext& ctx, ServerCurrency& currency, Serv
     const auto total = DevCommands::Number(args, 1, usage);
     if (total < 0 || total > INT32_MAX) throw DevCommandError(usage);
     vip.SetPaidCents(session.roleDbid, static_cast<std::int64_t>(total) * 100);
-    vip.Push(session);
+    vip.Changed(session);
   });
   return vip;
 }

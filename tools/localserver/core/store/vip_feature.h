@@ -27,8 +27,13 @@ class ServerVip {
   void Push(Session& session);
   void ClaimBox(Session& session, std::uint32_t level);
 
+  // The role's pay total changed: its state goes out and onChanged hears it.
+  void Changed(Session& session);
+
   // The role's verified payments in cents; none counts 0.
   std::function<std::int64_t(std::uint64_t role)> ledgerCents;
+  // Told after the pay total of an in-world role changed (its level may have moved).
+  std::vector<std::function<void(std::uint64_t role)>> onChanged;
 
  private:
   ServerContext& ctx;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "config/tables/activity_reward_config.h"
 #include "config/tables/character_config.h"
@@ -115,6 +116,19 @@ StaminaRow ServerStamina::Load(std::uint64_t role, StaminaKind kind, bool* chang
     }
   }
   const StaminaRow before = row;
+  const std::size_t k = static_cast<std::size_t>(kind) - 1;
+  bool tracked = false;
+  {
+    const std::lock_guard guard(scheduleMutex);
+    const auto kept = inWorld.find(role);
+    tracked = kept != inWorld.end();
+    // A row held at its old ceiling had its anchor kept at the present (the rows of an in-world
+    // role are brought up to date as they fall due): a raised ceiling accrues from now.
+    if (found && tracked && kept->second.scheduled[k] && ceiling != kept->second.ceiling[k] &&
+        before.value >= kept->second.ceiling[k]) {
+      row.anchor = now;
+    }
+  }
   if (!found) {
     row = StaminaRow{ceiling, now, Day(), 0, 0};
   }
@@ -134,7 +148,11 @@ StaminaRow ServerStamina::Load(std::uint64_t role, StaminaKind kind, bool* chang
   }
   const bool differs = !found || row.value != before.value || row.anchor != before.anchor || row.day != before.day ||
                        row.buys != before.buys || row.taken != before.taken;
-  if (differs) Save(role, kind, row);
+  if (differs) {
+    Save(role, kind, row);
+  } else if (tracked) {
+    Schedule(role, kind, row, ceiling, interval);
+  }
   if (changed != nullptr) *changed = found && (row.value != before.value || row.day != before.day);
   return row;
 }
@@ -150,6 +168,65 @@ void ServerStamina::Save(std::uint64_t role, StaminaKind kind, const StaminaRow&
   s.Bind(5, static_cast<std::int64_t>(row.day)).Bind(6, static_cast<std::int64_t>(row.buys));
   s.Bind(7, static_cast<std::int64_t>(row.taken));
   s.Run();
+  bool tracked = false;
+  {
+    const std::lock_guard guard(scheduleMutex);
+    tracked = inWorld.count(role) != 0;
+  }
+  if (tracked) Schedule(role, kind, row, Ceiling(role, kind), Interval(role, kind));
+}
+
+void ServerStamina::Schedule(std::uint64_t role, StaminaKind kind, const StaminaRow& row, std::uint32_t ceiling,
+                             std::uint32_t interval) {
+  const std::lock_guard guard(scheduleMutex);
+  const auto it = inWorld.find(role);
+  if (it == inWorld.end()) return;
+  InWorld& w = it->second;
+  const std::size_t k = static_cast<std::size_t>(kind) - 1;
+  w.scheduled[k] = true;
+  w.ceiling[k] = ceiling;
+  w.due[k] = row.value >= ceiling || interval == 0 ? kNever : row.anchor + interval;
+  const std::uint32_t next = std::min(w.due[0], w.due[1]);
+  if (next == w.next) return;
+  if (w.next != kNever) dueOrder.erase({w.next, role});
+  w.next = next;
+  if (next != kNever) dueOrder.insert({next, role});
+}
+
+void ServerStamina::Entered(Session& session) {
+  const std::lock_guard guard(scheduleMutex);
+  if (const auto it = inWorld.find(session.roleDbid); it != inWorld.end() && it->second.next != kNever) {
+    dueOrder.erase({it->second.next, it->first});
+  }
+  inWorld.insert_or_assign(session.roleDbid, InWorld{session.Id()});
+}
+
+void ServerStamina::Left(Session& session) {
+  const std::lock_guard guard(scheduleMutex);
+  const auto it = inWorld.find(session.roleDbid);
+  // A role that came in again on another session keeps that one's times.
+  if (it == inWorld.end() || it->second.session != session.Id()) return;
+  if (it->second.next != kNever) dueOrder.erase({it->second.next, it->first});
+  inWorld.erase(it);
+}
+
+void ServerStamina::AllDue() {
+  const std::uint32_t now = ctx.clock.Now();
+  const std::lock_guard guard(scheduleMutex);
+  for (auto& [role, w] : inWorld) {
+    if (w.next != kNever) dueOrder.erase({w.next, role});
+    w.next = now;
+    dueOrder.insert({now, role});
+  }
+}
+
+void ServerStamina::CeilingMayHaveChanged(std::uint64_t role) {
+  {
+    const std::lock_guard guard(scheduleMutex);
+    if (inWorld.count(role) == 0) return;
+  }
+  (void)Load(role, StaminaKind::Power, nullptr);
+  (void)Load(role, StaminaKind::Fatigue, nullptr);
 }
 
 StaminaRow ServerStamina::Get(std::uint64_t role, StaminaKind kind) { return Load(role, kind, nullptr); }
@@ -261,7 +338,22 @@ void ServerStamina::PushWindows(Session& session, StaminaKind kind) {
 }
 
 void ServerStamina::Second() {
-  for (Session* session : ctx.sessions.InWorld()) {
+  const std::uint32_t now = ctx.clock.Now();
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> due;
+  {
+    const std::lock_guard guard(scheduleMutex);
+    while (!dueOrder.empty() && dueOrder.begin()->first <= now) {
+      const std::uint64_t role = dueOrder.begin()->second;
+      dueOrder.erase(dueOrder.begin());
+      InWorld& w = inWorld.at(role);
+      // Worked out afresh by the reads below.
+      w.next = kNever;
+      due.emplace_back(role, w.session);
+    }
+  }
+  for (const auto& [role, id] : due) {
+    Session* session = ctx.sessions.Find(id);
+    if (session == nullptr || session->roleDbid != role || session->state != Session::State::InWorld) continue;
     for (const StaminaKind kind : {StaminaKind::Power, StaminaKind::Fatigue}) {
       const std::uint32_t dayBefore = [&] {
         auto lock = ctx.db.Lock();
@@ -411,6 +503,7 @@ ServerStamina& RegisterStaminaFeature(ServerContext& ctx, ServerCurrency& curren
                       " day INTEGER NOT NULL, buys INTEGER NOT NULL, taken INTEGER NOT NULL, PRIMARY KEY (role, kind));");
   ServerStamina& stamina = ctx.Keep<ServerStamina>(ctx, currency, vip);
   ctx.onEnterWorld.push_back([&stamina](Session& session) {
+    stamina.Entered(session);
     stamina.PushInfo(session, StaminaKind::Power);
     stamina.PushWindows(session, StaminaKind::Power);
     stamina.PushInfo(session, StaminaKind::Fatigue);
@@ -421,6 +514,8 @@ ServerStamina& RegisterStaminaFeature(ServerContext& ctx, ServerCurrency& curren
     stamina.PushInfo(session, StaminaKind::Power);
     stamina.PushInfo(session, StaminaKind::Fatigue);
   });
+  ctx.onLeave.push_back([&stamina](Session& session) { stamina.Left(session); });
+  ctx.onDayChange.push_back([&stamina](std::int64_t) { stamina.AllDue(); });
   ctx.onSecond.push_back([&stamina] { stamina.Second(); });
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgPowerBuyReq>(L::Gate, MSG_POWER_BUY_REQ, Needs::InWorld,

@@ -7,9 +7,13 @@
 // power ceiling and the purchases a day follow the role's VIP level. Friends' gifts add power.
 // Runs on the game server's I/O thread.
 #include <cstdint>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "tools/localserver/core/server/server_context.h"
 #include "tools/localserver/core/social/friend_stamina.h"
@@ -50,8 +54,17 @@ class ServerStamina {
 
   void PushInfo(Session& session, StaminaKind kind);
   void PushWindows(Session& session, StaminaKind kind);
-  // Pushes to in-world sessions whose point fell due or whose day turned.
+  // Pushes to in-world sessions whose point fell due or whose day turned: only the roles whose next
+  // due time came (kept per in-world role, earliest first), so a second costs nothing for the
+  // others.
   void Second();
+  // The role came into the world with the session, or left it; its due times are kept meanwhile.
+  void Entered(Session& session);
+  void Left(Session& session);
+  // Every in-world role is due at the next second (the day turned).
+  void AllDue();
+  // The role's ceiling may have changed (its VIP or level): its rows are read again now.
+  void CeilingMayHaveChanged(std::uint64_t role);
 
   void BuyPower(Session& session);
   void BuyFatigue(Session& session);
@@ -77,9 +90,27 @@ class ServerStamina {
   // transaction; false (nothing taken) when too few are held.
   bool PayDiamonds(std::uint64_t role, std::uint32_t cost, std::string_view reason);
 
+  // Keeps the kind's next due time of an in-world role from the row as it now stands.
+  void Schedule(std::uint64_t role, StaminaKind kind, const StaminaRow& row, std::uint32_t ceiling, std::uint32_t interval);
+
   ServerContext& ctx;
   ServerCurrency& currency;
   ServerVip& vip;
+
+  static constexpr std::uint32_t kNever = ~0u;
+  struct InWorld {
+    std::uint32_t session = 0;
+    // Per kind (Power, Fatigue): when the next point falls due, and the ceiling it was worked out
+    // under (a row at that ceiling accrues from the moment the ceiling rose).
+    std::uint32_t due[2] = {kNever, kNever};
+    std::uint32_t ceiling[2] = {0, 0};
+    bool scheduled[2] = {false, false};
+    std::uint32_t next = kNever;
+  };
+  // A grant off the I/O thread reads and schedules too; never held while taking the database's lock.
+  std::mutex scheduleMutex;
+  std::unordered_map<std::uint64_t, InWorld> inWorld;
+  std::set<std::pair<std::uint32_t, std::uint64_t>> dueOrder;
 };
 
 // Registers the table ("stamina"), the world-entry pushes, the purchase, meal and pick-up handlers, the

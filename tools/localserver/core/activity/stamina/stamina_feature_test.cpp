@@ -346,6 +346,50 @@ TEST_F(StaminaFeatureTest, AStaminaItemAddsPowerBelowTheTopLimitOnly) {
   EXPECT_FALSE(PowerPush());
 }
 
+// Each in-world role's point comes at its own due time, and a role that left and came back keeps
+// accruing from its stored row.
+TEST_F(StaminaFeatureTest, EachRolesPointComesAtItsOwnDueTime) {
+  auto other = harness.NewClient();
+  ASSERT_TRUE(other->Play("device-stamina-2", "Other").has_value());
+  const auto otherPower = [&]() -> std::optional<pb::MsgPowerInfoSync> {
+    EXPECT_TRUE(other->RoundTrip());
+    std::optional<pb::MsgPowerInfoSync> last;
+    while (other->Unread(MSG_POWER_INFO_SYNC) > 0) last = other->WaitFor<pb::MsgPowerInfoSync>(MSG_POWER_INFO_SYNC);
+    return last;
+  };
+  (void)otherPower();
+  Command("power 200");
+  (void)PowerPush();
+  Advance(100);
+  other->SendGm("power 100");
+  ASSERT_TRUE(otherPower());
+  Advance(260);
+  const auto first = PowerPush();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->powerval(), 201u);
+  EXPECT_FALSE(otherPower()) << "its point is 100 s later";
+  Advance(100);
+  const auto second = otherPower();
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->powerval(), 101u);
+  EXPECT_FALSE(PowerPush());
+
+  // Away for two intervals and back: the points of the time away come with the entry.
+  other.reset();
+  Advance(720);
+  auto again = harness.NewClient();
+  ASSERT_TRUE(again->Play("device-stamina-2", "Other").has_value());
+  const auto back = again->WaitFor<pb::MsgPowerInfoSync>(MSG_POWER_INFO_SYNC);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->powerval(), 103u);
+  Advance(360);
+  ASSERT_TRUE(again->RoundTrip());
+  std::optional<pb::MsgPowerInfoSync> next;
+  while (again->Unread(MSG_POWER_INFO_SYNC) > 0) next = again->WaitFor<pb::MsgPowerInfoSync>(MSG_POWER_INFO_SYNC);
+  ASSERT_TRUE(next) << "due again after the entry";
+  EXPECT_EQ(next->powerval(), 104u);
+}
+
 TEST_F(StaminaFeatureTest, TheLevelChangeCarriesPowerAndFatigueAndTheCeilingRises) {
   Command("power 100");
   Command("fatigue 20");

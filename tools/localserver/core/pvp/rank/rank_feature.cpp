@@ -21,43 +21,86 @@ std::uint32_t U32(std::int64_t v) { return v < 0 ? 0u : static_cast<std::uint32_
 ServerRanks::ServerRanks(ServerContext& ctx_, ServerPets& pets_, ServerProxyPlayers& players_)
     : ctx(ctx_), pets(pets_), players(players_) {}
 
-std::vector<ServerRanks::Standing> ServerRanks::Everyone(std::uint32_t kind) {
+std::vector<ServerRanks::Standing> ServerRanks::NamedRoles() {
   std::vector<Standing> all;
-  std::map<std::uint64_t, std::uint32_t> caught;
-  {
-    auto lock = ctx.db.Lock();
-    Stmt roles(ctx.db, "SELECT dbid, name, level, head_image, role_type FROM roles WHERE name != ''");
-    while (roles.Step()) {
-      all.push_back({static_cast<std::uint64_t>(roles.Int(0)), roles.Text(1), 0, U32(roles.Int(2)), U32(roles.Int(3)), U32(roles.Int(4))});
-    }
-    if (kind == pb::eRT_PetDex) {
-      Stmt dex(ctx.db, "SELECT role, COUNT(*) FROM pet_dex WHERE caught != 0 GROUP BY role");
-      while (dex.Step()) caught[static_cast<std::uint64_t>(dex.Int(0))] = U32(dex.Int(1));
-    }
-  }
-  for (Standing& s : all) s.value = kind == pb::eRT_FightPower ? pets.TeamFightPower(s.id) : caught[s.id];
-  for (const WandererRecord& w : players.Wanderers()) {
-    const std::vector<pb::MsgPetInfo> team = players.WandererTeam(w);
-    std::uint32_t value = 0;
-    if (kind == pb::eRT_FightPower) {
-      value = pets.FightPowerOf(team);
-    } else {
-      std::set<std::uint32_t> species;
-      for (const pb::MsgPetInfo& p : team) species.insert(p.petcfgid());
-      value = static_cast<std::uint32_t>(species.size());
-    }
-    all.push_back({w.dbid, w.name, value, 1, 1, w.roleType, true});
+  auto lock = ctx.db.Lock();
+  Stmt roles(ctx.db, "SELECT dbid, name, level, head_image, role_type FROM roles WHERE name != ''");
+  while (roles.Step()) {
+    all.push_back({static_cast<std::uint64_t>(roles.Int(0)), roles.Text(1), 0, U32(roles.Int(2)), U32(roles.Int(3)), U32(roles.Int(4))});
   }
   return all;
 }
 
-std::vector<ServerRanks::Standing> ServerRanks::Board(std::uint32_t kind) {
-  if (kind != pb::eRT_FightPower && kind != pb::eRT_PetDex) return {};
-  std::vector<Standing> board = Everyone(kind);
-  std::sort(board.begin(), board.end(), [](const Standing& a, const Standing& b) {
+std::vector<ServerRanks::Standing> ServerRanks::DexEveryone() {
+  std::vector<Standing> all = NamedRoles();
+  std::map<std::uint64_t, std::uint32_t> caught;
+  {
+    auto lock = ctx.db.Lock();
+    Stmt dex(ctx.db, "SELECT role, COUNT(*) FROM pet_dex WHERE caught != 0 GROUP BY role");
+    while (dex.Step()) caught[static_cast<std::uint64_t>(dex.Int(0))] = U32(dex.Int(1));
+  }
+  for (Standing& s : all) s.value = caught[s.id];
+  for (const WandererRecord& w : players.Wanderers()) {
+    std::set<std::uint32_t> species;
+    for (const pb::MsgPetInfo& p : players.WandererTeam(w)) species.insert(p.petcfgid());
+    all.push_back({w.dbid, w.name, static_cast<std::uint32_t>(species.size()), 1, 1, w.roleType, true});
+  }
+  return all;
+}
+
+namespace {
+
+void BestFirst(std::vector<ServerRanks::Standing>& board) {
+  std::sort(board.begin(), board.end(), [](const ServerRanks::Standing& a, const ServerRanks::Standing& b) {
     return a.value != b.value ? a.value > b.value : a.id < b.id;
   });
+}
+
+}  // namespace
+
+std::vector<ServerRanks::Standing> ServerRanks::Board(std::uint32_t kind) {
+  if (kind == pb::eRT_FightPower) return FightPowerBoard();
+  if (kind != pb::eRT_PetDex) return {};
+  std::vector<Standing> board = DexEveryone();
+  BestFirst(board);
   return board;
+}
+
+void ServerRanks::TeamWritten(std::uint64_t role) {
+  const std::lock_guard lock(changesMutex);
+  teamsWritten.insert(role);
+}
+
+void ServerRanks::RosterChanged() {
+  const std::lock_guard lock(changesMutex);
+  rosterChanged = true;
+}
+
+const std::vector<ServerRanks::Standing>& ServerRanks::FightPowerBoard() {
+  std::set<std::uint64_t> written;
+  bool reread = false;
+  {
+    const std::lock_guard lock(changesMutex);
+    written.swap(teamsWritten);
+    reread = rosterChanged || ctx.clock.Now() - boardReadAt >= kBoardSeconds || ctx.clock.Now() < boardReadAt;
+    rosterChanged = false;
+  }
+  if (!reread && written.empty()) return powerBoard;
+  for (const std::uint64_t role : written) powers.erase(role);
+  if (reread) {
+    boardReadAt = ctx.clock.Now();
+    powerBoard = NamedRoles();
+    for (const WandererRecord& w : players.Wanderers()) {
+      powerBoard.push_back({w.dbid, w.name, pets.FightPowerOf(players.WandererTeam(w)), 1, 1, w.roleType, true});
+    }
+  }
+  for (Standing& s : powerBoard) {
+    if (s.wanderer) continue;
+    const auto it = powers.find(s.id);
+    s.value = it != powers.end() ? it->second : powers.emplace(s.id, pets.TeamFightPower(s.id)).first->second;
+  }
+  BestFirst(powerBoard);
+  return powerBoard;
 }
 
 pb::MsgRankRankListRes ServerRanks::RankList(std::uint64_t role, std::uint32_t kind) {
@@ -65,7 +108,9 @@ pb::MsgRankRankListRes ServerRanks::RankList(std::uint64_t role, std::uint32_t k
   res.set_ranktype(kind);
   res.set_playerrankindex(0);
   res.set_playerrankvalue(0);
-  const std::vector<Standing> board = Board(kind);
+  std::vector<Standing> dex;
+  if (kind == pb::eRT_PetDex) dex = Board(kind);
+  const std::vector<Standing>& board = kind == pb::eRT_FightPower ? FightPowerBoard() : dex;
   const std::size_t shown = std::min<std::size_t>(board.size(), kListSize);
   for (std::size_t i = 0; i < shown; ++i) {
     const Standing& s = board[i];
@@ -141,7 +186,12 @@ ServerRanks& RegisterRankFeature(ServerContext& ctx, ServerPets& pets, ServerPro
                       "CREATE TABLE IF NOT EXISTS rank_likes (role INTEGER NOT NULL, counter INTEGER NOT NULL,"
                       " day INTEGER NOT NULL, PRIMARY KEY (role, counter));");
   auto& ranks = ctx.Keep<ServerRanks>(ctx, pets, players);
-  ctx.onEnterWorld.push_back([&ranks](Session& s) { ranks.PushLikes(s); });
+  ctx.onEnterWorld.push_back([&ranks](Session& s) {
+    // A new role, or a name or level changed while it was away.
+    ranks.RosterChanged();
+    ranks.PushLikes(s);
+  });
+  ctx.onLevelChange.push_back([&ranks](Session&) { ranks.RosterChanged(); });
   ctx.onDayChange.push_back([&ranks, &ctx](std::int64_t) {
     for (Session* s : ctx.sessions.InWorld()) ranks.PushLikes(*s);
   });

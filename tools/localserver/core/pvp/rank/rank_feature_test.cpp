@@ -4,6 +4,7 @@
 #include "tools/localserver/core/pvp/rank/rank_feature.h"
 
 #include <gtest/gtest.h>
+#include <google/protobuf/util/message_differencer.h>
 
 #include <memory>
 #include <string>
@@ -12,8 +13,12 @@
 #include "proto/gm_command.pb.h"
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
+#include "proto/player.pb.h"
 #include "proto/rank.pb.h"
 #include "proto/value.pb.h"
+#include "tools/localserver/core/bikes/bikes_feature.h"
+#include "tools/localserver/core/pets/pets_feature.h"
+#include "tools/localserver/core/proxy_player/proxy_player_feature.h"
 #include "tools/localserver/testing/script_client.h"
 #include "tools/localserver/testing/server_harness.h"
 
@@ -54,6 +59,11 @@ class RankFeatureTest : public ::testing::Test {
       EXPECT_TRUE(r->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC)) << name;
     }
     return r;
+  }
+  static void Gm(Role& r, const std::string& line) {
+    pb::GMCommandMsg gm;
+    gm.set_gmcommand(line);
+    r->Send(MSG_GM_COMMAND, gm);
   }
   static pb::MsgRankRankListRes Ask(Role& r, std::uint32_t kind) {
     pb::MsgRankRankListReq req;
@@ -173,6 +183,60 @@ TEST_F(RankFeatureTest, EnteringTheWorldPushesTheCatchNumber) {
   EXPECT_EQ(again.dbid, cat.dbid);
   EXPECT_EQ(again.base.catchnumber(), 2u);
   EXPECT_TRUE(again.base.catchpetrwdidlist().empty());
+}
+
+// The fight-power board is kept between answers: after a team change and a level change it answers
+// at once as a board read afresh from the stores does.
+TEST_F(RankFeatureTest, TheKeptFightPowerBoardFollowsTeamAndLevelChanges) {
+  Role weak = Enter("Wen", {{1, 2}});
+  Role strong = Enter("Sol", {{4, 40}});
+  ServerContext& ctx = harness.Server().Context();
+  ServerPets pets(ctx);
+  ServerBikes bikes(ctx);
+  ServerProxyPlayers players(ctx, pets, bikes);
+  const auto asked = [&](Role& r) {
+    const auto kept = Ask(r, pb::eRT_FightPower);
+    const auto fresh = ServerRanks(ctx, pets, players).RankList(r.dbid, pb::eRT_FightPower);
+    EXPECT_TRUE(google::protobuf::util::MessageDifferencer::Equivalent(kept, fresh)) << kept.ShortDebugString() << "\n"
+                                                                                    << fresh.ShortDebugString();
+    return kept;
+  };
+  const auto before = asked(weak);
+  ASSERT_EQ(before.rankitemlist_size(), 2);
+  EXPECT_EQ(before.rankitemlist(0).playerid(), strong.dbid);
+
+  Gm(weak, "addpet 4 60");
+  ASSERT_TRUE(weak->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC));
+  const auto moved = asked(strong);
+  ASSERT_EQ(moved.rankitemlist_size(), 2);
+  EXPECT_EQ(moved.rankitemlist(0).playerid(), weak.dbid) << "the new team pet counts at once";
+  EXPECT_GT(moved.rankitemlist(0).valuenumber(), before.rankitemlist(0).valuenumber());
+  EXPECT_EQ(moved.playerrankindex(), 2u);
+
+  const std::uint32_t level = moved.rankitemlist(1).playerlv();
+  Gm(strong, "addexp 100");
+  ASSERT_TRUE(strong->WaitFor<pb::MsgPlayerChangeLvSync>(MSG_PLAYER_CHANGE_LV_SYNC));
+  const auto levelled = asked(weak);
+  ASSERT_EQ(levelled.rankitemlist_size(), 2);
+  EXPECT_GT(levelled.rankitemlist(1).playerlv(), level);
+}
+
+// A role stored without entering the world (as a restore or another tool writes it) joins the kept
+// board once the board's time is up.
+TEST_F(RankFeatureTest, TheKeptBoardReadsTheRolesAgainWhenItsTimeIsUp) {
+  Role only = Enter("Una", {{1, 2}});
+  ASSERT_EQ(Ask(only, pb::eRT_FightPower).rankitemlist_size(), 1);
+  {
+    ServerDb& db = harness.Server().Db();
+    auto lock = db.Lock();
+    db.Exec("INSERT INTO roles (dbid, account_id, server_id, name, role_type, stylish, head_image, level, exp, scene_id, x, y, z)"
+            " VALUES (4242, 4242, 1, 'Stored', 1, '', 1, 10, 0, 101, 0, 0, 0)");
+  }
+  EXPECT_EQ(Ask(only, pb::eRT_FightPower).rankitemlist_size(), 1) << "kept";
+  harness.Server().Clock().Shift(ServerRanks::kBoardSeconds);
+  const auto later = Ask(only, pb::eRT_FightPower);
+  ASSERT_EQ(later.rankitemlist_size(), 2);
+  EXPECT_EQ(later.rankitemlist(1).playerid(), 4242u);
 }
 
 }  // namespace rank_feature_test

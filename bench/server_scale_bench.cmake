@@ -1,0 +1,1 @@
+client_bench(server_scale_bench localserver_testing localserver_core client_proto engine_log)
