@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "battle/res/fight_camera_ctrl.h"
-#include "battle/show/npc_battle_show_ctrl.h"
 #include "core/loop/game_mgr.h"
 #include "core/loop/game_process_mgr.h"
 #include "core/loop/loop_ports.h"
