@@ -196,7 +196,10 @@ class FriendStore {
  private:
   static std::string IdArray(const std::vector<std::uint64_t>& ids) {
     std::string json = "[";
-    for (const std::uint64_t id : ids) json += (json.size() > 1 ? "," : "") + std::to_string(id);
+    for (const std::uint64_t id : ids) {
+      if (json.size() > 1) json += ',';
+      json += std::to_string(id);
+    }
     return json + "]";
   }
   bool Change(const char* sql, std::uint64_t a, std::uint64_t b) {
