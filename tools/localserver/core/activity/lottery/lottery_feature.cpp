@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/tables/achievement_config.h"
 #include "config/tables/activity_reward_config.h"
 #include "config/tables/lottery_config.h"
 #include "config/tables/rune_config.h"
@@ -19,6 +20,7 @@
 #include "proto/value.pb.h"
 #include "tools/localserver/core/activity/activity_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/mainui/function_token_feature.h"
 #include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/rune/rune_feature.h"
@@ -26,8 +28,8 @@
 
 namespace {
 
-
 constexpr std::uint32_t kLotteryPetEgg = 30;
+constexpr std::uint32_t kLotteryRuneEgg = 33;
 constexpr std::uint32_t kLotteryCells = 25;
 constexpr std::uint32_t kLotteryLines = 12;
 constexpr std::uint32_t kLotteryMoveLimit = 10;  // marked cells a move still allows
@@ -252,6 +254,9 @@ class LotteryServer {
     // The machine is the activity of its type: open, priced and filled as the client's list shows it.
     const ScheduledActivity* machine = activities.OpenEntry(kind);
     if (machine == nullptr) return "egg machine " + std::to_string(kind) + " is closed";
+    // The rune egg has a function of its own beside the egg screen's, which the gate checks.
+    constexpr auto kRuneEggFunction = static_cast<std::uint32_t>(eFunctionTokenType::eFTT_LotteryRuneEgg);
+    if (kind == kLotteryRuneEgg && !FunctionTokenStore(ctx.db).IsOpen(role, kRuneEggFunction)) return "the rune egg's function is not open";
     std::vector<const pb::MsgActivityRewardItem*> entries;
     std::vector<std::uint64_t> weights;
     for (int i = 0; i < machine->info.msgatyrwditem_size(); ++i) {

@@ -115,7 +115,7 @@ class LotteryFeatureTest : public ::testing::Test {
     return 99;
   }
 
-  LocalServerHarness harness{[](LocalServerOptions& o) { o.openFunctions = {44};
+  LocalServerHarness harness{[](LocalServerOptions& o) { o.openFunctions = {44, 48};
     o.developer = true;
     o.demoItems = {{301000, 3}};
   }};
@@ -353,11 +353,27 @@ TEST_F(LotteryFeatureTest, ARuneEggDrawPutsEachCapsulesRuneIntoTheRuneBag) {
   EXPECT_EQ(Amount(kLotteryPointsType), 0u);
 }
 
+// The rune egg needs its own function beside the egg screen's: without it a draw is refused and
+// costs nothing, whatever the client sends.
+TEST_F(LotteryFeatureTest, TheRuneEggIsRefusedWhileItsFunctionIsClosed) {
+  LocalServerHarness own{[](LocalServerOptions& o) {
+    o.openFunctions = {44};
+    o.developer = true;
+  }};
+  Start(own);
+  const std::uint32_t price = ShippedPrice(33);
+  Set(kLotteryPointsType, price);
+  EXPECT_FALSE(Draw(33, false).has_value());
+  EXPECT_EQ(Amount(kLotteryPointsType), price);
+  EXPECT_TRUE(Draw(30, false).has_value()) << "the pet egg stays open";
+  client.reset();
+}
+
 // Room in the rune bag (600 runes) is checked for every rune of the draw: a draw that does not fit
 // is refused whole, taking no points and storing no rune.
 TEST_F(LotteryFeatureTest, AFullRuneBagRefusesTheWholeRuneDraw) {
   LocalServerHarness own{[](LocalServerOptions& o) {
-                           o.openFunctions = {44};
+                           o.openFunctions = {44, 48};
                            o.developer = true;
                          },
                          [](ServerContext& ctx) {
