@@ -542,7 +542,7 @@ std::vector<std::string> ClientPlayWorld::Tower() {
       {scene.GetSceneAction<RuneTowerWinNpcTalkAction>(), "win"},
       {scene.GetSceneAction<RuneTowerLoseNpcTalkAction>(), "lose"}};
   for (const auto& [action, name] : actions) {
-    if (action != nullptr && action->IsActioning()) busy += (busy.empty() ? "" : ",") + std::string(name);
+    if (action != nullptr && action->IsActioning()) busy += fmt::format("{}{}", busy.empty() ? "" : ",", name);
   }
   lines.push_back(fmt::format("tower run tower {} layer {} id {} lineup {} index {} busy {}", row->Type, row->Layer, row->ID,
                               lineup.empty() ? "none" : lineup, fight.GetNpcIndex(), busy.empty() ? "none" : busy));
@@ -790,7 +790,7 @@ std::vector<std::string> ClientPlayWorld::SevenDay() {
   }
   std::string taken;
   for (const auto& [id, row] : OpenServPointRewardConfigMgr::Instance().config) {
-    if (mgr.IsGetPointRwd(row->ID)) taken += (taken.empty() ? "" : ",") + std::to_string(row->ID);
+    if (mgr.IsGetPointRwd(row->ID)) taken += fmt::format("{}{}", taken.empty() ? "" : ",", row->ID);
   }
   lines.push_back(fmt::format("points {} point rewards taken {}", mgr.GetTotalPoint(), taken.empty() ? std::string("none") : taken));
   return lines;
@@ -1253,7 +1253,7 @@ std::vector<std::string> ClientPlayWorld::Debug(const std::vector<std::string>& 
     return {"no debug menu in this client"};
   }
   std::string caption;
-  for (const std::string& word : args) caption += (caption.empty() ? "" : " ") + word;
+  for (const std::string& word : args) caption += fmt::format("{}{}", caption.empty() ? "" : " ", word);
   if (!caption.empty()) {
     PlayDebugGui press(caption);
     mgr->DrawGUI(press);

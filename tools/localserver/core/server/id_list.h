@@ -9,7 +9,10 @@ namespace id_list {
 
 inline std::string Join(const std::vector<std::uint32_t>& ids) {
   std::string out;
-  for (const std::uint32_t id : ids) out += (out.empty() ? "" : ",") + std::to_string(id);
+  for (const std::uint32_t id : ids) {
+    if (!out.empty()) out += ',';
+    out += std::to_string(id);
+  }
   return out;
 }
 

@@ -27,7 +27,10 @@ const DetectiveQuestConfig* DetectiveRow(ServerContext& ctx, std::uint32_t id) {
 
 std::string JoinPetIds(const std::vector<std::uint64_t>& ids) {
   std::string text;
-  for (const std::uint64_t id : ids) text += (text.empty() ? "" : ",") + std::to_string(id);
+  for (const std::uint64_t id : ids) {
+    if (!text.empty()) text += ',';
+    text += std::to_string(id);
+  }
   return text;
 }
 
