@@ -349,10 +349,9 @@ std::vector<RewardItem> ServerArena::WeeklyRewards(const ArenaGradeConfig& row, 
   return rewards;
 }
 
-void ServerArena::SettleWeek() { SettleWeek(Week() - 1); }
-
-void ServerArena::SettleWeek(std::int64_t ended) {
+void ServerArena::SettleWeek() {
   auto lock = ctx.db.Lock();
+  const std::int64_t ended = Week() - 1;
   std::optional<std::int64_t> settled;
   {
     Stmt s(ctx.db, "SELECT settled FROM arena_weeks WHERE id = 1");
@@ -381,6 +380,8 @@ void ServerArena::SettleWeek(std::int64_t ended) {
     const std::uint32_t gradeId = ArenaGradeIdOfPlace(*rows, state.place, lastId);
     const auto* row = rows->Find(gradeId);
     if (row == nullptr || !*row) continue;
+    // A week the developer command paid early is passed by.
+    if (WeekPaid(role, ended)) continue;
     {
       // Owed first, on its own: a grant refused below leaves the week owed, never lost.
       Stmt s(ctx.db, "INSERT OR IGNORE INTO arena_weekly (role, week, grade_id, announced, paid) VALUES (?, ?, ?, 0, 0)");
@@ -400,6 +401,47 @@ void ServerArena::SettleWeek(std::int64_t ended) {
   }
   Stmt done(ctx.db, "UPDATE arena_weeks SET settled = ? WHERE id = 1");
   done.Bind(1, ended).Run();
+}
+
+bool ServerArena::WeekPaid(std::uint64_t role, std::int64_t week) {
+  auto lock = ctx.db.Lock();
+  Stmt s(ctx.db, "SELECT paid FROM arena_weekly WHERE role = ? AND week = ?");
+  s.Bind(1, ArenaId(role)).Bind(2, week);
+  return s.Step() && s.Int(0) != 0;
+}
+
+void ServerArena::PayRunningWeek(Session& session) {
+  const std::uint64_t role = session.roleDbid;
+  const std::int64_t week = Week();
+  {
+    auto lock = ctx.db.Lock();
+    const ArenaStore::Role r = State(role);
+    std::uint32_t gradeId = 0;
+    try {
+      const auto& rows = ctx.tables.Get<uint32_t, ArenaGradeConfig>("ArenaGrade");
+      std::uint32_t lastId = 0;
+      for (const auto& [id, row] : rows) lastId = id;
+      gradeId = ArenaGradeIdOfPlace(rows, r.place, lastId);
+    } catch (const std::exception& e) {
+      throw DevCommandError(std::string("no grade table: ") + e.what());
+    }
+    Stmt s(ctx.db, "INSERT OR IGNORE INTO arena_weekly (role, week, grade_id, announced, paid) VALUES (?, ?, ?, 0, 0)");
+    s.Bind(1, ArenaId(role)).Bind(2, week).Bind(3, std::int64_t{gradeId}).Run();
+  }
+  if (WeekPaid(role, week)) return;
+  {
+    ServerDb::Transaction tx(ctx.db);
+    const std::int64_t gradeId = [&] {
+      auto lock = ctx.db.Lock();
+      Stmt s(ctx.db, "SELECT grade_id FROM arena_weekly WHERE role = ? AND week = ?");
+      s.Bind(1, ArenaId(role)).Bind(2, week);
+      return s.Step() ? s.Int(0) : 0;
+    }();
+    if (const auto refusal = PayWeek(role, week, ArenaU32(gradeId), &session)) throw DevCommandError(*refusal);
+    tx.Commit();
+  }
+  AnnounceWeekly(session);
+  PushInfo(session);
 }
 
 std::optional<std::string> ServerArena::PayWeek(std::uint64_t role, std::int64_t week, std::uint32_t gradeId, Session* session) {
@@ -1075,13 +1117,13 @@ ServerArena& RegisterArenaFeature(ServerContext& ctx, ServerPets& pets, ServerCu
     if (std::find(defence.begin(), defence.end(), pet.petobjid()) != defence.end()) return "it stands in the arena defence team";
     return std::nullopt;
   });
-  // `week` ends the running week now, as its turn would: the ladder paid once, its titles granted.
+  // `week` pays the role its running week now, as the turn will: the grade row once, its title.
   ctx.devCommands.Add("arena", "arena ready | week", Needs::InWorld, [&arena](Session& session, const DevCommands::Args& args) {
     if (args.size() != 1 || (args[0] != "ready" && args[0] != "week")) throw DevCommandError("arena ready | week");
     if (args[0] == "ready") {
       arena.MakeReady(session);
     } else {
-      arena.SettleWeek(arena.Week());
+      arena.PayRunningWeek(session);
     }
   });
   using L = Session::Listener;

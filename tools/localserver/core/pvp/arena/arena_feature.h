@@ -171,8 +171,9 @@ class ServerArena {
   // Grants the weekly rewards of the last week ended when they are not granted yet; the roles in
   // the world see them at once.
   void SettleWeek();
-  // The same for the weeks up to `ended`; the developer command closes the running week with it.
-  void SettleWeek(std::int64_t ended);
+  // Pays the running week's grade row to the role now, once, as the week's turn will (which then
+  // passes the role by): the developer command's early week end.
+  void PayRunningWeek(Session& session);
   // A role ready to challenge, for play files on a data folder of any age: the last place (every
   // other stands above it), the invitations full, the best three places above with a defence
   // team as its rivals, none beaten, and in a team that holds no pet able to fight the first team
@@ -190,6 +191,8 @@ class ServerArena {
   std::uint32_t TitleOf(std::uint64_t role);
 
  private:
+  // Whether the role's week is recorded paid.
+  bool WeekPaid(std::uint64_t role, std::int64_t week);
   // A fight-back clears the winner's defeat entry once the battle stands.
   std::optional<std::uint32_t> Challenge(Session& session, std::uint64_t rival, bool fightBack);
 

@@ -449,7 +449,7 @@ TEST_F(ArenaTest, TheReadyCommandPutsTheRoleLastWithFullInvitationsAndRivalsThat
   EXPECT_FALSE(bRivals->fightitems(0).isdeafeated());
 }
 
-TEST_F(ArenaTest, TheWeekCommandEndsTheRunningWeekOnceAndItsTurnPaysItNoMore) {
+TEST_F(ArenaTest, TheWeekCommandPaysEachRoleItsRunningWeekOnceAndTheTurnPaysItNoMore) {
   const auto count = [this](const char* sql) {
     ServerDb::Stmt s(harness.Server().Db(), sql);
     return s.Step() ? s.Int(0) : -1;
@@ -467,11 +467,20 @@ TEST_F(ArenaTest, TheWeekCommandEndsTheRunningWeekOnceAndItsTurnPaysItNoMore) {
   Gm(*a.client, "arena ready");
   ASSERT_TRUE(a->WaitFor<pb::MsgArenaInfoSync>(MSG_ARENA_INFO_SYNC));
   EXPECT_FALSE(Answered(*a.client, MSG_COMMONREWARD_INFO_SYNC));
-  // At the week's real turn that week is paid already.
+  // Another role's command in the same week pays that role its own week.
+  ArenaPlayer b = Enter("ben", {{1, 5}});
+  Gm(*b.client, "arena week");
+  ASSERT_TRUE(b->WaitFor<pb::MsgCommonRewardInfoSync>(MSG_COMMONREWARD_INFO_SYNC));
+  const auto benInfo = b->WaitFor<pb::MsgArenaInfoSync>(MSG_ARENA_INFO_SYNC);
+  ASSERT_TRUE(benInfo);
+  EXPECT_NE(benInfo->arenatitletype(), 0u);
+  // At the week's real turn that week is paid already to both.
   harness.Server().Clock().Shift(7 * 86400);
   harness.Server().Game().RunSecond();
   EXPECT_FALSE(Answered(*a.client, MSG_COMMONREWARD_INFO_SYNC));
-  EXPECT_EQ(count("SELECT COUNT(*) FROM arena_weekly"), 1);
+  EXPECT_FALSE(Answered(*b.client, MSG_COMMONREWARD_INFO_SYNC));
+  EXPECT_EQ(count("SELECT COUNT(*) FROM arena_weekly"), 2);
+  EXPECT_EQ(count("SELECT COUNT(*) FROM arena_weekly WHERE paid = 0"), 0);
 }
 
 namespace {
