@@ -17,6 +17,7 @@
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
 #include "proto/rune.pb.h"
+#include "proto/server_time.pb.h"
 #include "proto/value.pb.h"
 #include "tools/localserver/core/activity/activity_schedule.h"
 #include "tools/localserver/core/rune/rune_feature.h"
@@ -88,15 +89,16 @@ class LotteryFeatureTest : public ::testing::Test {
     pb::MsgLotteryEggDrawReq req;
     req.set_drawtype(type);
     req.set_istendraw(ten);
-    client->Send(MSG_LOTTERYEGG_DRAW_REQ, req);
-    client->Pump();
-    if (client->Unread(MSG_LOTTERYEGG_DRAW_RES) == 0) return std::nullopt;
-    return client->WaitFor<pb::MsgLotteryEggDrawRes>(MSG_LOTTERYEGG_DRAW_RES);
+    return Ask<pb::MsgLotteryEggDrawReq, pb::MsgLotteryEggDrawRes>(MSG_LOTTERYEGG_DRAW_REQ, req, MSG_LOTTERYEGG_DRAW_RES);
   }
+  // The answer, or none for a refusal (which has no answer): a heartbeat's round trip after the
+  // request is answered after it, so "no answer" is firm however slow the server is.
   template <class Req, class Res>
   std::optional<Res> Ask(MsgTypes reqType, const Req& req, MsgTypes resType) {
+    while (client->Unread(MSG_SERVER_TIME_STAMP_SYNC) > 0) (void)client->WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC);
     client->Send(reqType, req);
-    client->Pump();
+    client->Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());
+    if (!client->WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC)) return std::nullopt;
     if (client->Unread(resType) == 0) return std::nullopt;
     return client->WaitFor<Res>(resType);
   }
