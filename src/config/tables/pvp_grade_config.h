@@ -197,6 +197,12 @@ inline uint32_t ArenaGradeIdOfPlace(const ConfigTable<uint32_t, ArenaGradeConfig
   }
   return best != nullptr ? best->ID : _fallbackId;
 }
+// The same, past every condition the row loaded last.
+inline uint32_t ArenaGradeIdOfPlace(const ConfigTable<uint32_t, ArenaGradeConfig>& _rows, uint32_t _place) {
+  uint32_t last = 0;
+  for (const auto& [id, row] : _rows) last = id;
+  return ArenaGradeIdOfPlace(_rows, _place, last);
+}
 // Not in the start-up list: the technology levels are found once something has loaded the file.
 using ConsortiaSciTechConfigMgr = ConfigMgrTemplate<uint32_t, ConsortiaSciTechConfig>;
 CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, ConsortiaSciTechConfig);

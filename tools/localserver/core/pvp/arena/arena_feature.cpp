@@ -418,10 +418,7 @@ void ServerArena::PayRunningWeek(Session& session) {
     const ArenaStore::Role r = State(role);
     std::uint32_t gradeId = 0;
     try {
-      const auto& rows = ctx.tables.Get<uint32_t, ArenaGradeConfig>("ArenaGrade");
-      std::uint32_t lastId = 0;
-      for (const auto& [id, row] : rows) lastId = id;
-      gradeId = ArenaGradeIdOfPlace(rows, r.place, lastId);
+      gradeId = ArenaGradeIdOfPlace(ctx.tables.Get<uint32_t, ArenaGradeConfig>("ArenaGrade"), r.place);
     } catch (const std::exception& e) {
       throw DevCommandError(std::string("no grade table: ") + e.what());
     }
@@ -643,9 +640,7 @@ ArenaStore::Role ServerArena::State(std::uint64_t role) {
 std::uint32_t ServerArena::GradeOf(std::uint32_t place) {
   try {
     const auto& rows = ctx.tables.Get<uint32_t, ArenaGradeConfig>("ArenaGrade");
-    std::uint32_t last = 0;
-    for (const auto& [id, row] : rows) last = id;
-    const auto* row = rows.Find(ArenaGradeIdOfPlace(rows, place, last));
+    const auto* row = rows.Find(ArenaGradeIdOfPlace(rows, place));
     return row != nullptr ? (*row)->Grade : 0u;
   } catch (const std::exception& e) {
     ELOG_WARN("localserver: arena reads no grade table: {}", e.what());
