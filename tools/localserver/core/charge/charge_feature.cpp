@@ -384,7 +384,7 @@ void ServerCharge::Push(Session& session) {
       info->set_chargenumber(static_cast<std::uint32_t>(s.Int(1)));
     }
   }
-  const std::int64_t dayStart = ctx.Today() * 86400 - ctx.options.timeZoneSeconds;
+  const std::int64_t dayStart = ctx.DayStart();
   {
     Stmt s(ctx.db, "SELECT COALESCE(SUM(cents), 0), COALESCE(SUM(CASE WHEN time >= ? THEN cents ELSE 0 END), 0) FROM pay_ledger WHERE role = ?");
     s.Bind(1, dayStart).Bind(2, static_cast<std::int64_t>(role));

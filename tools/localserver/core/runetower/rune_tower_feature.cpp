@@ -386,13 +386,7 @@ std::function<void()> ServerRuneTower::OnEnd(Session& session, const NpcBattleEn
   if (!run || run->fighting == 0) return {};
   const std::uint32_t npc = run->fighting;
   run->fighting = 0;
-  for (const auto& [petId, hp] : end.hp) {
-    const auto held = pets.FindPet(role, petId);
-    if (!held) continue;
-    pb::MsgPetInfo info = held->info;
-    info.set_hp(hp);
-    pets.Store().Put(role, held->container, held->pos, info);
-  }
+  StoreNpcBattleHp(pets, role, end);
   pb::MSgRuneTowerFightResultSync result;
   result.set_iswin(end.won);
   result.set_npccfgid(npc);

@@ -21,7 +21,6 @@ using Stmt = ServerDb::Stmt;
 namespace {
 
 constexpr std::uint32_t kDiamond = 2;
-constexpr std::uint32_t kSecondsPerDay = 86400;
 
 template <class K, class V>
 const V* Row(ServerContext& ctx, const std::string& path, const K& key) {
@@ -70,8 +69,7 @@ void Refuse(const char* what, std::uint64_t role, const std::string& why) {
 std::uint32_t ServerStamina::Day() const { return static_cast<std::uint32_t>(std::max<std::int64_t>(0, ctx.Today())); }
 
 std::uint32_t ServerStamina::Hour() const {
-  const std::int64_t local = static_cast<std::int64_t>(ctx.clock.Now()) + ctx.options.timeZoneSeconds;
-  return static_cast<std::uint32_t>((std::max<std::int64_t>(0, local) % kSecondsPerDay) / 3600);
+  return ctx.SecondOfDay() / 3600;
 }
 
 const VipConfig* ServerStamina::VipRow(std::uint64_t role) {

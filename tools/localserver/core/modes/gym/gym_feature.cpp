@@ -359,13 +359,7 @@ std::function<void()> ServerGyms::OnEnd(Session& session, const NpcBattleEnd& en
   if (!run || run->fighting == 0 || run->fighting != end.npcCfgId) return {};
   const std::uint32_t npc = run->fighting;
   run->fighting = 0;
-  for (const auto& [petId, hp] : end.hp) {
-    const auto held = pets.FindPet(role, petId);
-    if (!held) continue;
-    pb::MsgPetInfo info = held->info;
-    info.set_hp(hp);
-    pets.Store().Put(role, held->container, held->pos, info);
-  }
+  StoreNpcBattleHp(pets, role, end);
   const GymConfig* row = Row(run->gym);
   // The run as it stands without this battle: what a loss or a refused grant keeps.
   const GymRun kept = *run;

@@ -141,8 +141,7 @@ void HuntingStore::PutMet(std::uint64_t role, const std::vector<HuntingMet>& met
 }
 
 std::uint32_t ServerHunting::SecondOfDay() const {
-  const std::int64_t local = static_cast<std::int64_t>(ctx.clock.Now()) + ctx.options.timeZoneSeconds;
-  return static_cast<std::uint32_t>(((local % 86400) + 86400) % 86400);
+  return ctx.SecondOfDay();
 }
 
 bool ServerHunting::IsOpen() const {

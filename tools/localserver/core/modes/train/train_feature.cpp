@@ -127,7 +127,7 @@ std::uint32_t ServerTrain::ConstNumber(const char* key, std::uint32_t fallback) 
 
 std::uint32_t ServerTrain::CurrentPeriod() {
   if (fixedPeriod != 0) return fixedPeriod;
-  const auto dayTime = static_cast<std::uint32_t>(((static_cast<std::int64_t>(ctx.clock.Now()) + ctx.options.timeZoneSeconds) % 86400 + 86400) % 86400);
+  const std::uint32_t dayTime = ctx.SecondOfDay();
   std::uint32_t inWindow = 0, begunToday = 0, begunLast = 0;
   std::uint32_t begunTodayAt = 0, begunLastAt = 0;
   bool anyToday = false, anyRow = false;

@@ -208,8 +208,7 @@ void ServerLeague::OnRemove(Session& session, std::uint32_t team, std::uint64_t 
 }
 
 bool InLeagueWindow(const ServerContext& ctx, const std::vector<std::pair<std::uint32_t, std::uint32_t>>& windows) {
-  const std::int64_t local = static_cast<std::int64_t>(ctx.clock.Now()) + ctx.options.timeZoneSeconds;
-  const auto second = static_cast<std::uint32_t>(((local % 86400) + 86400) % 86400);
+  const std::uint32_t second = ctx.SecondOfDay();
   return std::any_of(windows.begin(), windows.end(), [second](const auto& w) { return w.first <= second && second <= w.second; });
 }
 
