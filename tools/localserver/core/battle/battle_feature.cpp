@@ -44,7 +44,7 @@ BattleRoad& RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHook
   // Surge evolution has no battle here: the request is answered and nothing changes.
   ctx.handlers.Handle<pb::MsgFightSurgeReq>(L::Gate, MSG_FIGHT_SURGE_REQ, Needs::InWorld,
                                             [](Session& s, const pb::MsgFightSurgeReq& r) {
-                                              ELOG_WARN("localserver: surge of role {} refused: no surge in this battle", s.roleDbid);
+                                              LogRefusal("surge", s.roleDbid, "no surge in this battle");
                                               pb::MsgFightSurgeRes res;
                                               res.set_fightposindex(r.fightposindex());
                                               s.Send(MSG_FIGHT_SURGE_RES, res);

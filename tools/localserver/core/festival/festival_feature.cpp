@@ -28,7 +28,7 @@ constexpr auto kPointRMB = static_cast<std::uint32_t>(eCurrencyType::eCT_Festiva
 constexpr auto kPointFree = static_cast<std::uint32_t>(eCurrencyType::eCT_FestivalPointFree);
 
 void FestivalRefuse(std::uint64_t role, std::uint32_t group, std::uint32_t id, const std::string& why) {
-  ELOG_WARN("localserver: festival reward {} of group {} for role {} refused: {}", id, group, role, why);
+  LogRefusal(fmt::format("festival reward {} of group {}", id, group), role, why);
 }
 
 // A condition as the whole number it stands for.

@@ -37,7 +37,7 @@ const ConfigTable<uint32_t, NpcPlaceConfig>& NpcFightNpcRows(ServerContext& ctx)
 }
 
 void RefuseNpcFight(const char* what, std::uint64_t role, std::uint32_t npc, const std::string& why) {
-  ELOG_WARN("localserver: NPC {} of role {} for NPC {} refused: {}", what, role, npc, why);
+  LogRefusal(fmt::format("NPC {} for NPC {}", what, npc), role, why);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ constexpr std::uint32_t kDailyDiamondKey = 1700;
 std::int64_t PayKey(std::uint64_t role) { return static_cast<std::int64_t>(role); }
 
 void PayRefuse(const char* what, std::uint64_t role, const std::string& why) {
-  ELOG_WARN("localserver: {} of role {} refused: {}", what, role, why);
+  LogRefusal(what, role, why);
 }
 
 // The stored integer a threshold stands for.

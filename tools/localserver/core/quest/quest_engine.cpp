@@ -607,7 +607,7 @@ QuestEngine& RegisterQuestFeature(ServerContext& ctx, WalkHooks& walk, ServerNpc
   walk.onSceneEntered.push_back([&engine](Session& session, std::uint32_t scene) { engine.EnterScene(session, scene); });
   ctx.onLevelChange.push_back([&engine](Session& session) { engine.LevelChanged(session); });
   const auto refuse = [](Session& session, std::uint32_t questId, std::uint32_t code, const std::string& why, const char* what) {
-    ELOG_WARN("localserver: {} of quest {} by role {} refused: {}", what, questId, session.roleDbid, why);
+    LogRefusal(fmt::format("{} of quest {}", what, questId), session.roleDbid, why);
     pb::MsgQuestErrReturn err;
     err.set_questid(questId);
     err.set_errorcode(code);
@@ -629,8 +629,7 @@ QuestEngine& RegisterQuestFeature(ServerContext& ctx, WalkHooks& walk, ServerNpc
                                                  [&engine](Session& session, const pb::MsgQuestNpcCommandReq& req) {
                                                    const auto why = engine.NpcCommand(session, req);
                                                    if (why) {
-                                                     ELOG_WARN("localserver: quest command {} of quest {} by role {} refused: {}",
-                                                               req.questtargettype(), req.questid(), session.roleDbid, *why);
+                                                     LogRefusal(fmt::format("quest command {} of quest {}", req.questtargettype(), req.questid()), session.roleDbid, *why);
                                                    }
                                                    pb::MsgQuestNpcCommandRes res;
                                                    res.set_questtargettype(req.questtargettype());

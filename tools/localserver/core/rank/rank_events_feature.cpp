@@ -263,7 +263,7 @@ ServerRankEvents& RegisterRankEventsFeature(ServerContext& ctx, ServerActivities
   const auto claim = [&events](std::uint32_t type, const char* what) {
     return [&events, type, what](Session& s, std::uint32_t id) {
       if (auto why = events.Claim(s, type, id)) {
-        ELOG_WARN("localserver: {} tier of role {} refused: {}", what, s.roleDbid, *why);
+        LogRefusal(fmt::format("{} tier", what), s.roleDbid, *why);
         events.PushBaseInfo(s);
       }
     };

@@ -152,7 +152,7 @@ ServerRankPay& RegisterRankPayFeature(ServerContext& ctx, ServerActivities& acti
   ctx.handlers.Handle<pb::MsgRankPayExchangeReq>(L::Gate, MSG_RANK_PAY_EXCHANGE_REQ, Needs::InWorld,
                                                  [&pay](Session& s, const pb::MsgRankPayExchangeReq& r) {
                                                    if (auto why = pay.Exchange(s, r)) {
-                                                     ELOG_WARN("localserver: pay rank exchange of role {} refused: {}", s.roleDbid, *why);
+                                                     LogRefusal("pay rank exchange", s.roleDbid, *why);
                                                    }
                                                  });
   return pay;

@@ -21,7 +21,7 @@
 namespace {
 
 std::optional<std::string> Refuse(const char* what, std::uint64_t role, std::uint32_t id, const std::string& why) {
-  ELOG_WARN("localserver: rune tower {} of role {} ({}) refused: {}", what, role, id, why);
+  LogRefusal(fmt::format("rune tower {} ({})", what, id), role, why);
   return why;
 }
 

@@ -24,7 +24,7 @@
 namespace {
 
 void RefuseHunting(const char* what, std::uint64_t role, const std::string& why) {
-  ELOG_WARN("localserver: hunting zone {} of role {} refused: {}", what, role, why);
+  LogRefusal(fmt::format("hunting zone {}", what), role, why);
 }
 
 std::uint32_t Minutes(const std::pair<std::uint32_t, std::uint32_t>& at) { return at.first * 60 + at.second; }

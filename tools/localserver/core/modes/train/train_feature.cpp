@@ -702,7 +702,7 @@ ServerTrain& RegisterTrainFeature(ServerContext& ctx, ServerPets& pets, ServerCu
   });
   using L = Session::Listener;
   const auto log = [](const char* what, Session& s, const std::optional<std::string>& refusal) {
-    if (refusal) ELOG_WARN("localserver: train {} of role {} refused: {}", what, s.roleDbid, *refusal);
+    if (refusal) LogRefusal(fmt::format("train {}", what), s.roleDbid, *refusal);
   };
   ctx.handlers.Handle<pb::MsgExpeditionBattleReq>(L::Gate, MSG_EXPEDITION_BATTLE_REQ, Needs::InWorld,
                                                   [&train, log](Session& s, const pb::MsgExpeditionBattleReq& r) {
