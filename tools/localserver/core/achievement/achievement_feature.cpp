@@ -63,13 +63,7 @@ void AddPoints(ServerContext& ctx, std::uint64_t role, std::uint32_t points) {
 
 template <class V>
 const V* Row(ServerContext& ctx, const char* path, std::uint32_t id) {
-  try {
-    const auto* row = ctx.tables.Get<std::uint32_t, V>(path).Find(id);
-    return row != nullptr ? row->get() : nullptr;
-  } catch (const std::exception& e) {
-    ELOG_WARN("localserver: achievements read no {} table: {}", path, e.what());
-    return nullptr;
-  }
+  return ctx.tables.Find<std::uint32_t, V>(path, id, "achievements");
 }
 
 }  // namespace
@@ -292,14 +286,13 @@ ServerAchievements& RegisterAchievementFeature(ServerContext& ctx, ServerPets& p
   ctx.handlers.Handle<pb::AchievementGetRewardReq>(L::Gate, MSG_ACHIEVEMENT_GET_REWARD_REQ, Needs::InWorld,
                                                    [&achievements](Session& s, const pb::AchievementGetRewardReq& r) {
                                                      if (const auto why = achievements.ClaimReward(s, r.id())) {
-                                                       ELOG_WARN("localserver: achievement {} of role {} refused: {}", r.id(), s.roleDbid, *why);
+                                                       LogRefusal(fmt::format("achievement {}", r.id()), s.roleDbid, *why);
                                                      }
                                                    });
   ctx.handlers.Handle<pb::MsgAchievementGetBoxReq>(L::Gate, MSG_ACHIEVEMENT_GETBOX_REQ, Needs::InWorld,
                                                    [&achievements](Session& s, const pb::MsgAchievementGetBoxReq& r) {
                                                      if (const auto why = achievements.ClaimBox(s, r.getboxcfgid())) {
-                                                       ELOG_WARN("localserver: achievement box {} of role {} refused: {}", r.getboxcfgid(), s.roleDbid,
-                                                                 *why);
+                                                       LogRefusal(fmt::format("achievement box {}", r.getboxcfgid()), s.roleDbid, *why);
                                                      }
                                                    });
   return achievements;

@@ -54,6 +54,24 @@ const pb::MsgActivityRewardItem* ServerActivities::RewardEntry(std::uint32_t typ
   return nullptr;
 }
 
+std::optional<ServerActivities::Window> ServerActivities::Times(std::uint32_t type) {
+  const ScheduledActivity* a = schedule.Find(type);
+  if (a == nullptr || !a->enabled) return std::nullopt;
+  const std::int64_t first = FirstStart();
+  return Window{a->start.Resolve(first), a->end.Resolve(first)};
+}
+
+std::optional<ServerActivities::Window> ServerActivities::OpenWindow(std::uint32_t type) {
+  const auto w = Times(type);
+  const auto now = static_cast<std::int64_t>(ctx.clock.Now());
+  return w && w->first <= now && now < w->second ? w : std::nullopt;
+}
+
+std::optional<ServerActivities::Window> ServerActivities::ClosedWindow(std::uint32_t type) {
+  const auto w = Times(type);
+  return w && w->first < w->second && w->second <= static_cast<std::int64_t>(ctx.clock.Now()) ? w : std::nullopt;
+}
+
 std::set<std::uint32_t> ServerActivities::OpenTypes() {
   std::set<std::uint32_t> open;
   const std::uint32_t now = ctx.clock.Now();

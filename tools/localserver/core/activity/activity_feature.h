@@ -8,7 +8,9 @@
 // OpenEntry and RewardEntry here, so no claim is served outside an open activity. Any thread.
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <set>
+#include <utility>
 
 #include "tools/localserver/core/activity/activity_schedule.h"
 #include "tools/localserver/core/server/server_context.h"
@@ -24,6 +26,12 @@ class ServerActivities {
   const ScheduledActivity* OpenEntry(std::uint32_t type);
   // The reward entry of an open activity, else null.
   const pb::MsgActivityRewardItem* RewardEntry(std::uint32_t type, std::uint32_t rwdType, std::uint32_t rwdId);
+  // An activity's window as the list carries it, start and end in seconds since 1970 (the end
+  // excluded): while it is open now (OpenWindow), or once its time ran out with its switch still on
+  // (ClosedWindow); else none. A feature keys what it counts or pays for one window by its start.
+  using Window = std::pair<std::int64_t, std::int64_t>;
+  std::optional<Window> OpenWindow(std::uint32_t type);
+  std::optional<Window> ClosedWindow(std::uint32_t type);
   const ActivitySchedule& Schedule() const { return schedule; }
   // Pushes the list to every role in the world when the set of open activities changed since the
   // last look (once a minute of the server clock).
@@ -32,6 +40,8 @@ class ServerActivities {
  private:
   std::int64_t FirstStart();
   bool IsOpen(const ScheduledActivity& a, std::uint32_t now);
+  // The switched-on entry's resolved times.
+  std::optional<Window> Times(std::uint32_t type);
   std::set<std::uint32_t> OpenTypes();
 
   ServerContext& ctx;

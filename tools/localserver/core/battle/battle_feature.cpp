@@ -9,6 +9,16 @@
 #include "tools/localserver/core/battle/battle_store.h"
 #include "tools/localserver/core/battle/lead_fight_command.h"
 
+void StoreNpcBattleHp(ServerPets& pets, std::uint64_t role, const NpcBattleEnd& end) {
+  for (const auto& [petId, hp] : end.hp) {
+    const auto held = pets.FindPet(role, petId);
+    if (!held) continue;
+    pb::MsgPetInfo info = held->info;
+    info.set_hp(hp);
+    pets.Store().Put(role, held->container, held->pos, info);
+  }
+}
+
 BattleRoad& RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHooks& walk, ServerPetDex& dex, ServerItems& items) {
   BattleStore::AddMigrations(ctx.db);
   auto& referee = ctx.Keep<battle_referee::Referee>(ctx, pets, dex, items);
@@ -34,7 +44,7 @@ BattleRoad& RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHook
   // Surge evolution has no battle here: the request is answered and nothing changes.
   ctx.handlers.Handle<pb::MsgFightSurgeReq>(L::Gate, MSG_FIGHT_SURGE_REQ, Needs::InWorld,
                                             [](Session& s, const pb::MsgFightSurgeReq& r) {
-                                              ELOG_WARN("localserver: surge of role {} refused: no surge in this battle", s.roleDbid);
+                                              LogRefusal("surge", s.roleDbid, "no surge in this battle");
                                               pb::MsgFightSurgeRes res;
                                               res.set_fightposindex(r.fightposindex());
                                               s.Send(MSG_FIGHT_SURGE_RES, res);

@@ -67,6 +67,10 @@ struct NpcBattleEnd {
   std::uint32_t bossId = 0;
   std::uint32_t bossDamage = 0;
 };
+// The hit points the end gives each team pet, put on the pet the role still holds (one it no
+// longer holds is passed over). The onNpcEnd hook of a feature whose team is the role's own held
+// pets calls it inside the end's transaction.
+void StoreNpcBattleHp(ServerPets& pets, std::uint64_t role, const NpcBattleEnd& end);
 
 // How a battle between two roles ended.
 struct PlayerBattleEnd {

@@ -20,7 +20,7 @@ namespace battle_referee {
 void Referee::OnPerfectCatch(Session& session, const pb::MsgPerfectCatchPetUseItemReq& req) {
   const std::uint64_t role = session.roleDbid;
   const auto refuse = [&](const std::string& why) {
-    ELOG_WARN("localserver: perfect catch of role {} refused: {}", role, why);
+    LogRefusal("perfect catch", role, why);
   };
   const auto& itemRows = ctx.tables.Get<uint32_t, ItemConfig>("Item");
   const auto* honey = itemRows.Find(req.honeyitemid());
@@ -85,7 +85,7 @@ void Referee::HuntingCommand(Session& session, StoredBattle& b, const pb::FightC
   const auto type = static_cast<eFightCommandType>(c.commandtype());
   if (c.fightposindex() != 1 || (type != eFightCommandType::eFCT_ThrowMud && type != eFightCommandType::eFCT_ThrowBait &&
                                  type != eFightCommandType::eFCT_RunAway && type != eFightCommandType::eFCT_UseThings)) {
-    ELOG_WARN("localserver: {} of role {} refused: not a command of a hunting battle", CommandName(c.commandtype()), role);
+    LogRefusal(CommandName(c.commandtype()), role, "not a command of a hunting battle");
     session.Send(MSG_FIGHT_COMMAND_RESULT_SYNC, pb::FightCommandResultSync());
     return;
   }
@@ -134,7 +134,7 @@ std::optional<pb::MsgPetInfo> Referee::ThrowBall(Session& session, StoredBattle&
     refusal = "not a ball";
   } else if (room != U(eFightRoomType::eFRT_FieldPet) && room != U(eFightRoomType::eFRT_Hunting)) {
     out.set_failedcode(U(eUseItemFailedCode::eUIFC_NoFieldCantCatchPet));
-    ELOG_WARN("localserver: ball {} of role {} refused: not a field battle", ballId, role);
+    LogRefusal(fmt::format("ball {}", ballId), role, "not a field battle");
     return std::nullopt;
   } else if (items.Store().Count(role, ballId) == 0) {
     refusal = "none is held";

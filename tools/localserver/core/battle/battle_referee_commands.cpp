@@ -41,7 +41,7 @@ void Referee::OnCommand(Session& session, const pb::FightUseCommand& req) {
   auto battle = store.Find(role);
   // A refused command is still answered: an empty result releases the client's command buttons.
   if (!battle || battle->phase != BattlePhase::Command) {
-    ELOG_WARN("localserver: {} of role {} refused: no battle waits for a command", CommandName(c.commandtype()), role);
+    LogRefusal(CommandName(c.commandtype()), role, "no battle waits for a command");
     session.Send(MSG_FIGHT_COMMAND_RESULT_SYNC, pb::FightCommandResultSync());
     return;
   }
@@ -49,7 +49,7 @@ void Referee::OnCommand(Session& session, const pb::FightUseCommand& req) {
   std::string refusal;
   const auto mine = PlayerAction(*battle, c, refusal);
   if (!mine) {
-    ELOG_WARN("localserver: {} of role {} refused: {}", CommandName(c.commandtype()), role, refusal);
+    LogRefusal(CommandName(c.commandtype()), role, refusal);
     session.Send(MSG_FIGHT_COMMAND_RESULT_SYNC, pb::FightCommandResultSync());
     return;
   }
@@ -74,7 +74,7 @@ void Referee::OnDeathChoose(Session& session, const pb::FightPetDeathChooseReq& 
     refusal = "that pet is on the field";
   }
   if (refusal != nullptr) {
-    ELOG_WARN("localserver: replacement {} of role {} refused: {}", bag, role, refusal);
+    LogRefusal(fmt::format("replacement {}", bag), role, refusal);
     return;
   }
   SetField(*battle, bag);

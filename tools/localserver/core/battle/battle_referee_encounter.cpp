@@ -138,7 +138,7 @@ void Referee::OnAreaReport(Session& session, std::uint32_t scene, std::uint32_t 
   }
   const std::uint32_t level = std::max<std::uint32_t>(1, lead->info.level() - 1);
   if (const auto refusal = Begin(session, std::move(battle), rows[*pick]->PetId, level)) {
-    ELOG_WARN("localserver: encounter of role {} refused: {}", role, *refusal);
+    LogRefusal("encounter", role, *refusal);
   } else if (road->metWild) {
     road->metWild(session);
   }
@@ -278,7 +278,7 @@ void Referee::OnEnter(Session& session) {
   if (PlayerRoom* room = RoomOf(session.roleDbid, &side)) return PlayerEnter(session, *room, side);
   auto battle = store.Find(session.roleDbid);
   if (!battle || battle->phase != BattlePhase::Entering) {
-    ELOG_WARN("localserver: enter-scene request of role {} refused: no battle waits for it", session.roleDbid);
+    LogRefusal("enter-scene request", session.roleDbid, "no battle waits for it");
     return;
   }
   session.Send(MSG_FIGHT_ENTER_SCENE_FINISHED, pb::FightEnterSceneFinished());
@@ -321,7 +321,7 @@ void Referee::OnContinue(Session& session, const pb::MsgFieldPetContinueFightReq
   const std::uint64_t role = session.roleDbid;
   auto battle = store.Find(role);
   if (!battle || battle->phase != BattlePhase::Offered) {
-    ELOG_WARN("localserver: answer to an unfinished battle of role {} refused: none is offered", role);
+    LogRefusal("answer to an unfinished battle", role, "none is offered");
     return;
   }
   if (!req.iscontinuefight()) {

@@ -132,7 +132,7 @@ void Referee::SendPlayerCommandState(PlayerRoom& room, std::size_t side) {
 
 void Referee::PlayerEnter(Session& session, PlayerRoom& room, std::size_t side) {
   if (room.entered[side]) {
-    ELOG_WARN("localserver: enter-scene request of role {} refused: already in the battle", session.roleDbid);
+    LogRefusal("enter-scene request", session.roleDbid, "already in the battle");
     return;
   }
   room.entered[side] = true;
@@ -171,7 +171,7 @@ void Referee::PlayerCommand(Session& session, PlayerRoom& room, std::size_t side
   const std::uint64_t role = room.roles[side];
   const std::uint32_t camp = CampOfSide(side);
   const auto refuse = [&](const std::string& why) {
-    ELOG_WARN("localserver: {} of role {} refused: {}", CommandName(c.commandtype()), role, why);
+    LogRefusal(CommandName(c.commandtype()), role, why);
     session.Send(MSG_FIGHT_COMMAND_RESULT_SYNC, pb::FightCommandResultSync());
   };
   if (room.battle.phase != BattlePhase::Command || !room.entered[side] || room.choosing[0] || room.choosing[1]) {
@@ -312,7 +312,7 @@ void Referee::PlayerDeathChoose(PlayerRoom& room, std::size_t side, std::uint32_
     refusal = "no living team pet there";
   }
   if (refusal != nullptr) {
-    ELOG_WARN("localserver: replacement {} of role {} refused: {}", bag, role, refusal);
+    LogRefusal(fmt::format("replacement {}", bag), role, refusal);
     return;
   }
   SetFieldOf(room.battle, camp, bag);
@@ -387,11 +387,11 @@ void Referee::FinishPlayer(PlayerRoom& room, std::size_t loser, bool surrender, 
 void Referee::OnEmoji(Session& session, const pb::MsgFightSendEmojiReq& req) {
   PlayerRoom* room = RoomOf(session.roleDbid);
   if (room == nullptr) {
-    ELOG_WARN("localserver: chat pick {} of role {} refused: not in a player battle", req.emoji(), session.roleDbid);
+    LogRefusal(fmt::format("chat pick {}", req.emoji()), session.roleDbid, "not in a player battle");
     return;
   }
   if (req.emoji() < 1 || req.emoji() > kChatPicks) {
-    ELOG_WARN("localserver: chat pick {} of role {} refused: no such pick", req.emoji(), session.roleDbid);
+    LogRefusal(fmt::format("chat pick {}", req.emoji()), session.roleDbid, "no such pick");
     return;
   }
   pb::MsgFightSendEmojiRes res;

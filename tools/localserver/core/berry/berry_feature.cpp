@@ -19,12 +19,7 @@ constexpr std::uint32_t kPlotKind = 4;  // eGOT_BerrySoftSoil
 
 template <class K, class V>
 const ConfigTable<K, V>* Table(ServerContext& ctx, const std::string& path) {
-  try {
-    return &ctx.tables.Get<K, V>(path);
-  } catch (const std::exception& e) {
-    ELOG_WARN("localserver: berries read no {} table: {}", path, e.what());
-    return nullptr;
-  }
+  return ctx.tables.TryGet<K, V>(path, "berries");
 }
 
 const ConfigTable<uint32_t, BerrySoftSoilConfig>* Plots(ServerContext& ctx) {
@@ -32,7 +27,7 @@ const ConfigTable<uint32_t, BerrySoftSoilConfig>* Plots(ServerContext& ctx) {
 }
 
 void Refuse(const char* what, std::uint64_t role, std::uint32_t objId, const char* why) {
-  ELOG_WARN("localserver: berry {} on plot {} for role {} refused: {}", what, objId, role, why);
+  LogRefusal(fmt::format("berry {} on plot {}", what, objId), role, why);
 }
 
 }  // namespace

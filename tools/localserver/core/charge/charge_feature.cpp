@@ -80,22 +80,22 @@ nlohmann::json ServerCharge::FileOrder(const nlohmann::json& params) {
   }
   const auto* row = ctx.tables.Get<std::uint32_t, ChargeConfig>(kChargeTable).Find(productId);
   if (row == nullptr || (*row)->ChargePointID != productType) {
-    ELOG_WARN("localserver: order of role {} refused: no charge row {} of point {}", playerId, productId, productType);
+    LogRefusal("order", playerId, fmt::format("no charge row {} of point {}", productId, productType));
     throw WebRefusal("The order was turned down: no such product.");
   }
   const eChargeItemType kind = (*row)->ChargeType;
   if (kind == eChargeItemType::eCIT_NewGiftBag) {
     // These offers are filed by their own feature, which checks what the role may buy.
-    ELOG_WARN("localserver: order of role {} refused: charge row {} is not sold here", playerId, productId);
+    LogRefusal("order", playerId, fmt::format("charge row {} is not sold here", productId));
     throw WebRefusal("The order was turned down: the product is not on sale.");
   }
   if (kind == eChargeItemType::eCIT_GrowthFund && cards.Days(role->dbid, ServerMonthCards::kForever) == 0) {
-    ELOG_WARN("localserver: order of role {} refused: the growth fund needs the permanent card", playerId);
+    LogRefusal("order", playerId, "the growth fund needs the permanent card");
     throw WebRefusal("The order was turned down: the growth fund needs the permanent card.");
   }
   for (const auto& check : filingChecks) {
     if (const std::optional<std::string> refusal = check(role->dbid, **row)) {
-      ELOG_WARN("localserver: order of role {} refused: {}", playerId, *refusal);
+      LogRefusal("order", playerId, *refusal);
       throw WebRefusal("The order was turned down: the product is not on sale.");
     }
   }
@@ -116,7 +116,7 @@ nlohmann::json ServerCharge::FileOrder(const nlohmann::json& params) {
       open.Bind(1, static_cast<std::int64_t>(role->dbid)).Bind(2, static_cast<std::int64_t>(productId));
       open.Bind(3, static_cast<std::int64_t>(ctx.clock.Now()) - kOpenOrderSeconds);
       if (open.Step()) {
-        ELOG_WARN("localserver: order of role {} refused: an order of charge row {} awaits payment", playerId, productId);
+        LogRefusal("order", playerId, fmt::format("an order of charge row {} awaits payment", productId));
         throw WebRefusal("The order was turned down: an order of the product awaits payment.");
       }
     }
@@ -384,7 +384,7 @@ void ServerCharge::Push(Session& session) {
       info->set_chargenumber(static_cast<std::uint32_t>(s.Int(1)));
     }
   }
-  const std::int64_t dayStart = ctx.Today() * 86400 - ctx.options.timeZoneSeconds;
+  const std::int64_t dayStart = ctx.DayStart();
   {
     Stmt s(ctx.db, "SELECT COALESCE(SUM(cents), 0), COALESCE(SUM(CASE WHEN time >= ? THEN cents ELSE 0 END), 0) FROM pay_ledger WHERE role = ?");
     s.Bind(1, dayStart).Bind(2, static_cast<std::int64_t>(role));

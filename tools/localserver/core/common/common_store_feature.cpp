@@ -20,7 +20,6 @@ namespace {
 constexpr const char* kGoodsTable = "commonstoreitem";
 constexpr const char* kStoreTable = "commonstore";
 constexpr const char* kCommonStoreVipTable = "Vip";
-constexpr std::uint32_t kSecondsPerDay = 86400;
 // A store's refresh count is pushed as this value counter plus its kind.
 constexpr std::uint32_t kCommonStoreCounterBase = 10;
 constexpr std::uint32_t kDiamond = static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond);
@@ -72,7 +71,7 @@ pb::MsgCommonStoreStoreItemRes ServerCommonStore::Goods(std::uint64_t role, std:
     }
   }
   // The next midnight of the server's time zone.
-  res.set_nextautorefreshtime(static_cast<std::uint32_t>((Today() + 1) * kSecondsPerDay - ctx.options.timeZoneSeconds));
+  res.set_nextautorefreshtime(static_cast<std::uint32_t>(ctx.DayStart() + ServerContext::kDaySeconds));
   std::uint32_t drawn = 0;
   for (const auto& [id, store] : ctx.tables.Get<std::uint32_t, CommonStoreConfig>(kStoreTable)) {
     if (store->StoreType == storeType) {

@@ -28,7 +28,7 @@ constexpr auto kPointRMB = static_cast<std::uint32_t>(eCurrencyType::eCT_Festiva
 constexpr auto kPointFree = static_cast<std::uint32_t>(eCurrencyType::eCT_FestivalPointFree);
 
 void FestivalRefuse(std::uint64_t role, std::uint32_t group, std::uint32_t id, const std::string& why) {
-  ELOG_WARN("localserver: festival reward {} of group {} for role {} refused: {}", id, group, role, why);
+  LogRefusal(fmt::format("festival reward {} of group {}", id, group), role, why);
 }
 
 // A condition as the whole number it stands for.
@@ -80,7 +80,7 @@ void ServerFestival::Push(Session& session, std::uint32_t group) {
   pb::MsgFestivalPayRewardTypeInfoRes sync;
   sync.set_rewardtype(group);
   const ScheduledActivity* entry = activities.OpenEntry(kFestivalPayType);
-  const auto window = pay.Window(kFestivalPayType);
+  const auto window = activities.OpenWindow(kFestivalPayType);
   if (entry != nullptr && window) {
     for (const pb::MsgActivityRewardItem& row : entry->info.msgatyrwditem()) {
       if (row.atyrwdtype() != group) continue;
@@ -97,7 +97,7 @@ void ServerFestival::Push(Session& session, std::uint32_t group) {
 void ServerFestival::Claim(Session& session, std::uint32_t group, std::uint32_t id) {
   const std::uint64_t role = session.roleDbid;
   const pb::MsgActivityRewardItem* row = activities.RewardEntry(kFestivalPayType, group, id);
-  const auto window = pay.Window(kFestivalPayType);
+  const auto window = activities.OpenWindow(kFestivalPayType);
   if (row == nullptr || !window) return FestivalRefuse(role, group, id, "no entry of the open festival");
   {
     ServerDb::Transaction tx(ctx.db);

@@ -152,20 +152,9 @@ const GuildBossRow* ServerGuildBoss::Row(std::uint32_t id) const {
   return nullptr;
 }
 
-std::optional<std::uint64_t> ServerGuildBoss::GuildOf(std::uint64_t role) {
-  const auto member = guilds.Store().Member(role);
-  if (!member) return std::nullopt;
-  return member->guild;
-}
-
-GuildBossCode ServerGuildBoss::Refuse(const char* what, std::uint64_t role, GuildBossCode code, const std::string& why) {
-  ELOG_WARN("localserver: guild boss {} of role {} refused: {}", what, role, why);
-  return code;
-}
-
 pb::MsgConsortiaBossInfoSync ServerGuildBoss::Info(std::uint64_t role) {
   pb::MsgConsortiaBossInfoSync sync;
-  const auto guild = GuildOf(role);
+  const auto guild = guilds.GuildOf(role);
   if (!guild) return sync;
   const std::uint32_t tries = store.Tries(role, ctx.Today());
   for (const GuildBossRow& r : rows) {
@@ -190,7 +179,7 @@ void ServerGuildBoss::PushGuild(std::uint64_t guild) {
 
 bool ServerGuildBoss::Summon(Session& session, std::uint32_t bossId) {
   const std::uint64_t role = session.roleDbid;
-  const auto guild = GuildOf(role);
+  const auto guild = guilds.GuildOf(role);
   const GuildBossRow* row = Row(bossId);
   bool done = false;
   if (!guild) {
@@ -214,7 +203,7 @@ bool ServerGuildBoss::Summon(Session& session, std::uint32_t bossId) {
 
 GuildBossCode ServerGuildBoss::StartBattle(Session& session, std::uint32_t bossId) {
   const std::uint64_t role = session.roleDbid;
-  const auto guild = GuildOf(role);
+  const auto guild = guilds.GuildOf(role);
   if (!guild) return Refuse("battle", role, GuildBossCode::NotInGuild, "not in a guild");
   const GuildBossRow* row = Row(bossId);
   if (row == nullptr) return Refuse("battle", role, GuildBossCode::NoBoss, "no boss " + std::to_string(bossId));
@@ -247,7 +236,7 @@ GuildBossCode ServerGuildBoss::StartBattle(Session& session, std::uint32_t bossI
 std::function<void()> ServerGuildBoss::OnEnd(Session& session, const NpcBattleEnd& end) {
   const std::uint64_t role = session.roleDbid;
   const GuildBossRow* row = Row(end.bossId);
-  const auto guild = GuildOf(role);
+  const auto guild = guilds.GuildOf(role);
   if (row == nullptr || !guild) return {};
   // Another member's battle may have taken hit points since this one began: the damage comes off
   // the boss as it stands now, and the kill is the hit that takes its last.
@@ -279,7 +268,7 @@ pb::MsgConsortiaBossRankDamageListRes ServerGuildBoss::Ranking(std::uint64_t rol
   res.set_bossid(bossId);
   res.set_playerrankindex(0);
   res.set_playerrankvalue(0);
-  const auto guild = GuildOf(role);
+  const auto guild = guilds.GuildOf(role);
   if (!guild || Row(bossId) == nullptr) return res;
   std::uint32_t place = 0;
   for (const auto& [member, damage] : store.Ranking(*guild, bossId)) {

@@ -12,12 +12,14 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "proto/guild_economy.pb.h"
+#include "tools/localserver/core/guild/guild_feature.h"
 #include "tools/localserver/core/server/server_context.h"
 
-class ServerGuilds;
 class ServerPets;
 struct BattleRoad;
 struct NpcBattleEnd;
@@ -100,9 +102,10 @@ class ServerGuildBoss {
   BattleRoad* road = nullptr;
 
  private:
-  std::optional<std::uint64_t> GuildOf(std::uint64_t role);
   void PushGuild(std::uint64_t guild);
-  GuildBossCode Refuse(const char* what, std::uint64_t role, GuildBossCode code, const std::string& why);
+  static GuildBossCode Refuse(const std::string& what, std::uint64_t role, GuildBossCode code, std::string_view why) {
+    return ServerGuilds::Refuse("boss " + what, role, code, why);
+  }
 
   ServerContext& ctx;
   ServerGuilds& guilds;

@@ -214,17 +214,6 @@ std::optional<GuildShareRow> GuildEconomyStore::TakeShare(std::uint64_t packet, 
 
 // ---- the rules
 
-std::optional<std::string> ServerGuildEconomy::Refuse(const char* what, std::uint64_t role, const std::string& why) {
-  ELOG_WARN("localserver: guild {} of role {} refused: {}", what, role, why);
-  return why;
-}
-
-std::optional<std::uint64_t> ServerGuildEconomy::GuildOf(std::uint64_t role) {
-  const auto member = guilds.Store().Member(role);
-  if (!member) return std::nullopt;
-  return member->guild;
-}
-
 std::uint32_t ServerGuildEconomy::LevelFor(std::uint32_t exp) {
   std::uint32_t level = 1;
   for (const auto& [id, row] : ctx.tables.Get<std::uint32_t, ConsortiaLevelConfig>(ConsortiaDonateTool::LEVEL_FILE)) {
@@ -277,7 +266,7 @@ std::optional<std::string> ServerGuildEconomy::Donate(Session& session, std::uin
 
 std::optional<std::string> ServerGuildEconomy::TakeBox(Session& session, std::uint32_t boxId) {
   const std::uint64_t role = session.roleDbid;
-  const auto guild = GuildOf(role);
+  const auto guild = guilds.GuildOf(role);
   if (!guild) return Refuse("box", role, "the role is in no guild");
   const auto* found = ctx.tables.Get<std::uint32_t, ConsortiaDonateBoxConfig>(ConsortiaDonateTool::BOX_FILE).Find(boxId);
   if (found == nullptr) return Refuse("box", role, "no such box");
@@ -357,7 +346,7 @@ std::vector<std::uint64_t> ServerGuildEconomy::SplitDrawn(std::uint64_t role, st
 std::optional<std::string> ServerGuildEconomy::GivePacket(Session& session, std::uint32_t type, std::uint32_t distriType,
                                                           const std::string& blessing) {
   const std::uint64_t role = session.roleDbid;
-  const auto guild = GuildOf(role);
+  const auto guild = guilds.GuildOf(role);
   if (!guild) return Refuse("red packet", role, "the role is in no guild");
   const auto* found = ctx.tables.Get<std::uint32_t, ConsortiaRedPocketConfig>(ConsortiaDonateTool::RED_POCKET_FILE).Find(type);
   if (found == nullptr) return Refuse("red packet", role, "no such packet");
@@ -420,7 +409,7 @@ pb::MsgConsortiaRPGivePocketStateInfo ServerGuildEconomy::StateOf(const GuildPac
 std::optional<std::string> ServerGuildEconomy::TakePacket(Session& session, const std::string& key, std::uint64_t* amount) {
   const std::uint64_t role = session.roleDbid;
   *amount = 0;
-  const auto guild = GuildOf(role);
+  const auto guild = guilds.GuildOf(role);
   if (!guild) return Refuse("red packet take", role, "the role is in no guild");
   const auto packet = PacketByKey(key);
   if (!packet || packet->guild != *guild) return Refuse("red packet take", role, "no such packet in the role's guild");
@@ -446,7 +435,7 @@ std::optional<std::string> ServerGuildEconomy::TakePacket(Session& session, cons
 pb::MsgConsortiaRPPocketGetInfoRes ServerGuildEconomy::PacketTakers(std::uint64_t role, const std::string& key) {
   pb::MsgConsortiaRPPocketGetInfoRes res;
   res.set_guidkey(key);
-  const auto guild = GuildOf(role);
+  const auto guild = guilds.GuildOf(role);
   const auto packet = PacketByKey(key);
   if (!guild || !packet || packet->guild != *guild) return res;
   for (const GuildShareRow& share : store.Shares(packet->id)) {
@@ -460,7 +449,7 @@ pb::MsgConsortiaRPPocketGetInfoRes ServerGuildEconomy::PacketTakers(std::uint64_
 
 pb::MsgConsortiaRPUserRankRes ServerGuildEconomy::Ranking(std::uint64_t role) {
   pb::MsgConsortiaRPUserRankRes res;
-  const auto guild = GuildOf(role);
+  const auto guild = guilds.GuildOf(role);
   if (!guild) return res;
   struct Line {
     std::uint64_t member = 0;
@@ -522,7 +511,7 @@ void ServerGuildEconomy::PushScience(std::uint64_t guild) {
 }
 
 void ServerGuildEconomy::PushStore(Session& session) {
-  const auto guild = GuildOf(session.roleDbid);
+  const auto guild = guilds.GuildOf(session.roleDbid);
   if (!guild || commonStore == nullptr) return;
   pb::MsgConsortisStorePlayerItemSync sync;
   for (const auto& [id, goods] : ctx.tables.Get<std::uint32_t, CommonStoreItemConfig>("commonstoreitem")) {
@@ -632,7 +621,7 @@ ServerGuildEconomy& RegisterGuildEconomyFeature(ServerContext& ctx, ServerGuilds
   // Not kept by this server: answered with the refusal code where the answer has one, else logged.
   ctx.handlers.Handle<pb::MsgConsortiaPraySwitchReq>(L::Gate, MSG_CONSORTIAPRAY_SWITCH_REQ, Needs::InWorld,
                                                      [](Session& s, const pb::MsgConsortiaPraySwitchReq& r) {
-                                                       ELOG_WARN("localserver: guild prayer switch of role {} refused: no prayers", s.roleDbid);
+                                                       LogRefusal("guild prayer switch", s.roleDbid, "no prayers");
                                                        pb::MsgConsortiaPraySwitchRes res;
                                                        res.set_guidkey(r.guidkey());
                                                        res.set_errorcode(ServerGuildEconomy::kNotKept);
@@ -643,7 +632,7 @@ ServerGuildEconomy& RegisterGuildEconomyFeature(ServerContext& ctx, ServerGuilds
   // welfare, the guild store's counts), which releases the screen's pressed button.
   auto refuseWithState = [&ctx]<class Record>(MsgTypes type, const char* what, std::function<void(Session&, const Record&)> state) {
     ctx.handlers.Handle<Record>(L::Gate, type, Needs::InWorld, [what, state = std::move(state)](Session& s, const Record& r) {
-      ELOG_WARN("localserver: guild {} of role {} refused: not kept by this server", what, s.roleDbid);
+      LogRefusal(fmt::format("guild {}", what), s.roleDbid, "not kept by this server");
       state(s, r);
     });
   };
@@ -667,7 +656,7 @@ ServerGuildEconomy& RegisterGuildEconomyFeature(ServerContext& ctx, ServerGuilds
                                                               [&economy](Session& s, const pb::MsgConsortiaStoreBuyItemReq&) { economy.PushStore(s); });
   auto refuseOnly = [&ctx]<class Record>(MsgTypes type, const char* what) {
     ctx.handlers.Handle<Record>(L::Gate, type, Needs::InWorld, [what](Session& s, const Record&) {
-      ELOG_WARN("localserver: guild {} of role {} refused: not kept by this server", what, s.roleDbid);
+      LogRefusal(fmt::format("guild {}", what), s.roleDbid, "not kept by this server");
     });
   };
   refuseOnly.operator()<pb::MsgConsortiaPrayReq>(MSG_CONSORTIAPRAY_REQ, "prayer");

@@ -9,14 +9,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "proto/guild_economy.pb.h"
+#include "tools/localserver/core/guild/guild_feature.h"
 #include "tools/localserver/core/server/server_context.h"
 
 class ServerCommonStore;
 class ServerCurrency;
-class ServerGuilds;
 class ServerItems;
 
 struct GuildPacketRow {
@@ -113,12 +115,13 @@ class ServerGuildEconomy {
   std::vector<std::uint64_t> SplitDrawn(std::uint64_t role, std::uint64_t amount, std::uint32_t count);
 
  private:
-  std::optional<std::uint64_t> GuildOf(std::uint64_t role);
   std::optional<GuildPacketRow> PacketByKey(const std::string& key);
   pb::MsgConsortiaRPGivePocketStateInfo StateOf(const GuildPacketRow& packet);
   void PushFunds(std::uint64_t guild);
   void PushScience(std::uint64_t guild);
-  std::optional<std::string> Refuse(const char* what, std::uint64_t role, const std::string& why);
+  static std::optional<std::string> Refuse(std::string_view what, std::uint64_t role, std::string why) {
+    return ServerGuilds::Refuse(what, role, std::move(why));
+  }
 
   ServerContext& ctx;
   ServerGuilds& guilds;

@@ -278,19 +278,16 @@ void GuildStore::SetDemoGuildsMade() {
 
 // ---- the rules
 
-GuildCode ServerGuilds::Refuse(const char* what, std::uint64_t role, GuildCode code, const char* why) {
-  ELOG_WARN("localserver: guild {} for role {} refused ({}): {}", what, role, static_cast<std::uint32_t>(code), why);
-  return code;
+std::optional<std::uint64_t> ServerGuilds::GuildOf(std::uint64_t role) {
+  const auto member = store.Member(role);
+  if (!member) return std::nullopt;
+  return member->guild;
 }
 
 std::shared_ptr<const ConsortiaDutyConfig> ServerGuilds::Duty(std::uint32_t id) {
-  try {
-    const auto* row = ctx.tables.Get<uint32_t, ConsortiaDutyConfig>(ConsortiaDutyTool::FILE_NAME).Find(id);
-    return row != nullptr ? *row : nullptr;
-  } catch (const std::exception& e) {
-    ELOG_WARN("localserver: guilds read no office table: {}", e.what());
-    return nullptr;
-  }
+  const auto* duties = ctx.tables.TryGet<uint32_t, ConsortiaDutyConfig>(ConsortiaDutyTool::FILE_NAME, "guilds");
+  const auto* row = duties != nullptr ? duties->Find(id) : nullptr;
+  return row != nullptr ? *row : nullptr;
 }
 
 std::optional<ServerGuilds::Actor> ServerGuilds::ActorOf(std::uint64_t role) {
@@ -302,12 +299,8 @@ std::optional<ServerGuilds::Actor> ServerGuilds::ActorOf(std::uint64_t role) {
 }
 
 std::uint32_t ServerGuilds::ConstValue(const char* key, std::uint32_t fallback) {
-  try {
-    const auto* row = ctx.tables.Get<std::string, ConstValueConfig>("ConstValue").Find(key);
-    return row != nullptr ? (*row)->GetUIntValue() : fallback;
-  } catch (const std::exception&) {
-    return fallback;
-  }
+  const ConstValueConfig* row = ctx.tables.Find<std::string, ConstValueConfig>("ConstValue", key, "guilds");
+  return row != nullptr ? row->GetUIntValue() : fallback;
 }
 
 std::uint32_t ServerGuilds::Capacity(std::uint32_t level) {
@@ -316,13 +309,11 @@ std::uint32_t ServerGuilds::Capacity(std::uint32_t level) {
 
 std::optional<std::string> ServerGuilds::NameRefusal(const std::string& name) {
   if (name.empty() || name.size() > kMaxNameBytes || !Utf8::IsValid(name)) return "the name is empty, too long or not UTF-8";
-  try {
-    for (const auto& [key, row] : ctx.tables.Get<std::string, ForbiddenTextConfig>("ForbiddenText")) {
-      const std::string& text = row->ID ? *row->ID : key;
-      if (!text.empty() && name.find(text) != std::string::npos) return "the name holds a forbidden text";
-    }
-  } catch (const std::exception& e) {
-    ELOG_WARN("localserver: guilds read no forbidden-text table: {}", e.what());
+  const auto* forbidden = ctx.tables.TryGet<std::string, ForbiddenTextConfig>("ForbiddenText", "guilds");
+  if (forbidden == nullptr) return std::nullopt;
+  for (const auto& [key, row] : *forbidden) {
+    const std::string& text = row->ID ? *row->ID : key;
+    if (!text.empty() && name.find(text) != std::string::npos) return "the name holds a forbidden text";
   }
   return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "config/tables/consortia_duty_config.h"
@@ -191,6 +192,20 @@ class ServerGuilds {
   // The level of the role's guild; 0 in none.
   std::uint32_t GuildLevel(std::uint64_t role);
   GuildStore& Store() { return store; }
+  // The guild the role is a member of; none outside every guild.
+  std::optional<std::uint64_t> GuildOf(std::uint64_t role);
+  // A refused request of a guild feature: one line "guild <what> (code <code>) of role <id>
+  // refused: <why>", and the code it answers with. Every guild feature refuses through it.
+  template <class Code>
+  static Code Refuse(std::string_view what, std::uint64_t role, Code code, std::string_view why) {
+    LogRefusal(fmt::format("guild {} (code {})", what, static_cast<std::uint32_t>(code)), role, why);
+    return code;
+  }
+  // The same for a request that answers with the reason itself: "guild <what> of role ...".
+  static std::optional<std::string> Refuse(std::string_view what, std::uint64_t role, std::string why) {
+    LogRefusal(fmt::format("guild {}", what), role, why);
+    return why;
+  }
   // The server's wanderers, who may lead the demo guilds; set where the server is assembled.
   std::function<std::vector<WandererRecord>()> wanderers;
   // The donation boxes the role took today and its donations of today (set by the guild
@@ -239,7 +254,6 @@ class ServerGuilds {
   void AddMember(std::uint64_t guild, std::uint64_t role, std::uint32_t duty);
   void TellLeft(std::uint64_t guild, std::uint64_t role, std::uint32_t type);
   void TellApplicationHandled(std::uint64_t handler, const GuildApplicationRow& app, std::uint32_t code);
-  GuildCode Refuse(const char* what, std::uint64_t role, GuildCode code, const char* why);
 
   ServerContext& ctx;
   ServerPets& pets;

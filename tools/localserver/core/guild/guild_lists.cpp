@@ -227,15 +227,13 @@ pb::MsgConsortiaRankListRes ServerGuilds::RankList(std::uint64_t role, std::uint
 }
 
 std::optional<std::string> ServerGuilds::TextRefusal(const std::string& text) {
-  try {
-    // Both the table's key and its fragment in the server's language are refused.
-    for (const auto& [key, row] : ctx.tables.Get<std::string, ForbiddenTextConfig>("ForbiddenText")) {
-      for (const std::string* word : {&key, row->ID ? &*row->ID : &key}) {
-        if (!word->empty() && text.find(*word) != std::string::npos) return "the text holds a forbidden word";
-      }
+  const auto* forbidden = ctx.tables.TryGet<std::string, ForbiddenTextConfig>("ForbiddenText", "guilds");
+  if (forbidden == nullptr) return std::nullopt;
+  // Both the table's key and its fragment in the server's language are refused.
+  for (const auto& [key, row] : *forbidden) {
+    for (const std::string* word : {&key, row->ID ? &*row->ID : &key}) {
+      if (!word->empty() && text.find(*word) != std::string::npos) return "the text holds a forbidden word";
     }
-  } catch (const std::exception& e) {
-    ELOG_WARN("localserver: guilds read no forbidden-text table: {}", e.what());
   }
   return std::nullopt;
 }

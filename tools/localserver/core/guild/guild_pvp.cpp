@@ -181,12 +181,6 @@ void ServerGuildPvp::ClearLastRun() {
   store.ClearTeams();
 }
 
-std::optional<std::uint64_t> ServerGuildPvp::GuildOf(std::uint64_t role) {
-  const auto member = guilds.Store().Member(role);
-  if (!member) return std::nullopt;
-  return member->guild;
-}
-
 std::optional<GuildPvpTeamRow> ServerGuildPvp::TeamByKey(const std::string& key) {
   const auto dash = key.find('-');
   if (dash == std::string::npos || dash + 1 >= key.size()) return std::nullopt;
@@ -240,14 +234,9 @@ void ServerGuildPvp::PushTeam(std::uint64_t teamId, std::uint64_t leftRole) {
   }
 }
 
-GuildPvpCode ServerGuildPvp::Refuse(const char* what, std::uint64_t role, GuildPvpCode code, const std::string& why) {
-  ELOG_WARN("localserver: guild pvp {} of role {} refused ({}): {}", what, role, static_cast<std::uint32_t>(code), why);
-  return code;
-}
-
 pb::MsgConsortiaPvpTeamListInfoRes ServerGuildPvp::List(std::uint64_t role) {
   pb::MsgConsortiaPvpTeamListInfoRes res;
-  const auto guild = GuildOf(role);
+  const auto guild = guilds.GuildOf(role);
   if (!guild) return res;
   for (const auto& team : store.Teams(*guild)) {
     if (team.state != kTeamOpen) continue;
@@ -262,7 +251,7 @@ pb::MsgConsortiaPvpTeamListInfoRes ServerGuildPvp::List(std::uint64_t role) {
 GuildPvpCode ServerGuildPvp::Create(Session& session, std::string* key) {
   const std::uint64_t role = session.roleDbid;
   key->clear();
-  const auto guild = GuildOf(role);
+  const auto guild = guilds.GuildOf(role);
   if (!guild) return Refuse("team create", role, GuildPvpCode::NotInGuild, "not in a guild");
   if (store.TeamOf(role)) return Refuse("team create", role, GuildPvpCode::InTeam, "already in a team");
   std::uint64_t id = 0;
@@ -281,7 +270,7 @@ GuildPvpCode ServerGuildPvp::Create(Session& session, std::string* key) {
 
 GuildPvpCode ServerGuildPvp::Enter(Session& session, const std::string& key) {
   const std::uint64_t role = session.roleDbid;
-  const auto guild = GuildOf(role);
+  const auto guild = guilds.GuildOf(role);
   if (!guild) return Refuse("team enter", role, GuildPvpCode::NotInGuild, "not in a guild");
   const auto team = TeamByKey(key);
   if (!team) return Refuse("team enter", role, GuildPvpCode::NoTeam, "no team " + key);
@@ -340,7 +329,7 @@ GuildPvpCode ServerGuildPvp::Act(Session& session, std::uint32_t actionType, std
 
 pb::MsgConsortiaPvpTeamInviteMemberInfoRes ServerGuildPvp::Invitable(std::uint64_t role) {
   pb::MsgConsortiaPvpTeamInviteMemberInfoRes res;
-  const auto guild = GuildOf(role);
+  const auto guild = guilds.GuildOf(role);
   if (!guild) return res;
   for (const auto& m : guilds.Store().Members(*guild)) {
     if (m.role == role || store.TeamOf(m.role)) continue;
@@ -354,12 +343,12 @@ pb::MsgConsortiaPvpTeamInviteMemberInfoRes ServerGuildPvp::Invitable(std::uint64
 
 GuildPvpCode ServerGuildPvp::Invite(Session& session, std::uint64_t target) {
   const std::uint64_t role = session.roleDbid;
-  const auto guild = GuildOf(role);
+  const auto guild = guilds.GuildOf(role);
   if (!guild) return Refuse("invitation", role, GuildPvpCode::NotInGuild, "not in a guild");
   const auto team = store.TeamOf(role);
   if (!team) return Refuse("invitation", role, GuildPvpCode::NoTeam, "in no team");
   if (target == role) return Refuse("invitation", role, GuildPvpCode::NoTarget, "invites itself");
-  const auto targetGuild = GuildOf(target);
+  const auto targetGuild = guilds.GuildOf(target);
   if (!targetGuild || *targetGuild != *guild) {
     return Refuse("invitation", role, GuildPvpCode::OtherGuild, "role " + std::to_string(target) + " is not of the guild");
   }
@@ -430,7 +419,7 @@ pb::MsgConsortiaGymInfoSync ServerGuildPvp::GymInfo(std::uint64_t role) {
 pb::MsgConsortiaGymMemberPointRes ServerGuildPvp::MemberPoints(std::uint64_t role, std::uint32_t gym) {
   pb::MsgConsortiaGymMemberPointRes res;
   res.set_gymindex(gym);
-  const auto guild = GuildOf(role);
+  const auto guild = guilds.GuildOf(role);
   if (!guild) return res;
   std::vector<std::pair<std::uint64_t, std::uint64_t>> rows;  // member, points
   for (const auto& m : guilds.Store().Members(*guild)) {
@@ -450,7 +439,7 @@ pb::MsgConsortiaGymMemberPointRes ServerGuildPvp::MemberPoints(std::uint64_t rol
 
 GuildPvpCode ServerGuildPvp::StartGymBattle(Session& session, std::uint32_t npcId) {
   const std::uint64_t role = session.roleDbid;
-  if (!GuildOf(role)) return Refuse("gym battle", role, GuildPvpCode::NotInGuild, "not in a guild");
+  if (!guilds.GuildOf(role)) return Refuse("gym battle", role, GuildPvpCode::NotInGuild, "not in a guild");
   const ConsortiaGymConfig* row = GymRow(npcId);
   if (row == nullptr || row->GymIndex != CurrentGym()) {
     return Refuse("gym battle", role, GuildPvpCode::NoGymNpc, "no guild gym NPC " + std::to_string(npcId));
@@ -472,7 +461,7 @@ GuildPvpCode ServerGuildPvp::StartGymBattle(Session& session, std::uint32_t npcI
 std::function<void()> ServerGuildPvp::OnGymEnd(Session& session, const NpcBattleEnd& end) {
   const std::uint64_t role = session.roleDbid;
   const ConsortiaGymConfig* row = GymRow(end.npcCfgId);
-  if (!end.won || row == nullptr || !GuildOf(role)) return {};
+  if (!end.won || row == nullptr || !guilds.GuildOf(role)) return {};
   store.AddGymPoints(role, row->GymIndex, row->ID, row->WinPoint);
   ELOG_INFO("localserver: role {} earns {} guild gym points on NPC {}", role, row->WinPoint, row->ID);
   return [this, role] {
@@ -558,7 +547,7 @@ ServerGuildPvp& RegisterGuildPvpFeature(ServerContext& ctx, ServerGuilds& guilds
   // (its record has no code), the cancel by its code.
   ctx.handlers.Handle<pb::MsgConsortiaPvpStartSearchReq>(L::Gate, MSG_CONSORTIAPVP_STARTSEARCH_REQ, Needs::InWorld,
                                                          [&pvp](Session& s, const pb::MsgConsortiaPvpStartSearchReq&) {
-                                                           ELOG_WARN("localserver: guild pvp search of role {} refused: no matching here", s.roleDbid);
+                                                           LogRefusal("guild pvp search", s.roleDbid, "no matching here");
                                                            pvp.PushOwnTeam(s);
                                                          });
   ctx.handlers.Handle<pb::MsgConsortiaPvpCancelSearchReq>(L::Gate, MSG_CONSORTIAPVP_CANCELSEARCH_REQ, Needs::InWorld,
@@ -572,7 +561,7 @@ ServerGuildPvp& RegisterGuildPvpFeature(ServerContext& ctx, ServerGuilds& guilds
   // Not kept by this server: boxes, and the season, match and city requests of the cross server.
   auto refuseOnly = [&ctx]<class Record>(MsgTypes type, const char* what) {
     ctx.handlers.Handle<Record>(L::Gate, type, Needs::InWorld, [what](Session& s, const Record&) {
-      ELOG_WARN("localserver: guild {} of role {} refused: not kept by this server", what, s.roleDbid);
+      LogRefusal(fmt::format("guild {}", what), s.roleDbid, "not kept by this server");
     });
   };
   refuseOnly.operator()<pb::MsgConsortiaGymBoxGetReq>(MSG_CONSORTIAGYM_BOXRWD_GET_REQ, "gym box");

@@ -9,15 +9,17 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "config/framework/config_base.h"
 #include "config/tables/npc_fight_config.h"
 #include "proto/guild_gym.pb.h"
 #include "proto/guild_pvp.pb.h"
+#include "tools/localserver/core/guild/guild_feature.h"
 #include "tools/localserver/core/server/server_context.h"
 
-class ServerGuilds;
 class ServerPets;
 struct BattleRoad;
 struct NpcBattleEnd;
@@ -132,12 +134,13 @@ class ServerGuildPvp {
   BattleRoad* road = nullptr;
 
  private:
-  std::optional<std::uint64_t> GuildOf(std::uint64_t role);
   std::optional<GuildPvpTeamRow> TeamByKey(const std::string& key);
   pb::MsgConsortiaPvpPlayerInfo PlayerInfo(std::uint64_t role);
   // The team to each member online, and the emptied view to the role that left (when given).
   void PushTeam(std::uint64_t teamId, std::uint64_t leftRole = 0);
-  GuildPvpCode Refuse(const char* what, std::uint64_t role, GuildPvpCode code, const std::string& why);
+  static GuildPvpCode Refuse(const std::string& what, std::uint64_t role, GuildPvpCode code, std::string_view why) {
+    return ServerGuilds::Refuse("pvp " + what, role, code, why);
+  }
   const ConsortiaGymConfig* GymRow(std::uint32_t npcId);
   std::uint32_t CurrentGym();
 

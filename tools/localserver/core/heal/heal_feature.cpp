@@ -63,7 +63,7 @@ struct HealHandlers {
                           : req.iscostdiamond() && currency.Get(role, diamond) < price ? "too few diamonds"
                                                                                : nullptr;
     if (refusal != nullptr) {
-      ELOG_WARN("localserver: heal for role {} refused: {}", role, refusal);
+      LogRefusal("heal", role, refusal);
       return;
     }
     std::vector<std::pair<std::uint32_t, std::uint32_t>> changed;

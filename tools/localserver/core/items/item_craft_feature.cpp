@@ -20,17 +20,6 @@ constexpr auto kGold = static_cast<std::uint32_t>(eCurrencyType::eCT_Gold);
 constexpr auto kDiamond = static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond);
 constexpr std::int64_t kMaxAmount = std::numeric_limits<std::int64_t>::max();
 
-template <class K, class V>
-const V* Row(ServerContext& ctx, const std::string& path, const K& key) {
-  try {
-    const auto* row = ctx.tables.Get<K, V>(path).Find(key);
-    return row == nullptr ? nullptr : row->get();
-  } catch (const std::exception& e) {
-    ELOG_WARN("localserver: crafting reads no {} table: {}", path, e.what());
-    return nullptr;  // content without the table: nothing of it can be made
-  }
-}
-
 // a × b, or none when it passes what a signed 64-bit change can hold.
 std::optional<std::int64_t> Times(std::uint64_t a, std::uint64_t b) {
   if (a != 0 && b > static_cast<std::uint64_t>(kMaxAmount) / a) return std::nullopt;
@@ -51,7 +40,7 @@ struct ItemCraft {
   ServerCurrency& currency;
 
   static void Refuse(const char* what, std::uint64_t role, std::uint32_t id, const std::string& why) {
-    ELOG_WARN("localserver: {} of {} by role {} refused: {}", what, id, role, why);
+    LogRefusal(fmt::format("{} of {}", what, id), role, why);
   }
 
   // How many things a request makes: one, or with the all flag as many as the materials and the
@@ -83,7 +72,7 @@ struct ItemCraft {
 
   void Sale(Session& session, const pb::MsgSaleItemReq& req) {
     const std::uint64_t role = session.roleDbid;
-    const ItemConfig* row = Row<uint32_t, ItemConfig>(ctx, "Item", req.itemid());
+    const ItemConfig* row = ctx.tables.Find<uint32_t, ItemConfig>("Item", req.itemid(), "crafting");
     const std::uint32_t held = items.Store().Count(role, req.itemid());
     const char* why = row == nullptr                ? "no item row"
                       : row->SalePrice <= 0         ? "the item has no price"
@@ -112,7 +101,7 @@ struct ItemCraft {
   void MakeItem(Session& session, std::uint32_t itemId, bool all, bool compose) {
     const std::uint64_t role = session.roleDbid;
     const char* what = compose ? "compose" : "piece merge";
-    const ItemConfig* row = Row<uint32_t, ItemConfig>(ctx, "Item", itemId);
+    const ItemConfig* row = ctx.tables.Find<uint32_t, ItemConfig>("Item", itemId, "crafting");
     if (row == nullptr) return Refuse(what, role, itemId, "no item row");
     Recipe r;
     if (compose) {
@@ -124,7 +113,7 @@ struct ItemCraft {
       r = {PetMath::Trunc(row->Param1), row->MergeCostGold,
            PetMath::Trunc(row->Param2)};
     }
-    if (r.need == 0 || r.made == 0 || Row<uint32_t, ItemConfig>(ctx, "Item", r.made) == nullptr) {
+    if (r.need == 0 || r.made == 0 || ctx.tables.Find<uint32_t, ItemConfig>("Item", r.made, "crafting") == nullptr) {
       return Refuse(what, role, itemId, "the row makes no known item");
     }
     const std::uint32_t n = Count(role, itemId, r, all);
@@ -152,11 +141,11 @@ struct ItemCraft {
   void MakePet(Session& session, const pb::MsgMergePetPiecesItemReq& req) {
     const std::uint64_t role = session.roleDbid;
     const char* what = "pet piece merge";
-    const ItemConfig* row = Row<uint32_t, ItemConfig>(ctx, "Item", req.itemid());
+    const ItemConfig* row = ctx.tables.Find<uint32_t, ItemConfig>("Item", req.itemid(), "crafting");
     if (row == nullptr || row->ItemType != eItemType::eIT_PetPieces) return Refuse(what, role, req.itemid(), "not pet pieces");
     const Recipe r{PetMath::Trunc(row->Param1), row->MergeCostGold,
                    PetMath::Trunc(row->Param2)};
-    if (r.need == 0 || Row<int32_t, PetConfig>(ctx, "pet", static_cast<std::int32_t>(r.made)) == nullptr) {
+    if (r.need == 0 || ctx.tables.Find<int32_t, PetConfig>("pet", static_cast<std::int32_t>(r.made), "crafting") == nullptr) {
       return Refuse(what, role, req.itemid(), "the row makes no known species");
     }
     const std::uint32_t n = Count(role, req.itemid(), r, req.isallmerge());
@@ -200,7 +189,7 @@ struct ItemCraft {
   void Synthesis(Session& session, const pb::MsgItemSynthesisItemReq& req) {
     const std::uint64_t role = session.roleDbid;
     const char* what = "synthesis";
-    const ItemSynthesisConfig* row = Row<uint32_t, ItemSynthesisConfig>(ctx, "ItemSynthesis", req.cfgid());
+    const ItemSynthesisConfig* row = ctx.tables.Find<uint32_t, ItemSynthesisConfig>("ItemSynthesis", req.cfgid(), "crafting");
     if (row == nullptr) return Refuse(what, role, req.cfgid(), "no synthesis row");
     const auto [key, value] = row->ConvertRatio;
     const auto give = Times(static_cast<std::uint64_t>(std::max(key, 0)), req.number());
@@ -227,7 +216,7 @@ struct ItemCraft {
   void Convert(Session& session, const pb::MsgItemConversionItemReq& req) {
     const std::uint64_t role = session.roleDbid;
     const char* what = "conversion";
-    const ItemConvertConfig* row = Row<uint32_t, ItemConvertConfig>(ctx, "ItemConversion", req.cfgid());
+    const ItemConvertConfig* row = ctx.tables.Find<uint32_t, ItemConvertConfig>("ItemConversion", req.cfgid(), "crafting");
     if (row == nullptr) return Refuse(what, role, req.cfgid(), "no conversion row");
     const auto [key, value] = row->ConvertRatio;
     const std::uint64_t each = req.isgetdiamond() ? static_cast<std::uint64_t>(std::max(row->ConvertDiamond, 0))

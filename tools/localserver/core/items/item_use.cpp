@@ -63,8 +63,7 @@ class ItemUse {
     res.set_param3(req.param3());
     const std::optional<std::string> refusal = Decide(session, req, *res.mutable_itemuseresult(), petChanges, bagChanges);
     if (refusal) {
-      ELOG_WARN("localserver: use of item {} x{} by role {} refused: {}", req.itemid(), req.itemnumber(),
-                session.roleDbid, *refusal);
+      LogRefusal(fmt::format("use of item {} x{}", req.itemid(), req.itemnumber()), session.roleDbid, *refusal);
       res.clear_itemuseresult();
       res.set_issuccess(false);
     } else {
@@ -85,8 +84,7 @@ class ItemUse {
   void Carry(Session& session, const pb::MsgCarryItemReq& req) {
     const std::optional<std::string> refusal = DecideCarry(session, req);
     if (refusal) {
-      ELOG_WARN("localserver: hold of item {} by pet {}:{} of role {} refused: {}", req.itemid(), req.param1(),
-                req.param2(), session.roleDbid, *refusal);
+      LogRefusal(fmt::format("hold of item {} by pet {}:{}", req.itemid(), req.param1(), req.param2()), session.roleDbid, *refusal);
       return;
     }
     pb::MsgCarryItemRes res;
@@ -103,7 +101,7 @@ class ItemUse {
     const std::uint32_t container = Container(req.petposinfo().container());
     const std::uint32_t pos = req.petposinfo().posindex();
     const auto refuse = [&](const std::string& why) {
-      ELOG_WARN("localserver: take-off from pet {}:{} of role {} refused: {}", container, pos, role, why);
+      LogRefusal(fmt::format("take-off from pet {}:{}", container, pos), role, why);
     };
     if (req.wearitemtype() != 1 && req.wearitemtype() != 2) return refuse("slot kind " + std::to_string(req.wearitemtype()) + " is no slot");
     auto pet = pets.Store().At(role, container, pos);
@@ -148,7 +146,7 @@ class ItemUse {
     };
     auto pet = pets.Store().At(role, container, pos);
     if (!pet || pet->info.isegg()) {
-      ELOG_WARN("localserver: one-key level-up of pet {}:{} of role {} refused: no pet that is not an egg", container, pos, role);
+      LogRefusal(fmt::format("one-key level-up of pet {}:{}", container, pos), role, "no pet that is not an egg");
       return unchanged(pet ? pet->info.level() : 0u);
     }
     const auto account = ctx.roles.FindRole(session.accountId, ctx.options.serverId);

@@ -15,7 +15,7 @@ void ServerItems::Push(Session& session, const std::vector<pb::MsgItemInfo>& ite
 bool ServerItems::Change(std::uint64_t role, const std::vector<ItemChange>& changes, Session* session) {
   const auto changed = store.Apply(role, changes);
   if (!changed) {
-    ELOG_WARN("localserver: item change for role {} refused: a take asks for more than is held", role);
+    LogRefusal("item change", role, "a take asks for more than is held");
     return false;
   }
   if (session != nullptr && !changed->empty()) Push(*session, *changed);

@@ -54,12 +54,12 @@ class ServerChooseReward {
     ServerDb::Transaction tx(ctx.db);
     const auto offer = store.Take(role, req.index());
     if (!offer) {
-      ELOG_WARN("localserver: choice {} of role {} refused: not an open offer", req.index(), role);
+      LogRefusal(fmt::format("choice {}", req.index()), role, "not an open offer");
       return;
     }
     const ChooseRewardConfig* row = Row(offer->chooseRwdId);
     if (row == nullptr) {
-      ELOG_WARN("localserver: choice {} of role {} refused: offer {} has no row", req.index(), role, offer->chooseRwdId);
+      LogRefusal(fmt::format("choice {}", req.index()), role, fmt::format("offer {} has no row", offer->chooseRwdId));
       return;
     }
     const RewardItem reward = OfferReward(*row);
@@ -70,7 +70,7 @@ class ServerChooseReward {
       granted = items.Change(role, {ItemChange{reward.id, static_cast<std::int64_t>(reward.number)}}, &session);
     }
     if (!granted) {
-      ELOG_WARN("localserver: choice {} of role {} refused: the reward could not be granted", req.index(), role);
+      LogRefusal(fmt::format("choice {}", req.index()), role, "the reward could not be granted");
       return;
     }
     tx.Commit();

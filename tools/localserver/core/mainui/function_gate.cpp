@@ -140,8 +140,7 @@ HandlerRegistry::Gate MakeFunctionGate(FunctionTokenStore& store) {
   return [&store](Session& session, MsgTypes type) {
     const std::optional<std::uint32_t> function = FunctionOfRequest(type);
     if (!function || store.IsOpen(session.roleDbid, *function)) return true;
-    ELOG_WARN("localserver: message {} of role {} refused: function {} is closed for the role", static_cast<std::uint32_t>(type),
-              session.roleDbid, *function);
+    LogRefusal(fmt::format("message {}", static_cast<std::uint32_t>(type)), session.roleDbid, fmt::format("function {} is closed for the role", *function));
     return false;
   };
 }

@@ -137,7 +137,7 @@ void ServerMaps::ClaimMapReward(Session& session, std::uint32_t mapId) {
   const std::uint64_t role = session.roleDbid;
   const WorldMapConfig* map = MapRow(mapId);
   if (map == nullptr || !IsOpen(role, *map)) {
-    ELOG_WARN("localserver: map reward of role {} refused: map {} is not open", role, mapId);
+    LogRefusal("map reward", role, fmt::format("map {} is not open", mapId));
     return;
   }
   const std::vector<std::set<std::uint32_t>> scenes = MapPetKinds(*map);
@@ -150,25 +150,25 @@ void ServerMaps::ClaimMapReward(Session& session, std::uint32_t mapId) {
     }
   }
   if (!complete) {
-    ELOG_WARN("localserver: map reward of role {} refused: map {} has pets not caught yet (or none)", role, mapId);
+    LogRefusal("map reward", role, fmt::format("map {} has pets not caught yet (or none)", mapId));
     return;
   }
   std::vector<RewardItem> rewards;
   try {
     rewards = map->GetRewardItemList();
   } catch (const std::exception& e) {
-    ELOG_WARN("localserver: map reward of role {} refused: {}", role, e.what());
+    LogRefusal("map reward", role, e.what());
     return;
   }
   std::vector<pb::MsgItemInfo> changed;
   {
     ServerDb::Transaction tx(ctx.db);
     if (!store.TakeReward(role, mapId)) {
-      ELOG_WARN("localserver: map reward of role {} refused: map {} was claimed already", role, mapId);
+      LogRefusal("map reward", role, fmt::format("map {} was claimed already", mapId));
       return;
     }
     if (!Grant(role, rewards, "map reward", changed)) {
-      ELOG_WARN("localserver: map reward of role {} refused: the holdings cannot take it", role);
+      LogRefusal("map reward", role, "the holdings cannot take it");
       return;
     }
     tx.Commit();

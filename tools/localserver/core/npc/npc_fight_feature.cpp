@@ -37,7 +37,7 @@ const ConfigTable<uint32_t, NpcPlaceConfig>& NpcFightNpcRows(ServerContext& ctx)
 }
 
 void RefuseNpcFight(const char* what, std::uint64_t role, std::uint32_t npc, const std::string& why) {
-  ELOG_WARN("localserver: NPC {} of role {} for NPC {} refused: {}", what, role, npc, why);
+  LogRefusal(fmt::format("NPC {} for NPC {}", what, npc), role, why);
 }
 
 }  // namespace
@@ -265,14 +265,7 @@ std::function<void()> ServerNpcFights::OnEnd(Session& session, const NpcBattleEn
   if (!difficulty) return {};
   const NpcFightConfig* row = Row(npcCfgId, *difficulty);
   if (row == nullptr) return {};
-  // The battle's own team records go back to the pet store: the hit points it ended with.
-  for (const auto& [petId, hp] : end.hp) {
-    const auto held = pets.FindPet(role, petId);
-    if (!held) continue;
-    pb::MsgPetInfo info = held->info;
-    info.set_hp(hp);
-    pets.Store().Put(role, held->container, held->pos, info);
-  }
+  StoreNpcBattleHp(pets, role, end);
   NpcFightRecord r = store.Get(role, npcCfgId, *difficulty, ctx.Today());
   ++r.today;
   std::optional<RoleLevel> before, now;

@@ -38,7 +38,7 @@ constexpr std::uint32_t kDailyDiamondKey = 1700;
 std::int64_t PayKey(std::uint64_t role) { return static_cast<std::int64_t>(role); }
 
 void PayRefuse(const char* what, std::uint64_t role, const std::string& why) {
-  ELOG_WARN("localserver: {} of role {} refused: {}", what, role, why);
+  LogRefusal(what, role, why);
 }
 
 // The stored integer a threshold stands for.
@@ -57,17 +57,6 @@ const char* ClaimName(std::uint32_t type) {
 
 }  // namespace
 
-std::optional<std::pair<std::int64_t, std::int64_t>> ServerPayActivities::Window(std::uint32_t type) {
-  if (activities.OpenEntry(type) == nullptr) return std::nullopt;
-  const pb::MsgActivityInfoRes list = activities.List();
-  for (const pb::MsgActivityInfo& info : list.msgatyinfos()) {
-    if (info.atytype() == type && info.isopen()) return std::pair<std::int64_t, std::int64_t>{info.starttimestamp(), info.endtimestamp()};
-  }
-  return std::nullopt;
-}
-
-std::int64_t ServerPayActivities::DayStart() const { return ctx.Today() * 86400 - ctx.options.timeZoneSeconds; }
-
 std::int64_t ServerPayActivities::Paid(std::uint64_t role, std::int64_t from, std::int64_t to) {
   auto lock = ctx.db.Lock();
   Stmt s(ctx.db, "SELECT COALESCE(SUM(cents), 0) FROM pay_ledger WHERE role = ? AND time >= ? AND time < ?");
@@ -76,9 +65,9 @@ std::int64_t ServerPayActivities::Paid(std::uint64_t role, std::int64_t from, st
 }
 
 std::int64_t ServerPayActivities::Total(std::uint64_t role, std::uint32_t type) {
-  const auto window = Window(type);
+  const auto window = activities.OpenWindow(type);
   if (!window) return 0;
-  if (type == kDayPayType) return Paid(role, DayStart(), DayStart() + 86400);
+  if (type == kDayPayType) return Paid(role, ctx.DayStart(), ctx.DayStart() + ServerContext::kDaySeconds);
   if (type != kSpendingType) return Paid(role, window->first, window->second);
   return Spent(role, window->first, window->second);
 }
@@ -95,7 +84,7 @@ std::pair<std::int64_t, std::int64_t> ServerPayActivities::ClaimKey(std::uint32_
   if (type == kGrowthFundType) return {0, 0};
   // Daily gift packs and the diamond rows count per server day, whatever the window.
   if (type == kDailyGiftType || type == kDailyDiamondKey) return {0, ctx.Today()};
-  const auto window = Window(type);
+  const auto window = activities.OpenWindow(type);
   return {window ? window->first : -1, type == kDayPayType ? ctx.Today() : 0};
 }
 
@@ -267,7 +256,7 @@ void ServerPayActivities::PushLimitedTime(Session& session) {
 
 void ServerPayActivities::PushSingleCharge(Session& session) {
   pb::MsgOnePayInfoSync sync;
-  const auto window = Window(kSingleChargeType);
+  const auto window = activities.OpenWindow(kSingleChargeType);
   const ScheduledActivity* entry = activities.OpenEntry(kSingleChargeType);
   if (window && entry != nullptr) {
     for (const pb::MsgActivityRewardItem& row : entry->info.msgatyrwditem()) {
@@ -290,7 +279,7 @@ void ServerPayActivities::PushPartner(Session& session) {
 }
 
 std::uint32_t ServerPayActivities::PayDays(std::uint64_t role) {
-  const auto window = Window(kDailyPayType);
+  const auto window = activities.OpenWindow(kDailyPayType);
   if (!window) return 0;
   auto lock = ctx.db.Lock();
   Stmt s(ctx.db, "SELECT COUNT(DISTINCT (time + ?) / 86400) FROM pay_ledger WHERE role = ? AND time >= ? AND time < ?");
@@ -300,8 +289,8 @@ std::uint32_t ServerPayActivities::PayDays(std::uint64_t role) {
 
 void ServerPayActivities::PushDailyPay(Session& session) {
   pb::MsgDailyPayRewardInfoSync sync;
-  const bool open = Window(kDailyPayType).has_value();
-  sync.set_istodaypay(open && Paid(session.roleDbid, DayStart(), DayStart() + 86400) > 0 ? 1u : 0u);
+  const bool open = activities.OpenWindow(kDailyPayType).has_value();
+  sync.set_istodaypay(open && Paid(session.roleDbid, ctx.DayStart(), ctx.DayStart() + ServerContext::kDaySeconds) > 0 ? 1u : 0u);
   sync.set_totalpaycnt(PayDays(session.roleDbid));
   if (open) {
     for (const auto& claim : Claims(session.roleDbid, kDailyPayType)) sync.add_getrwdid(claim.first);
@@ -317,7 +306,7 @@ void ServerPayActivities::PushDailyGift(Session& session) {
 
 void ServerPayActivities::PushDailyDiamond(Session& session) {
   pb::MsgDailyDiamondRewardInfoSync sync;
-  sync.set_costdiamond(static_cast<std::uint32_t>(Spent(session.roleDbid, DayStart(), DayStart() + 86400)));
+  sync.set_costdiamond(static_cast<std::uint32_t>(Spent(session.roleDbid, ctx.DayStart(), ctx.DayStart() + ServerContext::kDaySeconds)));
   for (const auto& claim : Claims(session.roleDbid, kDailyDiamondKey)) sync.add_getrwdcfgid(claim.first);
   session.Send(MSG_DAILYDIAMOND_REWARD_INFO_SYNC, sync);
 }
@@ -402,7 +391,7 @@ void ServerPayActivities::ClaimSingleCharge(Session& session, std::uint32_t id) 
   const std::uint64_t role = session.roleDbid;
   constexpr const char* what = "single-charge reward";
   const pb::MsgActivityRewardItem* entry = activities.RewardEntry(kSingleChargeType, 0, id);
-  const auto window = Window(kSingleChargeType);
+  const auto window = activities.OpenWindow(kSingleChargeType);
   if (entry == nullptr || !window) return PayRefuse(what, role, "row " + std::to_string(id) + " is no entry of the open activity");
   const std::uint32_t paid = PaymentsOf(role, money::Cents(entry->condition1()), window->first, window->second);
   const std::uint32_t had = ClaimCount(role, kSingleChargeType, id);
@@ -455,7 +444,7 @@ void ServerPayActivities::ClaimDailyDiamond(Session& session, std::uint32_t id) 
   constexpr const char* what = "daily diamond reward";
   const auto* row = ctx.tables.Get<std::uint32_t, DailyDiamondRewardConfig>(kDailyDiamondTable).Find(id);
   if (row == nullptr) return PayRefuse(what, role, "no reward row " + std::to_string(id));
-  const std::int64_t spent = Spent(role, DayStart(), DayStart() + 86400);
+  const std::int64_t spent = Spent(role, ctx.DayStart(), ctx.DayStart() + ServerContext::kDaySeconds);
   if (spent < static_cast<std::int64_t>((*row)->DayCostDiamond)) {
     return PayRefuse(what, role, "row " + std::to_string(id) + " needs " + std::to_string((*row)->DayCostDiamond) + " diamonds spent, today " + std::to_string(spent));
   }

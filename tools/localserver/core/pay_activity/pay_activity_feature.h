@@ -73,13 +73,10 @@ class ServerPayActivities {
   // Why the daily gift pack of this charge row may not be ordered now; none when it may.
   std::optional<std::string> DailyGiftRefusal(std::uint64_t role, std::uint32_t chargeId);
 
-  // [start, end) of the open activity of the type; none while it is closed.
-  std::optional<std::pair<std::int64_t, std::int64_t>> Window(std::uint32_t type);
   // Payments of exactly the amount inside the window.
   std::uint32_t PaymentsOf(std::uint64_t role, std::int64_t cents, std::int64_t from, std::int64_t to);
 
  private:
-  std::int64_t DayStart() const;
   // What a threshold row is compared with: cents paid or diamonds spent, by the type.
   std::int64_t Total(std::uint64_t role, std::uint32_t type);
   std::int64_t Paid(std::uint64_t role, std::int64_t from, std::int64_t to);

@@ -29,11 +29,7 @@ using RankCounts = std::array<std::uint32_t, kRanks + 1>;  // by item rank, [0] 
 class PetExchange {
  public:
   PetExchange(ServerContext& ctx_, ServerPets& pets_, ServerItems& items_) : ctx(ctx_), pets(pets_), items(items_) {
-    try {
-      trainItems = &ctx.tables.Get<std::uint32_t, PetTrainItemConfig>("PetTrainItem");
-    } catch (const std::exception& e) {
-      ELOG_WARN("localserver: pet exchange reads no PetTrainItem table: {}", e.what());
-    }
+    trainItems = ctx.tables.TryGet<std::uint32_t, PetTrainItemConfig>("PetTrainItem", "pet exchange");
   }
 
   void PushCounts(Session& session) {
@@ -85,7 +81,7 @@ class PetExchange {
         }
       }
     }
-    if (!refusal.empty()) ELOG_WARN("localserver: pet exchange for role {} refused: {}", role, refusal);
+    if (!refusal.empty()) LogRefusal("pet exchange", role, refusal);
     session.Send(MSG_PETTRAIN_PETEXCHANGEITEM_RES, res);
   }
 

@@ -33,12 +33,7 @@ constexpr std::uint32_t kStarterLevel = 5;
 
 template <ConfigKey K, class V>
 const ConfigTable<K, V>* Optional(ServerTables& tables, const std::string& path) {
-  try {
-    return &tables.Get<K, V>(path);
-  } catch (const std::exception& e) {
-    ELOG_WARN("localserver: pets read no {} table: {}", path, e.what());
-    return nullptr;
-  }
+  return tables.TryGet<K, V>(path, "pets");
 }
 
 bool ValidPos(std::uint32_t container, std::uint32_t pos) {
@@ -402,8 +397,7 @@ struct PetHandlers {
       store.Put(session.roleDbid, pos.container(), pos.posindex(), pet->info);
       pets.SyncPositions(session, {{pos.container(), pos.posindex()}});
     } else {
-      ELOG_WARN("localserver: lock of {}:{} for role {} refused: no pet there", pos.container(), pos.posindex(),
-                session.roleDbid);
+      LogRefusal(fmt::format("lock of {}:{}", pos.container(), pos.posindex()), session.roleDbid, "no pet there");
     }
     pb::MsgPetLockRes res;
     *res.mutable_petposinfo() = pos;
@@ -423,8 +417,7 @@ struct PetHandlers {
       store.Put(session.roleDbid, pos.container(), pos.posindex(), pet->info);
       pets.SyncPositions(session, {{pos.container(), pos.posindex()}});
     } else {
-      ELOG_WARN("localserver: rename of {}:{} for role {} refused: {}", pos.container(), pos.posindex(),
-                session.roleDbid, pet ? refusal.value_or("not UTF-8") : "no pet there");
+      LogRefusal(fmt::format("rename of {}:{}", pos.container(), pos.posindex()), session.roleDbid, pet ? refusal.value_or("not UTF-8") : "no pet there");
     }
     pb::MsgPetChangeNameRes res;
     *res.mutable_petposinfo() = pos;
@@ -456,7 +449,7 @@ struct PetHandlers {
       }
     }
     if (refusal != nullptr) {
-      ELOG_WARN("localserver: bag unlock for role {} refused: {}", role, refusal);
+      LogRefusal("bag unlock", role, refusal);
     } else {
       pets.PushBagCapacity(session);
     }
@@ -470,8 +463,7 @@ struct PetHandlers {
     const std::uint32_t species = req.petcfgid();
     const bool starter = std::find(kStarterSpecies.begin(), kStarterSpecies.end(), species) != kStarterSpecies.end();
     if (role == 0 || session.state == Session::State::InWorld || !starter || store.Starter(role)) {
-      ELOG_WARN("localserver: starter {} for role {} refused: {}", species, role,
-                !starter ? "not a starter species" : store.Starter(role) ? "the role has chosen already" : "not asked");
+      LogRefusal(fmt::format("starter {}", species), role, !starter ? "not a starter species" : store.Starter(role) ? "the role has chosen already" : "not asked");
       return;
     }
     const auto pos = pets.Grant(role, species, kStarterLevel, nullptr);
@@ -507,8 +499,7 @@ struct PetHandlers {
       push.set_petid(state.ChosenFollowPet());
       session.Send(MSG_FOLLOWPET_INFO_SYNC, push);
     } else {
-      ELOG_WARN("localserver: follow pet {} for role {} refused: {}", req.petid(), role,
-                pet == nullptr ? "not held" : "it cannot follow");
+      LogRefusal(fmt::format("follow pet {}", req.petid()), role, pet == nullptr ? "not held" : "it cannot follow");
     }
     pb::MsgFollowPetInfoChangePetRes res;
     res.set_petid(state.ChosenFollowPet());

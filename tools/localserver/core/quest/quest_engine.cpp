@@ -1,6 +1,8 @@
 #include "tools/localserver/core/quest/quest_engine.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "config/framework/reward_item.h"
 #include "config/tables/character_config.h"
@@ -44,6 +46,15 @@ template <class Row>
 const Row* FindRow(const ConfigTable<uint32_t, Row>& table, std::uint32_t id) {
   const auto* row = table.Find(id);
   return row == nullptr ? nullptr : row->get();
+}
+
+// One thing handed in counts once: for the first open target the fit test takes.
+std::function<bool(const QuestTargetConfig&)> CountsOnce(std::function<bool(const QuestTargetConfig&)> fits) {
+  return [fits = std::move(fits), counted = false](const QuestTargetConfig& t) mutable {
+    if (counted || !fits(t)) return false;
+    counted = true;
+    return true;
+  };
 }
 
 bool Lists(const std::vector<std::uint32_t>& list, std::uint32_t id) { return std::find(list.begin(), list.end(), id) != list.end(); }
@@ -462,27 +473,17 @@ std::optional<std::string> QuestEngine::HandInPet(Session& session, const pb::Ms
     return refusal;
   }
   const pb::MsgPetInfo info = pet->info;
-  // One pet counts for the first open target it fits.
-  bool counted = false;
-  const auto fits = [type, &info, &counted](const QuestTargetConfig& t) {
-    if (counted || t.TargetType != type) return false;
-    if (t.Param1 != 0 && info.petcfgid() != t.Param1) return false;
-    if (t.TargetType == eQuestTargetType::eQTT_GiveNpcPetLv && info.level() < t.Param2) return false;
-    if (t.TargetType == eQuestTargetType::eQTT_GiveNpcPetSex && info.sex() != t.Param2) return false;
-    counted = true;
-    return true;
-  };
-  const auto probe = [type, &info](const QuestTargetConfig& t) {
+  const auto fits = [type, &info](const QuestTargetConfig& t) {
     if (t.TargetType != type) return false;
     if (t.Param1 != 0 && info.petcfgid() != t.Param1) return false;
     if (t.TargetType == eQuestTargetType::eQTT_GiveNpcPetLv && info.level() < t.Param2) return false;
     if (t.TargetType == eQuestTargetType::eQTT_GiveNpcPetSex && info.sex() != t.Param2) return false;
     return true;
   };
-  if (!HasOpen(role, req.questid(), probe)) return "no open target that pet fits";
+  if (!HasOpen(role, req.questid(), fits)) return "no open target that pet fits";
   ServerDb::Transaction tx(ctx.db);
   pets.Delete(session, container, pos);
-  Advance(session, fits, 1, req.questid());
+  Advance(session, CountsOnce(fits), 1, req.questid());
   tx.Commit();
   ELOG_INFO("localserver: role {} handed in the {} at {}:{} for quest {}", role, wantEgg ? "egg" : "pet", container, pos, req.questid());
   return std::nullopt;
@@ -500,24 +501,18 @@ std::optional<std::string> QuestEngine::HandInRune(Session& session, const pb::M
   if (gives && rune->islock()) return "a locked rune";
   const std::uint32_t runeType = rune->runetype();
   const std::uint32_t runePos = rune->pos();
-  bool counted = false;
-  const auto fits = [type, runeType, runePos, &counted](const QuestTargetConfig& t) {
-    if (counted || t.TargetType != type || t.Param1 != runeType || (t.Param2 != 0 && t.Param2 != runePos)) return false;
-    counted = true;
-    return true;
-  };
-  const auto probe = [type, runeType, runePos](const QuestTargetConfig& t) {
+  const auto fits = [type, runeType, runePos](const QuestTargetConfig& t) {
     return t.TargetType == type && t.Param1 == runeType && (t.Param2 == 0 || t.Param2 == runePos);
   };
-  if (!HasOpen(role, req.questid(), probe)) return "no open target that rune fits";
+  if (!HasOpen(role, req.questid(), fits)) return "no open target that rune fits";
   if (!gives) {
-    Advance(session, fits, 1, req.questid());
+    Advance(session, CountsOnce(fits), 1, req.questid());
     return std::nullopt;
   }
   {
     ServerDb::Transaction tx(ctx.db);
     runes.Store().Remove(role, index);
-    Advance(session, fits, 1, req.questid());
+    Advance(session, CountsOnce(fits), 1, req.questid());
     tx.Commit();
   }
   pb::MsgRuneDeleteSync gone;
@@ -612,7 +607,7 @@ QuestEngine& RegisterQuestFeature(ServerContext& ctx, WalkHooks& walk, ServerNpc
   walk.onSceneEntered.push_back([&engine](Session& session, std::uint32_t scene) { engine.EnterScene(session, scene); });
   ctx.onLevelChange.push_back([&engine](Session& session) { engine.LevelChanged(session); });
   const auto refuse = [](Session& session, std::uint32_t questId, std::uint32_t code, const std::string& why, const char* what) {
-    ELOG_WARN("localserver: {} of quest {} by role {} refused: {}", what, questId, session.roleDbid, why);
+    LogRefusal(fmt::format("{} of quest {}", what, questId), session.roleDbid, why);
     pb::MsgQuestErrReturn err;
     err.set_questid(questId);
     err.set_errorcode(code);
@@ -634,8 +629,7 @@ QuestEngine& RegisterQuestFeature(ServerContext& ctx, WalkHooks& walk, ServerNpc
                                                  [&engine](Session& session, const pb::MsgQuestNpcCommandReq& req) {
                                                    const auto why = engine.NpcCommand(session, req);
                                                    if (why) {
-                                                     ELOG_WARN("localserver: quest command {} of quest {} by role {} refused: {}",
-                                                               req.questtargettype(), req.questid(), session.roleDbid, *why);
+                                                     LogRefusal(fmt::format("quest command {} of quest {}", req.questtargettype(), req.questid()), session.roleDbid, *why);
                                                    }
                                                    pb::MsgQuestNpcCommandRes res;
                                                    res.set_questtargettype(req.questtargettype());

@@ -43,19 +43,11 @@ std::uint32_t ServerRankEvents::Caught(std::uint64_t role) {
   return s.Step() ? static_cast<std::uint32_t>(s.Int(0)) : 0u;
 }
 
-std::int64_t ServerRankEvents::WindowStart(std::uint32_t type) {
-  if (activities.OpenEntry(type) == nullptr) return -1;
-  const pb::MsgActivityInfoRes list = activities.List();
-  for (const pb::MsgActivityInfo& info : list.msgatyinfos()) {
-    if (info.atytype() == type && info.isopen()) return info.starttimestamp();
-  }
-  return -1;
-}
-
 std::vector<std::uint32_t> ServerRankEvents::Claimed(std::uint64_t role, std::uint32_t type) {
   std::vector<std::uint32_t> ids;
-  const std::int64_t since = WindowStart(type);
-  if (since < 0) return ids;
+  const auto window = activities.OpenWindow(type);
+  if (!window) return ids;
+  const std::int64_t since = window->first;
   auto lock = ctx.db.Lock();
   Stmt s(ctx.db, "SELECT id FROM rank_claims WHERE role = ? AND type = ? AND since = ? ORDER BY time, id");
   s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(type)).Bind(3, since);
@@ -127,8 +119,9 @@ void ServerRankEvents::SendArenaList(Session& session) {
 
 std::optional<std::string> ServerRankEvents::Claim(Session& session, std::uint32_t type, std::uint32_t rwdId) {
   const std::uint64_t role = session.roleDbid;
-  const std::int64_t since = WindowStart(type);
-  if (since < 0) return "the event is closed";
+  const auto window = activities.OpenWindow(type);
+  if (!window) return "the event is closed";
+  const std::int64_t since = window->first;
   // Rank tiers are paid from the final board when the window closes, never claimed.
   const pb::MsgActivityRewardItem* entry = activities.RewardEntry(type, kNumberTier, rwdId);
   if (entry == nullptr) return "tier " + std::to_string(rwdId) + " is no number tier of the open event";
@@ -159,19 +152,6 @@ std::optional<std::string> ServerRankEvents::Claim(Session& session, std::uint32
   }
   PushBaseInfo(session);
   return std::nullopt;
-}
-
-std::int64_t ServerRankEvents::ClosedWindowStart(std::uint32_t type) {
-  const ScheduledActivity* scheduled = activities.Schedule().Find(type);
-  if (scheduled == nullptr || !scheduled->enabled) return -1;
-  const pb::MsgActivityInfoRes list = activities.List();
-  for (const pb::MsgActivityInfo& info : list.msgatyinfos()) {
-    if (info.atytype() != type) continue;
-    const std::int64_t start = info.starttimestamp();
-    const std::int64_t end = info.endtimestamp();
-    return start < end && end <= static_cast<std::int64_t>(ctx.clock.Now()) ? start : -1;
-  }
-  return -1;
 }
 
 std::vector<std::uint64_t> ServerRankEvents::Settle(std::uint32_t type, std::int64_t since) {
@@ -210,9 +190,9 @@ void ServerRankEvents::SettleClosed() {
   if (minute == lastMinute) return;
   lastMinute = minute;
   for (const std::uint32_t type : {kCatchPetType, kArenaType}) {
-    const std::int64_t since = ClosedWindowStart(type);
-    if (since < 0) continue;
-    for (const std::uint64_t role : Settle(type, since)) {
+    const auto window = activities.ClosedWindow(type);
+    if (!window) continue;
+    for (const std::uint64_t role : Settle(type, window->first)) {
       Session* session = ctx.sessions.FindByRole(role);
       if (session != nullptr && session->state == Session::State::InWorld) PayOwed(*session);
     }
@@ -283,7 +263,7 @@ ServerRankEvents& RegisterRankEventsFeature(ServerContext& ctx, ServerActivities
   const auto claim = [&events](std::uint32_t type, const char* what) {
     return [&events, type, what](Session& s, std::uint32_t id) {
       if (auto why = events.Claim(s, type, id)) {
-        ELOG_WARN("localserver: {} tier of role {} refused: {}", what, s.roleDbid, *why);
+        LogRefusal(fmt::format("{} tier", what), s.roleDbid, *why);
         events.PushBaseInfo(s);
       }
     };

@@ -56,12 +56,9 @@ class ServerRankEvents {
   void PayOwed(Session& session);
 
  private:
-  // The start of the event's window when it has closed (switched on, its end passed), else -1.
-  std::int64_t ClosedWindowStart(std::uint32_t type);
   // Records the final board's rank tiers as owed, once per window; the roles owed.
   std::vector<std::uint64_t> Settle(std::uint32_t type, std::int64_t since);
   std::vector<std::uint32_t> Claimed(std::uint64_t role, std::uint32_t type);
-  std::int64_t WindowStart(std::uint32_t type);
 
   ServerContext& ctx;
   ServerActivities& activities;

@@ -23,18 +23,9 @@ std::uint32_t PayU32(std::int64_t v) { return static_cast<std::uint32_t>(std::cl
 
 }  // namespace
 
-std::optional<std::pair<std::int64_t, std::int64_t>> ServerRankPay::Window() {
-  if (activities.OpenEntry(kPayRankType) == nullptr) return std::nullopt;
-  const pb::MsgActivityInfoRes list = activities.List();
-  for (const pb::MsgActivityInfo& info : list.msgatyinfos()) {
-    if (info.atytype() == kPayRankType && info.isopen()) return std::pair<std::int64_t, std::int64_t>{info.starttimestamp(), info.endtimestamp()};
-  }
-  return std::nullopt;
-}
-
 std::vector<ServerRankPay::Standing> ServerRankPay::Everyone() {
   std::vector<Standing> all;
-  const auto window = Window();
+  const auto window = activities.OpenWindow(kPayRankType);
   if (!window) return all;
   const auto [from, to] = *window;
   std::map<std::uint64_t, Standing> byRole;
@@ -101,7 +92,7 @@ pb::MsgRankPayInfoRes ServerRankPay::List(std::uint64_t role) {
 }
 
 void ServerRankPay::PushBaseInfo(Session& session) {
-  if (!Window()) return;
+  if (!activities.OpenWindow(kPayRankType)) return;
   const Standing s = Of(session.roleDbid);
   pb::MsgRankPayBaseInfoSync sync;
   sync.set_paynumber(s.pay);
@@ -112,7 +103,7 @@ void ServerRankPay::PushBaseInfo(Session& session) {
 
 std::optional<std::string> ServerRankPay::Exchange(Session& session, const pb::MsgRankPayExchangeReq& req) {
   const std::uint64_t role = session.roleDbid;
-  if (!Window()) return "the pay rank is closed";
+  if (!activities.OpenWindow(kPayRankType)) return "the pay rank is closed";
   if (req.petposinfo_size() == 0) return "no pet named";
   std::vector<std::pair<std::uint32_t, std::uint32_t>> positions;
   for (const pb::MsgPetPosInfo& p : req.petposinfo()) {
@@ -154,14 +145,14 @@ ServerRankPay& RegisterRankPayFeature(ServerContext& ctx, ServerActivities& acti
   ServerRankPay& pay = ctx.Keep<ServerRankPay>(ctx, activities, pets, currency);
   ctx.onEnterWorld.push_back([&pay](Session& s) { pay.PushBaseInfo(s); });
   using L = Session::Listener;
-  ctx.handlers.Handle<pb::MsgRankPayInfoReq>(L::Gate, MSG_RANK_PAY_INFO_REQ, Needs::InWorld, [&pay](Session& s, const pb::MsgRankPayInfoReq&) {
-    if (!pay.Window()) return;
+  ctx.handlers.Handle<pb::MsgRankPayInfoReq>(L::Gate, MSG_RANK_PAY_INFO_REQ, Needs::InWorld, [&pay, &activities](Session& s, const pb::MsgRankPayInfoReq&) {
+    if (!activities.OpenWindow(ServerRankPay::kPayRankType)) return;
     s.Send(MSG_RANK_PAY_INFO_RES, pay.List(s.roleDbid));
   });
   ctx.handlers.Handle<pb::MsgRankPayExchangeReq>(L::Gate, MSG_RANK_PAY_EXCHANGE_REQ, Needs::InWorld,
                                                  [&pay](Session& s, const pb::MsgRankPayExchangeReq& r) {
                                                    if (auto why = pay.Exchange(s, r)) {
-                                                     ELOG_WARN("localserver: pay rank exchange of role {} refused: {}", s.roleDbid, *why);
+                                                     LogRefusal("pay rank exchange", s.roleDbid, *why);
                                                    }
                                                  });
   return pay;

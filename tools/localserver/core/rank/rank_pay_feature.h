@@ -47,8 +47,6 @@ class ServerRankPay {
   // The refusal, or none when the pets were handed in and the answer, the standing and the
   // deletions went out.
   std::optional<std::string> Exchange(Session& session, const pb::MsgRankPayExchangeReq& req);
-  // [start, end) of the open pay rank; none while it is closed.
-  std::optional<std::pair<std::int64_t, std::int64_t>> Window();
 
  private:
   std::vector<Standing> Everyone();

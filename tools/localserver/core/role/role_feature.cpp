@@ -100,7 +100,7 @@ void OnSetRoleName(ServerContext& ctx, ObjectIds& ids, Session& session, const p
 void OnChangeName(ServerContext& ctx, Session& session, const pb::MsgPlayerChangeNameReq& req) {
   pb::MsgPlayerChangeNameRes res;
   if (!ValidRoleName(req.rolename())) {
-    ELOG_WARN("localserver: rename of role {} refused: bad name", session.roleDbid);
+    LogRefusal("rename", session.roleDbid, "bad name");
     res.set_errorcode(-1);
   } else if (!ctx.roles.Rename(session.roleDbid, req.rolename())) {
     ELOG_INFO("localserver: rename of role {} refused: name taken", session.roleDbid);
@@ -118,11 +118,11 @@ void OnChangeHeadImage(ServerContext& ctx, Session& session, const pb::MsgPlayer
   constexpr std::uint32_t kHeadImages = 16;
   const std::uint32_t head = req.headimage();
   if (head < 1 || head > kHeadImages) {
-    ELOG_WARN("localserver: head image {} for role {} refused: no such picture", head, session.roleDbid);
+    LogRefusal(fmt::format("head image {}", head), session.roleDbid, "no such picture");
     return;
   }
   if (!ctx.roles.SetHeadImage(session.roleDbid, head)) {
-    ELOG_WARN("localserver: head image for role {} refused: no such role", session.roleDbid);
+    LogRefusal("head image", session.roleDbid, "no such role");
     return;
   }
   pb::MsgPlayerChangeHeadImageRes res;
@@ -134,7 +134,7 @@ void OnChangeHeadImage(ServerContext& ctx, Session& session, const pb::MsgPlayer
 void OnChangePersonalNote(ServerContext& ctx, Session& session, const pb::MsgSettingChangePersonalNoteReq& req) {
   const std::string& note = req.personalnote();
   if (!Utf8::IsValid(note) || note.size() > static_cast<std::size_t>(pb::eSC_PersonalNote)) {
-    ELOG_WARN("localserver: personal note of role {} refused: {} bytes or not UTF-8", session.roleDbid, note.size());
+    LogRefusal("personal note", session.roleDbid, fmt::format("{} bytes or not UTF-8", note.size()));
     return;
   }
   if (!ctx.roles.SetPersonalNote(session.roleDbid, note)) return;
@@ -145,7 +145,7 @@ void OnChangePersonalNote(ServerContext& ctx, Session& session, const pb::MsgSet
 void OnReportBug(ServerContext& ctx, Session& session, const pb::MsgReportBugReq& req) {
   const std::string& text = req.reportbug();
   if (!Utf8::IsValid(text) || text.size() > 200) {
-    ELOG_WARN("localserver: bug report of role {} refused: {} bytes or not UTF-8", session.roleDbid, text.size());
+    LogRefusal("bug report", session.roleDbid, fmt::format("{} bytes or not UTF-8", text.size()));
     return;
   }
   {
@@ -188,7 +188,7 @@ void OnChangeSettings(ServerContext& ctx, Session& session, const pb::MsgSetting
   pb::MsgSettingInfo info = req.msgsettinginfo();
   if (info.musicvolume() > 100 || info.effectvolume() > 100 ||
       info.showplayercnt() > static_cast<std::uint32_t>(pb::eSC_MaxShowPlayer) || info.graphicsquality() > 3) {
-    ELOG_WARN("localserver: settings of role {} refused: a value out of range", session.roleDbid);
+    LogRefusal("settings", session.roleDbid, "a value out of range");
     return;
   }
   info.clear_personalnote();

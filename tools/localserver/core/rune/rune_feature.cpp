@@ -643,19 +643,17 @@ ServerRunes& RegisterRuneFeature(ServerContext& ctx, ServerPets& pets) {
   ctx.handlers.Handle<pb::MsgRuneEquipReq>(Session::Listener::Gate, MSG_RUNE_EQUIP_REQ, Needs::InWorld,
                                            [&runes](Session& s, const pb::MsgRuneEquipReq& r) {
                                              if (auto refusal = runes.Equip(s, r.bagindex(), r.petid())) {
-                                               ELOG_WARN("localserver: rune equip for role {} refused: {}", s.roleDbid,
-                                                         *refusal);
+                                               LogRefusal("rune equip", s.roleDbid, *refusal);
                                              }
                                            });
   ctx.handlers.Handle<pb::MsgRuneLockReq>(Session::Listener::Gate, MSG_RUNE_LOCK_REQ, Needs::InWorld,
                                           [&runes](Session& s, const pb::MsgRuneLockReq& r) {
                                             if (auto refusal = runes.Lock(s, r.posinfo(), r.action())) {
-                                              ELOG_WARN("localserver: rune mark for role {} refused: {}", s.roleDbid,
-                                                        *refusal);
+                                              LogRefusal("rune mark", s.roleDbid, *refusal);
                                             }
                                           });
   const auto refused = [](const char* what, const Session& s, const std::string& refusal) {
-    ELOG_WARN("localserver: rune {} for role {} refused: {}", what, s.roleDbid, refusal);
+    LogRefusal(fmt::format("rune {}", what), s.roleDbid, refusal);
   };
   ctx.handlers.Handle<pb::MsgRuneTakeOffReq>(Session::Listener::Gate, MSG_RUNE_TAKEOFF_REQ, Needs::InWorld,
                                              [&runes, refused](Session& s, const pb::MsgRuneTakeOffReq& r) {

@@ -21,7 +21,7 @@
 namespace {
 
 std::optional<std::string> Refuse(const char* what, std::uint64_t role, std::uint32_t id, const std::string& why) {
-  ELOG_WARN("localserver: rune tower {} of role {} ({}) refused: {}", what, role, id, why);
+  LogRefusal(fmt::format("rune tower {} ({})", what, id), role, why);
   return why;
 }
 
@@ -389,13 +389,7 @@ std::function<void()> ServerRuneTower::OnEnd(Session& session, const NpcBattleEn
   if (!run || run->fighting == 0) return {};
   const std::uint32_t npc = run->fighting;
   run->fighting = 0;
-  for (const auto& [petId, hp] : end.hp) {
-    const auto held = pets.FindPet(role, petId);
-    if (!held) continue;
-    pb::MsgPetInfo info = held->info;
-    info.set_hp(hp);
-    pets.Store().Put(role, held->container, held->pos, info);
-  }
+  StoreNpcBattleHp(pets, role, end);
   pb::MSgRuneTowerFightResultSync result;
   result.set_iswin(end.won);
   result.set_npccfgid(npc);

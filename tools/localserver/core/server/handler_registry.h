@@ -18,6 +18,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,13 @@
 #include "tools/localserver/core/server/session.h"
 
 enum class Needs { Nothing, Verified, InWorld };
+
+// The one line a request the server refused logs: "<what> of role <role> refused: <why>", `what`
+// naming the feature and the request ("daily box", "gym battle at gym 3"). The quick start's log
+// check knows its allowed refusals by their "refused: <why>".
+inline void LogRefusal(std::string_view what, std::uint64_t role, std::string_view why) {
+  ELOG_WARN("localserver: {} of role {} refused: {}", what, role, why);
+}
 
 // Whether a session in `state` got as far as `needs` asks.
 inline bool Reached(Session::State state, Needs needs) {
@@ -64,7 +72,7 @@ class HandlerRegistry {
                        std::optional<std::string> (Feature::*decide)(Session&, const Record&)) {
     Handle<Record>(listener, type, needs, [what = std::move(what), &feature, decide](Session& session, const Record& record) {
       if (const auto refusal = (feature.*decide)(session, record)) {
-        ELOG_WARN("localserver: {} of role {} refused: {}", what, session.roleDbid, *refusal);
+        LogRefusal(what, session.roleDbid, *refusal);
       }
     });
   }

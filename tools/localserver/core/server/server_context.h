@@ -86,10 +86,20 @@ struct ServerContext {
     for (const auto& hook : hooks) hook();
   }
 
-  // Today's number in the options' time zone, the one the day change counts.
+  static constexpr std::int64_t kDaySeconds = 86400;
+
+  // The server clock in the options' time zone, in seconds; every day rule counts from it.
+  std::int64_t LocalNow() const { return static_cast<std::int64_t>(clock.Now()) + options.timeZoneSeconds; }
+  // Today's number in the options' time zone, the one the day change counts (days before 1970
+  // count down from -1).
   std::int64_t Today() const {
-    return (static_cast<std::int64_t>(clock.Now()) + options.timeZoneSeconds) / 86400;
+    const std::int64_t local = LocalNow();
+    return local >= 0 ? local / kDaySeconds : (local - kDaySeconds + 1) / kDaySeconds;
   }
+  // When today began there, in seconds since 1970: a day-keyed sum runs from it for kDaySeconds.
+  std::int64_t DayStart() const { return Today() * kDaySeconds - options.timeZoneSeconds; }
+  // The seconds since today began there, 0 to 86399.
+  std::uint32_t SecondOfDay() const { return static_cast<std::uint32_t>(((LocalNow() % kDaySeconds) + kDaySeconds) % kDaySeconds); }
   // Today's week day there, 0 Sunday to 6 Saturday (day 0 of 1970 was a Thursday).
   std::uint32_t WeekDay() const { return static_cast<std::uint32_t>(((Today() % 7) + 7 + 4) % 7); }
   // Adds the onSecond step that raises onDayChange when Today() moves on.

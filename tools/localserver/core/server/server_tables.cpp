@@ -22,6 +22,15 @@
 #include "config/tables/store_config.h"
 #include "config/tables/text_config.h"
 #include "config/tables/world_map_config.h"
+#include "engine/log/log.h"
+
+void ServerTables::NotLoaded(std::string_view reader, const std::string& path, const char* why) {
+  {
+    std::lock_guard lock(mutex);
+    if (!reported.insert(std::string(reader) + "|" + Utf8::ToLowerAscii(path)).second) return;
+  }
+  ELOG_WARN("localserver: {} reads no {} table: {}", reader, path, why);
+}
 
 void ServerTables::CheckFiles() const {
   std::error_code ec;

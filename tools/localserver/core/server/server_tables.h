@@ -6,13 +6,17 @@
 //
 //   const auto& items = ctx.tables.Get<uint32_t, ItemConfig>("Item");
 //   if (const auto* row = items.Find(id)) ...
+// or, where the feature goes on without the table (null and one warning line):
+//   if (const ItemConfig* row = ctx.tables.Find<uint32_t, ItemConfig>("Item", id, "items")) ...
 #include <any>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 
 #include "config/framework/config_text_source.h"
@@ -42,6 +46,26 @@ class ServerTables {
     return *std::any_cast<std::shared_ptr<const ConfigTable<K, V>>&>(it->second);
   }
 
+  // The table, or null when it does not load. For a feature that serves what it can without it:
+  // `reader` (the feature, "daily") names it in the one warning line the server logs for each
+  // reader and table, the first time; a table that loads later is served from then on.
+  template <ConfigKey K, class V>
+  const ConfigTable<K, V>* TryGet(const std::string& path, std::string_view reader) {
+    try {
+      return &Get<K, V>(path);
+    } catch (const std::exception& e) {
+      NotLoaded(reader, path, e.what());
+      return nullptr;
+    }
+  }
+  // The row of the key, or null when the table has none or does not load (logged as TryGet does).
+  template <ConfigKey K, class V>
+  const V* Find(const std::string& path, const K& key, std::string_view reader) {
+    const ConfigTable<K, V>* table = TryGet<K, V>(path, reader);
+    const auto* row = table != nullptr ? table->Find(key) : nullptr;
+    return row != nullptr ? row->get() : nullptr;
+  }
+
   // Loads the table now, so a missing file or a row that does not load stops the start rather
   // than the first player who needs it.
   template <ConfigKey K, class V>
@@ -61,9 +85,12 @@ class ServerTables {
   void CheckFiles() const;
 
  private:
+  void NotLoaded(std::string_view reader, const std::string& path, const char* why);
+
   std::mutex mutex;
   DirConfigTextSource source;
   std::map<std::string, std::any> tables;
+  std::set<std::string> reported;
 };
 
 // Before the server starts: checks every table file of the folder, then loads the tables the

@@ -24,7 +24,6 @@ using Stmt = ServerDb::Stmt;
 constexpr std::uint32_t kMaxFriends = 50;
 constexpr std::uint32_t kMaxBlackList = 30;
 constexpr std::size_t kSearchListCount = 10;
-constexpr std::int64_t kSecondsPerDay = 86400;
 
 std::int64_t Id(std::uint64_t v) { return static_cast<std::int64_t>(v); }
 
@@ -477,10 +476,7 @@ class Friends final : public ServerFriends {
     return ids;
   }
 
-  std::int64_t Today() const {
-    const std::int64_t local = static_cast<std::int64_t>(ctx.clock.Now()) + ctx.options.timeZoneSeconds;
-    return local >= 0 ? local / kSecondsPerDay : (local - kSecondsPerDay + 1) / kSecondsPerDay;
-  }
+  std::int64_t Today() const { return ctx.Today(); }
 
   std::uint32_t Constant(const std::string& key) {
     const auto& constants = ctx.tables.Get<std::string, ConstValueConfig>("ConstValue");

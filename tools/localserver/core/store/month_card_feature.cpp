@@ -92,7 +92,7 @@ void ServerMonthCards::Claim(Session& session, std::uint32_t type) {
     }
   }
   if (refusal != nullptr) {
-    ELOG_WARN("localserver: card {} claim of role {} refused: {}", type, role, refusal);
+    LogRefusal(fmt::format("card {} claim", type), role, refusal);
     return;
   }
   if (type == kForever) {
@@ -130,7 +130,7 @@ ServerMonthCards& RegisterMonthCardFeature(ServerContext& ctx, ServerCurrency& c
   ctx.handlers.Handle<pb::MsgMonthCardGetMonthDiamondReq>(
       L::Gate, MSG_MONTHCARD_GET_MONTH_DIAMOND_REQ, Needs::InWorld, [&cards](Session& s, const pb::MsgMonthCardGetMonthDiamondReq& r) {
         if (r.type() != kMonthCard && r.type() != kGoodMonthCard) {
-          ELOG_WARN("localserver: card claim of role {} refused: no card type {}", s.roleDbid, r.type());
+          LogRefusal("card claim", s.roleDbid, fmt::format("no card type {}", r.type()));
           return;
         }
         cards.Claim(s, r.type());

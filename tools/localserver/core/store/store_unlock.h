@@ -1,6 +1,9 @@
 #pragma once
-// The store unlock rule on the local server: the client's own rule (IsStoreRowUnlocked), with the
-// gym passes the gym feature keeps for the role. Every store that sells locked rows asks here.
+// The store unlock rule on the local server: the one rule of a store row, IsStoreRowUnlocked, that
+// the client's StoreTool::IsStoreUnlock asks too (eSUT_None always; eSUT_PassGym once the role
+// passed the gym of scene param1; any other type never), with the gym passes the gym feature keeps
+// for the role. Every server store that sells locked rows (the store, the NPC item and fashion
+// stores, the fashion store) asks here, so no store reads the table's unlock columns its own way.
 #include <cstdint>
 #include <functional>
 

@@ -93,7 +93,7 @@ void ServerVip::ClaimBox(Session& session, std::uint32_t level) {
     }
   }
   if (refusal != nullptr) {
-    ELOG_WARN("localserver: VIP box {} of role {} refused: {}", level, role, refusal);
+    LogRefusal(fmt::format("VIP box {}", level), role, refusal);
     return;
   }
   pb::MsgVipGetBoxRwdRes res;

@@ -33,17 +33,11 @@ constexpr ServerWelfare::ClaimTable kLevelClaims{"SELECT 1 FROM welfare_level_cl
 
 template <class V>
 const V* WelfareRow(ServerContext& ctx, const char* path, std::uint32_t id) {
-  try {
-    const auto* row = ctx.tables.Get<std::uint32_t, V>(path).Find(id);
-    return row != nullptr ? row->get() : nullptr;
-  } catch (const std::exception& e) {
-    ELOG_WARN("localserver: welfare reads no {} table: {}", path, e.what());
-    return nullptr;
-  }
+  return ctx.tables.Find<std::uint32_t, V>(path, id, "welfare");
 }
 
 void WelfareRefuse(const char* what, std::uint64_t role, const std::string& why) {
-  ELOG_WARN("localserver: {} of role {} refused: {}", what, role, why);
+  LogRefusal(what, role, why);
 }
 
 std::int64_t WelfareRoleKey(std::uint64_t role) { return static_cast<std::int64_t>(role); }

@@ -22,26 +22,15 @@ constexpr const char* kDailyReason = "daily";
 std::int64_t DailyRoleKey(std::uint64_t role) { return static_cast<std::int64_t>(role); }
 
 const ConfigTable<uint32_t, DailyConfig>* DailyTasks(ServerContext& ctx) {
-  try {
-    return &ctx.tables.Get<uint32_t, DailyConfig>("Daily");
-  } catch (const std::exception& e) {
-    ELOG_WARN("localserver: daily reads no task table: {}", e.what());
-    return nullptr;
-  }
+  return ctx.tables.TryGet<uint32_t, DailyConfig>("Daily", "daily");
 }
 
 const DailyQuestRwdConfig* DailyBox(ServerContext& ctx, std::uint32_t id) {
-  try {
-    const auto* row = ctx.tables.Get<uint32_t, DailyQuestRwdConfig>("DailyQuestRwd").Find(id);
-    return row != nullptr ? row->get() : nullptr;
-  } catch (const std::exception& e) {
-    ELOG_WARN("localserver: daily reads no box table: {}", e.what());
-    return nullptr;
-  }
+  return ctx.tables.Find<uint32_t, DailyQuestRwdConfig>("DailyQuestRwd", id, "daily");
 }
 
 void DailyRefuse(const char* what, std::uint64_t role, const std::string& why) {
-  ELOG_WARN("localserver: daily {} of role {} refused: {}", what, role, why);
+  LogRefusal(fmt::format("daily {}", what), role, why);
 }
 
 pb::DailyMsgInfo TaskRecord(std::uint32_t id, const ServerDaily::Task& task) {

@@ -26,32 +26,15 @@ constexpr std::int64_t kOpenServDaySeconds = 86400;
 std::int64_t OpenServRoleKey(std::uint64_t role) { return static_cast<std::int64_t>(role); }
 
 const ConfigTable<uint32_t, OpenServAtyRewardConfig>* OpenServRows(ServerContext& ctx) {
-  try {
-    return &ctx.tables.Get<uint32_t, OpenServAtyRewardConfig>("reward/openservatyreward");
-  } catch (const std::exception& e) {
-    ELOG_WARN("localserver: openserv reads no row table: {}", e.what());
-    return nullptr;
-  }
+  return ctx.tables.TryGet<uint32_t, OpenServAtyRewardConfig>("reward/openservatyreward", "openserv");
 }
 
 const OpenServAtyRewardConfig* OpenServRow(ServerContext& ctx, std::uint32_t id) {
-  const auto* rows = OpenServRows(ctx);
-  const auto* row = rows != nullptr ? rows->Find(id) : nullptr;
-  return row != nullptr ? row->get() : nullptr;
+  return ctx.tables.Find<uint32_t, OpenServAtyRewardConfig>("reward/openservatyreward", id, "openserv");
 }
 
 const OpenServPointRewardConfig* OpenServPointRow(ServerContext& ctx, std::uint32_t id) {
-  try {
-    const auto* row = ctx.tables.Get<uint32_t, OpenServPointRewardConfig>("reward/openservpointreward").Find(id);
-    return row != nullptr ? row->get() : nullptr;
-  } catch (const std::exception& e) {
-    ELOG_WARN("localserver: openserv reads no point table: {}", e.what());
-    return nullptr;
-  }
-}
-
-void OpenServRefuse(const char* what, std::uint64_t role, const std::string& why) {
-  ELOG_WARN("localserver: openserv {} of role {} refused: {}", what, role, why);
+  return ctx.tables.Find<uint32_t, OpenServPointRewardConfig>("reward/openservpointreward", id, "openserv");
 }
 
 bool OpenServShop(const OpenServAtyRewardConfig& cfg) { return cfg.AtyType == K::eOSAT_BuyItemByDiamond || cfg.AtyType == K::eOSAT_BuyItemByRMB; }
@@ -212,7 +195,7 @@ std::optional<std::string> ServerOpenServ::Pay(std::uint64_t role, const OpenSer
 }
 
 void ServerOpenServ::RefuseRow(Session& session, std::uint32_t id, const std::string& why) {
-  OpenServRefuse("row claim", session.roleDbid, why);
+  LogRefusal("openserv row claim", session.roleDbid, why);
   // The row's day as it stands answers the refusal, so the get button is let go.
   const auto* rows = OpenServRows(ctx);
   const auto* cfg = rows != nullptr ? rows->Find(id) : nullptr;
@@ -220,7 +203,7 @@ void ServerOpenServ::RefuseRow(Session& session, std::uint32_t id, const std::st
 }
 
 void ServerOpenServ::RefusePoint(Session& session, const std::string& why) {
-  OpenServRefuse("point reward", session.roleDbid, why);
+  LogRefusal("openserv point reward", session.roleDbid, why);
   PushPoints(session);
 }
 

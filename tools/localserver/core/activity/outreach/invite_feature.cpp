@@ -26,23 +26,11 @@ constexpr std::uint64_t kInviteCodeKey = std::uint64_t{168000} << 32;
 std::int64_t InviteKey(std::uint64_t role) { return static_cast<std::int64_t>(role); }
 
 const InviteRewardConfig* InviteTierRow(ServerContext& ctx, std::uint32_t id) {
-  try {
-    const auto* row = ctx.tables.Get<uint32_t, InviteRewardConfig>("reward/invitereward").Find(id);
-    return row != nullptr ? row->get() : nullptr;
-  } catch (const std::exception& e) {
-    ELOG_WARN("localserver: invitations read no tier table: {}", e.what());
-    return nullptr;
-  }
+  return ctx.tables.Find<uint32_t, InviteRewardConfig>("reward/invitereward", id, "invitations");
 }
 
 const EnterInviteRewardConfig* EnterInviteRow(ServerContext& ctx) {
-  try {
-    const auto* row = ctx.tables.Get<uint32_t, EnterInviteRewardConfig>("reward/enterinviterreward").Find(1u);
-    return row != nullptr ? row->get() : nullptr;
-  } catch (const std::exception& e) {
-    ELOG_WARN("localserver: invitations read no enter reward table: {}", e.what());
-    return nullptr;
-  }
+  return ctx.tables.Find<uint32_t, EnterInviteRewardConfig>("reward/enterinviterreward", 1u, "invitations");
 }
 
 }  // namespace
@@ -227,7 +215,7 @@ ServerInvites& RegisterInviteFeature(ServerContext& ctx, RewardGrants& grants, S
   ctx.handlers.Handle<pb::MsgInviteRewardBeInvitedReq>(L::Gate, MSG_INVITE_REWARD_BEINVITED_REQ, Needs::InWorld,
                                                       [&invites](Session& s, const pb::MsgInviteRewardBeInvitedReq& r) {
                                                         if (const auto refusal = invites.BeInvited(s, r)) {
-                                                          ELOG_WARN("localserver: invite code of role {} refused: {}", s.roleDbid, *refusal);
+                                                          LogRefusal("invite code", s.roleDbid, *refusal);
                                                           // The answer to a refused code: the state it was refused in.
                                                           invites.Push(s);
                                                         }

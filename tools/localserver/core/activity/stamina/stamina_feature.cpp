@@ -21,47 +21,32 @@ using Stmt = ServerDb::Stmt;
 namespace {
 
 constexpr std::uint32_t kDiamond = 2;
-constexpr std::uint32_t kSecondsPerDay = 86400;
-
-template <class K, class V>
-const V* Row(ServerContext& ctx, const std::string& path, const K& key) {
-  try {
-    const auto* row = ctx.tables.Get<K, V>(path).Find(key);
-    return row != nullptr ? row->get() : nullptr;
-  } catch (const std::exception& e) {
-    ELOG_WARN("localserver: stamina reads no {} table: {}", path, e.what());
-    return nullptr;
-  }
-}
 
 const CharacterConfig* LevelRow(ServerContext& ctx, std::uint64_t role) {
   const auto level = ctx.roles.Level(role);
-  return level ? Row<uint32_t, CharacterConfig>(ctx, "Character", level->first) : nullptr;
+  return level ? ctx.tables.Find<uint32_t, CharacterConfig>("Character", level->first, "stamina") : nullptr;
 }
 
 std::uint32_t Constant(ServerContext& ctx, const char* key) {
-  const ConstValueConfig* row = Row<std::string, ConstValueConfig>(ctx, "ConstValue", std::string(key));
+  const ConstValueConfig* row = ctx.tables.Find<std::string, ConstValueConfig>("ConstValue", std::string(key), "stamina");
   return row != nullptr ? row->GetUIntValue() : 0u;
 }
 
 // The price of the n-th purchase: the first row of that count, else the last row of the highest
 // count, as the client prices it.
 const PowerBuyConfig* PriceRow(ServerContext& ctx, std::uint32_t buys) {
-  try {
-    const PowerBuyConfig* last = nullptr;
-    for (const auto& [id, row] : ctx.tables.Get<uint32_t, PowerBuyConfig>("powerbuy")) {
-      if (row->Time == buys) return row.get();
-      if (last == nullptr || row->Time >= last->Time) last = row.get();
-    }
-    return last;
-  } catch (const std::exception& e) {
-    ELOG_WARN("localserver: stamina reads no powerbuy table: {}", e.what());
-    return nullptr;
+  const auto* rows = ctx.tables.TryGet<uint32_t, PowerBuyConfig>("powerbuy", "stamina");
+  if (rows == nullptr) return nullptr;
+  const PowerBuyConfig* last = nullptr;
+  for (const auto& [id, row] : *rows) {
+    if (row->Time == buys) return row.get();
+    if (last == nullptr || row->Time >= last->Time) last = row.get();
   }
+  return last;
 }
 
 void Refuse(const char* what, std::uint64_t role, const std::string& why) {
-  ELOG_WARN("localserver: {} of role {} refused: {}", what, role, why);
+  LogRefusal(what, role, why);
 }
 
 }  // namespace
@@ -70,17 +55,13 @@ void Refuse(const char* what, std::uint64_t role, const std::string& why) {
 std::uint32_t ServerStamina::Day() const { return static_cast<std::uint32_t>(std::max<std::int64_t>(0, ctx.Today())); }
 
 std::uint32_t ServerStamina::Hour() const {
-  const std::int64_t local = static_cast<std::int64_t>(ctx.clock.Now()) + ctx.options.timeZoneSeconds;
-  return static_cast<std::uint32_t>((std::max<std::int64_t>(0, local) % kSecondsPerDay) / 3600);
+  return ctx.SecondOfDay() / 3600;
 }
 
 const VipConfig* ServerStamina::VipRow(std::uint64_t role) {
-  try {
-    return Row<uint32_t, VipConfig>(ctx, "Vip", vip.Level(role));
-  } catch (const std::exception& e) {
-    ELOG_WARN("localserver: stamina reads no VIP level: {}", e.what());
-    return nullptr;
-  }
+  // The level is read from the same table: without it there is no row.
+  if (ctx.tables.TryGet<uint32_t, VipConfig>("Vip", "stamina") == nullptr) return nullptr;
+  return ctx.tables.Find<uint32_t, VipConfig>("Vip", vip.Level(role), "stamina");
 }
 
 std::uint32_t ServerStamina::Ceiling(std::uint64_t role, StaminaKind kind) {
@@ -314,26 +295,20 @@ void ServerStamina::PushInfo(Session& session, StaminaKind kind) {
 void ServerStamina::PushWindows(Session& session, StaminaKind kind) {
   const StaminaRow row = Get(session.roleDbid, kind);
   const auto taken = [&row](std::uint32_t id) { return id >= 1 && id <= 64 && (row.taken >> (id - 1) & 1u) != 0; };
-  try {
-    if (kind == StaminaKind::Power) {
-      pb::MsgPowerTimeFreshSync sync;
-      for (const auto& [id, w] : ctx.tables.Get<uint32_t, PowerConfig>("power")) {
-        auto* info = sync.add_timefreshinfo();
-        info->set_id(w->ID);
-        info->set_isget(taken(w->ID));
-      }
-      session.Send(MSG_POWER_TIME_FRESH_SYNC, sync);
-    } else {
-      pb::MsgFatigueTimeFreshSync sync;
-      for (const auto& [id, w] : ctx.tables.Get<uint32_t, FatigueConfig>("fatigue")) {
-        auto* info = sync.add_timefreshinfo();
-        info->set_id(w->ID);
-        info->set_isget(taken(w->ID));
-      }
-      session.Send(MSG_FATIGUE_TIME_FRESH_SYNC, sync);
+  // Without its table the kind's windows are not pushed.
+  const auto push = [&session, &taken](const auto* windows, auto sync, MsgTypes type) {
+    if (windows == nullptr) return;
+    for (const auto& [id, w] : *windows) {
+      auto* info = sync.add_timefreshinfo();
+      info->set_id(w->ID);
+      info->set_isget(taken(w->ID));
     }
-  } catch (const std::exception& e) {
-    ELOG_WARN("localserver: stamina windows not pushed: {}", e.what());
+    session.Send(type, sync);
+  };
+  if (kind == StaminaKind::Power) {
+    push(ctx.tables.TryGet<uint32_t, PowerConfig>("power", "stamina"), pb::MsgPowerTimeFreshSync(), MSG_POWER_TIME_FRESH_SYNC);
+  } else {
+    push(ctx.tables.TryGet<uint32_t, FatigueConfig>("fatigue", "stamina"), pb::MsgFatigueTimeFreshSync(), MSG_FATIGUE_TIME_FRESH_SYNC);
   }
 }
 
@@ -425,7 +400,7 @@ void ServerStamina::BuyFatigue(Session& session) {
 
 void ServerStamina::GetFatigue(Session& session, std::uint32_t id, bool useDiamond) {
   const std::uint64_t role = session.roleDbid;
-  const FatigueConfig* window = Row<uint32_t, FatigueConfig>(ctx, "fatigue", id);
+  const FatigueConfig* window = ctx.tables.Find<uint32_t, FatigueConfig>("fatigue", id, "stamina");
   if (window == nullptr || id == 0 || id > 64) return Refused(session, StaminaKind::Fatigue, "fatigue pick-up", "window " + std::to_string(id) + " has no row");
   ServerDb::Transaction tx(ctx.db);
   StaminaRow row = Load(role, StaminaKind::Fatigue, nullptr);
@@ -454,7 +429,7 @@ void ServerStamina::GetFatigue(Session& session, std::uint32_t id, bool useDiamo
 void ServerStamina::GetPower(Session& session, std::uint32_t id, bool useDiamond) {
   const std::uint64_t role = session.roleDbid;
   const char* what = useDiamond ? "power make-up" : "power meal";
-  const PowerConfig* meal = Row<uint32_t, PowerConfig>(ctx, "power", id);
+  const PowerConfig* meal = ctx.tables.Find<uint32_t, PowerConfig>("power", id, "stamina");
   if (meal == nullptr || id == 0 || id > 64) return Refused(session, StaminaKind::Power, what, "meal " + std::to_string(id) + " has no row");
   ServerDb::Transaction tx(ctx.db);
   StaminaRow row = Load(role, StaminaKind::Power, nullptr);

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr const char* kEvolutionTable = "petevolution";
-constexpr std::int64_t kDaySeconds = 24 * 3600;
 
 const ConfigTable<uint32_t, PetEvolutionConfig>& Rows(ServerContext& ctx) {
   return ctx.tables.Get<uint32_t, PetEvolutionConfig>(kEvolutionTable);
@@ -35,8 +34,7 @@ std::vector<const PetEvolutionConfig*> NextStages(ServerContext& ctx, std::uint3
 }  // namespace
 
 std::int32_t ServerEvolution::Hour() const {
-  const std::int64_t local = static_cast<std::int64_t>(ctx.clock.Now()) + ctx.options.timeZoneSeconds;
-  return static_cast<std::int32_t>(((local % kDaySeconds) + kDaySeconds) % kDaySeconds / 3600);
+  return static_cast<std::int32_t>(ctx.SecondOfDay() / 3600);
 }
 
 namespace {

@@ -328,19 +328,19 @@ ServerHatch& RegisterHatchFeature(ServerContext& ctx, ServerPets& pets, ServerCu
   ctx.handlers.Handle<pb::MsgHatchPetPutPetReq>(L::Gate, MSG_HATCHPET_PUTPET_REQ, Needs::InWorld,
                                                 [&hatch](Session& s, const pb::MsgHatchPetPutPetReq& r) {
                                                   if (auto refusal = hatch.Put(s, r.containertype(), r.posindex())) {
-                                                    ELOG_WARN("localserver: hatch put of role {} refused: {}", s.roleDbid, *refusal);
+                                                    LogRefusal("hatch put", s.roleDbid, *refusal);
                                                   }
                                                 });
   ctx.handlers.Handle<pb::MsgHatchPetGetPetReq>(L::Gate, MSG_HATCHPET_GETPET_REQ, Needs::InWorld,
                                                 [&hatch](Session& s, const pb::MsgHatchPetGetPetReq& r) {
                                                   if (auto refusal = hatch.TakeBack(s, r.hatchpos())) {
-                                                    ELOG_WARN("localserver: hatch take-back of role {} refused: {}", s.roleDbid, *refusal);
+                                                    LogRefusal("hatch take-back", s.roleDbid, *refusal);
                                                   }
                                                 });
   ctx.handlers.Handle<pb::MsgHatchPetGetHatchEggReq>(L::Gate, MSG_HATCHPET_GET_HATCHEGG_REQ, Needs::InWorld,
                                                      [&hatch](Session& s, const pb::MsgHatchPetGetHatchEggReq&) {
                                                        if (auto refusal = hatch.FetchEgg(s)) {
-                                                         ELOG_WARN("localserver: egg fetch of role {} refused: {}", s.roleDbid, *refusal);
+                                                         LogRefusal("egg fetch", s.roleDbid, *refusal);
                                                        }
                                                      });
   ctx.onEnterWorld.push_back([&hatch](Session& session) { hatch.Enter(session); });

@@ -62,12 +62,7 @@ struct NatureHandlers {
   PendingNatures& pending;
 
   const PetWashCharacterConfig* WashRow(ePetRank rank) {
-    try {
-      const auto* row = ctx.tables.Get<ePetRank, PetWashCharacterConfig>("PetWashCharacter").Find(rank);
-      return row == nullptr ? nullptr : row->get();
-    } catch (const std::exception&) {
-      return nullptr;
-    }
+    return ctx.tables.Find<ePetRank, PetWashCharacterConfig>("PetWashCharacter", rank, "natures");
   }
 
   const PetConfig* Species(const pb::MsgPetInfo& pet) {
@@ -87,7 +82,7 @@ struct NatureHandlers {
   }
 
   void Refuse(Session& session, const char* what, const char* why) {
-    ELOG_WARN("localserver: nature {} for role {} refused: {}", what, session.roleDbid, why);
+    LogRefusal(fmt::format("nature {}", what), session.roleDbid, why);
   }
 
   void Draw(Session& session, const pb::MsgPetChangeCharacteristicDrawReq& req) {
@@ -109,7 +104,7 @@ struct NatureHandlers {
     const PetConfig* matSpecies = Species(material->info);
     if (matSpecies == nullptr || matSpecies->Rank != wash->NeedRankPet) return Refuse(session, "draw", "the material pet's rank");
     if (const auto why = pets.DeleteRefusal(role, {{mat.container(), mat.posindex()}})) {
-      ELOG_WARN("localserver: nature draw for role {} refused: the material may not go: {}", role, *why);
+      LogRefusal("nature draw", role, fmt::format("the material may not go: {}", *why));
       return;
     }
     const auto gold = static_cast<std::uint32_t>(eCurrencyType::eCT_Gold);

@@ -14,17 +14,10 @@ namespace {
 
 using ZoneTable = ConfigTable<uint32_t, EvolveStoneZoneConfig>;
 
-const ZoneTable* Zones(ServerContext& ctx) {
-  try {
-    return &ctx.tables.Get<uint32_t, EvolveStoneZoneConfig>("evolvestonezone");
-  } catch (const std::exception& e) {
-    ELOG_WARN("localserver: zones read no zone table: {}", e.what());
-    return nullptr;
-  }
-}
+const ZoneTable* Zones(ServerContext& ctx) { return ctx.tables.TryGet<uint32_t, EvolveStoneZoneConfig>("evolvestonezone", "zones"); }
 
 void RefuseZone(const char* what, std::uint64_t role, const char* why) {
-  ELOG_WARN("localserver: zone {} of role {} refused: {}", what, role, why);
+  LogRefusal(fmt::format("zone {}", what), role, why);
 }
 
 }  // namespace

@@ -18,12 +18,7 @@ constexpr std::uint32_t kDropKind = 3;  // eGOT_DropItem
 
 template <class V>
 const ConfigTable<uint32_t, V>* DropTable(ServerContext& ctx, const std::string& path) {
-  try {
-    return &ctx.tables.Get<uint32_t, V>(path);
-  } catch (const std::exception& e) {
-    ELOG_WARN("localserver: drops read no {} table: {}", path, e.what());
-    return nullptr;
-  }
+  return ctx.tables.TryGet<uint32_t, V>(path, "drops");
 }
 
 const ConfigTable<uint32_t, DropPointConfig>* Points(ServerContext& ctx) {
@@ -31,7 +26,7 @@ const ConfigTable<uint32_t, DropPointConfig>* Points(ServerContext& ctx) {
 }
 
 void RefusePick(std::uint64_t role, std::uint32_t dropId, const char* why) {
-  ELOG_WARN("localserver: pick of drop {} by role {} refused: {}", dropId, role, why);
+  LogRefusal(fmt::format("pick of drop {}", dropId), role, why);
 }
 
 }  // namespace

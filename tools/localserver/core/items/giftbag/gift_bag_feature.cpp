@@ -87,16 +87,11 @@ struct GiftBagHandlers {
   GiftBagBuys& buys;
 
   void Refuse(Session& session, std::uint32_t bag, const char* why) {
-    ELOG_WARN("localserver: gift bag {} for role {} refused: {}", bag, session.roleDbid, why);
+    LogRefusal(fmt::format("gift bag {}", bag), session.roleDbid, why);
   }
 
   const GiftBagConfig* Row(std::uint32_t id) {
-    try {
-      const auto* row = ctx.tables.Get<uint32_t, GiftBagConfig>("giftbag").Find(id);
-      return row == nullptr ? nullptr : row->get();
-    } catch (const std::exception&) {
-      return nullptr;
-    }
+    return ctx.tables.Find<uint32_t, GiftBagConfig>("giftbag", id, "gift bags");
   }
 
   void Sync(Session& session) {

@@ -301,7 +301,7 @@ ServerDetective& RegisterDetectiveFeature(ServerContext& ctx, ServerPets& pets, 
   });
   using L = Session::Listener;
   const auto log = [](const char* what, Session& s, const std::optional<std::string>& refusal) {
-    if (refusal) ELOG_WARN("localserver: detective {} of role {} refused: {}", what, s.roleDbid, *refusal);
+    if (refusal) LogRefusal(fmt::format("detective {}", what), s.roleDbid, *refusal);
   };
   ctx.handlers.Handle<pb::MsgDetectiveRefreshReq>(L::Gate, MSG_DETECTIVE_REFRESH_REQ, Needs::InWorld,
                                                   [&detective, log](Session& s, const pb::MsgDetectiveRefreshReq&) {

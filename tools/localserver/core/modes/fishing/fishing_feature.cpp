@@ -198,13 +198,13 @@ ServerFishing& RegisterFishingFeature(ServerContext& ctx, WalkHooks& walk, Serve
   ctx.handlers.Handle<pb::MsgSceneFishReq>(L::Gate, MSG_SCENE_FISH_REQ, Needs::InWorld,
                                            [&fishing](Session& s, const pb::MsgSceneFishReq& r) {
                                              if (auto why = fishing.Cast(s, r.fishcfgid())) {
-                                               ELOG_WARN("localserver: cast of role {} refused: {}", s.roleDbid, *why);
+                                               LogRefusal("cast", s.roleDbid, *why);
                                              }
                                            });
   ctx.handlers.Handle<pb::MsgSceneFishActionReq>(L::Gate, MSG_SCENE_FISH_ACTION_REQ, Needs::InWorld,
                                                  [&fishing](Session& s, const pb::MsgSceneFishActionReq&) {
                                                    if (auto why = fishing.Pull(s)) {
-                                                     ELOG_WARN("localserver: pull of role {} refused: {}", s.roleDbid, *why);
+                                                     LogRefusal("pull", s.roleDbid, *why);
                                                    }
                                                  });
   ctx.devCommands.Add("fish", "fish bite", Needs::InWorld, [&fishing](Session& session, const DevCommands::Args& args) {

@@ -100,7 +100,7 @@ ServerForest& RegisterForestFeature(ServerContext& ctx) {
   });
   using L = Session::Listener;
   const auto refuse = [](const char* what, Session& s, const std::string& why) {
-    ELOG_WARN("localserver: forest {} of role {} refused: {}", what, s.roleDbid, why);
+    LogRefusal(fmt::format("forest {}", what), s.roleDbid, why);
   };
   ctx.handlers.Handle<pb::MsgForestTowerLayerInfoReq>(L::Gate, MSG_FOREST_TOWER_LAYERINFO_REQ, Needs::InWorld,
                                                       [](Session& s, const pb::MsgForestTowerLayerInfoReq&) {

@@ -22,7 +22,7 @@ namespace {
 using ZoneTable = ConfigTable<uint32_t, GoldZoneConfig>;
 
 void RefuseGoldZone(const char* what, std::uint64_t role, std::uint32_t zone, const std::string& why) {
-  ELOG_WARN("localserver: gold zone {} of role {} at zone {} refused: {}", what, role, zone, why);
+  LogRefusal(fmt::format("gold zone {} at zone {}", what, zone), role, why);
 }
 
 }  // namespace
@@ -72,13 +72,7 @@ void GoldZoneStore::Put(std::uint64_t role, const GoldZoneVisit& v, std::int64_t
 }
 
 const GoldZoneConfig* ServerGoldZones::Row(std::uint32_t zoneId) {
-  try {
-    const auto* row = ctx.tables.Get<uint32_t, GoldZoneConfig>("goldzone").Find(zoneId);
-    return row != nullptr ? row->get() : nullptr;
-  } catch (const std::exception& e) {
-    ELOG_WARN("localserver: gold zones read no zone table: {}", e.what());
-    return nullptr;
-  }
+  return ctx.tables.Find<uint32_t, GoldZoneConfig>("goldzone", zoneId, "gold zones");
 }
 
 void ServerGoldZones::SendInfo(Session& session, const GoldZoneVisit& v) {

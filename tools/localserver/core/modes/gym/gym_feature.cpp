@@ -21,17 +21,10 @@ namespace {
 
 using GymTable = ConfigTable<uint32_t, GymConfig>;
 
-const GymTable* Gyms(ServerContext& ctx) {
-  try {
-    return &ctx.tables.Get<uint32_t, GymConfig>("gym");
-  } catch (const std::exception& e) {
-    ELOG_WARN("localserver: gyms read no gym table: {}", e.what());
-    return nullptr;
-  }
-}
+const GymTable* Gyms(ServerContext& ctx) { return ctx.tables.TryGet<uint32_t, GymConfig>("gym", "gyms"); }
 
 void RefuseGym(const char* what, std::uint64_t role, std::uint32_t gym, const std::string& why) {
-  ELOG_WARN("localserver: gym {} of role {} at gym {} refused: {}", what, role, gym, why);
+  LogRefusal(fmt::format("gym {} at gym {}", what, gym), role, why);
 }
 
 // Three stars within the row's pass minutes, two within twice that, else one.
@@ -134,11 +127,7 @@ void GymStore::ClearRun(std::uint64_t role) {
   s.Run();
 }
 
-const GymConfig* ServerGyms::Row(std::uint32_t gymId) {
-  const GymTable* gyms = Gyms(ctx);
-  const auto* row = gyms != nullptr ? gyms->Find(gymId) : nullptr;
-  return row != nullptr ? row->get() : nullptr;
-}
+const GymConfig* ServerGyms::Row(std::uint32_t gymId) { return ctx.tables.Find<uint32_t, GymConfig>("gym", gymId, "gyms"); }
 
 bool ServerGyms::IsPassed(std::uint64_t role, std::uint32_t gymId) { return store.Get(role, gymId, ctx.Today()).finished > 0; }
 
@@ -359,13 +348,7 @@ std::function<void()> ServerGyms::OnEnd(Session& session, const NpcBattleEnd& en
   if (!run || run->fighting == 0 || run->fighting != end.npcCfgId) return {};
   const std::uint32_t npc = run->fighting;
   run->fighting = 0;
-  for (const auto& [petId, hp] : end.hp) {
-    const auto held = pets.FindPet(role, petId);
-    if (!held) continue;
-    pb::MsgPetInfo info = held->info;
-    info.set_hp(hp);
-    pets.Store().Put(role, held->container, held->pos, info);
-  }
+  StoreNpcBattleHp(pets, role, end);
   const GymConfig* row = Row(run->gym);
   // The run as it stands without this battle: what a loss or a refused grant keeps.
   const GymRun kept = *run;

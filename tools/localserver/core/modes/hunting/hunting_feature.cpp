@@ -24,7 +24,7 @@
 namespace {
 
 void RefuseHunting(const char* what, std::uint64_t role, const std::string& why) {
-  ELOG_WARN("localserver: hunting zone {} of role {} refused: {}", what, role, why);
+  LogRefusal(fmt::format("hunting zone {}", what), role, why);
 }
 
 std::uint32_t Minutes(const std::pair<std::uint32_t, std::uint32_t>& at) { return at.first * 60 + at.second; }
@@ -141,8 +141,7 @@ void HuntingStore::PutMet(std::uint64_t role, const std::vector<HuntingMet>& met
 }
 
 std::uint32_t ServerHunting::SecondOfDay() const {
-  const std::int64_t local = static_cast<std::int64_t>(ctx.clock.Now()) + ctx.options.timeZoneSeconds;
-  return static_cast<std::uint32_t>(((local % 86400) + 86400) % 86400);
+  return ctx.SecondOfDay();
 }
 
 bool ServerHunting::IsOpen() const {

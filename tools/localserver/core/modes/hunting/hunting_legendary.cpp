@@ -14,7 +14,7 @@
 namespace {
 
 void RefuseLegendary(const char* what, std::uint64_t role, const std::string& why) {
-  ELOG_WARN("localserver: legendary pet {} of role {} refused: {}", what, role, why);
+  LogRefusal(fmt::format("legendary pet {}", what), role, why);
 }
 
 HuntingLegendary ReadLegendary(ServerDb::Stmt& s) {

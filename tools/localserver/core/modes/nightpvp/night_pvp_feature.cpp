@@ -56,8 +56,7 @@ ServerNightPvp& RegisterNightPvpFeature(ServerContext& ctx) {
   ctx.handlers.Handle<pb::MsgNightPvpEnterSceneReq>(L::Gate, MSG_NIGHTPVP_ENTER_SCENE_REQ, Needs::InWorld,
                                                     [](Session& s, const pb::MsgNightPvpEnterSceneReq& r) {
                                                       if (r.isenter()) {
-                                                        ELOG_WARN("localserver: night PvP match of role {} refused: no cross server",
-                                                                  s.roleDbid);
+                                                        LogRefusal("night PvP match", s.roleDbid, "no cross server");
                                                       }
                                                       pb::MsgNightPvpEnterSceneRes res;
                                                       res.set_isenter(false);

@@ -127,7 +127,7 @@ std::uint32_t ServerTrain::ConstNumber(const char* key, std::uint32_t fallback) 
 
 std::uint32_t ServerTrain::CurrentPeriod() {
   if (fixedPeriod != 0) return fixedPeriod;
-  const auto dayTime = static_cast<std::uint32_t>(((static_cast<std::int64_t>(ctx.clock.Now()) + ctx.options.timeZoneSeconds) % 86400 + 86400) % 86400);
+  const std::uint32_t dayTime = ctx.SecondOfDay();
   std::uint32_t inWindow = 0, begunToday = 0, begunLast = 0;
   std::uint32_t begunTodayAt = 0, begunLastAt = 0;
   bool anyToday = false, anyRow = false;
@@ -702,7 +702,7 @@ ServerTrain& RegisterTrainFeature(ServerContext& ctx, ServerPets& pets, ServerCu
   });
   using L = Session::Listener;
   const auto log = [](const char* what, Session& s, const std::optional<std::string>& refusal) {
-    if (refusal) ELOG_WARN("localserver: train {} of role {} refused: {}", what, s.roleDbid, *refusal);
+    if (refusal) LogRefusal(fmt::format("train {}", what), s.roleDbid, *refusal);
   };
   ctx.handlers.Handle<pb::MsgExpeditionBattleReq>(L::Gate, MSG_EXPEDITION_BATTLE_REQ, Needs::InWorld,
                                                   [&train, log](Session& s, const pb::MsgExpeditionBattleReq& r) {

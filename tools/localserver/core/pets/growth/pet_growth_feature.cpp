@@ -120,7 +120,7 @@ struct PetGrowthHandlers {
         refusal = "the spend failed";
       }
     }
-    if (refusal) ELOG_WARN("localserver: reinforce of pet {} for role {} refused: {}", req.petid(), role, *refusal);
+    if (refusal) LogRefusal(fmt::format("reinforce of pet {}", req.petid()), role, *refusal);
     session.Send(MSG_PET_TEAM_UPGRATE_STAR_RES, res);
   }
 
@@ -167,7 +167,7 @@ struct PetGrowthHandlers {
       if (!Commit(session, *pet, spend, row->CostGold, "star up")) refusal = "the spend failed";
     }
     if (refusal != nullptr) {
-      ELOG_WARN("localserver: up-star of pet {} for role {} refused: {}", req.petid(), role, refusal);
+      LogRefusal(fmt::format("up-star of pet {}", req.petid()), role, refusal);
     } else {
       ELOG_INFO("localserver: role {} raised pet {} to star {}.{}", role, req.petid(), next->Star, next->SubStar);
       res.set_star(next->Star);
@@ -224,7 +224,7 @@ struct PetGrowthHandlers {
       if (!Commit(session, *pet, {{itemId, -static_cast<std::int64_t>(count)}}, 0, "training")) refusal = "the spend failed";
     }
     if (refusal != nullptr) {
-      ELOG_WARN("localserver: training of stat {} for role {} refused: {}", attr, role, refusal);
+      LogRefusal(fmt::format("training of stat {}", attr), role, refusal);
       return;
     }
     ELOG_INFO("localserver: role {} trained stat {} of pet {} to level {} with {} of item {}", role, attr,
@@ -270,7 +270,7 @@ struct PetGrowthHandlers {
       if (!Commit(session, *pet, {}, row->CostGold, "break-through")) refusal = "the spend failed";
     }
     if (refusal != nullptr) {
-      ELOG_WARN("localserver: training break-through for role {} refused: {}", role, refusal);
+      LogRefusal("training break-through", role, refusal);
       return;
     }
     ELOG_INFO("localserver: role {} broke pet {} through to stage {}.{}", role, pet->info.petobjid(),
@@ -321,7 +321,7 @@ struct PetGrowthHandlers {
       }
     }
     if (refusal != nullptr) {
-      ELOG_WARN("localserver: training item switch {} -> {} for role {} refused: {}", src, dst, role, refusal);
+      LogRefusal(fmt::format("training item switch {} -> {}", src, dst), role, refusal);
       return;
     }
     ELOG_INFO("localserver: role {} switched {} of item {} for item {} ({} diamonds)", role, n, src, dst, price);

@@ -66,16 +66,15 @@ struct NewSkillHandlers {
     const std::uint64_t role = session.roleDbid;
     auto held = pets.FindPet(role, req.petid());
     if (!held) {
-      ELOG_WARN("localserver: new skill {} for pet {} of role {} refused: no such pet", req.skillid(), req.petid(), role);
+      LogRefusal(fmt::format("new skill {} for pet {}", req.skillid(), req.petid()), role, "no such pet");
       return;
     }
     if (!pending.Has(role, req.petid(), req.skillid())) {
-      ELOG_WARN("localserver: new skill {} for pet {} of role {} refused: not pending", req.skillid(), req.petid(), role);
+      LogRefusal(fmt::format("new skill {} for pet {}", req.skillid(), req.petid()), role, "not pending");
       return;
     }
     if (req.index() > static_cast<std::uint32_t>(ePetConstDef::ePCD_PetMaxSkillNumber)) {
-      ELOG_WARN("localserver: new skill {} for pet {} of role {} refused: slot {} out of range", req.skillid(), req.petid(),
-                role, req.index());
+      LogRefusal(fmt::format("new skill {} for pet {}", req.skillid(), req.petid()), role, fmt::format("slot {} out of range", req.index()));
       return;
     }
     if (req.index() != 0) {
@@ -83,8 +82,7 @@ struct NewSkillHandlers {
       auto& slots = *held->info.mutable_skillinfo();
       const auto slot = std::find_if(slots.begin(), slots.end(), [&](const pb::MsgPetSkillInfo& s) { return s.skillindex() == req.index(); });
       if (skill == nullptr || slot == slots.end()) {
-        ELOG_WARN("localserver: new skill {} for pet {} of role {} refused: no skill row or no skill in slot {}", req.skillid(),
-                  req.petid(), role, req.index());
+        LogRefusal(fmt::format("new skill {} for pet {}", req.skillid(), req.petid()), role, fmt::format("no skill row or no skill in slot {}", req.index()));
         return;
       }
       const auto pp = static_cast<std::uint32_t>(std::max(0, (*skill)->PP));

@@ -21,11 +21,7 @@ namespace {
 
 template <ConfigKey K, class V>
 const ConfigTable<K, V>* Optional(ServerTables& tables, const std::string& path) {
-  try {
-    return &tables.Get<K, V>(path);
-  } catch (const std::exception&) {
-    return nullptr;
-  }
+  return tables.TryGet<K, V>(path, "pet reset");
 }
 
 bool ValidPos(std::uint32_t container, std::uint32_t pos) {
@@ -117,8 +113,7 @@ struct PetResetHandlers {
     const auto& pos = req.petposinfo();
     const auto pet = Held(session, pos);
     if (!pet) {
-      ELOG_WARN("localserver: reset preview of {}:{} for role {} refused: no pet there", pos.container(), pos.posindex(),
-                session.roleDbid);
+      LogRefusal(fmt::format("reset preview of {}:{}", pos.container(), pos.posindex()), session.roleDbid, "no pet there");
       return;
     }
     const PetMathTables::Scope scope(pets.MathTables());
@@ -142,7 +137,7 @@ struct PetResetHandlers {
     pb::MsgPetResetRes res;
     *res.mutable_petposinfo() = pos;
     if (refusal != nullptr) {
-      ELOG_WARN("localserver: reset of {}:{} for role {} refused: {}", pos.container(), pos.posindex(), role, refusal);
+      LogRefusal(fmt::format("reset of {}:{}", pos.container(), pos.posindex()), role, refusal);
       res.set_costdiamond(price);
       res.set_getgold(0);
       session.Send(MSG_PET_RESET_RES, res);

@@ -364,12 +364,7 @@ void ServerArena::SettleWeek() {
     return;
   }
   if (*settled >= ended) return;
-  const ConfigTable<uint32_t, ArenaGradeConfig>* rows = nullptr;
-  try {
-    rows = &ctx.tables.Get<uint32_t, ArenaGradeConfig>("ArenaGrade");
-  } catch (const std::exception& e) {
-    ELOG_WARN("localserver: arena weekly rewards without a grade table: {}", e.what());
-  }
+  const auto* rows = ctx.tables.TryGet<uint32_t, ArenaGradeConfig>("ArenaGrade", "arena");
   std::uint32_t lastId = 0;
   if (rows != nullptr) {
     for (const auto& [id, row] : *rows) lastId = id;
@@ -416,12 +411,9 @@ void ServerArena::PayRunningWeek(Session& session) {
   {
     auto lock = ctx.db.Lock();
     const ArenaStore::Role r = State(role);
-    std::uint32_t gradeId = 0;
-    try {
-      gradeId = ArenaGradeIdOfPlace(ctx.tables.Get<uint32_t, ArenaGradeConfig>("ArenaGrade"), r.place);
-    } catch (const std::exception& e) {
-      throw DevCommandError(std::string("no grade table: ") + e.what());
-    }
+    const auto* rows = ctx.tables.TryGet<uint32_t, ArenaGradeConfig>("ArenaGrade", "arena");
+    if (rows == nullptr) throw DevCommandError("no grade table");
+    const std::uint32_t gradeId = ArenaGradeIdOfPlace(*rows, r.place);
     Stmt s(ctx.db, "INSERT OR IGNORE INTO arena_weekly (role, week, grade_id, announced, paid) VALUES (?, ?, ?, 0, 0)");
     s.Bind(1, ArenaId(role)).Bind(2, week).Bind(3, std::int64_t{gradeId}).Run();
   }
@@ -449,14 +441,8 @@ std::optional<std::string> ServerArena::PayWeek(std::uint64_t role, std::int64_t
     if (!s.Step()) return "the week is not owed";
     if (s.Int(0) != 0) return "the week is paid already";
   }
-  const ArenaGradeConfig* row = nullptr;
-  try {
-    const auto* found = ctx.tables.Get<uint32_t, ArenaGradeConfig>("ArenaGrade").Find(gradeId);
-    if (found != nullptr) row = found->get();
-  } catch (const std::exception& e) {
-    return std::string("no grade table: ") + e.what();
-  }
-  if (row == nullptr) return "grade row " + std::to_string(gradeId) + " is gone";
+  const ArenaGradeConfig* row = ctx.tables.Find<uint32_t, ArenaGradeConfig>("ArenaGrade", gradeId, "arena");
+  if (row == nullptr) return "grade row " + std::to_string(gradeId) + " is gone (or no grade table)";
   const std::vector<RewardItem> rewards = WeeklyRewards(*row, Constant("Arena_WeeklyRuneId", kArenaDefaultWeeklyRune));
   if (auto refusal = grants.GrantRewards(role, rewards, "arena weekly reward", session)) return refusal;
   Stmt mark(ctx.db, "UPDATE arena_weekly SET paid = 1 WHERE role = ? AND week = ?");
@@ -491,12 +477,8 @@ std::uint32_t ServerArena::TitleOf(std::uint64_t role) {
     if (!s.Step()) return 0;
     gradeId = ArenaU32(s.Int(0));
   }
-  try {
-    const auto* row = ctx.tables.Get<uint32_t, ArenaGradeConfig>("ArenaGrade").Find(gradeId);
-    return row != nullptr && *row ? (*row)->TitleType : 0u;
-  } catch (const std::exception&) {
-    return 0;
-  }
+  const ArenaGradeConfig* row = ctx.tables.Find<uint32_t, ArenaGradeConfig>("ArenaGrade", gradeId, "arena");
+  return row != nullptr ? row->TitleType : 0u;
 }
 
 void ServerArena::MakeReady(Session& session) {
@@ -550,26 +532,16 @@ void ServerArena::AnnounceWeekly(Session& session) {
   for (const auto& [week, gradeId] : due) {
     Stmt mark(ctx.db, "UPDATE arena_weekly SET announced = 1 WHERE role = ? AND week = ?");
     mark.Bind(1, ArenaId(session.roleDbid)).Bind(2, week).Run();
-    try {
-      const auto* row = ctx.tables.Get<uint32_t, ArenaGradeConfig>("ArenaGrade").Find(gradeId);
-      if (row != nullptr && *row) {
-        SendCommonReward(ctx, session, 0, WeeklyRewards(**row, Constant("Arena_WeeklyRuneId", kArenaDefaultWeeklyRune)));
-      }
-    } catch (const std::exception& e) {
-      ELOG_WARN("localserver: arena weekly reward of role {} not announced: {}", session.roleDbid, e.what());
+    if (const ArenaGradeConfig* row = ctx.tables.Find<uint32_t, ArenaGradeConfig>("ArenaGrade", gradeId, "arena")) {
+      SendCommonReward(ctx, session, 0, WeeklyRewards(*row, Constant("Arena_WeeklyRuneId", kArenaDefaultWeeklyRune)));
     }
   }
 }
 
 std::uint32_t ServerArena::Constant(const char* key, std::uint32_t fallback) {
-  try {
-    const auto* row = ctx.tables.Get<std::string, ConstValueConfig>("ConstValue").Find(std::string(key));
-    const std::uint32_t value = row != nullptr ? (*row)->GetUIntValue() : 0u;
-    return value > 0 ? value : fallback;
-  } catch (const std::exception& e) {
-    ELOG_WARN("localserver: arena reads no constant {}: {}", key, e.what());
-    return fallback;
-  }
+  const ConstValueConfig* row = ctx.tables.Find<std::string, ConstValueConfig>("ConstValue", key, "arena");
+  const std::uint32_t value = row != nullptr ? row->GetUIntValue() : 0u;
+  return value > 0 ? value : fallback;
 }
 
 std::int32_t ServerArena::Weekday() const {
@@ -578,15 +550,13 @@ std::int32_t ServerArena::Weekday() const {
 
 pb::MsgArenaPetAttrRes ServerArena::WeekdayRule() const {
   pb::MsgArenaPetAttrRes res;
-  try {
-    for (const auto& [day, row] : ctx.tables.Get<std::uint32_t, ArenaWeekdayRow>("ArenaWeekday")) {
-      auto* d = res.add_daypetattr();
-      d->set_weekday(row->WeekDay);
-      for (const ePetAttributeType a : row->PetAttr) d->add_petattr(static_cast<std::uint32_t>(a));
-    }
-  } catch (const std::exception& e) {
-    // Without the table no day admits a pet: the arena cannot be fought rather than fought unruled.
-    ELOG_WARN("localserver: arena reads no weekday rule: {}", e.what());
+  // Without the table no day admits a pet: the arena cannot be fought rather than fought unruled.
+  const auto* days = ctx.tables.TryGet<std::uint32_t, ArenaWeekdayRow>("ArenaWeekday", "arena");
+  if (days == nullptr) return res;
+  for (const auto& [day, row] : *days) {
+    auto* d = res.add_daypetattr();
+    d->set_weekday(row->WeekDay);
+    for (const ePetAttributeType a : row->PetAttr) d->add_petattr(static_cast<std::uint32_t>(a));
   }
   return res;
 }
@@ -638,14 +608,10 @@ ArenaStore::Role ServerArena::State(std::uint64_t role) {
 }
 
 std::uint32_t ServerArena::GradeOf(std::uint32_t place) {
-  try {
-    const auto& rows = ctx.tables.Get<uint32_t, ArenaGradeConfig>("ArenaGrade");
-    const auto* row = rows.Find(ArenaGradeIdOfPlace(rows, place));
-    return row != nullptr ? (*row)->Grade : 0u;
-  } catch (const std::exception& e) {
-    ELOG_WARN("localserver: arena reads no grade table: {}", e.what());
-    return 0;
-  }
+  const auto* rows = ctx.tables.TryGet<uint32_t, ArenaGradeConfig>("ArenaGrade", "arena");
+  if (rows == nullptr) return 0;
+  const auto* row = rows->Find(ArenaGradeIdOfPlace(*rows, place));
+  return row != nullptr ? (*row)->Grade : 0u;
 }
 
 void ServerArena::PushInfo(Session& session) {
@@ -810,13 +776,10 @@ void ServerArena::RankList(std::uint64_t role, pb::MsgArenaRankListRes& res) {
     }
   }
   // The grade table is looked up once for the whole answer.
-  const ConfigTable<uint32_t, ArenaGradeConfig>* grades = nullptr;
+  const auto* grades = ctx.tables.TryGet<uint32_t, ArenaGradeConfig>("ArenaGrade", "arena");
   std::uint32_t lastGrade = 0;
-  try {
-    grades = &ctx.tables.Get<uint32_t, ArenaGradeConfig>("ArenaGrade");
+  if (grades != nullptr) {
     for (const auto& [id, row] : *grades) lastGrade = id;
-  } catch (const std::exception& e) {
-    ELOG_WARN("localserver: arena reads no grade table: {}", e.what());
   }
   for (ArenaStore::Entry& e : rows) {
     std::uint32_t grade = 0;
@@ -842,14 +805,14 @@ void ServerArena::OnRefresh(Session& session, bool costDiamond) {
   ArenaStore::Role r = State(role);
   const bool free = r.freeRefresh <= now;
   if (!free && !costDiamond) {
-    ELOG_WARN("localserver: arena refresh of role {} refused: not free before {}", role, r.freeRefresh);
+    LogRefusal("arena refresh", role, fmt::format("not free before {}", r.freeRefresh));
     return PushRivals(session);
   }
   ServerDb::Transaction tx(ctx.db);
   if (!free) {
     const std::uint32_t price = Constant("Arena_Refresh_CostDiamond", kArenaDefaultRefreshDiamonds);
     if (!currency.Change(role, {{kArenaDiamond, -static_cast<std::int64_t>(price)}}, "arena refresh", &session)) {
-      ELOG_WARN("localserver: arena refresh of role {} refused: too few diamonds", role);
+      LogRefusal("arena refresh", role, "too few diamonds");
       return PushRivals(session);
     }
   }
@@ -864,14 +827,11 @@ void ServerArena::OnRefresh(Session& session, bool costDiamond) {
 void ServerArena::OnBuyInvite(Session& session) {
   const std::uint64_t role = session.roleDbid;
   ArenaStore::Role r = State(role);
-  const auto refuse = [&](const char* why) { ELOG_WARN("localserver: arena invitation purchase of role {} refused: {}", role, why); };
-  std::uint32_t limit = 0;
-  try {
-    const auto* row = ctx.tables.Get<uint32_t, VipConfig>("Vip").Find(vip.Level(role));
-    limit = row != nullptr ? (*row)->BuyArenaCnt : 0u;
-  } catch (const std::exception& e) {
-    ELOG_WARN("localserver: arena reads no VIP table: {}", e.what());
-  }
+  const auto refuse = [&](const char* why) { LogRefusal("arena invitation purchase", role, why); };
+  // The level is read from the same table: without it no purchase is left.
+  const VipConfig* row =
+      ctx.tables.TryGet<uint32_t, VipConfig>("Vip", "arena") != nullptr ? ctx.tables.Find<uint32_t, VipConfig>("Vip", vip.Level(role), "arena") : nullptr;
+  const std::uint32_t limit = row != nullptr ? row->BuyArenaCnt : 0u;
   if (r.buysToday >= limit) return refuse("no purchase left today");
   ServerDb::Transaction tx(ctx.db);
   const std::uint32_t price = Constant("Arena_BuyArenaInviteCostDiamond", kArenaDefaultInviteDiamonds);
@@ -893,7 +853,7 @@ void ServerArena::OnAdd(Session& session, std::uint32_t team, std::uint64_t pet)
   res.set_petteamtype(team);
   res.set_petid(0);
   const auto refuse = [&](const char* why) {
-    ELOG_WARN("localserver: arena add of pet {} to team {} by role {} refused: {}", pet, team, role, why);
+    LogRefusal(fmt::format("arena add of pet {} to team {}", pet, team), role, why);
     session.Send(MSG_ARENA_ADDPET_TO_TEAM_RES, res);
   };
   if (!IsArenaTeam(team)) return refuse("no such team");
@@ -924,7 +884,7 @@ void ServerArena::OnRemove(Session& session, std::uint32_t team, std::uint64_t p
   std::vector<std::uint64_t> ids = IsArenaTeam(team) ? store.Team(role, team) : std::vector<std::uint64_t>{};
   const auto it = std::find(ids.begin(), ids.end(), pet);
   if (it == ids.end()) {
-    ELOG_WARN("localserver: arena remove of pet {} from team {} by role {} refused: not in the team", pet, team, role);
+    LogRefusal(fmt::format("arena remove of pet {} from team {}", pet, team), role, "not in the team");
     session.Send(MSG_ARENA_REMOVEPET_FROM_TEAM_RES, res);
     return;
   }
@@ -1144,7 +1104,7 @@ ServerArena& RegisterArenaFeature(ServerContext& ctx, ServerPets& pets, ServerCu
   ctx.handlers.Handle<pb::MsgArenaFightReq>(L::Gate, MSG_ARENA_FIGHT_REQ, Needs::InWorld, [&arena](Session& s, const pb::MsgArenaFightReq& r) {
     pb::MsgArenaFightRes res;
     res.set_errorcode(arena.OnFight(s, r.index()));
-    if (res.errorcode() != 0) ELOG_WARN("localserver: arena challenge of role {} refused: code {}", s.roleDbid, res.errorcode());
+    if (res.errorcode() != 0) LogRefusal("arena challenge", s.roleDbid, fmt::format("code {}", res.errorcode()));
     s.Send(MSG_ARENA_FIGHT_RES, res);
   });
   ctx.handlers.Handle<pb::MsgArenaFightDeafeatedReq>(

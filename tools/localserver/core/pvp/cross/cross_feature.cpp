@@ -220,7 +220,7 @@ void ServerCrossLeague::OnAdd(Session& session, std::uint32_t team, std::uint64_
   res.set_teamindex(team);
   res.set_petid(0);
   if (const char* why = AddToLeagueTeam(store, pets, session.roleDbid, team, kTeamCount, pet, kTeamLimit)) {
-    ELOG_WARN("localserver: cross add of pet {} to team {} by role {} refused: {}", pet, team, session.roleDbid, why);
+    LogRefusal(fmt::format("cross add of pet {} to team {}", pet, team), session.roleDbid, why);
   } else {
     res.set_petid(pet);
   }
@@ -404,7 +404,7 @@ ServerCrossLeague& RegisterCrossLeagueFeature(ServerContext& ctx, ServerPets& pe
         pb::MsgCrossPvpLeagueStartSearchRes res;
         res.set_errorcode(cross.OnStartSearch(s, r.teamindex(), r.crossfighttype()));
         res.set_crossfighttype(r.crossfighttype());
-        if (res.errorcode() != 0) ELOG_WARN("localserver: cross search of role {} refused: code {}", s.roleDbid, res.errorcode());
+        if (res.errorcode() != 0) LogRefusal("cross search", s.roleDbid, fmt::format("code {}", res.errorcode()));
         s.Send(MSG_CROSSPVPLEAGUE_START_SEARCH_RES, res);
         if (res.errorcode() == 0) cross.Match();
       });

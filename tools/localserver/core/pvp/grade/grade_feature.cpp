@@ -107,7 +107,7 @@ ServerGrade& RegisterGradeFeature(ServerContext& ctx, ServerLeague& league, Rewa
   });
   ctx.handlers.Handle<pb::MsgGradeGetRwdReq>(L::Gate, MSG_GRADE_GETRWD_REQ, Needs::InWorld, [&grade](Session& s, const pb::MsgGradeGetRwdReq& r) {
     if (const auto refusal = grade.Claim(s, r.cfgid())) {
-      ELOG_WARN("localserver: grade box {} of role {} refused: {}", r.cfgid(), s.roleDbid, *refusal);
+      LogRefusal(fmt::format("grade box {}", r.cfgid()), s.roleDbid, *refusal);
       // The record has no code: the boxes claimed answer it, so the box button is let go.
       grade.PushClaimed(s);
     }

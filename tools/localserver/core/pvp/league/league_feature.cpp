@@ -191,7 +191,7 @@ void ServerLeague::OnAdd(Session& session, std::uint32_t team, std::uint64_t pet
   res.set_teamindex(team);
   res.set_petid(0);
   if (const char* why = AddToLeagueTeam(store, pets, session.roleDbid, team, kTeamCount, pet, kTeamLimit)) {
-    ELOG_WARN("localserver: league add of pet {} to team {} by role {} refused: {}", pet, team, session.roleDbid, why);
+    LogRefusal(fmt::format("league add of pet {} to team {}", pet, team), session.roleDbid, why);
   } else {
     res.set_petid(pet);
   }
@@ -208,8 +208,7 @@ void ServerLeague::OnRemove(Session& session, std::uint32_t team, std::uint64_t 
 }
 
 bool InLeagueWindow(const ServerContext& ctx, const std::vector<std::pair<std::uint32_t, std::uint32_t>>& windows) {
-  const std::int64_t local = static_cast<std::int64_t>(ctx.clock.Now()) + ctx.options.timeZoneSeconds;
-  const auto second = static_cast<std::uint32_t>(((local % 86400) + 86400) % 86400);
+  const std::uint32_t second = ctx.SecondOfDay();
   return std::any_of(windows.begin(), windows.end(), [second](const auto& w) { return w.first <= second && second <= w.second; });
 }
 
@@ -386,7 +385,7 @@ ServerLeague& RegisterLeagueFeature(ServerContext& ctx, ServerPets& pets, Battle
       L::Gate, MSG_PVPLEAGUE_START_SEARCH_REQ, Needs::InWorld, [&league](Session& s, const pb::MsgPvpLeagueStartSearchReq& r) {
         pb::MsgPvpLeagueStartSearchRes res;
         res.set_errorcode(league.OnStartSearch(s, r.teamindex()));
-        if (res.errorcode() != 0) ELOG_WARN("localserver: league search of role {} refused: code {}", s.roleDbid, res.errorcode());
+        if (res.errorcode() != 0) LogRefusal("league search", s.roleDbid, fmt::format("code {}", res.errorcode()));
         s.Send(MSG_PVPLEAGUE_START_SEARCH_RES, res);
         if (res.errorcode() == 0) league.Match();
       });

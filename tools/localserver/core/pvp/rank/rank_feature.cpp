@@ -204,7 +204,7 @@ ServerRanks& RegisterRankFeature(ServerContext& ctx, ServerPets& pets, ServerPro
   });
   ctx.handlers.Handle<pb::MsgRankRankLikeReq>(L::Gate, MSG_RANK_LIKE_REQ, Needs::InWorld, [&ranks](Session& s, const pb::MsgRankRankLikeReq& r) {
     if (const auto refusal = ranks.Like(s, r.rankvaluetype())) {
-      ELOG_WARN("localserver: like of role {} refused: {}", s.roleDbid, *refusal);
+      LogRefusal("like", s.roleDbid, *refusal);
     }
   });
   return ranks;
