@@ -27,7 +27,10 @@ std::optional<std::string> Refuse(const char* what, std::uint64_t role, std::uin
 
 std::string JoinTeam(const std::vector<std::pair<std::uint32_t, std::uint32_t>>& team) {
   std::string out;
-  for (const auto& [container, pos] : team) out += (out.empty() ? "" : ",") + std::to_string(container) + ":" + std::to_string(pos);
+  for (const auto& [container, pos] : team) {
+    if (!out.empty()) out += ',';
+    out += std::to_string(container) + ":" + std::to_string(pos);
+  }
   return out;
 }
 
