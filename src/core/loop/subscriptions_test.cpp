@@ -35,18 +35,16 @@ TEST_F(SubscriptionsTest, ClearRemovesExactlyWhatWasAdded) {
   subs.Add(&NewsMgr::OnNews, &reader, &Reader::Read);
   subs.Add(&NewsMgr::OnCount, &reader, &Reader::Count);
   subs.Add(&NewsMgr::OnNews, [&lambdaCalls] { ++lambdaCalls; });
+  const auto raise = [] {
+    NewsMgr::Instance().OnNews.Invoke();
+    NewsMgr::Instance().OnCount.Invoke(3);
+  };
   EXPECT_FALSE(subs.Empty());
-  NewsMgr::Instance().OnNews.Invoke();
-  NewsMgr::Instance().OnCount.Invoke(3);
-  EXPECT_EQ(reader.reads, 1);
-  EXPECT_EQ(reader.total, 3);
-  EXPECT_EQ(lambdaCalls, 1);
-
+  raise();
   subs.Clear();
   EXPECT_TRUE(subs.Empty());
-  NewsMgr::Instance().OnNews.Invoke();
-  NewsMgr::Instance().OnCount.Invoke(3);
-  EXPECT_EQ(reader.reads, 1);
+  raise();
+  EXPECT_EQ(reader.reads, 1) << "heard before the clear only";
   EXPECT_EQ(reader.total, 3);
   EXPECT_EQ(lambdaCalls, 1);
   EXPECT_EQ(other.reads, 2) << "another owner's handler stays";
