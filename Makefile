@@ -25,7 +25,7 @@ deps:
 
 build-release: deps
 	cmake -S . -B build/release $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DCLIENT_TESTS=OFF -DCLIENT_BENCH=OFF -DCLIENT_DEVELOPER=OFF
-	cmake --build build/release -j $(JOBS)
+	@bash scripts/build-report --warnings build/release cmake --build build/release -j $(JOBS)
 
 run: build-release
 	@PLAY=$(PLAY) bash tools/localserver/quick-start.sh build/release build/run $(RUN_ARGS)

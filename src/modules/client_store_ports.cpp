@@ -4,7 +4,6 @@
 
 #include "activity/lottery/lottery_activity_ports.h"
 #include "battle/ui/fight_command_ports.h"
-#include "item/stylish/stylish_ui_tool.h"
 #include "mainui/approach/approach_ports.h"
 #include "mainui/hud/icons/main_icon_ports.h"
 #include "mainui/hud/main_ui_back_widget.h"
@@ -16,7 +15,6 @@
 #include "pet/growth/incubator/incubator_center_hosts.h"
 #include "store/card/month_card_mgr.h"
 #include "store/manager/charge_mgr.h"
-#include "store/manager/store_tool.h"
 #include "pvp/arena/arena_mgr.h"
 #include "store/ui/arena_invite_ports.h"
 #include "store/ui/buy_currency_point_ui.h"
@@ -178,8 +176,6 @@ void InstallStorePorts() {
       if (StoreUI* store = StoreUI::Instance()) store->ShowUIByCategoryType(static_cast<eStoreCategoryType>(category));
     };
   }
-  StylishUnlockPorts& stylish = StylishUnlockPorts::Instance();
-  if (!stylish.isStoreUnlock) stylish.isStoreUnlock = [](eStoreUnlockType type, std::uint32_t param1) { return StoreTool::IsStoreUnlock(type, param1); };
   CommonStoreHosts& commonStore = CommonStoreHosts::Instance();
   if (!commonStore.showBuyItemModule) {
     commonStore.showBuyItemModule = [](std::shared_ptr<IBuyItemModule> module) {

@@ -472,7 +472,6 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "FightCatchPorts", FightCatchPorts::Instance(), forceGuideFinish);
   SEAM_SLOT(out, "FightCatchPorts", FightCatchPorts::Instance(), playerAvatarInfo);
   SEAM_SLOT(out, "PerfectCatchPorts", PerfectCatchPorts::Instance(), showItemSelect);
-  SEAM_SLOT(out, "StylishUnlockPorts", StylishUnlockPorts::Instance(), isStoreUnlock);
   SEAM_SLOT(out, "StorePorts", StorePorts::Instance(), isPassedGym);
   SEAM_SLOT(out, "StylishUnlockPorts", StylishUnlockPorts::Instance(), isNpcTalked);
   const FightUIPanelHosts& fightPanels = FightUIPanelHosts::Instance();

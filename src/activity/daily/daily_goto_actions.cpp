@@ -6,6 +6,7 @@
 #include "config/tools/msg_cfg_tool.h"
 #include "core/services/co_delegator.h"
 #include "engine/log/log.h"
+#include "guild/script/consortia_scripts.h"
 #include "hotfix/model/il_object_model.h"
 #include "mainui/hud/main_icon_types.h"
 #include "mainui/unlock/function_token_mgr.h"
@@ -62,15 +63,7 @@ bool DailyGotoActions::CallScript(const std::string& typeName, const std::string
   }
 }
 
-bool DailyGotoActions::ScriptEnumValue(const std::string& typeName, const std::string& member, std::int32_t& value) {
-  try {
-    value = ILEnumModel::Get(typeName).GetValue(member);
-    return value != -1;
-  } catch (const std::exception& e) {
-    ELOG_WARN("daily go-to: no script enumeration {}: {}", typeName, e.what());
-    return false;
-  }
-}
+bool DailyGotoActions::ShowConsortiaScreen(eConsortiaScreen screen) { return ConsortiaScreensScript::Instance().Show(screen); }
 
 void DailyGotoActions::DelayFrame(std::function<void()> action) { CoDelegator::DelayFrameAction(std::move(action)); }
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/math.h"
 
+enum class eConsortiaScreen : std::int32_t;
 enum class eFunctionTokenType : int32_t;
 
 // The tabs and kinds the go-to targets open at.
@@ -42,8 +43,8 @@ class IDailyGotoActions {
   // The script object's method without arguments (or with one number); false when the object or
   // the method is missing. A bool answer goes to *answer when given.
   virtual bool CallScript(const std::string& typeName, const std::string& method, const std::int32_t* arg, bool* answer) = 0;
-  // The value of a member of a script enumeration; false when missing.
-  virtual bool ScriptEnumValue(const std::string& typeName, const std::string& member, std::int32_t& value) = 0;
+  // A guild script screen through its accessor (ConsortiaScreensScript); false when missing.
+  virtual bool ShowConsortiaScreen(eConsortiaScreen screen) = 0;
   // Runs the action on a later frame.
   virtual void DelayFrame(std::function<void()> action) = 0;
   virtual bool WalkToScenePos(std::int32_t sceneId, engine::Vector3 pos) = 0;
@@ -72,7 +73,7 @@ class DailyGotoActions final : public IDailyGotoActions {
   bool ShowScreen(const std::string& typeName) override;
   bool ShowAtTab(const std::string& typeName, std::int32_t tab) override;
   bool CallScript(const std::string& typeName, const std::string& method, const std::int32_t* arg, bool* answer) override;
-  bool ScriptEnumValue(const std::string& typeName, const std::string& member, std::int32_t& value) override;
+  bool ShowConsortiaScreen(eConsortiaScreen screen) override;
   void DelayFrame(std::function<void()> action) override;
   bool WalkToScenePos(std::int32_t sceneId, engine::Vector3 pos) override;
   bool HasTeamPet(std::uint32_t slot) override;

@@ -15,6 +15,7 @@
 #include "config/tables/activity_reward_config.h"
 #include "config/tables/gym_config.h"
 #include "engine/core/instance_registry.h"
+#include "guild/script/consortia_scripts.h"
 
 namespace {
 
@@ -35,9 +36,9 @@ class FakeActions final : public IDailyGotoActions {
     if (answer != nullptr) *answer = joined;
     return Did("script " + typeName + "." + method + (arg != nullptr ? " " + std::to_string(*arg) : ""), typeName);
   }
-  bool ScriptEnumValue(const std::string& typeName, const std::string& member, std::int32_t& value) override {
-    value = 4;
-    return Did("enum " + typeName + "." + member, typeName);
+  bool ShowConsortiaScreen(eConsortiaScreen screen) override {
+    const std::string name = ConsortiaScreensScript::TypeName(screen);
+    return Did("guild " + name, name);
   }
   void DelayFrame(std::function<void()> action) override {
     calls.push_back("later");
@@ -103,12 +104,11 @@ TEST_F(DailyGotoTest, EveryDailyKindLeadsToItsPlace) {
       {7, "hint DailyInfoGotoTool_1"}, {8, "tab Share2UI 0"}, {9, "check 35; show RuneTowerUI"}, {10, "check 17; show ArenaNewUI"},
       {11, "check 34"}, {12, ""}, {13, "check 18; show PvpLeagueUI"}, {14, "check 54; script HonorPvpUI.Show"},
       {15, "check 44; show LotteryEggUI"}, {16, "show BuyPowerUI"}, {17, "tab StoreUI 1"}, {18, "show BuyGoldUI"},
-      {19, "script ConsortiaMgr.IsJoinedConsortia; enum eConsortiaTabType.Info; script ConsortiaUI.ShowTab 4; later; "
-           "script ConsortiaDonationUI.SetVisible 1"},
-      {20, "check 59; script AttrTrialUI.Show"}, {21, "check 57; script ForestBattleUI.Show"},
+      {19, "script ConsortiaMgr.IsJoinedConsortia; guild ConsortiaUI; later; guild ConsortiaDonationUI"},
+      {20, "check 59; script AttrTrialUI.Show"}, {21, "check 57; guild ForestBattleUI"},
       {22, "check 51; script FixManager.OpenUIByFunctionTokenType 51"}, {23, "tab StoreUI 1"}, {24, "check 50; tab PetNewUI 6"},
       {25, "check 58; tab PetNewUI 9"}, {26, "check 56; tab PetNewUI 7"}, {27, "check 7; tab FriendUI 1"},
-      {28, "check 60; script DetectiveUI.Show"}, {29, "check 43; show CrossServPvpUI"}, {30, "check 16; tab HuntingZoneUI 0"},
+      {28, "check 60; guild DetectiveUI"}, {29, "check 43; show CrossServPvpUI"}, {30, "check 16; tab HuntingZoneUI 0"},
       {31, "hint FixDailyInfoGotoTool_0"}, {32, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(Daily(c.kind), c.calls) << "kind " << c.kind;
@@ -124,6 +124,12 @@ TEST_F(DailyGotoTest, ALockedFunctionOpensNothingAndAMissingTargetShowsTheFallba
   fake.built = {"ConsortiaMgr"};
   EXPECT_EQ(Daily(16), "show BuyPowerUI (missing); hint OpenServGotoDesc16");
   EXPECT_EQ(Daily(14), "check 54; script HonorPvpUI.Show (missing); hint OpenServGotoDesc14");
+  // A guild screen the script lacks: its accessor has logged it, the player is told it is not open.
+  EXPECT_EQ(Daily(19), "script ConsortiaMgr.IsJoinedConsortia; guild ConsortiaUI (missing); hint SystemNoOpen");
+  EXPECT_EQ(Daily(21), "check 57; guild ForestBattleUI (missing); hint SystemNoOpen");
+  fake.built = {"ConsortiaMgr", "ConsortiaUI"};
+  EXPECT_EQ(Daily(19), "script ConsortiaMgr.IsJoinedConsortia; guild ConsortiaUI; later; guild ConsortiaDonationUI (missing); hint SystemNoOpen");
+  EXPECT_EQ(SevenDay(53), (std::pair<bool, std::string>{false, "check 57; guild ForestBattleUI (missing); hint SystemNoOpen"}));
   fake.joined = false;
   EXPECT_EQ(Daily(19), "script ConsortiaMgr.IsJoinedConsortia; hint DailyInfoGotoTool_3");
   fake.teamPet = false;
@@ -153,7 +159,7 @@ TEST_F(DailyGotoTest, EverySevenDayKindLeadsToItsPlaceAndAnswers) {
       {41, true, ""}, {42, true, "check 35; show RuneTowerUI"}, {43, true, "check 35; show RuneTowerUI"},
       {50, true, "check 33; tab WorldNpcNewUI 0"}, {51, true, "check 51; script FixManager.OpenUIByFunctionTokenType 51"},
       {54, true, "check 51; script FixManager.OpenUIByFunctionTokenType 51"}, {52, true, "check 59; show AttrTrialUI"},
-      {53, true, "check 57; script ForestBattleUI.Show"}, {60, true, "tab PetNewUI 1"}, {61, true, "check 50; tab PetNewUI 6"},
+      {53, true, "check 57; guild ForestBattleUI"}, {60, true, "tab PetNewUI 1"}, {61, true, "check 50; tab PetNewUI 6"},
       {62, true, "check 8; tab PetNewUI 8"}, {63, true, "check 58; tab PetNewUI 9"}, {64, true, "check 56; tab PetNewUI 7"},
       {65, true, "hint OpenServAtyGoButtonHandle_0"}, {70, true, "check 43; show CrossServPvpUI"},
       {71, true, "check 54; script HonorPvpUI.Show"},

@@ -6,13 +6,16 @@
 #include "config/tables/achievement_config.h"
 #include "config/tables/activity_reward_config.h"
 #include "core/util/hotfix_hook.h"
+#include "guild/script/consortia_scripts.h"
 #include "engine/log/log.h"
 
-namespace {
 using namespace daily_goto;
 
-
-}  // namespace
+bool GuildScreen(IDailyGotoActions& actions, eConsortiaScreen screen) {
+  if (actions.ShowConsortiaScreen(screen)) return true;
+  actions.Hint("SystemNoOpen");
+  return false;
+}
 
 void DailyGotoFallback(const char* table, std::int32_t kind, const char* target) {
   ELOG_INFO("{}: kind {} leads to {}, not in this client", table, kind, target);
@@ -42,6 +45,7 @@ void DailyInfoGotoTool::Jump(DailyTaskType taskType) {
   const auto script = [&a, kind](const char* name, const char* method) {
     if (!a.CallScript(name, method, nullptr, nullptr)) DailyGotoFallback("daily go-to", kind, name);
   };
+  const auto guild = [&a](eConsortiaScreen s) { return GuildScreen(a, s); };
   switch (taskType) {
     case T::eDTT_CostPower:
     case T::eDTT_FightNpc:
@@ -89,24 +93,14 @@ void DailyInfoGotoTool::Jump(DailyTaskType taskType) {
         a.Hint("DailyInfoGotoTool_3");
         break;
       }
-      std::int32_t info = 0;
-      if (!a.ScriptEnumValue("eConsortiaTabType", "Info", info) || !a.CallScript("ConsortiaUI", "ShowTab", &info, nullptr)) {
-        DailyGotoFallback("daily go-to", kind, "ConsortiaUI");
-        break;
-      }
-      a.DelayFrame([] {
-        const std::int32_t visible = 1;
-        if (!DailyGotoActions::Current().CallScript("ConsortiaDonationUI", "SetVisible", &visible, nullptr)) {
-          ELOG_INFO("daily go-to: no ConsortiaDonationUI in this client");
-        }
-      });
+      if (guild(eConsortiaScreen::eCS_Info)) a.DelayFrame([] { GuildScreen(DailyGotoActions::Current(), eConsortiaScreen::eCS_Donation); });
       break;
     }
     case T::eDTT_AttrConquest:
       if (gated(F::eFTT_AttrConquest)) script("AttrTrialUI", "Show");
       break;
     case T::eDTT_Forest:
-      if (gated(F::eFTT_Forest)) script("ForestBattleUI", "Show");
+      if (gated(F::eFTT_Forest)) guild(eConsortiaScreen::eCS_ForestBattle);
       break;
     case T::eDTT_Expedition:
       if (gated(F::eFTT_TrainChallenge)) {
@@ -127,7 +121,7 @@ void DailyInfoGotoTool::Jump(DailyTaskType taskType) {
       if (gated(F::eFTT_Friend)) tab("FriendUI", kFriendMain);
       break;
     case T::eDTT_Detective:
-      if (gated(F::eFTT_Detective)) script("DetectiveUI", "Show");
+      if (gated(F::eFTT_Detective)) guild(eConsortiaScreen::eCS_Detective);
       break;
     case T::eDTT_CorssPvpLeague:
       if (gated(F::eFTT_CrossServPvp)) screen("CrossServPvpUI");

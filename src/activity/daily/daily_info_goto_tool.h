@@ -5,6 +5,8 @@
 #include <cstdint>
 
 class DailyConfig;
+class IDailyGotoActions;
+enum class eConsortiaScreen : std::int32_t;
 enum class DailyTaskType : int32_t;
 enum class eFunctionTokenType : int32_t;
 
@@ -19,3 +21,6 @@ class DailyInfoGotoTool {
 
 // The fallback of a go-to target that is not there: one log line and the kind's hint.
 void DailyGotoFallback(const char* table, std::int32_t kind, const char* target);
+// A guild script screen opened through its accessor; a screen the script lacks (the accessor has
+// logged it) shows the "SystemNoOpen" hint and answers false.
+bool GuildScreen(IDailyGotoActions& actions, eConsortiaScreen screen);

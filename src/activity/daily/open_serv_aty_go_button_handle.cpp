@@ -8,6 +8,7 @@
 #include "config/tables/activity_reward_config.h"
 #include "config/tables/gym_config.h"
 #include "core/util/hotfix_hook.h"
+#include "guild/script/consortia_scripts.h"
 
 namespace {
 using namespace daily_goto;
@@ -79,7 +80,7 @@ bool OpenServAtyGoButtonHandle::Handle(const OpenServAtyRewardConfig* atyRwdCfg)
       return done(a.CallScript("FixManager", "OpenUIByFunctionTokenType", &func, nullptr), "FixManager");
     }
     case K::eOSAT_AttrConquest: return gated(F::eFTT_AttrConquest) && screen("AttrTrialUI");
-    case K::eOSAT_Forest: return gated(F::eFTT_Forest) && script("ForestBattleUI", "Show");
+    case K::eOSAT_Forest: return gated(F::eFTT_Forest) && GuildScreen(a, eConsortiaScreen::eCS_ForestBattle);
     case K::eOSAT_PetLv: return tab("PetNewUI", kPetTabBaseInfo);
     case K::eOSAT_PetDegree: return gated(F::eFTT_PetDegree) && tab("PetNewUI", kPetTabDegree);
     case K::eOSAT_PetStar: return gated(F::eFTT_PetReinforce) && tab("PetNewUI", kPetTabStar);

@@ -23,6 +23,13 @@ bool ActivityModuleTable::Register(eActivityType type, Factory factory) {
   return false;
 }
 
+bool ActivityModuleTable::IsRegistered(eActivityType type) const {
+  for (std::size_t i = 0; i < kSlots.size(); ++i) {
+    if (kSlots[i].type == type) return factories[i] != nullptr;
+  }
+  return false;
+}
+
 std::vector<ActivityModuleTable::Row> ActivityModuleTable::Rows() const {
   std::vector<Row> rows;
   for (std::size_t i = 0; i < kSlots.size(); ++i) {

@@ -55,6 +55,17 @@ class ActivityModuleTable {
   bool Register(eActivityType type, Factory factory);
   // The registered rows in the window's order.
   std::vector<Row> Rows() const;
+  bool IsRegistered(eActivityType type) const;
+  // The panel M, made on its container (with `args` after it), for the type unless the type has
+  // one already: a panel family's registration may run again (a second assembly), and the first
+  // factory stands without a warning.
+  template <class M, class... A>
+  void RegisterOnce(eActivityType type, A... args) {
+    if (IsRegistered(type)) return;
+    Register(type, [args...](engine::GameObject* container) -> std::unique_ptr<IActivityUIModule> {
+      return std::make_unique<M>(container, args...);
+    });
+  }
   // Forgets every registration (tests).
   void Clear() { factories.fill(nullptr); }
 

@@ -58,14 +58,6 @@ void ShowRankGrid(const std::unique_ptr<Grid>& _grid, bool _visible) {
 // The tier's number, truncated to a whole number as the table writes it.
 std::uint32_t RankTierNumber(float _condition) { return _condition <= 0.0f ? 0u : static_cast<std::uint32_t>(_condition); }
 
-template <class M>
-void RegisterRankPanelOnce(eActivityType _type) {
-  ActivityModuleTable& table = ActivityModuleTable::Instance();
-  const auto rows = table.Rows();
-  if (std::any_of(rows.begin(), rows.end(), [_type](const ActivityModuleTable::Row& r) { return r.type == _type; })) return;
-  table.Register(_type, [](engine::GameObject* container) -> std::unique_ptr<IActivityUIModule> { return std::make_unique<M>(container); });
-}
-
 }  // namespace
 
 // ---- catch-pet and arena ----
@@ -355,7 +347,8 @@ void ActivityRankPayUIModule::RefreshNumberGrid() {
 }
 
 void RegisterRankPanels() {
-  RegisterRankPanelOnce<ActivityRankCatchPetUIModule>(eActivityType::eATT_Rank1);
-  RegisterRankPanelOnce<ActivityRankArenaUIModule>(eActivityType::eATT_Rank2);
-  RegisterRankPanelOnce<ActivityRankPayUIModule>(eActivityType::eATT_PayRank);
+  ActivityModuleTable& table = ActivityModuleTable::Instance();
+  table.RegisterOnce<ActivityRankCatchPetUIModule>(eActivityType::eATT_Rank1);
+  table.RegisterOnce<ActivityRankArenaUIModule>(eActivityType::eATT_Rank2);
+  table.RegisterOnce<ActivityRankPayUIModule>(eActivityType::eATT_PayRank);
 }

@@ -1,8 +1,5 @@
 #include "activity/ui/daily_pay_panels.h"
 
-#include <algorithm>
-#include <memory>
-
 #include "activity/ui/activity_daily_one_pay_ui_module.h"
 #include "activity/ui/activity_daily_one_three_six_reward_ui_module.h"
 #include "activity/ui/activity_daily_pay_reward_ui_module.h"
@@ -10,20 +7,11 @@
 #include "activity/ui/activity_module_table.h"
 #include "activity/ui/activity_month_card_ui_module.h"
 
-namespace {
-template <class M>
-void RegisterDailyPanelOnce(eActivityType _type) {
-  ActivityModuleTable& table = ActivityModuleTable::Instance();
-  const auto rows = table.Rows();
-  if (std::any_of(rows.begin(), rows.end(), [_type](const ActivityModuleTable::Row& r) { return r.type == _type; })) return;
-  table.Register(_type, [](engine::GameObject* container) -> std::unique_ptr<IActivityUIModule> { return std::make_unique<M>(container); });
-}
-}  // namespace
-
 void RegisterDailyPayPanels() {
-  RegisterDailyPanelOnce<ActivityDailyPayRewardUIModule>(eActivityType::eATT_DailySixPay);
-  RegisterDailyPanelOnce<ActivityDailyOneThreeSixRewardUIModule>(eActivityType::eATT_DailyOneThreeSix);
-  RegisterDailyPanelOnce<ActivityDailyOnePayUIModule>(eActivityType::eATT_DailyOnePay);
-  RegisterDailyPanelOnce<ActivityMonthCardUIModule>(eActivityType::eATYT_MonthCard);
-  RegisterDailyPanelOnce<ActivityMirasoRewardUIModule>(eActivityType::eATT_Miraso);
+  ActivityModuleTable& table = ActivityModuleTable::Instance();
+  table.RegisterOnce<ActivityDailyPayRewardUIModule>(eActivityType::eATT_DailySixPay);
+  table.RegisterOnce<ActivityDailyOneThreeSixRewardUIModule>(eActivityType::eATT_DailyOneThreeSix);
+  table.RegisterOnce<ActivityDailyOnePayUIModule>(eActivityType::eATT_DailyOnePay);
+  table.RegisterOnce<ActivityMonthCardUIModule>(eActivityType::eATYT_MonthCard);
+  table.RegisterOnce<ActivityMirasoRewardUIModule>(eActivityType::eATT_Miraso);
 }

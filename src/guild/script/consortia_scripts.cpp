@@ -74,6 +74,26 @@ bool ConsortiaScreensScript::ShowDonation() {
 bool ConsortiaScreensScript::ShowForestBattle() { return Screen(forestBattleUI, "Show", {}); }
 bool ConsortiaScreensScript::ShowDetective() { return Screen(detectiveUI, "Show", {}); }
 
+const char* ConsortiaScreensScript::TypeName(eConsortiaScreen screen) {
+  switch (screen) {
+    case eConsortiaScreen::eCS_Info: return "ConsortiaUI";
+    case eConsortiaScreen::eCS_Donation: return "ConsortiaDonationUI";
+    case eConsortiaScreen::eCS_ForestBattle: return "ForestBattleUI";
+    case eConsortiaScreen::eCS_Detective: return "DetectiveUI";
+  }
+  return "";
+}
+
+bool ConsortiaScreensScript::Show(eConsortiaScreen screen) {
+  switch (screen) {
+    case eConsortiaScreen::eCS_Info: return ShowConsortiaTab();
+    case eConsortiaScreen::eCS_Donation: return ShowDonation();
+    case eConsortiaScreen::eCS_ForestBattle: return ShowForestBattle();
+    case eConsortiaScreen::eCS_Detective: return ShowDetective();
+  }
+  return false;
+}
+
 namespace {
 
 // The static methods of Hot.ConsortiaTool; false (logged once) when it or the method is missing.

@@ -147,7 +147,16 @@ class DetectiveModuleScript : public Singleton<DetectiveModuleScript> {
   ScriptSingleton s{"DetectiveModule"};
 };
 
-// The script screens the compiled client opens.
+// The guild's script screens the go-to buttons open.
+enum class eConsortiaScreen : std::int32_t {
+  eCS_Info = 0,        // ConsortiaUI on its "Info" tab
+  eCS_Donation = 1,    // ConsortiaDonationUI
+  eCS_ForestBattle = 2,
+  eCS_Detective = 3,
+};
+
+// The script screens the compiled client opens: one lookup of each screen's script singleton,
+// a miss logged once; false when the script has no such screen or method.
 class ConsortiaScreensScript : public Singleton<ConsortiaScreensScript> {
  public:
   // ConsortiaUI on its tab (a member of eConsortiaTabType, "Info" unless told).
@@ -155,6 +164,9 @@ class ConsortiaScreensScript : public Singleton<ConsortiaScreensScript> {
   bool ShowDonation();
   bool ShowForestBattle();
   bool ShowDetective();
+  bool Show(eConsortiaScreen screen);
+  // The screen's script type ("ConsortiaUI", "ConsortiaDonationUI", ...).
+  static const char* TypeName(eConsortiaScreen screen);
 
  private:
   bool Screen(ScriptSingleton& screen, const char* method, std::span<const engine::script::Value> args);

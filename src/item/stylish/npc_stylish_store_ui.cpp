@@ -11,6 +11,7 @@
 #include "proto/msg_types.h"
 #include "proto/npc.pb.h"
 #include "store/currency/currency_mgr.h"
+#include "store/manager/store_tool.h"
 #include "ui/dialog/common_ui_tool.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/widgets/widget_tools.h"
@@ -62,7 +63,7 @@ void NpcStylishStoreItemWidget::Refresh(std::uint32_t _npcStylishStoreCfgId) {
   SetText(costLabel.Get(), std::to_string(offer->Price));
   CommonUITool::SetCurrencyType(currencySprite.Get(), offer->CurrencyType);
   SetActive(costTransform.Get(), true);
-  if (!StylishUnlockPorts::Instance().IsStoreUnlock(offer->UnlockType, offer->Param1)) {
+  if (!StoreTool::IsStoreUnlock(offer->UnlockType, offer->Param1)) {
     SetText(lockLabel.Get(), offer->UnlockTips.value_or(""));
     SetActive(lockTransform.Get(), true);
   }
@@ -173,7 +174,7 @@ void NpcStylishStoreUI::OnBuyClick() {
     ItemUseShow::Hint("StylishStoreUI_HaveStylish", name);
     return;
   }
-  if (!StylishUnlockPorts::Instance().IsStoreUnlock(offer->UnlockType, offer->Param1)) {
+  if (!StoreTool::IsStoreUnlock(offer->UnlockType, offer->Param1)) {
     ItemUseShow::Hint("StylishStoreUI_Unlock", name);
     return;
   }

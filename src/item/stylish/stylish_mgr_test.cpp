@@ -8,6 +8,7 @@
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
 #include "proto/stylish.pb.h"
+#include "store/manager/store_tool.h"
 
 namespace {
 
@@ -142,9 +143,7 @@ TEST_F(StylishMgrTest, LockedOffersAreLeftOutUntilTheirConditionHolds) {
   EXPECT_EQ(Ids(StylishUITool::GetStylishStoreCfgList(kMale, W::eSTWT_Hat)), (std::vector<std::uint32_t>{1}));
   bool gymPassed = false;
   bool talked = false;
-  StylishUnlockPorts::Instance().isStoreUnlock = [&](eStoreUnlockType type, std::uint32_t) {
-    return type == eStoreUnlockType::eSUT_None || gymPassed;
-  };
+  StorePorts::Instance().isPassedGym = [&](std::uint32_t) { return gymPassed; };
   StylishUnlockPorts::Instance().isNpcTalked = [&](std::uint32_t npc) { return talked && npc == 3101; };
   gymPassed = true;
   EXPECT_EQ(Ids(StylishUITool::GetStylishStoreCfgList(kMale, W::eSTWT_Hat)), (std::vector<std::uint32_t>{1, 2}));

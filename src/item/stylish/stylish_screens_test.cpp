@@ -19,6 +19,7 @@
 #include "proto/npc.pb.h"
 #include "proto/stylish.pb.h"
 #include "store/currency/currency_mgr.h"
+#include "store/manager/store_tool.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "world/preview/model_preview_mgr.h"
 #include "world/preview/model_preview_widget.h"
@@ -288,7 +289,7 @@ TEST_F(StylishScreensTest, TheStoreListsOpenOffersOfTheRoleAndNeverTheAccessoryT
   ui->SetVisible(false, false);
   clock.StepFrames(3);
   StylishUnlockPorts& ports = StylishUnlockPorts::Instance();
-  ports.isStoreUnlock = [](eStoreUnlockType, std::uint32_t) { return true; };
+  StorePorts::Instance().isPassedGym = [](std::uint32_t) { return true; };
   ports.isNpcTalked = [](std::uint32_t npc) { return npc == 77; };
   ui = Open<StylishStoreUI>();
   EXPECT_EQ(ShownTabs(core), (std::vector<W>{W::eSTWT_Hat, W::eSTWT_Body, W::eSTWT_Trousers}));
@@ -313,7 +314,6 @@ TEST_F(StylishScreensTest, TheBuyButtonChecksInOrderAndTheOwnedSyncTurnsThePrice
       {2, "no diamonds"},
   };
   StylishStoreUI* ui = Open<StylishStoreUI>();
-  StylishUnlockPorts::Instance().isStoreUnlock = [](eStoreUnlockType type, std::uint32_t) { return type == eStoreUnlockType::eSUT_None; };
   Offer(10, 20, C::eCT_Gold, 10).UnlockType = eStoreUnlockType::eSUT_PassGym;
   for (const auto& c : cases) {
     hints.clear();

@@ -7,6 +7,7 @@
 #include "proto/msg_types.h"
 #include "proto/stylish.pb.h"
 #include "store/currency/currency_mgr.h"
+#include "store/manager/store_tool.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "world/player/player_mgr.h"
 
@@ -111,7 +112,7 @@ void StylishStoreUI::OnBuyClick() {
     return;
   }
   const StylishUnlockPorts& unlock = StylishUnlockPorts::Instance();
-  if (!unlock.IsStoreUnlock(offer->UnlockType, offer->Param1)) {
+  if (!StoreTool::IsStoreUnlock(offer->UnlockType, offer->Param1)) {
     ItemUseShow::Hint("StylishStoreUI_Unlock", name);
     return;
   }

@@ -5,12 +5,8 @@
 #include <fmt/format.h>
 
 #include "item/stylish/stylish_mgr.h"
+#include "store/manager/store_tool.h"
 #include "world/player/player_mgr.h"
-
-bool StylishUnlockPorts::IsStoreUnlock(eStoreUnlockType _type, std::uint32_t _param1) const {
-  if (isStoreUnlock) return isStoreUnlock(_type, _param1);
-  return _type == eStoreUnlockType::eSUT_None;
-}
 
 bool StylishUnlockPorts::IsNpcTalked(std::uint32_t _npcId) const { return isNpcTalked && isNpcTalked(_npcId); }
 
@@ -40,7 +36,7 @@ StylishUITool::StylishRows StylishUITool::GetStylishBagCfgList(eStylishTypeWidge
 
 bool StylishUITool::IsOfferOpen(const StylishStoreConfig& _offer) {
   const StylishUnlockPorts& ports = StylishUnlockPorts::Instance();
-  if (!ports.IsStoreUnlock(_offer.UnlockType, _offer.Param1)) return false;
+  if (!StoreTool::IsStoreUnlock(_offer.UnlockType, _offer.Param1)) return false;
   return _offer.IsUnlockTalkNpcId == 0 || ports.IsNpcTalked(_offer.IsUnlockTalkNpcId);
 }
 

@@ -20,15 +20,14 @@ enum class eStylishTypeWidgetType : std::int32_t {
   eSTWT_Accessory = 7,
 };
 
-// The store unlock and NPC-talk checks the offer filters ask of subsystems above the bag; filled
-// where the client is assembled. Unfilled, only rows without a rule pass.
+// The NPC-talk check the offer filters ask of the NPC layer above the bag; filled where the
+// client is assembled. Unfilled, no store talk counts as had. An offer's unlock rule is the
+// store's own (StoreTool::IsStoreUnlock).
 class StylishUnlockPorts : public Singleton<StylishUnlockPorts> {
  public:
-  std::function<bool(eStoreUnlockType, std::uint32_t)> isStoreUnlock;
   // Whether the player has talked to the NPC's fashion store.
   std::function<bool(std::uint32_t)> isNpcTalked;
 
-  bool IsStoreUnlock(eStoreUnlockType _type, std::uint32_t _param1) const;
   bool IsNpcTalked(std::uint32_t _npcId) const;
 };
 

@@ -16,7 +16,6 @@
 #include "npc/talk/npc_talk_mgr.h"
 #include "proto/fight.pb.h"
 #include "world/objects/scene_object_mgr.h"
-#include "world/walk/walk_hosts.h"
 #include "world/walk/walk_mgr.h"
 
 namespace {
@@ -50,10 +49,7 @@ void NpcTalkContent::ShowText(engine::TypewriterEffect* _typeWriter, engine::UIL
     NpcObject* npc = GetNpcObject();
     if (npc != nullptr && !npc->IsEmptyNpc()) {
       SetTalk(true);
-      if (SceneObject* player = WalkHosts::Instance().GetPlayerObject()) {
-        npc->FaceTo(player->GetPosition());
-        player->FaceTo(npc->GetPosition());
-      }
+      TalkLines::FaceEachOther(*npc);
     }
   }
   lines.ShowNext(_typeWriter, _label, [callback = std::move(_onTextFinishedAction)] {
@@ -66,8 +62,6 @@ void NpcTalkContent::Finished() {
   lines.RunFinish();
 }
 
-void NpcTalkContent::Clear() { lines.Clear(); }
-
 bool NpcTalkUI::Talk(NpcObject* _npcObject, const std::vector<std::string>& _content, std::function<void()> _finishedAction) {
   if (StageMgr::Instance().IsInSwitchStage()) {
     if (_finishedAction) _finishedAction();
@@ -79,21 +73,21 @@ bool NpcTalkUI::Talk(NpcObject* _npcObject, const std::vector<std::string>& _con
     return false;
   }
   CheckLoadResource();
-  const bool first = npcTalkContentList.empty();
   // A talk behind another waits its turn: the one shown keeps its line.
-  if (first) clear();
-  npcTalkContentList.emplace_back(_npcObject, _content, std::move(_finishedAction));
-  if (first) showText();
+  if (talks.Push(_npcObject, _content, std::move(_finishedAction))) {
+    clear();
+    showText();
+  }
   MainSceneOpenUIMgr::Instance().OpenUI(this);
   return true;
 }
 
 void NpcTalkUI::showText() {
-  if (npcTalkContentList.empty()) {
+  if (talks.Empty()) {
     if (IsVisible()) SetVisible(false, false);
     return;
   }
-  NpcTalkContent& content = npcTalkContentList.front();
+  NpcTalkContent& content = talks.Front();
   // The speaker has gone: the talk ends as a skipped one would.
   if (content.GetNpcObject() == nullptr) {
     finishedHandler();
@@ -108,22 +102,15 @@ void NpcTalkUI::showText() {
 }
 
 void NpcTalkUI::onTalkContentFiniedCheck(bool _isTypeFinished) {
-  if (npcTalkContentList.empty() || !talkBtnContainer) return;
-  talkBtnContainer->OnTalkContentFiniedCheck(_isTypeFinished, npcTalkContentList.front());
+  if (talks.Empty() || !talkBtnContainer) return;
+  talkBtnContainer->OnTalkContentFiniedCheck(_isTypeFinished, talks.Front());
 }
 
 void NpcTalkUI::finishedHandler() {
-  if (!npcTalkContentList.empty()) {
-    NpcTalkContent content = std::move(npcTalkContentList.front());
-    npcTalkContentList.pop_front();
-    content.Finished();
-  }
-  if (talkBtnContainer) talkBtnContainer->ClearBtnHandler();
-  if (!npcTalkContentList.empty()) {
-    // A talk the finish action started is already showing its first line.
-    if (npcTalkContentList.front().GetIndex() == 0) showText();
-    return;
-  }
+  const auto clearButtons = [this] {
+    if (talkBtnContainer) talkBtnContainer->ClearBtnHandler();
+  };
+  if (talks.FinishFront(clearButtons, [this] { showText(); })) return;
   if (NpcTalkMgr::Instance().GetSpecificNpcMgr().IsHandling()) return;
   clear();
   if (IsVisible()) SetVisible(false, false);
@@ -134,7 +121,7 @@ void NpcTalkUI::finishedHandler() {
 // (a movie's) unrun. Shown again at once, after a close still under way: it was on screen a moment
 // ago, so it does not wait its turn among the main scene's screens.
 void NpcTalkUI::ShowQueuedOrHide() {
-  if (npcTalkContentList.empty()) {
+  if (talks.Empty()) {
     if (IsVisible()) SetVisible(false, false);
     return;
   }
@@ -192,7 +179,7 @@ void NpcTalkUI::Release() {
     if (StageMgr::HasInstance()) StageMgr::Instance().OnStartSwitchGameStageAction.Remove(this, &NpcTalkUI::OnStartSwitchGameStageAction);
   }
   OnPreClose();
-  npcTalkContentList.clear();
+  talks.Clear();
   talkBtnContainer.reset();
   BaseUI::Release();
 }
@@ -212,7 +199,7 @@ void NpcTalkUI::OnPreClose() {
 }
 
 bool NpcTalkUI::IsCanDelete(std::uint32_t _npcId) {
-  for (const NpcTalkContent& content : npcTalkContentList) {
+  for (const NpcTalkContent& content : talks.Get()) {
     if (content.GetNpcId() == _npcId) return false;
   }
   return true;
@@ -224,8 +211,7 @@ void NpcTalkUI::OnPreMsgAction() {
 
 void NpcTalkUI::OnStartSwitchGameStageAction(eGameStage _target, eGameStage /*_current*/) {
   if (_target != eGameStage::eGS_Fight) return;
-  for (NpcTalkContent& content : npcTalkContentList) content.Clear();
-  npcTalkContentList.clear();
+  talks.Clear();
   if (talkBtnContainer) talkBtnContainer->ClearBtnHandler();
   clear();
   if (IsVisible()) SetVisible(false, false);

@@ -17,6 +17,7 @@
 #include "hotfix/adaptor/feature_interfaces/i_check_delete_npc.h"
 #include "npc/talk/npc_talk_button_container.h"
 #include "npc/talk/talk_lines.h"
+#include "npc/talk/talk_queue.h"
 #include "ui/base_ui.h"
 
 class FightRoom;
@@ -41,8 +42,6 @@ class NpcTalkContent {
   bool IsFinished() const { return lines.IsFinished(); }
   // The speaker back to wandering, then the finish action (once).
   void Finished();
-  // Forgets the lines and the finish action.
-  void Clear();
   // The speaker; null once it has left the scene.
   NpcObject* GetNpcObject() const;
   std::uint32_t GetNpcId() const { return npcId; }
@@ -81,7 +80,7 @@ class NpcTalkUI : public TBaseUI<NpcTalkUI>, public ICheckCanWalk, public ICheck
   // lead-in) is shown again, else the screen hides.
   void ShowQueuedOrHide();
 
-  const std::list<NpcTalkContent>& GetContents() const { return npcTalkContentList; }
+  const std::list<NpcTalkContent>& GetContents() const { return talks.Get(); }
   NpcTalkButtonContainer* GetButtonContainer() const { return talkBtnContainer.get(); }
   engine::UILabel* GetTalkLabel() const { return talkLabel.Get(); }
   engine::TypewriterEffect* GetTypeWriter() const { return typeWriterEffect.Get(); }
@@ -98,7 +97,7 @@ class NpcTalkUI : public TBaseUI<NpcTalkUI>, public ICheckCanWalk, public ICheck
   engine::ObjectRef<engine::UILabel> talkLabel;
   engine::ObjectRef<engine::UIButton> nextButton;
   std::unique_ptr<NpcTalkButtonContainer> talkBtnContainer;
-  std::list<NpcTalkContent> npcTalkContentList;
+  TalkQueue<NpcTalkContent> talks;
   bool subscribed = false;
   bool openSubscribed = false;
 };

@@ -4,6 +4,8 @@
 #include "engine/ui/ui_widget.h"
 #include "npc/talk/npc_talk_content_tool.h"
 #include "ui/ui_framework_hooks.h"
+#include "world/objects/scene_object.h"
+#include "world/walk/walk_hosts.h"
 
 TalkLines::TalkLines(std::vector<std::string> _lines, std::function<void()> _onFinished)
     : lines(std::move(_lines)), onFinished(std::move(_onFinished)) {}
@@ -29,6 +31,14 @@ void TalkLines::RunFinish() {
   std::function<void()> action = std::move(onFinished);
   onFinished = nullptr;
   if (action) action();
+}
+
+bool TalkLines::TurnPlayerTo(engine::Vector3 _place, engine::Vector3& _playerPosition) {
+  SceneObject* player = WalkHosts::Instance().GetPlayerObject();
+  if (player == nullptr) return false;
+  _playerPosition = player->GetPosition();
+  player->FaceTo(_place);
+  return true;
 }
 
 void TalkLines::Clear() {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/math.h"
+
 namespace engine {
 class TypewriterEffect;
 class UILabel;
@@ -30,7 +32,18 @@ class TalkLines {
   // Forgets the lines and the end action.
   void Clear();
 
+  // The speaker (anything with GetPosition and FaceTo) and the player turn to each other, as a
+  // talk's first line starts; nothing without a player.
+  template <class Speaker>
+  static void FaceEachOther(Speaker& _speaker) {
+    engine::Vector3 player;
+    if (TurnPlayerTo(_speaker.GetPosition(), player)) _speaker.FaceTo(player);
+  }
+
  private:
+  // The player turned to the place; false without a player.
+  static bool TurnPlayerTo(engine::Vector3 _place, engine::Vector3& _playerPosition);
+
   std::size_t index = 0;
   std::vector<std::string> lines;
   std::function<void()> onFinished;

@@ -14,8 +14,6 @@
 #include "rune/tower/rune_tower_npc_object.h"
 #include "rune/tower/rune_tower_scene_actions.h"
 #include "rune/tower/rune_tower_scene_mgr.h"
-#include "world/objects/scene_object.h"
-#include "world/walk/walk_hosts.h"
 #include "world/walk/walk_mgr.h"
 
 namespace {
@@ -42,10 +40,7 @@ void RuneTowerNpcTalkContent::ShowText(engine::TypewriterEffect* _typeWriterEffe
   if (lines.GetIndex() == 0) {
     if (RuneTowerNpcObject* npc = GetRuneTowerNpcObject()) {
       npc->SetTalk(true);
-      if (SceneObject* player = WalkHosts::Instance().GetPlayerObject()) {
-        npc->FaceTo(player->GetPosition());
-        player->FaceTo(npc->GetPosition());
-      }
+      TalkLines::FaceEachOther(*npc);
     }
   }
   lines.ShowNext(_typeWriterEffect, _talkLabel, nullptr);
@@ -132,41 +127,32 @@ void RuneTowerNpcTalkUI::Talk(RuneTowerNpcObject* _npcObject, const std::vector<
                               std::function<void()> _finishedAction) {
   if (_npcObject == nullptr) return;
   CheckLoadResource();
-  const bool first = npcTalkContentList.empty();
   // A talk behind another waits its turn: the one shown keeps its line.
-  if (first) clear();
-  npcTalkContentList.emplace_back(_npcObject, _content, std::move(_finishedAction));
-  if (first) showText();
+  if (talks.Push(_npcObject, _content, std::move(_finishedAction))) {
+    clear();
+    showText();
+  }
   MainSceneOpenUIMgr::Instance().OpenUI(this);
 }
 
 void RuneTowerNpcTalkUI::showText() {
   if (!MainSceneUp()) return;
-  if (!npcTalkContentList.empty() && buttonNpcContainer) {
-    buttonNpcContainer->OnTalkContentFiniedCheck(false, &npcTalkContentList.front());
-  }
-  if (npcTalkContentList.empty()) {
+  if (!talks.Empty() && buttonNpcContainer) buttonNpcContainer->OnTalkContentFiniedCheck(false, &talks.Front());
+  if (talks.Empty()) {
     hide();
     return;
   }
-  RuneTowerNpcTalkContent& content = npcTalkContentList.front();
+  RuneTowerNpcTalkContent& content = talks.Front();
   // The last line stays while the button row waits for a choice.
   if (content.IsFinished()) return;
   content.ShowText(typeWriterEffect.Get(), talkLabel.Get(), nullptr);
 }
 
 void RuneTowerNpcTalkUI::finishedHandler() {
-  if (!npcTalkContentList.empty()) {
-    RuneTowerNpcTalkContent content = std::move(npcTalkContentList.front());
-    npcTalkContentList.pop_front();
-    content.Finished();
-  }
-  if (buttonNpcContainer) buttonNpcContainer->ClearBtnHandler();
-  if (!npcTalkContentList.empty()) {
-    // A talk the finish step queued has already shown its first line.
-    if (npcTalkContentList.front().GetIndex() == 0) showText();
-    return;
-  }
+  const auto clearButtons = [this] {
+    if (buttonNpcContainer) buttonNpcContainer->ClearBtnHandler();
+  };
+  if (talks.FinishFront(clearButtons, [this] { showText(); })) return;
   clear();
   hide();
 }
@@ -230,7 +216,7 @@ void RuneTowerNpcTalkUI::unregisterChecks() {
 
 void RuneTowerNpcTalkUI::Release() {
   unregisterChecks();
-  npcTalkContentList.clear();
+  talks.Clear();
   buttonNpcContainer.reset();
   BaseUI::Release();
 }

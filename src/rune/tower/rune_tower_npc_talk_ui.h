@@ -16,6 +16,7 @@
 #include "core/loop/loop_ports.h"
 #include "engine/core/object.h"
 #include "npc/talk/talk_lines.h"
+#include "npc/talk/talk_queue.h"
 #include "ui/base_ui.h"
 
 class RuneTowerNpcObject;
@@ -86,15 +87,15 @@ class RuneTowerNpcTalkUI : public TBaseUI<RuneTowerNpcTalkUI>, public ICheckCanW
   void OnPreClose() override;
   void Release() override;
   void Run() override;
-  bool IsCanWalk() override { return npcTalkContentList.empty(); }
-  bool IsCanChangeScene() override { return npcTalkContentList.empty(); }
+  bool IsCanWalk() override { return talks.Empty(); }
+  bool IsCanChangeScene() override { return talks.Empty(); }
 
   // The Next button and the automatic advance.
   void showText();
   // Ends and removes the first talk, then shows the next or hides.
   void finishedHandler();
 
-  const std::list<RuneTowerNpcTalkContent>& GetContents() const { return npcTalkContentList; }
+  const std::list<RuneTowerNpcTalkContent>& GetContents() const { return talks.Get(); }
   RuneTowerBtnNpcContainer* GetButtonContainer() const { return buttonNpcContainer.get(); }
   engine::UILabel* GetTalkLabel() const { return talkLabel.Get(); }
 
@@ -107,7 +108,7 @@ class RuneTowerNpcTalkUI : public TBaseUI<RuneTowerNpcTalkUI>, public ICheckCanW
   engine::ObjectRef<engine::UILabel> talkLabel;
   engine::ObjectRef<engine::UIButton> nextButton;
   std::unique_ptr<RuneTowerBtnNpcContainer> buttonNpcContainer;
-  std::list<RuneTowerNpcTalkContent> npcTalkContentList;
+  TalkQueue<RuneTowerNpcTalkContent> talks;
   float lastTime = 0.0f;
   bool checksRegistered = false;
 };

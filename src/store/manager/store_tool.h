@@ -14,8 +14,12 @@ struct StorePorts : Singleton<StorePorts> {
   bool IsPassedGym(std::uint32_t _sceneId) const { return isPassedGym && isPassedGym(_sceneId); }
 };
 
+// The one unlock rule of every store row the client shows or sells: the common store
+// (StoreConfig), the NPC item store (NpcStoreConfig) and the fashion stores (StylishStoreConfig,
+// NpcStylishStoreConfig). The rows' UnlockType and Param1 columns read: eSUT_None (0) always open;
+// eSUT_PassGym (1) open once the gym of scene Param1 is passed; any other value never open. The
+// body is IsStoreRowUnlocked, which the local server asks with its own gym record.
 class StoreTool {
  public:
-  // eSUT_None: true; eSUT_PassGym: the gym of scene _param1 passed; any other type: false.
   static bool IsStoreUnlock(eStoreUnlockType _unlockType, std::uint32_t _param1);
 };

@@ -55,11 +55,6 @@ const engine::Vector3 kRivalPanelStart(-12.0f, 155.0f, 0.0f);
 const engine::Vector2 kRivalClipStart(0.0f, -7.9f);
 const engine::Color kGreyText(0.5882353f, 0.5882353f, 0.5882353f, 1.0f);
 
-std::uint32_t ArenaConstant(const char* _key) {
-  const ConstValueConfig* row = ConstValueConfigMgr::Instance().GetConfig(_key, false);
-  return row != nullptr ? row->GetUIntValue() : 0u;
-}
-
 std::uint32_t TeamFightPower(const std::vector<pb::MsgPetInfo>& _pets) {
   std::uint32_t sum = 0;
   for (const pb::MsgPetInfo& pet : _pets) sum += PetMath::GetPetFightPower(&pet);
@@ -187,9 +182,7 @@ bool ArenaPlayerRivalWidget::OnChallenge() {
 
 ArenaNewUI::ArenaNewUI() = default;
 
-ArenaNewUI::~ArenaNewUI() {
-  if (ArenaMgr::HasInstance()) ArenaMgr::Instance().OnArenaFightResAction.Remove(this, &ArenaNewUI::onArenaFightResAction);
-}
+ArenaNewUI::~ArenaNewUI() = default;
 
 void ArenaNewUI::OnInitUICtrl() {
   BaseUI::OnInitUICtrl();
@@ -220,8 +213,8 @@ void ArenaNewUI::OnInitUICtrl() {
   sortContainer->SetVisible(false);
   // Followed from set-up on, not from opening: the battle's start can close the screen before
   // the answer that registers its reopening arrives.
-  ArenaMgr::Instance().OnArenaFightResAction.Remove(this, &ArenaNewUI::onArenaFightResAction);
-  ArenaMgr::Instance().OnArenaFightResAction.Add(this, &ArenaNewUI::onArenaFightResAction);
+  setUpSubscriptions.Clear();
+  setUpSubscriptions.Add(&ArenaMgr::OnArenaFightResAction, this, &ArenaNewUI::onArenaFightResAction);
 
   UILogicToolMgr& tool = UILogicToolMgr::Instance();
   tool.SetButtonEvent(root, "LeftContainer/TopWidget/ValueSprite/GradeBoxButton", [] {
@@ -307,7 +300,7 @@ void ArenaNewUI::Refresh(bool _reposition) {
   SetText(rankLabel, place == 0 ? std::string("999+") : std::to_string(place));
   SetText(rankPoint, std::to_string(points));
   const pb::MsgArenaInfoSync* info = arena.GetArenaInfo();
-  SetText(challengeTime, StringFormat("{0}/{1}", info != nullptr ? info->arenainvite() : 0u, ArenaConstant("Arena_AutoAddMaxArenaInvite")));
+  SetText(challengeTime, StringFormat("{0}/{1}", info != nullptr ? info->arenainvite() : 0u, ConstValueTool::GetUInValue("Arena_AutoAddMaxArenaInvite")));
   std::vector<pb::MsgPetInfo> team = arena.GetPetList(ShownTeam());
   SetText(fightPower, std::to_string(TeamFightPower(team)));
   // The drop-down orders the shown slots only; the team keeps its order on the server.
@@ -373,22 +366,13 @@ void ArenaNewUI::OnTimeEvent(eTimeEventType _eTET) {
 }
 
 void ArenaNewUI::subscribe(bool _on) {
-  ArenaMgr& arena = ArenaMgr::Instance();
-  PvpGradeMgr& grade = PvpGradeMgr::Instance();
-  arena.OnRefreshPlayerListAction.Remove(this, &ArenaNewUI::OnRefreshPlayerListAction);
-  if (tokens.size() == 4) {
-    arena.OnArenaInfoAction.Remove(tokens[0]);
-    arena.OnPetTeamInfoAction.Remove(tokens[1]);
-    arena.OnBuyArenaInviteAction.Remove(tokens[2]);
-    grade.OnGetGradeInfo.Remove(tokens[3]);
-  }
-  tokens.clear();
+  subscriptions.Clear();
   if (!_on) return;
-  arena.OnRefreshPlayerListAction.Add(this, &ArenaNewUI::OnRefreshPlayerListAction);
-  tokens.push_back(arena.OnArenaInfoAction.Add([this] { Refresh(); }));
-  tokens.push_back(arena.OnPetTeamInfoAction.Add([this] { Refresh(); }));
-  tokens.push_back(arena.OnBuyArenaInviteAction.Add([this] { Refresh(); }));
-  tokens.push_back(grade.OnGetGradeInfo.Add([this] { Refresh(); }));
+  subscriptions.Add(&ArenaMgr::OnRefreshPlayerListAction, this, &ArenaNewUI::OnRefreshPlayerListAction);
+  subscriptions.Add(&ArenaMgr::OnArenaInfoAction, [this] { Refresh(); });
+  subscriptions.Add(&ArenaMgr::OnPetTeamInfoAction, [this] { Refresh(); });
+  subscriptions.Add(&ArenaMgr::OnBuyArenaInviteAction, [this] { Refresh(); });
+  subscriptions.Add(&PvpGradeMgr::OnGetGradeInfo, [this] { Refresh(); });
 }
 
 void ArenaNewUI::OnPreOpen() {
@@ -432,7 +416,7 @@ void ArenaRefreshUI::OnInitUICtrl() {
 
 void ArenaRefreshUI::OnPreOpen() {
   BaseUI::OnPreOpen();
-  SetText(costDiamondLabel, std::to_string(ArenaConstant("Arena_Refresh_CostDiamond")));
+  SetText(costDiamondLabel, std::to_string(ConstValueTool::GetUInValue("Arena_Refresh_CostDiamond")));
   TimeMgr::Instance().RegisterTimeModule(this);
   refresh();
 }
@@ -468,7 +452,7 @@ void ArenaRefreshUI::OnFree() {
 }
 
 bool ArenaRefreshUI::OnCostDiamond() {
-  if (CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond) < ArenaConstant("Arena_Refresh_CostDiamond")) {
+  if (CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond) < ConstValueTool::GetUInValue("Arena_Refresh_CostDiamond")) {
     UIDialogHooks::Instance().ShowHint(MsgCfgTool::GetMsgCfgFormat("LackDiamond"));
     return false;
   }

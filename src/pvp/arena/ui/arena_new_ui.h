@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/loop/subscriptions.h"
 #include "core/services/time_mgr.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -132,7 +133,9 @@ class ArenaNewUI : public TBaseUI<ArenaNewUI>, public ITimeModule {
   std::unique_ptr<ArenaRivalPetContainer> rivalPetContainer;
   engine::ObjectRef<engine::UILabel> leftTimeLabel;
   std::unique_ptr<ArenaPetSortContainer> sortContainer;
-  std::vector<std::uint64_t> tokens;
+  // From set-up on, and from opening to closing.
+  Subscriptions setUpSubscriptions;
+  Subscriptions subscriptions;
 };
 
 class ArenaRefreshUI : public TBaseUI<ArenaRefreshUI>, public ITimeModule {

@@ -90,19 +90,15 @@ void ArenaFightRecordUI::OnInitUICtrl() {
 
 void ArenaFightRecordUI::OnPreOpen() {
   BaseUI::OnPreOpen();
-  ArenaMgr& arena = ArenaMgr::Instance();
-  arena.OnArenaDefeatedInfoAction.Add(this, &ArenaFightRecordUI::onArenaDefeatedInfoAction);
-  arena.OnArenaFightDefeatedResAction.Add(this, &ArenaFightRecordUI::onArenaFightDefeatedResAction);
-  arena.OnArenaReportAction.Add(this, &ArenaFightRecordUI::onArenaDefeatedInfoAction);
+  subscriptions.Add(&ArenaMgr::OnArenaDefeatedInfoAction, this, &ArenaFightRecordUI::onArenaDefeatedInfoAction);
+  subscriptions.Add(&ArenaMgr::OnArenaFightDefeatedResAction, this, &ArenaFightRecordUI::onArenaFightDefeatedResAction);
+  subscriptions.Add(&ArenaMgr::OnArenaReportAction, this, &ArenaFightRecordUI::onArenaDefeatedInfoAction);
   refresh();
 }
 
 void ArenaFightRecordUI::OnPreClose() {
   BaseUI::OnPreClose();
-  ArenaMgr& arena = ArenaMgr::Instance();
-  arena.OnArenaDefeatedInfoAction.Remove(this, &ArenaFightRecordUI::onArenaDefeatedInfoAction);
-  arena.OnArenaFightDefeatedResAction.Remove(this, &ArenaFightRecordUI::onArenaFightDefeatedResAction);
-  arena.OnArenaReportAction.Remove(this, &ArenaFightRecordUI::onArenaDefeatedInfoAction);
+  subscriptions.Clear();
 }
 
 void ArenaFightRecordUI::onArenaFightDefeatedResAction(const pb::MsgArenaFightDeafeatedRes& _res) {
@@ -153,12 +149,12 @@ void ArenaWorldRankUI::OnInitUICtrl() {
 void ArenaWorldRankUI::OnPreOpen() {
   BaseUI::OnPreOpen();
   refresh();
-  ArenaMgr::Instance().OnArenaRankAction.Add(this, &ArenaWorldRankUI::refresh);
+  subscriptions.Add(&ArenaMgr::OnArenaRankAction, this, &ArenaWorldRankUI::refresh);
 }
 
 void ArenaWorldRankUI::OnPreClose() {
   BaseUI::OnPreClose();
-  ArenaMgr::Instance().OnArenaRankAction.Remove(this, &ArenaWorldRankUI::refresh);
+  subscriptions.Clear();
 }
 
 void ArenaWorldRankUI::refresh() {
@@ -179,13 +175,11 @@ void ArenaWorldRankUI::refresh() {
 
 // ---- the common rank screen's arena page ----
 
-ArenaRankUIHandler::~ArenaRankUIHandler() {
-  if (ArenaMgr::HasInstance()) ArenaMgr::Instance().OnArenaRankAction.Remove(this, &ArenaRankUIHandler::OnArenaRankAction);
-}
+ArenaRankUIHandler::~ArenaRankUIHandler() = default;
 
-void ArenaRankUIHandler::OnPreOpen() { ArenaMgr::Instance().OnArenaRankAction.Add(this, &ArenaRankUIHandler::OnArenaRankAction); }
+void ArenaRankUIHandler::OnPreOpen() { subscriptions.Add(&ArenaMgr::OnArenaRankAction, this, &ArenaRankUIHandler::OnArenaRankAction); }
 
-void ArenaRankUIHandler::OnPreClose() { ArenaMgr::Instance().OnArenaRankAction.Remove(this, &ArenaRankUIHandler::OnArenaRankAction); }
+void ArenaRankUIHandler::OnPreClose() { subscriptions.Clear(); }
 
 void ArenaRankUIHandler::GetRankReq() { ArenaMgr::Instance().RankListReq(); }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/loop/subscriptions.h"
 #include "engine/core/object.h"
 #include "hotfix/adaptor/feature_interfaces/i_common_pvp_rank_ui_handler.h"
 #include "proto/arena.pb.h"
@@ -64,6 +65,7 @@ class ArenaFightRecordUI : public TBaseUI<ArenaFightRecordUI> {
   std::unique_ptr<CommonTabContainer> tabContainer;
   std::unique_ptr<Grid> defendRecordGrid;
   engine::ObjectRef<engine::GameObject> defendNoRecordWidget;
+  Subscriptions subscriptions;
 };
 
 class ArenaWorldRankWidget : public RankPlayerRowWidget {
@@ -90,6 +92,7 @@ class ArenaWorldRankUI : public TBaseUI<ArenaWorldRankUI> {
 
  private:
   std::unique_ptr<Grid> rankGrid;
+  Subscriptions subscriptions;
 };
 
 // The arena page of the common rank screen.
@@ -103,4 +106,7 @@ class ArenaRankUIHandler : public ICommonPvpRankUIHandler {
   void OnPreOpen() override;
   void GetRankReq() override;
   void OnArenaRankAction() { OnGetRankRes(true); }
+
+ private:
+  Subscriptions subscriptions;
 };

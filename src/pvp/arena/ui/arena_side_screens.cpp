@@ -18,11 +18,6 @@
 
 namespace {
 
-std::uint32_t InviteConstant(const char* _key) {
-  const ConstValueConfig* row = ConstValueConfigMgr::Instance().GetConfig(_key, false);
-  return row != nullptr ? row->GetUIntValue() : 0u;
-}
-
 const engine::Vector3 kRulePanelPos(170.4f, 1.1f, 0.0f);
 
 }  // namespace
@@ -54,29 +49,29 @@ void ArenaInviteInfoUI::OnPreOpen() {
   BaseUI::OnPreOpen();
   OnArenaInfoAction();
   TimeMgr::Instance().RegisterTimeModule(this);
-  ArenaMgr::Instance().OnArenaInfoAction.Add(this, &ArenaInviteInfoUI::OnArenaInfoAction);
+  subscriptions.Add(&ArenaMgr::OnArenaInfoAction, this, &ArenaInviteInfoUI::OnArenaInfoAction);
 }
 
 void ArenaInviteInfoUI::OnPreClose() {
   BaseUI::OnPreClose();
   TimeMgr::Instance().UnRegisterTimeModule(this);
-  ArenaMgr::Instance().OnArenaInfoAction.Remove(this, &ArenaInviteInfoUI::OnArenaInfoAction);
+  subscriptions.Clear();
 }
 
 void ArenaInviteInfoUI::OnArenaInfoAction() {
   const pb::MsgArenaInfoSync* info = ArenaMgr::Instance().GetArenaInfo();
   if (engine::UILabel* label = labels.buyCntLabel.Get()) {
-    label->SetText(StringFormat("{0}/{1}", info != nullptr ? info->todaybuyinvitecnt() : 0u, InviteConstant("Arena_OneDayBuyArenaInviteMaxCnt")));
+    label->SetText(StringFormat("{0}/{1}", info != nullptr ? info->todaybuyinvitecnt() : 0u, ConstValueTool::GetUInValue("Arena_OneDayBuyArenaInviteMaxCnt")));
   }
-  labels.SetInterval(InviteConstant("Arena_AutoAddArenaInviteSeconds"));
+  labels.SetInterval(ConstValueTool::GetUInValue("Arena_AutoAddArenaInviteSeconds"));
   onTimeFresh();
 }
 
 void ArenaInviteInfoUI::onTimeFresh() {
   const ArenaMgr& arena = ArenaMgr::Instance();
   const pb::MsgArenaInfoSync* info = arena.GetArenaInfo();
-  labels.SetTimes(info != nullptr ? info->arenainvite() : 0u, InviteConstant("Arena_AutoAddMaxArenaInvite"), arena.GetAddFightCntLeftTime(),
-                  InviteConstant("Arena_AutoAddArenaInviteSeconds"), "ArenaIniviteInfoUI_InviteFull");
+  labels.SetTimes(info != nullptr ? info->arenainvite() : 0u, ConstValueTool::GetUInValue("Arena_AutoAddMaxArenaInvite"), arena.GetAddFightCntLeftTime(),
+                  ConstValueTool::GetUInValue("Arena_AutoAddArenaInviteSeconds"), "ArenaIniviteInfoUI_InviteFull");
 }
 
 void ArenaInviteInfoUI::OnTimeEvent(eTimeEventType _eTET) {

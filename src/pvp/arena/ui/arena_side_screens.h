@@ -10,6 +10,7 @@
 
 #include "activity/stamina/stamina_screens.h"
 #include "config/tables/player_title_type.h"
+#include "core/loop/subscriptions.h"
 #include "core/services/time_mgr.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
@@ -40,6 +41,7 @@ class ArenaInviteInfoUI : public TBaseUI<ArenaInviteInfoUI>, public ITimeModule 
  private:
   engine::ObjectRef<engine::Transform> containerTS;
   StaminaInfoLabels labels;
+  Subscriptions subscriptions;
 };
 
 class ArenaRuleInfoUI : public TBaseUI<ArenaRuleInfoUI> {

@@ -5,20 +5,15 @@
 #include "ui/common/common_pvp_rank_ui.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 
-CrossServPvpRankUIHandler::~CrossServPvpRankUIHandler() {
-  if (CrossPvpLeagueMgr::HasInstance()) CrossPvpLeagueMgr::Instance().OnRankInfoUpdate.Remove(this, &CrossServPvpRankUIHandler::OnRankInfoUpdate);
-}
+CrossServPvpRankUIHandler::~CrossServPvpRankUIHandler() = default;
 
 void CrossServPvpRankUIHandler::OnPreOpen() {
-  CrossPvpLeagueMgr& mgr = CrossPvpLeagueMgr::Instance();
   // A second open without a close in between keeps one subscription.
-  mgr.OnRankInfoUpdate.Remove(this, &CrossServPvpRankUIHandler::OnRankInfoUpdate);
-  mgr.OnRankInfoUpdate.Add(this, &CrossServPvpRankUIHandler::OnRankInfoUpdate);
+  subscriptions.Clear();
+  subscriptions.Add(&CrossPvpLeagueMgr::OnRankInfoUpdate, this, &CrossServPvpRankUIHandler::OnRankInfoUpdate);
 }
 
-void CrossServPvpRankUIHandler::OnPreClose() {
-  if (CrossPvpLeagueMgr::HasInstance()) CrossPvpLeagueMgr::Instance().OnRankInfoUpdate.Remove(this, &CrossServPvpRankUIHandler::OnRankInfoUpdate);
-}
+void CrossServPvpRankUIHandler::OnPreClose() { subscriptions.Clear(); }
 
 void CrossServPvpRankUIHandler::OnRankInfoUpdate(std::int32_t _fightType, std::int32_t /*_subType*/) {
   if (_fightType != fightType || rankUI == nullptr || rankUI->GetCurrentType() != fightType) return;

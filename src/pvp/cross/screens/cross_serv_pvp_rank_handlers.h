@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/loop/subscriptions.h"
 #include "hotfix/adaptor/feature_interfaces/i_common_pvp_rank_ui_handler.h"
 
 class CrossServPvpRankUIHandler : public ICommonPvpRankUIHandler {
@@ -25,6 +26,7 @@ class CrossServPvpRankUIHandler : public ICommonPvpRankUIHandler {
 
  private:
   std::int32_t fightType;
+  Subscriptions subscriptions;
 };
 
 // The same page for honour PvP's list.

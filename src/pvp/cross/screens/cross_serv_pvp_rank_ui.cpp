@@ -49,9 +49,7 @@ void CrossServPvpRankItemWidget::Refresh(const pb::MsgCrossServerRankPlayerInfo&
 
 CrossServPvpRankUI::CrossServPvpRankUI() = default;
 
-CrossServPvpRankUI::~CrossServPvpRankUI() {
-  if (CrossPvpLeagueMgr::HasInstance()) CrossPvpLeagueMgr::Instance().OnRankInfoUpdate.Remove(this, &CrossServPvpRankUI::refresh);
-}
+CrossServPvpRankUI::~CrossServPvpRankUI() = default;
 
 bool CrossServPvpRankUI::CompareByPlaceName(const engine::Transform* _a, const engine::Transform* _b) {
   const std::string& a = _a->gameObject()->name();
@@ -77,14 +75,13 @@ void CrossServPvpRankUI::OnInitUICtrl() {
 void CrossServPvpRankUI::OnPreOpen() {
   BaseUI::OnPreOpen();
   refresh(kCrossRankFight, 0);
-  CrossPvpLeagueMgr& mgr = CrossPvpLeagueMgr::Instance();
-  mgr.OnRankInfoUpdate.Remove(this, &CrossServPvpRankUI::refresh);
-  mgr.OnRankInfoUpdate.Add(this, &CrossServPvpRankUI::refresh);
+  subscriptions.Clear();
+  subscriptions.Add(&CrossPvpLeagueMgr::OnRankInfoUpdate, this, &CrossServPvpRankUI::refresh);
 }
 
 void CrossServPvpRankUI::OnPreClose() {
   BaseUI::OnPreClose();
-  if (CrossPvpLeagueMgr::HasInstance()) CrossPvpLeagueMgr::Instance().OnRankInfoUpdate.Remove(this, &CrossServPvpRankUI::refresh);
+  subscriptions.Clear();
 }
 
 void CrossServPvpRankUI::refresh(std::int32_t _fightType, std::int32_t _subType) {

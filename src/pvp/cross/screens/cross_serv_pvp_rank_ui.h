@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/loop/subscriptions.h"
 #include "engine/core/object.h"
 #include "proto/cross_server.pb.h"
 #include "ui/base_ui.h"
@@ -49,4 +50,5 @@ class CrossServPvpRankUI : public TBaseUI<CrossServPvpRankUI> {
 
  private:
   std::unique_ptr<Grid> rankGrid;
+  Subscriptions subscriptions;
 };

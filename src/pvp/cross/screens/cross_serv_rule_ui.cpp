@@ -17,9 +17,8 @@ CrossServRuleUI::~CrossServRuleUI() { unsubscribe(); }
 
 void CrossServRuleUI::Init() {
   BaseUI::Init();
-  if (subscribed) return;
-  CrossPvpLeagueMgr::Instance().OnRuleDescAction.Add(this, &CrossServRuleUI::OnRuleDescAction);
-  subscribed = true;
+  if (!subscriptions.Empty()) return;
+  subscriptions.Add(&CrossPvpLeagueMgr::OnRuleDescAction, this, &CrossServRuleUI::OnRuleDescAction);
 }
 
 void CrossServRuleUI::Release() {
@@ -28,9 +27,7 @@ void CrossServRuleUI::Release() {
 }
 
 void CrossServRuleUI::unsubscribe() {
-  if (!subscribed) return;
-  subscribed = false;
-  if (CrossPvpLeagueMgr::HasInstance()) CrossPvpLeagueMgr::Instance().OnRuleDescAction.Remove(this, &CrossServRuleUI::OnRuleDescAction);
+  subscriptions.Clear();
 }
 
 void CrossServRuleUI::OnInitUICtrl() {
@@ -50,7 +47,7 @@ void CrossServRuleUI::OnPreOpen() { BaseUI::OnPreOpen(); }
 
 void CrossServRuleUI::ShowUI() {
   // The screen is on no load list, so the first open sets it up to hear the answer.
-  if (!subscribed) Init();
+  if (subscriptions.Empty()) Init();
   CheckLoadResource();
   CrossPvpLeagueMgr::Instance().RuleDescReq();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/loop/subscriptions.h"
 #include "engine/core/object.h"
 #include "mainui/hud/main_icon_types.h"
 #include "proto/cross_pvp_league.pb.h"
@@ -38,5 +39,5 @@ class CrossServRuleUI : public TBaseUI<CrossServRuleUI>, public IShowByTabUI {
   void unsubscribe();
 
   std::vector<engine::ObjectRef<engine::UILabel>> ruleLabelList;
-  bool subscribed = false;
+  Subscriptions subscriptions;
 };

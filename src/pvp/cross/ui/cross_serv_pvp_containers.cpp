@@ -27,11 +27,6 @@ namespace {
 constexpr std::int32_t kCrossPanelFight = 1;
 constexpr std::int32_t kCrossPanelStoreCategory = 4;
 
-std::uint32_t CrossConst(const char* _key) {
-  const ConstValueConfig* row = ConstValueConfigMgr::Instance().GetConfig(_key, false);
-  return row != nullptr ? row->GetUIntValue() : 0u;
-}
-
 void CrossPanelText(const engine::ObjectRef<engine::UILabel>& _label, const std::string& _text) {
   if (engine::UILabel* l = _label.Get()) l->SetText(_text);
 }
@@ -172,10 +167,10 @@ void CrossServPvpRecordContainer::RefreshBattleData() {
 void CrossServPvpRecordContainer::RefreshBattleReward() {
   const pb::MsgCrossPvpLeagueInfoSync* record = CrossPvpLeagueMgr::Instance().GetLeagueInfoSync();
   if (record == nullptr) return;
-  const std::uint32_t perWin = CrossConst("CrossPvpLeague_WinGetCrossPoint");
-  const std::uint32_t fights = CrossConst("CrossPvpLeague_DayMatchMaxCnt");
-  const std::uint32_t dayPoints = CrossConst("CrossPvpLeague_DayGetMaxLeaguePoint");
-  const std::uint32_t boxes = CrossConst("CrossPvpLeague_DayGetBoxRwdMaxCnt");
+  const std::uint32_t perWin = ConstValueTool::GetUInValue("CrossPvpLeague_WinGetCrossPoint");
+  const std::uint32_t fights = ConstValueTool::GetUInValue("CrossPvpLeague_DayMatchMaxCnt");
+  const std::uint32_t dayPoints = ConstValueTool::GetUInValue("CrossPvpLeague_DayGetMaxLeaguePoint");
+  const std::uint32_t boxes = ConstValueTool::GetUInValue("CrossPvpLeague_DayGetBoxRwdMaxCnt");
   const std::uint32_t done = record->todayfightcnt();
   CrossPanelText(coinLabel, std::to_string(perWin));
   if (engine::GameObject* go = limitObject.Get()) go->SetActive(done >= fights);

@@ -72,26 +72,19 @@ void CrossServPvpUI::refresh() {
   if (engine::UILabel* l = parts.crossPvpPoint.Get()) l->SetText(MsgCfgTool::GetMsgCfgFormat("CrossServPvpUI_2", grade->leaguepoint()));
   const std::vector<pb::MsgPetInfo> team = mgr.GetTeamPetList(0);
   parts.ShowTeam(team);
-  const ConstValueConfig* row = ConstValueConfigMgr::Instance().GetConfig("CrossPvpLeague_DayMatchMaxCnt", false);
-  const std::uint32_t max = row != nullptr ? row->GetUIntValue() : 0u;
+  const std::uint32_t max = ConstValueTool::GetUInValue("CrossPvpLeague_DayMatchMaxCnt");
   if (engine::UILabel* l = parts.challengeCount.Get()) {
     l->SetText(MsgCfgTool::GetMsgCfgFormat("CrossServPvpUI_5", FightsLeft(max, record->todayfightcnt()), max));
   }
 }
 
 void CrossServPvpUI::subscribe(bool _on) {
-  CrossPvpLeagueMgr& mgr = CrossPvpLeagueMgr::Instance();
-  PvpGradeMgr& grade = PvpGradeMgr::Instance();
-  mgr.OnInfoUpdateAction.Remove(this, &CrossServPvpUI::OnInfoUpdateAction);
-  mgr.OnRankInfoUpdate.Remove(this, &CrossServPvpUI::OnRankListAction);
-  mgr.OnPetTeamInfoAction.Remove(teamToken);
-  grade.OnGetGradeInfo.Remove(gradeToken);
-  teamToken = gradeToken = 0;
+  subscriptions.Clear();
   if (!_on) return;
-  mgr.OnInfoUpdateAction.Add(this, &CrossServPvpUI::OnInfoUpdateAction);
-  mgr.OnRankInfoUpdate.Add(this, &CrossServPvpUI::OnRankListAction);
-  teamToken = mgr.OnPetTeamInfoAction.Add([this] { refresh(); });
-  gradeToken = grade.OnGetGradeInfo.Add([this] { refresh(); });
+  subscriptions.Add(&CrossPvpLeagueMgr::OnInfoUpdateAction, this, &CrossServPvpUI::OnInfoUpdateAction);
+  subscriptions.Add(&CrossPvpLeagueMgr::OnRankInfoUpdate, this, &CrossServPvpUI::OnRankListAction);
+  subscriptions.Add(&CrossPvpLeagueMgr::OnPetTeamInfoAction, [this] { refresh(); });
+  subscriptions.Add(&PvpGradeMgr::OnGetGradeInfo, [this] { refresh(); });
 }
 
 void CrossServPvpUI::OnPreOpen() {

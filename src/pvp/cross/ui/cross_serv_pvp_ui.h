@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/loop/subscriptions.h"
 #include "proto/cross_pvp_league.pb.h"
 #include "pvp/league/ui/pvp_league_home_parts.h"
 #include "ui/base_ui.h"
@@ -42,6 +43,5 @@ class CrossServPvpUI : public TBaseUI<CrossServPvpUI> {
   void subscribe(bool _on);
 
   PvpLeagueHomeParts parts;
-  std::uint64_t teamToken = 0;
-  std::uint64_t gradeToken = 0;
+  Subscriptions subscriptions;
 };

@@ -22,15 +22,13 @@ InvitePvpUI::~InvitePvpUI() { unsubscribe(); }
 
 void InvitePvpUI::Init() {
   BaseUI::Init();
-  if (subscribed) return;
-  InvitePvpMgr& mgr = InvitePvpMgr::Instance();
-  mgr.OnInviteResAction.Add(this, &InvitePvpUI::OnInviteResAction);
-  mgr.OnInviteNotifyAction.Add(this, &InvitePvpUI::OnInviteNotifyAction);
-  mgr.OnCancelResAction.Add(this, &InvitePvpUI::OnCancelResAction);
-  mgr.OnCancelSyncAction.Add(this, &InvitePvpUI::OnCancelSyncAction);
-  mgr.OnAcceptResAction.Add(this, &InvitePvpUI::OnAcceptResAction);
-  mgr.OnRefuseNotifyAction.Add(this, &InvitePvpUI::OnRefuseNotifyAction);
-  subscribed = true;
+  if (!subscriptions.Empty()) return;
+  subscriptions.Add(&InvitePvpMgr::OnInviteResAction, this, &InvitePvpUI::OnInviteResAction);
+  subscriptions.Add(&InvitePvpMgr::OnInviteNotifyAction, this, &InvitePvpUI::OnInviteNotifyAction);
+  subscriptions.Add(&InvitePvpMgr::OnCancelResAction, this, &InvitePvpUI::OnCancelResAction);
+  subscriptions.Add(&InvitePvpMgr::OnCancelSyncAction, this, &InvitePvpUI::OnCancelSyncAction);
+  subscriptions.Add(&InvitePvpMgr::OnAcceptResAction, this, &InvitePvpUI::OnAcceptResAction);
+  subscriptions.Add(&InvitePvpMgr::OnRefuseNotifyAction, this, &InvitePvpUI::OnRefuseNotifyAction);
 }
 
 void InvitePvpUI::Release() {
@@ -39,16 +37,7 @@ void InvitePvpUI::Release() {
 }
 
 void InvitePvpUI::unsubscribe() {
-  if (!subscribed) return;
-  subscribed = false;
-  if (!InvitePvpMgr::HasInstance()) return;
-  InvitePvpMgr& mgr = InvitePvpMgr::Instance();
-  mgr.OnInviteResAction.Remove(this, &InvitePvpUI::OnInviteResAction);
-  mgr.OnInviteNotifyAction.Remove(this, &InvitePvpUI::OnInviteNotifyAction);
-  mgr.OnCancelResAction.Remove(this, &InvitePvpUI::OnCancelResAction);
-  mgr.OnCancelSyncAction.Remove(this, &InvitePvpUI::OnCancelSyncAction);
-  mgr.OnAcceptResAction.Remove(this, &InvitePvpUI::OnAcceptResAction);
-  mgr.OnRefuseNotifyAction.Remove(this, &InvitePvpUI::OnRefuseNotifyAction);
+  subscriptions.Clear();
 }
 
 void InvitePvpUI::OnInitUICtrl() {

@@ -3,6 +3,7 @@
 // received and opens the question box, and the hints for the server's answers to both sides. The
 // held invitation outlives the HUD hiding, so the button comes back while the manager still holds
 // it; a withdrawal or an answer for it hides the button. Main thread only.
+#include "core/loop/subscriptions.h"
 #include "engine/core/object.h"
 #include "mainui/hud/main_scene_screens.h"
 #include "pvp/duel/invite_pvp_mgr.h"
@@ -41,5 +42,5 @@ class InvitePvpUI : public TBaseUI<InvitePvpUI>, public IInvitePvpBarUI {
 
   InvitePvpMgr::NotifyPtr pvpNotifyMsg;
   engine::ObjectRef<engine::GameObject> fightButton;
-  bool subscribed = false;
+  Subscriptions subscriptions;
 };

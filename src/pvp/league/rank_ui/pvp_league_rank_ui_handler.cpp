@@ -14,16 +14,14 @@ const RankModule<pb::MsgPvpLeagueRankItem>* LeagueModule() {
 
 }  // namespace
 
-PvpLeagueRankUIHandler::~PvpLeagueRankUIHandler() {
-  if (RankMgr::HasInstance()) RankMgr::Instance().OnRankListAction.Remove(this, &PvpLeagueRankUIHandler::OnRankListAction);
-}
+PvpLeagueRankUIHandler::~PvpLeagueRankUIHandler() = default;
 
 void PvpLeagueRankUIHandler::OnPreOpen() {
-  RankMgr::Instance().OnRankListAction.Remove(this, &PvpLeagueRankUIHandler::OnRankListAction);
-  RankMgr::Instance().OnRankListAction.Add(this, &PvpLeagueRankUIHandler::OnRankListAction);
+  subscriptions.Clear();
+  subscriptions.Add(&RankMgr::OnRankListAction, this, &PvpLeagueRankUIHandler::OnRankListAction);
 }
 
-void PvpLeagueRankUIHandler::OnPreClose() { RankMgr::Instance().OnRankListAction.Remove(this, &PvpLeagueRankUIHandler::OnRankListAction); }
+void PvpLeagueRankUIHandler::OnPreClose() { subscriptions.Clear(); }
 
 void PvpLeagueRankUIHandler::GetRankReq() {
   if (IRankModule* module = RankMgr::Instance().GetRankModule(pb::eRT_PvpLeague)) module->GetRankListReqImpl();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/loop/subscriptions.h"
 #include "hotfix/adaptor/feature_interfaces/i_common_pvp_rank_ui_handler.h"
 
 class PvpLeagueRankUIHandler : public ICommonPvpRankUIHandler {
@@ -22,4 +23,7 @@ class PvpLeagueRankUIHandler : public ICommonPvpRankUIHandler {
   void OnPreClose() override;
   void GetRankReq() override;
   void OnRankListAction(std::int32_t _rankType);
+
+ private:
+  Subscriptions subscriptions;
 };

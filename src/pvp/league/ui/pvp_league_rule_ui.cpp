@@ -13,22 +13,16 @@
 #include "ui/dialog/ui_logic_tool_mgr.h"
 
 PvpLeagueRuleUI::PvpLeagueRuleUI() = default;
-PvpLeagueRuleUI::~PvpLeagueRuleUI() {
-  if (subscribed && PvpLeagueMgr::HasInstance()) PvpLeagueMgr::Instance().OnRuleDescAction.Remove(this, &PvpLeagueRuleUI::OnRuleDescAction);
-}
+PvpLeagueRuleUI::~PvpLeagueRuleUI() = default;
 
 void PvpLeagueRuleUI::Init() {
   BaseUI::Init();
-  if (subscribed) return;
-  subscribed = true;
-  PvpLeagueMgr::Instance().OnRuleDescAction.Add(this, &PvpLeagueRuleUI::OnRuleDescAction);
+  if (!subscriptions.Empty()) return;
+  subscriptions.Add(&PvpLeagueMgr::OnRuleDescAction, this, &PvpLeagueRuleUI::OnRuleDescAction);
 }
 
 void PvpLeagueRuleUI::Release() {
-  if (subscribed) {
-    subscribed = false;
-    if (PvpLeagueMgr::HasInstance()) PvpLeagueMgr::Instance().OnRuleDescAction.Remove(this, &PvpLeagueRuleUI::OnRuleDescAction);
-  }
+  subscriptions.Clear();
   BaseUI::Release();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/loop/subscriptions.h"
 #include "engine/core/object.h"
 #include "proto/pvp_league.pb.h"
 #include "ui/base_ui.h"
@@ -44,5 +45,5 @@ class PvpLeagueRuleUI : public TBaseUI<PvpLeagueRuleUI> {
  private:
   std::vector<engine::ObjectRef<engine::UILabel>> ruleLabelList;
   engine::ObjectRef<engine::GameObject> uiGradeWidget;
-  bool subscribed = false;
+  Subscriptions subscriptions;
 };

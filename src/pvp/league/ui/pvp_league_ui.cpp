@@ -162,8 +162,7 @@ void PvpLeagueUI::refresh() {
   if (engine::UILabel* l = parts.crossPvpPoint.Get()) l->SetText(MsgCfgTool::GetMsgCfgFormat("CrossServPvpUI_2", league.GetLeaguePoint()));
   const std::vector<pb::MsgPetInfo> team = league.GetTeamPetList(0);
   parts.ShowTeam(team);
-  const ConstValueConfig* row = ConstValueConfigMgr::Instance().GetConfig("PvpLeagueFightNumber", false);
-  const std::uint32_t limit = row != nullptr ? row->GetUIntValue() : 0u;
+  const std::uint32_t limit = ConstValueTool::GetUInValue("PvpLeagueFightNumber");
   const std::uint32_t used = league.GetTicketNumber();
   if (engine::UILabel* l = parts.challengeCount.Get()) {
     l->SetText(MsgCfgTool::GetMsgCfgFormat("PvpLeagueUI_2", std::max(limit, used) - used, limit));
@@ -171,20 +170,13 @@ void PvpLeagueUI::refresh() {
 }
 
 void PvpLeagueUI::subscribe(bool _on) {
-  PvpLeagueMgr& league = PvpLeagueMgr::Instance();
-  PvpGradeMgr& grade = PvpGradeMgr::Instance();
-  league.OnBaseInfoAction.Remove(this, &PvpLeagueUI::OnBaseInfoAction);
-  league.OnRankListAction.Remove(this, &PvpLeagueUI::OnRankListAction);
-  league.OnGetPlayerRankAction.Remove(this, &PvpLeagueUI::OnGetPlayerRankAction);
-  league.OnPetTeamInfoAction.Remove(teamToken);
-  grade.OnGetGradeInfo.Remove(gradeToken);
-  teamToken = gradeToken = 0;
+  subscriptions.Clear();
   if (!_on) return;
-  league.OnBaseInfoAction.Add(this, &PvpLeagueUI::OnBaseInfoAction);
-  league.OnRankListAction.Add(this, &PvpLeagueUI::OnRankListAction);
-  league.OnGetPlayerRankAction.Add(this, &PvpLeagueUI::OnGetPlayerRankAction);
-  teamToken = league.OnPetTeamInfoAction.Add([this] { refresh(); });
-  gradeToken = grade.OnGetGradeInfo.Add([this] { refresh(); });
+  subscriptions.Add(&PvpLeagueMgr::OnBaseInfoAction, this, &PvpLeagueUI::OnBaseInfoAction);
+  subscriptions.Add(&PvpLeagueMgr::OnRankListAction, this, &PvpLeagueUI::OnRankListAction);
+  subscriptions.Add(&PvpLeagueMgr::OnGetPlayerRankAction, this, &PvpLeagueUI::OnGetPlayerRankAction);
+  subscriptions.Add(&PvpLeagueMgr::OnPetTeamInfoAction, [this] { refresh(); });
+  subscriptions.Add(&PvpGradeMgr::OnGetGradeInfo, [this] { refresh(); });
 }
 
 void PvpLeagueUI::OnPreOpen() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "config/tables/pvp_grade_config.h"
+#include "core/loop/subscriptions.h"
 #include "engine/core/object.h"
 #include "proto/pet.pb.h"
 #include "proto/pvp_league.pb.h"
@@ -89,6 +90,5 @@ class PvpLeagueUI : public TBaseUI<PvpLeagueUI> {
   void subscribe(bool _on);
 
   PvpLeagueHomeParts parts;
-  std::uint64_t teamToken = 0;
-  std::uint64_t gradeToken = 0;
+  Subscriptions subscriptions;
 };

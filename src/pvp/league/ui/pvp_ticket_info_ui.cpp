@@ -24,8 +24,7 @@ void PvpTicketInfoUI::OnInitUICtrl() {
 
 void PvpTicketInfoUI::OnPreOpen() {
   BaseUI::OnPreOpen();
-  const ConstValueConfig* row = ConstValueConfigMgr::Instance().GetConfig("PvpLeagueFightNumber", false);
   if (engine::UILabel* label = pvpDescLabel.Get()) {
-    label->SetText(MsgCfgTool::GetMsgCfgFormat("PvpTicket_Desc", row != nullptr ? row->GetUIntValue() : 0u));
+    label->SetText(MsgCfgTool::GetMsgCfgFormat("PvpTicket_Desc", ConstValueTool::GetUInValue("PvpLeagueFightNumber")));
   }
 }

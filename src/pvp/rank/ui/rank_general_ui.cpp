@@ -359,9 +359,8 @@ void RankGeneralUI::Show(std::int32_t _type) {
 
 void RankGeneralUI::Init() {
   BaseUI::Init();
-  if (subscribed) return;
-  subscribed = true;
-  RankMgr::Instance().OnRankListAction.Add(this, &RankGeneralUI::OnRankListAction);
+  if (!subscriptions.Empty()) return;
+  subscriptions.Add(&RankMgr::OnRankListAction, this, &RankGeneralUI::OnRankListAction);
 }
 
 void RankGeneralUI::Release() {
@@ -370,9 +369,7 @@ void RankGeneralUI::Release() {
 }
 
 void RankGeneralUI::unsubscribe() {
-  if (!subscribed) return;
-  subscribed = false;
-  if (RankMgr::HasInstance()) RankMgr::Instance().OnRankListAction.Remove(this, &RankGeneralUI::OnRankListAction);
+  subscriptions.Clear();
 }
 
 void RankGeneralUI::OnInitUICtrl() {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/loop/subscriptions.h"
 #include "engine/core/object.h"
 #include "proto/arena.pb.h"
 #include "proto/cross_server.pb.h"
@@ -149,5 +150,5 @@ class RankGeneralUI : public TBaseUI<RankGeneralUI> {
   std::int32_t type = pb::eRT_FightPower;
   std::unique_ptr<RankContainer> rankContainer;
   std::unique_ptr<RankConsortiaContainer> consortiaRankContainer;
-  bool subscribed = false;
+  Subscriptions subscriptions;
 };

@@ -254,9 +254,8 @@ void RankUI::OnPreOpen() {
   if (backWidget) backWidget->PreOpen();
   if (top3Container) top3Container->OnPreOpen();
   if (tabContainer) tabContainer->SelectTab(type);
-  if (!subscribed) {
-    subscribed = true;
-    RankMgr::Instance().OnRankListAction.Add(this, &RankUI::OnRankListAction);
+  if (subscriptions.Empty()) {
+    subscriptions.Add(&RankMgr::OnRankListAction, this, &RankUI::OnRankListAction);
   }
   UIContextMgr::Instance().Push(this, [this] { ShowUIByTab(type); });
 }
@@ -275,9 +274,7 @@ void RankUI::OnPreClose() {
 }
 
 void RankUI::unsubscribe() {
-  if (!subscribed) return;
-  subscribed = false;
-  if (RankMgr::HasInstance()) RankMgr::Instance().OnRankListAction.Remove(this, &RankUI::OnRankListAction);
+  subscriptions.Clear();
 }
 
 bool RankUI::tabClickCheckFunc(std::int32_t _tab) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "core/loop/subscriptions.h"
 #include "engine/core/object.h"
 #include "guild/script/script_singleton.h"
 #include "mainui/hud/main_icon_types.h"
@@ -128,5 +129,5 @@ class RankUI : public TBaseUI<RankUI>, public IShowByTabUI {
   std::unique_ptr<RankBottomContainer> bottomContainer;
   std::unique_ptr<RankTop3Container> top3Container;
   std::int32_t type = 1;
-  bool subscribed = false;
+  Subscriptions subscriptions;
 };

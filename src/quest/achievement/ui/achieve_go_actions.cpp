@@ -6,6 +6,7 @@
 #include "config/tools/msg_cfg_tool.h"
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
+#include "guild/script/consortia_scripts.h"
 #include "guild/script/script_singleton.h"
 #include "mainui/approach/approach_ports.h"
 #include "mainui/hud/main_icon_types.h"
@@ -65,6 +66,8 @@ bool AchieveGoActions::CallScript(const std::string& typeName, const std::string
   return object.Handle() != nullptr && object.Run(method, args);
 }
 
+bool AchieveGoActions::ShowConsortiaScreen(eConsortiaScreen screen) { return ConsortiaScreensScript::Instance().Show(screen); }
+
 IAchieveGoActions& AchieveGoActions::Current() {
   static AchieveGoActions own;
   return current != nullptr ? *current : own;
@@ -100,7 +103,10 @@ void AchieveQuestInfoWidgetTool::GotoBtnClicked(const AchievementConfig* _cfg) {
       break;
     case A::eAT_AttrConquest: script(F::eFTT_AttrConquest, "AttrTrialUI", "Show", std::nullopt); break;
     case A::eAT_Hunting: break;
-    case A::eAT_Forest: script(F::eFTT_Forest, "ForestBattleUI", "Show", std::nullopt); break;
+    case A::eAT_Forest:
+      // The accessor has logged a screen the script lacks.
+      if (a.CheckFuncIsOpen(F::eFTT_Forest) && !a.ShowConsortiaScreen(eConsortiaScreen::eCS_ForestBattle)) a.Hint("SystemNoOpen");
+      break;
     case A::eAT_RuneTowerLoayer: screen(F::eFTT_RuneTower, "RuneTowerUI"); break;
     case A::eAT_PetLv: petTab(std::nullopt, kPetTabBaseInfo); break;
     case A::eAT_PetDegree: petTab(F::eFTT_PetDegree, kPetTabDegree); break;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+enum class eConsortiaScreen : std::int32_t;
 enum class eFunctionTokenType : int32_t;
 
 class IAchieveGoActions {
@@ -22,6 +23,8 @@ class IAchieveGoActions {
   // The script object's method with no argument or one number; false when the object or the
   // method is missing.
   virtual bool CallScript(const std::string& typeName, const std::string& method, std::optional<std::int32_t> arg) = 0;
+  // A guild script screen through its accessor (ConsortiaScreensScript); false when missing.
+  virtual bool ShowConsortiaScreen(eConsortiaScreen screen) = 0;
 };
 
 // The client's own: the function tokens, the screen manager, the hint screen and the hot-fix
@@ -34,6 +37,7 @@ class AchieveGoActions final : public IAchieveGoActions {
   bool ShowPetTab(std::int32_t tab) override;
   bool ShowWorldNpcByCurrentMap() override;
   bool CallScript(const std::string& typeName, const std::string& method, std::optional<std::int32_t> arg) override;
+  bool ShowConsortiaScreen(eConsortiaScreen screen) override;
 
   // The actions in use: the client's own unless a test set others (null restores them).
   static IAchieveGoActions& Current();

@@ -18,6 +18,7 @@
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_grid.h"
 #include "engine/ui/ui_widget.h"
+#include "guild/script/consortia_scripts.h"
 #include "mainui/reward/reward_item_widget.h"
 #include "mainui/unlock/function_token_mgr.h"
 #include "pet/manager/pet_mgr.h"
@@ -61,6 +62,10 @@ class GoRecorder final : public IAchieveGoActions {
   }
   bool CallScript(const std::string& typeName, const std::string& method, std::optional<std::int32_t> arg) override {
     calls.push_back("script " + typeName + "." + method + (arg ? " " + std::to_string(*arg) : ""));
+    return present;
+  }
+  bool ShowConsortiaScreen(eConsortiaScreen screen) override {
+    calls.push_back(std::string("guild ") + ConsortiaScreensScript::TypeName(screen));
     return present;
   }
   std::vector<std::string> calls;
@@ -293,7 +298,7 @@ TEST_F(AchieveUITest, TheGoTableLeadsEachTypeToItsPlace) {
       {A::eAT_PetExpedition, true, {"check 51", "script FixManager.OpenUIByFunctionTokenType 51"}},
       {A::eAT_AttrConquest, true, {"check 59", "script AttrTrialUI.Show"}},
       {A::eAT_Hunting, true, {}},
-      {A::eAT_Forest, true, {"check 57", "script ForestBattleUI.Show"}},
+      {A::eAT_Forest, true, {"check 57", "guild ForestBattleUI"}},
       {A::eAT_RuneTowerLoayer, true, {"check 35", "screen RuneTowerUI"}},
       {A::eAT_PetLv, false, {"pet tab 1"}},
       {A::eAT_PetDegree, true, {"check 50", "pet tab 6"}},
@@ -334,6 +339,7 @@ TEST_F(AchieveUITest, AMissingScriptHidesTheGoActionBehindOneLogLine) {
   Push(MSG_FUNCTION_TOKEN_SYNC, sync);
   // No script domain in this test: the checked call answers false and nothing throws.
   EXPECT_FALSE(own.CallScript("ForestBattleUI", "Show", std::nullopt));
+  EXPECT_FALSE(own.ShowConsortiaScreen(eConsortiaScreen::eCS_ForestBattle));
   EXPECT_NO_THROW(AchieveQuestInfoWidgetTool::GotoBtnClicked(&forest));
 }
 

@@ -60,10 +60,9 @@ ChatMiniUI::~ChatMiniUI() { unsubscribe(); }
 void ChatMiniUI::Init() {
   HOTFIX_VOID(ChatMiniUI, Init);
   BaseUI::Init();
-  if (subscribed) return;
-  ChatMgr::Instance().OnTalkMsgSyncAction.Add(this, &ChatMiniUI::onTalkMsgSyncAction);
-  BrocastMgr::Instance().OnBrocastInfoUpdateAction.Add(this, &ChatMiniUI::OnBrocastInfoUpdateAction);
-  subscribed = true;
+  if (!subscriptions.Empty()) return;
+  subscriptions.Add(&ChatMgr::OnTalkMsgSyncAction, this, &ChatMiniUI::onTalkMsgSyncAction);
+  subscriptions.Add(&BrocastMgr::OnBrocastInfoUpdateAction, this, &ChatMiniUI::OnBrocastInfoUpdateAction);
 }
 
 void ChatMiniUI::OnInitUICtrl() {
@@ -102,10 +101,7 @@ void ChatMiniUI::Release() {
 }
 
 void ChatMiniUI::unsubscribe() {
-  if (!subscribed) return;
-  subscribed = false;
-  if (ChatMgr::HasInstance()) ChatMgr::Instance().OnTalkMsgSyncAction.Remove(this, &ChatMiniUI::onTalkMsgSyncAction);
-  if (BrocastMgr::HasInstance()) BrocastMgr::Instance().OnBrocastInfoUpdateAction.Remove(this, &ChatMiniUI::OnBrocastInfoUpdateAction);
+  subscriptions.Clear();
 }
 
 std::int32_t ChatMiniUI::NextSlotY(std::int32_t _y, std::int32_t _labelHeight) { return _y - (55 + std::max(0, _labelHeight - 45)); }

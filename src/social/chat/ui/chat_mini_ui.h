@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/loop/subscriptions.h"
 #include "engine/core/object.h"
 #include "proto/broadcast.pb.h"
 #include "proto/chat.pb.h"
@@ -78,5 +79,5 @@ class ChatMiniUI : public TBaseUI<ChatMiniUI> {
   std::vector<std::unique_ptr<ChatMiniItem>> chatMiniItemList;
   engine::ObjectRef<engine::TweenPosition> tweenPosition;
   bool isShowed = false;
-  bool subscribed = false;
+  Subscriptions subscriptions;
 };

@@ -41,13 +41,11 @@ void ChatUI::OnInitUICtrl() {
 void ChatUI::OnPreOpen() {
   HOTFIX_VOID(ChatUI, OnPreOpen);
   BaseUI::OnPreOpen();
-  if (!subscribed) {
-    ChatMgr& mgr = ChatMgr::Instance();
-    mgr.OnTalkMsgSyncAction.Add(this, &ChatUI::OnTalkMsgSyncAction);
-    mgr.OnTalkWisperAction.Add(this, &ChatUI::OnTalkWisperAction);
-    mgr.OnTalkMsgDeleteAction.Add(this, &ChatUI::OnTalkMsgDeleteAction);
-    mgr.OnTalkErrorAction.Add(this, &ChatUI::OnTalkErrorAction);
-    subscribed = true;
+  if (subscriptions.Empty()) {
+    subscriptions.Add(&ChatMgr::OnTalkMsgSyncAction, this, &ChatUI::OnTalkMsgSyncAction);
+    subscriptions.Add(&ChatMgr::OnTalkWisperAction, this, &ChatUI::OnTalkWisperAction);
+    subscriptions.Add(&ChatMgr::OnTalkMsgDeleteAction, this, &ChatUI::OnTalkMsgDeleteAction);
+    subscriptions.Add(&ChatMgr::OnTalkErrorAction, this, &ChatUI::OnTalkErrorAction);
   }
   if (chatTabContainer) {
     if (pendingWhisper != 0) {
@@ -75,14 +73,7 @@ void ChatUI::OnPreClose() {
 }
 
 void ChatUI::unsubscribe() {
-  if (!subscribed) return;
-  subscribed = false;
-  if (!ChatMgr::HasInstance()) return;
-  ChatMgr& mgr = ChatMgr::Instance();
-  mgr.OnTalkMsgSyncAction.Remove(this, &ChatUI::OnTalkMsgSyncAction);
-  mgr.OnTalkWisperAction.Remove(this, &ChatUI::OnTalkWisperAction);
-  mgr.OnTalkMsgDeleteAction.Remove(this, &ChatUI::OnTalkMsgDeleteAction);
-  mgr.OnTalkErrorAction.Remove(this, &ChatUI::OnTalkErrorAction);
+  subscriptions.Clear();
 }
 
 void ChatUI::Show(eChatUITabType _tabType) {

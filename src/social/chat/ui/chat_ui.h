@@ -9,6 +9,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "core/loop/subscriptions.h"
 #include "engine/core/math.h"
 #include "proto/chat.pb.h"
 #include "social/chat/chat_tool.h"
@@ -74,5 +75,5 @@ class ChatUI : public TBaseUI<ChatUI> {
   eChatUITabType curTabType = eChatUITabType::eCUITT_CrossServer;
   // A whisper opened by ChatWithPlayer, selected once the window shows its tab.
   std::uint64_t pendingWhisper = 0;
-  bool subscribed = false;
+  Subscriptions subscriptions;
 };

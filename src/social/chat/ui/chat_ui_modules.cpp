@@ -29,11 +29,9 @@ namespace {
 void Hint(const std::string& text) { UIDialogHooks::Instance().ShowHint(text); }
 void HintKey(const char* key) { Hint(MsgCfgTool::GetMsgByMsgId(key)); }
 
-std::uint32_t Const(const char* key) { return ConstValueTool::GetUInValue(key); }
-
 // Below the channel's level: told with the level asked, and nothing is sent.
 bool LevelTooLow(const char* levelKey, const char* hintKey) {
-  const std::uint32_t need = Const(levelKey);
+  const std::uint32_t need = ConstValueTool::GetUInValue(levelKey);
   if (PlayerMgr::Instance().GetLevel() >= static_cast<std::int32_t>(need)) return false;
   Hint(MsgCfgTool::GetMsgCfgFormat(hintKey, need));
   return true;
@@ -103,10 +101,9 @@ ChatWorldUIModule::~ChatWorldUIModule() { unsubscribe(); }
 
 void ChatWorldUIModule::OnPreOpen() {
   ChatCommonUIModule::OnPreOpen();
-  if (!subscribed) {
-    ChatMgr::Instance().OnTalkInfoAction.Add(this, &ChatWorldUIModule::OnTalkInfoAction);
+  if (subscriptions.Empty()) {
+    subscriptions.Add(&ChatMgr::OnTalkInfoAction, this, &ChatWorldUIModule::OnTalkInfoAction);
     TimeMgr::Instance().RegisterTimeModule(this);
-    subscribed = true;
   }
   OnTalkInfoAction();
 }
@@ -118,18 +115,17 @@ void ChatWorldUIModule::OnPreClose() {
 }
 
 void ChatWorldUIModule::unsubscribe() {
-  if (!subscribed) return;
-  subscribed = false;
-  if (ChatMgr::HasInstance()) ChatMgr::Instance().OnTalkInfoAction.Remove(this, &ChatWorldUIModule::OnTalkInfoAction);
+  if (subscriptions.Empty()) return;
+  subscriptions.Clear();
   if (TimeMgr::HasInstance()) TimeMgr::Instance().UnRegisterTimeModule(this);
 }
 
 void ChatWorldUIModule::OnTalkInfoAction() {
   widget_tools::SetActive(numberContainerWidget, false);
   widget_tools::SetActive(diamondContainerWidget, false);
-  const std::uint32_t free = Const("ChatWorldChannelFreeCnt");
+  const std::uint32_t free = ConstValueTool::GetUInValue("ChatWorldChannelFreeCnt");
   const std::uint32_t used = ChatMgr::Instance().GetWorldTalkCnt();
-  widget_tools::SetText(costDiamondLabel, std::to_string(Const("ChatWorldChannelCostDiamond")));
+  widget_tools::SetText(costDiamondLabel, std::to_string(ConstValueTool::GetUInValue("ChatWorldChannelCostDiamond")));
   // Unsigned, as the count the server keeps: more lines than free ones wrap.
   widget_tools::SetText(freeNumberLabel, StringFormat("({0}/{1})", static_cast<std::uint32_t>(free - used), free));
   widget_tools::SetActive(used < free ? numberContainerWidget : diamondContainerWidget, true);
@@ -160,8 +156,8 @@ void ChatWorldUIModule::onSendButtonClicked(engine::UIInput* _input) {
   if (!LoopPorts::IsVask()) {
     if (LevelTooLow("ChatWorldChannelLevel", "ChatUI_WorldChannelLevel")) return;
     if (!CheckIsCanSendTalkMsg(text)) return;
-    if (ChatMgr::Instance().GetWorldTalkCnt() >= Const("ChatWorldChannelFreeCnt") &&
-        CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond) < Const("ChatWorldChannelCostDiamond")) {
+    if (ChatMgr::Instance().GetWorldTalkCnt() >= ConstValueTool::GetUInValue("ChatWorldChannelFreeCnt") &&
+        CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond) < ConstValueTool::GetUInValue("ChatWorldChannelCostDiamond")) {
       HintKey("LackDiamond");
       return;
     }
@@ -297,9 +293,8 @@ void ChatSystemUIModule::Refresh() {
 
 void ChatSystemUIModule::OnPreOpen() {
   Refresh();
-  if (subscribed) return;
-  BrocastMgr::Instance().OnBrocastInfoUpdateAction.Add(this, &ChatSystemUIModule::OnBrocastInfoUpdateAction);
-  subscribed = true;
+  if (!subscriptions.Empty()) return;
+  subscriptions.Add(&BrocastMgr::OnBrocastInfoUpdateAction, this, &ChatSystemUIModule::OnBrocastInfoUpdateAction);
 }
 
 void ChatSystemUIModule::OnPreClose() {
@@ -308,7 +303,5 @@ void ChatSystemUIModule::OnPreClose() {
 }
 
 void ChatSystemUIModule::unsubscribe() {
-  if (!subscribed) return;
-  subscribed = false;
-  if (BrocastMgr::HasInstance()) BrocastMgr::Instance().OnBrocastInfoUpdateAction.Remove(this, &ChatSystemUIModule::OnBrocastInfoUpdateAction);
+  subscriptions.Clear();
 }

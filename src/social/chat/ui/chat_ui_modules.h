@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/loop/subscriptions.h"
 #include "core/services/time_mgr.h"
 #include "engine/core/object.h"
 #include "proto/chat.pb.h"
@@ -73,7 +74,7 @@ class ChatWorldUIModule : public ChatCommonUIModule, public ITimeModule {
   engine::ObjectRef<engine::GameObject> diamondContainerWidget;
   float lastTime = -10.0f;
   float needWaitingSeconds = 0.0f;
-  bool subscribed = false;
+  Subscriptions subscriptions;
 };
 
 class ChatServerUIModule : public ChatCommonUIModule {
@@ -148,5 +149,5 @@ class ChatSystemUIModule : public IChatUIModule {
   void unsubscribe();
 
   std::unique_ptr<Table> systemWidgetTable;
-  bool subscribed = false;
+  Subscriptions subscriptions;
 };

@@ -115,9 +115,8 @@ PrivateChatLeastModule::~PrivateChatLeastModule() { unsubscribe(); }
 void PrivateChatLeastModule::OnPreOpen() {
   IPrivateChatModule::OnPreOpen();
   Refresh();
-  if (subscribed) return;
-  ChatMgr::Instance().OnPlayerLeastUserAction.Add(this, &PrivateChatLeastModule::OnPlayerLeastUserAction);
-  subscribed = true;
+  if (!subscriptions.Empty()) return;
+  subscriptions.Add(&ChatMgr::OnPlayerLeastUserAction, this, &PrivateChatLeastModule::OnPlayerLeastUserAction);
 }
 
 void PrivateChatLeastModule::OnPreClose() {
@@ -126,9 +125,7 @@ void PrivateChatLeastModule::OnPreClose() {
 }
 
 void PrivateChatLeastModule::unsubscribe() {
-  if (!subscribed) return;
-  subscribed = false;
-  if (ChatMgr::HasInstance()) ChatMgr::Instance().OnPlayerLeastUserAction.Remove(this, &PrivateChatLeastModule::OnPlayerLeastUserAction);
+  subscriptions.Clear();
 }
 
 void PrivateChatLeastModule::Refresh() {
@@ -183,9 +180,8 @@ PrivateChatFriendModule::~PrivateChatFriendModule() { unsubscribe(); }
 void PrivateChatFriendModule::OnPreOpen() {
   IPrivateChatModule::OnPreOpen();
   Refresh();
-  if (subscribed) return;
-  FriendMgr::Instance().OnFriendUpdateAction.Add(this, &PrivateChatFriendModule::OnFriendUpdateAction);
-  subscribed = true;
+  if (!subscriptions.Empty()) return;
+  subscriptions.Add(&FriendMgr::OnFriendUpdateAction, this, &PrivateChatFriendModule::OnFriendUpdateAction);
 }
 
 void PrivateChatFriendModule::OnPreClose() {
@@ -194,9 +190,7 @@ void PrivateChatFriendModule::OnPreClose() {
 }
 
 void PrivateChatFriendModule::unsubscribe() {
-  if (!subscribed) return;
-  subscribed = false;
-  if (FriendMgr::HasInstance()) FriendMgr::Instance().OnFriendUpdateAction.Remove(this, &PrivateChatFriendModule::OnFriendUpdateAction);
+  subscriptions.Clear();
 }
 
 void PrivateChatFriendModule::Refresh() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/loop/subscriptions.h"
 #include "engine/core/object.h"
 #include "proto/chat.pb.h"
 #include "proto/friend.pb.h"
@@ -88,7 +89,7 @@ class PrivateChatLeastModule : public IPrivateChatModule {
   void unsubscribe();
   std::unique_ptr<Table> chatItemTable;
   std::function<void()> onPartnerChanged;
-  bool subscribed = false;
+  Subscriptions subscriptions;
 };
 
 class PrivateChatFriendModule : public IPrivateChatModule {
@@ -108,7 +109,7 @@ class PrivateChatFriendModule : public IPrivateChatModule {
   void unsubscribe();
   std::unique_ptr<Table> chatItemTable;
   std::function<void()> onPartnerChanged;
-  bool subscribed = false;
+  Subscriptions subscriptions;
 };
 
 class PrivateChatTabWidget {

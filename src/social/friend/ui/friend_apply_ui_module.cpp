@@ -57,22 +57,14 @@ void FriendApplyUIModule::OnPreClose() {
 void FriendApplyUIModule::OnPreOpen() {
   IFriendUIModule::OnPreOpen();
   Refresh(true);
-  if (subscribed) return;
-  FriendMgr& mgr = FriendMgr::Instance();
-  mgr.OnFriendUpdateAction.Add(this, &FriendApplyUIModule::onFriendUpdateAction);
-  mgr.OnFriendApplyAction.Add(this, &FriendApplyUIModule::onFriendApplyAction);
-  mgr.OnResponseResAction.Add(this, &FriendApplyUIModule::onResponseResAction);
-  subscribed = true;
+  if (!subscriptions.Empty()) return;
+  subscriptions.Add(&FriendMgr::OnFriendUpdateAction, this, &FriendApplyUIModule::onFriendUpdateAction);
+  subscriptions.Add(&FriendMgr::OnFriendApplyAction, this, &FriendApplyUIModule::onFriendApplyAction);
+  subscriptions.Add(&FriendMgr::OnResponseResAction, this, &FriendApplyUIModule::onResponseResAction);
 }
 
 void FriendApplyUIModule::unsubscribe() {
-  if (!subscribed) return;
-  subscribed = false;
-  if (!FriendMgr::HasInstance()) return;
-  FriendMgr& mgr = FriendMgr::Instance();
-  mgr.OnFriendUpdateAction.Remove(this, &FriendApplyUIModule::onFriendUpdateAction);
-  mgr.OnFriendApplyAction.Remove(this, &FriendApplyUIModule::onFriendApplyAction);
-  mgr.OnResponseResAction.Remove(this, &FriendApplyUIModule::onResponseResAction);
+  subscriptions.Clear();
 }
 
 bool FriendApplyUIModule::IsHaveRedPoint() { return FriendUITool::IsFriendFuncOpen() && !FriendMgr::Instance().GetAllApplyUserInfo().Empty(); }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/loop/subscriptions.h"
 #include "engine/core/object.h"
 #include "proto/friend.pb.h"
 #include "social/friend/ui/friend_apply_widget.h"
@@ -41,5 +42,5 @@ class FriendApplyUIModule : public IFriendUIModule {
   engine::ObjectRef<engine::UILabel> applyNumberLabel;
   std::unique_ptr<ApplyGrid> friendGridTable;
   engine::ObjectRef<engine::GameObject> noApplyerWidget;
-  bool subscribed = false;
+  Subscriptions subscriptions;
 };

@@ -51,20 +51,13 @@ void FriendBlackListUIModule::OnPreClose() {
 void FriendBlackListUIModule::OnPreOpen() {
   IFriendUIModule::OnPreOpen();
   Refresh(true);
-  if (subscribed) return;
-  FriendMgr& mgr = FriendMgr::Instance();
-  mgr.OnFriendUpdateAction.Add(this, &FriendBlackListUIModule::onFriendUpdateAction);
-  mgr.OnDeleteResAction.Add(this, &FriendBlackListUIModule::onDeleteResAction);
-  subscribed = true;
+  if (!subscriptions.Empty()) return;
+  subscriptions.Add(&FriendMgr::OnFriendUpdateAction, this, &FriendBlackListUIModule::onFriendUpdateAction);
+  subscriptions.Add(&FriendMgr::OnDeleteResAction, this, &FriendBlackListUIModule::onDeleteResAction);
 }
 
 void FriendBlackListUIModule::unsubscribe() {
-  if (!subscribed) return;
-  subscribed = false;
-  if (!FriendMgr::HasInstance()) return;
-  FriendMgr& mgr = FriendMgr::Instance();
-  mgr.OnFriendUpdateAction.Remove(this, &FriendBlackListUIModule::onFriendUpdateAction);
-  mgr.OnDeleteResAction.Remove(this, &FriendBlackListUIModule::onDeleteResAction);
+  subscriptions.Clear();
 }
 
 void FriendBlackListUIModule::onFriendUpdateAction() { Refresh(false); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/loop/subscriptions.h"
 #include "engine/core/object.h"
 #include "proto/friend.pb.h"
 #include "social/friend/ui/friend_black_list_widget.h"
@@ -36,5 +37,5 @@ class FriendBlackListUIModule : public IFriendUIModule {
   engine::ObjectRef<engine::UILabel> numberLabel;
   std::unique_ptr<BlackListGrid> blackListGridTable;
   engine::ObjectRef<engine::GameObject> noBlackListWidget;
-  bool subscribed = false;
+  Subscriptions subscriptions;
 };

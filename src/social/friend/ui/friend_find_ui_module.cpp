@@ -87,27 +87,18 @@ void FriendFindUIModule::OnPreClose() {
 
 void FriendFindUIModule::OnPreOpen() {
   IFriendUIModule::OnPreOpen();
-  if (!subscribed) {
-    FriendMgr& mgr = FriendMgr::Instance();
-    mgr.OnFriendUpdateAction.Add(this, &FriendFindUIModule::onFriendUpdateAction);
-    mgr.OnSearchPlayerInfoAction.Add(this, &FriendFindUIModule::onSearchPlayerInfoAction);
-    mgr.OnSearchOnePlayerInfoAction.Add(this, &FriendFindUIModule::onSearchOnePlayerInfoAction);
-    mgr.OnRequestResAction.Add(this, &FriendFindUIModule::onRequestResAction);
-    subscribed = true;
+  if (subscriptions.Empty()) {
+    subscriptions.Add(&FriendMgr::OnFriendUpdateAction, this, &FriendFindUIModule::onFriendUpdateAction);
+    subscriptions.Add(&FriendMgr::OnSearchPlayerInfoAction, this, &FriendFindUIModule::onSearchPlayerInfoAction);
+    subscriptions.Add(&FriendMgr::OnSearchOnePlayerInfoAction, this, &FriendFindUIModule::onSearchOnePlayerInfoAction);
+    subscriptions.Add(&FriendMgr::OnRequestResAction, this, &FriendFindUIModule::onRequestResAction);
   }
   if (searchOneContainer) searchOneContainer->SetVisible(false);
   Refresh(true);
 }
 
 void FriendFindUIModule::unsubscribe() {
-  if (!subscribed) return;
-  subscribed = false;
-  if (!FriendMgr::HasInstance()) return;
-  FriendMgr& mgr = FriendMgr::Instance();
-  mgr.OnFriendUpdateAction.Remove(this, &FriendFindUIModule::onFriendUpdateAction);
-  mgr.OnSearchPlayerInfoAction.Remove(this, &FriendFindUIModule::onSearchPlayerInfoAction);
-  mgr.OnSearchOnePlayerInfoAction.Remove(this, &FriendFindUIModule::onSearchOnePlayerInfoAction);
-  mgr.OnRequestResAction.Remove(this, &FriendFindUIModule::onRequestResAction);
+  subscriptions.Clear();
 }
 
 void FriendFindUIModule::onFriendUpdateAction() { Refresh(false); }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/loop/subscriptions.h"
 #include "engine/core/object.h"
 #include "proto/friend.pb.h"
 #include "social/friend/ui/friend_find_search_one_container.h"
@@ -53,5 +54,5 @@ class FriendFindUIModule : public IFriendUIModule {
   std::unique_ptr<FindGrid> friendDict;
   engine::ObjectRef<engine::GameObject> noPlayerWidget;
   engine::ObjectRef<engine::UIInput> searchInput;
-  bool subscribed = false;
+  Subscriptions subscriptions;
 };

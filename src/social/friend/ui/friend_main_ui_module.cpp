@@ -68,22 +68,14 @@ void FriendMainUIModule::OnPreClose() {
 void FriendMainUIModule::OnPreOpen() {
   IFriendUIModule::OnPreOpen();
   Refresh(false);
-  if (subscribed) return;
-  FriendMgr& mgr = FriendMgr::Instance();
-  mgr.OnFriendUpdateAction.Add(this, &FriendMainUIModule::onFriendUpdateAction);
-  mgr.OnGetPowerResAction.Add(this, &FriendMainUIModule::onGetPowerResAction);
-  mgr.OnSendPowerResAction.Add(this, &FriendMainUIModule::onSendPowerResAction);
-  subscribed = true;
+  if (!subscriptions.Empty()) return;
+  subscriptions.Add(&FriendMgr::OnFriendUpdateAction, this, &FriendMainUIModule::onFriendUpdateAction);
+  subscriptions.Add(&FriendMgr::OnGetPowerResAction, this, &FriendMainUIModule::onGetPowerResAction);
+  subscriptions.Add(&FriendMgr::OnSendPowerResAction, this, &FriendMainUIModule::onSendPowerResAction);
 }
 
 void FriendMainUIModule::unsubscribe() {
-  if (!subscribed) return;
-  subscribed = false;
-  if (!FriendMgr::HasInstance()) return;
-  FriendMgr& mgr = FriendMgr::Instance();
-  mgr.OnFriendUpdateAction.Remove(this, &FriendMainUIModule::onFriendUpdateAction);
-  mgr.OnGetPowerResAction.Remove(this, &FriendMainUIModule::onGetPowerResAction);
-  mgr.OnSendPowerResAction.Remove(this, &FriendMainUIModule::onSendPowerResAction);
+  subscriptions.Clear();
 }
 
 bool FriendMainUIModule::IsHaveRedPoint() {

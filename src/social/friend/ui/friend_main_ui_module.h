@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/loop/subscriptions.h"
 #include "engine/core/object.h"
 #include "proto/friend.pb.h"
 #include "social/friend/ui/friend_main_widget.h"
@@ -45,5 +46,5 @@ class FriendMainUIModule : public IFriendUIModule {
   engine::ObjectRef<engine::GameObject> noFriendWidget;
   engine::ObjectRef<engine::UILabel> friendNumberLabel;
   engine::ObjectRef<engine::UILabel> getNumberLabel;
-  bool subscribed = false;
+  Subscriptions subscriptions;
 };

@@ -39,16 +39,14 @@ FriendUI::~FriendUI() { unsubscribe(); }
 void FriendUI::Init() {
   HOTFIX_VOID(FriendUI, Init);
   BaseUI::Init();
-  if (subscribed) return;
-  FriendMgr& mgr = FriendMgr::Instance();
-  mgr.OnFriendUpdateAction.Add(this, &FriendUI::onFriendUpdate);
-  mgr.OnFriendApplyAction.Add(this, &FriendUI::onFriendUpdate);
-  mgr.OnSearchPlayerInfoAction.Add(this, &FriendUI::onFriendUpdate);
-  mgr.OnSearchOnePlayerInfoAction.Add(this, &FriendUI::onSearchOne);
-  mgr.OnRequestResAction.Add(this, &FriendUI::onRequestRes);
-  mgr.OnResponseResAction.Add(this, &FriendUI::onResponseRes);
-  mgr.OnGetPowerResAction.Add(this, &FriendUI::onGetPowerRes);
-  subscribed = true;
+  if (!subscriptions.Empty()) return;
+  subscriptions.Add(&FriendMgr::OnFriendUpdateAction, this, &FriendUI::onFriendUpdate);
+  subscriptions.Add(&FriendMgr::OnFriendApplyAction, this, &FriendUI::onFriendUpdate);
+  subscriptions.Add(&FriendMgr::OnSearchPlayerInfoAction, this, &FriendUI::onFriendUpdate);
+  subscriptions.Add(&FriendMgr::OnSearchOnePlayerInfoAction, this, &FriendUI::onSearchOne);
+  subscriptions.Add(&FriendMgr::OnRequestResAction, this, &FriendUI::onRequestRes);
+  subscriptions.Add(&FriendMgr::OnResponseResAction, this, &FriendUI::onResponseRes);
+  subscriptions.Add(&FriendMgr::OnGetPowerResAction, this, &FriendUI::onGetPowerRes);
 }
 
 void FriendUI::OnInitUICtrl() {
@@ -98,17 +96,7 @@ void FriendUI::Release() {
 }
 
 void FriendUI::unsubscribe() {
-  if (!subscribed) return;
-  subscribed = false;
-  if (!FriendMgr::HasInstance()) return;
-  FriendMgr& mgr = FriendMgr::Instance();
-  mgr.OnFriendUpdateAction.Remove(this, &FriendUI::onFriendUpdate);
-  mgr.OnFriendApplyAction.Remove(this, &FriendUI::onFriendUpdate);
-  mgr.OnSearchPlayerInfoAction.Remove(this, &FriendUI::onFriendUpdate);
-  mgr.OnSearchOnePlayerInfoAction.Remove(this, &FriendUI::onSearchOne);
-  mgr.OnRequestResAction.Remove(this, &FriendUI::onRequestRes);
-  mgr.OnResponseResAction.Remove(this, &FriendUI::onResponseRes);
-  mgr.OnGetPowerResAction.Remove(this, &FriendUI::onGetPowerRes);
+  subscriptions.Clear();
 }
 
 void FriendUI::ShowUIByTabType(eFriendTabType _eTabType) {

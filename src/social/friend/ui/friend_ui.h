@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/loop/subscriptions.h"
 #include "mainui/hud/main_icon_types.h"
 #include "proto/friend.pb.h"
 #include "social/friend/ui/friend_tab_container.h"
@@ -65,5 +66,5 @@ class FriendUI : public TBaseUI<FriendUI>, public IShowByTabUI {
   // In the order friend list, search, requests, black list.
   std::vector<std::unique_ptr<IFriendUIModule>> friendUIModuleDict;
   eFriendTabType tabType = eFriendTabType::eFTT_Main;
-  bool subscribed = false;
+  Subscriptions subscriptions;
 };

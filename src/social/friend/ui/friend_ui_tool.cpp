@@ -16,15 +16,6 @@
 
 namespace {
 
-std::uint32_t Constant(const char* key) {
-  const ConstValueConfig* row = ConstValueConfigMgr::Instance().GetConfig(key, false);
-  if (row == nullptr) {
-    ELOG_WARN("friends: the constant {} has no row; read as 0", key);
-    return 0;
-  }
-  return row->GetUIntValue();
-}
-
 std::uint32_t ListCount(pb::eFriendType type) {
   const FriendMgr::FriendInfoDict* list = FriendMgr::Instance().GetAllFriendInfo(type);
   return list == nullptr ? 0u : static_cast<std::uint32_t>(list->Count());
@@ -72,8 +63,8 @@ std::uint32_t FriendUITool::FriendCount() { return ListCount(pb::eFT_Friend); }
 std::uint32_t FriendUITool::BlackListCount() { return ListCount(pb::eFT_BlackList); }
 
 std::uint32_t FriendUITool::TodayCollections() { return ValueMgr::Instance().GetValueNumber(pb::eVT_FriendGetPowerCnt); }
-std::uint32_t FriendUITool::MaxCollections() { return Constant("FriendDrawPowerMaxNum"); }
-std::uint32_t FriendUITool::EachCollection() { return Constant("EachFriendDrawPower"); }
+std::uint32_t FriendUITool::MaxCollections() { return ConstValueTool::GetUInValue("FriendDrawPowerMaxNum"); }
+std::uint32_t FriendUITool::EachCollection() { return ConstValueTool::GetUInValue("EachFriendDrawPower"); }
 
 bool FriendUITool::IsFriendFuncOpen() { return FunctionTokenMgr::Instance().IsOpenSysFunc(eFunctionTokenType::eFTT_Friend); }
 

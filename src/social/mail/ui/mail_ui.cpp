@@ -41,11 +41,9 @@ MailUI::~MailUI() { unsubscribe(); }
 void MailUI::Init() {
   HOTFIX_VOID(MailUI, Init);
   BaseUI::Init();
-  if (subscribed) return;
-  MailMgr& mgr = MailMgr::Instance();
-  mgr.OnMailUpdateAction.Add(this, &MailUI::OnMailUpdateAction);
-  mgr.OnMailDeleteAction.Add(this, &MailUI::OnMailDeleteAction);
-  subscribed = true;
+  if (!subscriptions.Empty()) return;
+  subscriptions.Add(&MailMgr::OnMailUpdateAction, this, &MailUI::OnMailUpdateAction);
+  subscriptions.Add(&MailMgr::OnMailDeleteAction, this, &MailUI::OnMailDeleteAction);
 }
 
 void MailUI::OnInitUICtrl() {
@@ -70,10 +68,7 @@ void MailUI::OnPreOpen() {
   BaseUI::OnPreOpen();
   if (backWidget) backWidget->PreOpen();
   if (mailInfoContainer) mailInfoContainer->Clear();
-  if (!getThingSubscribed) {
-    MailMgr::Instance().OnMailGetThingAction.Add(this, &MailUI::OnMailGetThingAction);
-    getThingSubscribed = true;
-  }
+  if (openSubscriptions.Empty()) openSubscriptions.Add(&MailMgr::OnMailGetThingAction, this, &MailUI::OnMailGetThingAction);
 }
 
 void MailUI::OnAfterOpen() {
@@ -88,8 +83,7 @@ void MailUI::OnPreClose() {
   BaseUI::OnPreClose();
   if (backWidget) backWidget->PreClose();
   mailMsgInfo = nullptr;
-  if (getThingSubscribed && MailMgr::HasInstance()) MailMgr::Instance().OnMailGetThingAction.Remove(this, &MailUI::OnMailGetThingAction);
-  getThingSubscribed = false;
+  openSubscriptions.Clear();
 }
 
 void MailUI::Release() {
@@ -99,17 +93,8 @@ void MailUI::Release() {
 }
 
 void MailUI::unsubscribe() {
-  if (!MailMgr::HasInstance()) {
-    subscribed = getThingSubscribed = false;
-    return;
-  }
-  MailMgr& mgr = MailMgr::Instance();
-  if (subscribed) {
-    mgr.OnMailUpdateAction.Remove(this, &MailUI::OnMailUpdateAction);
-    mgr.OnMailDeleteAction.Remove(this, &MailUI::OnMailDeleteAction);
-  }
-  if (getThingSubscribed) mgr.OnMailGetThingAction.Remove(this, &MailUI::OnMailGetThingAction);
-  subscribed = getThingSubscribed = false;
+  subscriptions.Clear();
+  openSubscriptions.Clear();
 }
 
 bool MailUI::IsRedPoint() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/loop/subscriptions.h"
 #include "mainui/hud/main_ui_back_widget.h"
 #include "proto/mail.pb.h"
 #include "social/mail/manager/mail_msg_info.h"
@@ -50,6 +51,7 @@ class MailUI : public TBaseUI<MailUI> {
   std::unique_ptr<MailGrid> mailItemGrid;
   std::unique_ptr<MailInfoContainer> mailInfoContainer;
   std::shared_ptr<MailMsgInfo> mailMsgInfo;
-  bool subscribed = false;
-  bool getThingSubscribed = false;
+  // From set-up to release, and from opening to closing.
+  Subscriptions subscriptions;
+  Subscriptions openSubscriptions;
 };

@@ -7,9 +7,12 @@
 
 namespace id_list {
 
-inline std::string Join(const std::vector<std::uint32_t>& ids) {
+template <class Id>
+std::string Join(const std::vector<Id>& ids) {
   std::string out;
-  for (const std::uint32_t id : ids) {
+  // Appended piece by piece: a text literal joined to a temporary misleads the compiler's
+  // overlap check into a warning.
+  for (const Id id : ids) {
     if (!out.empty()) out += ',';
     out += std::to_string(id);
   }

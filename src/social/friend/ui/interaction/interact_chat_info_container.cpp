@@ -48,16 +48,10 @@ InteractChatInfoContainer::InteractChatInfoContainer(engine::GameObject* _root) 
 InteractChatInfoContainer::~InteractChatInfoContainer() { OnPreClose(); }
 
 void InteractChatInfoContainer::OnPreOpen() {
-  if (listening) return;
-  ChatMgr::Instance().OnTalkWisperAction.Add(this, &InteractChatInfoContainer::OnTalkWisperAction);
-  listening = true;
+  if (subscriptions.Empty()) subscriptions.Add(&ChatMgr::OnTalkWisperAction, this, &InteractChatInfoContainer::OnTalkWisperAction);
 }
 
-void InteractChatInfoContainer::OnPreClose() {
-  if (!listening) return;
-  ChatMgr::Instance().OnTalkWisperAction.Remove(this, &InteractChatInfoContainer::OnTalkWisperAction);
-  listening = false;
-}
+void InteractChatInfoContainer::OnPreClose() { subscriptions.Clear(); }
 
 void InteractChatInfoContainer::OnTalkWisperAction(std::uint64_t _userId) {
   if (_userId == userId) Refresh(_userId);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/loop/subscriptions.h"
 #include "engine/core/object.h"
 #include "social/friend/ui/interaction/friend_interact_panels.h"
 #include "ui/widgets/list_item_value.h"
@@ -58,5 +59,5 @@ class InteractChatInfoContainer : public InteractPanelBase {
 
   std::unique_ptr<Table> table;
   std::uint64_t userId = 0;
-  bool listening = false;
+  Subscriptions subscriptions;
 };

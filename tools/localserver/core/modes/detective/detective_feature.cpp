@@ -11,6 +11,7 @@
 #include "proto/msg_types.h"
 #include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/pets/pets_feature.h"
+#include "tools/localserver/core/server/id_list.h"
 #include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/store/vip_feature.h"
 
@@ -23,15 +24,6 @@ std::int64_t DetectiveKey(std::uint64_t v) { return static_cast<std::int64_t>(v)
 const DetectiveQuestConfig* DetectiveRow(ServerContext& ctx, std::uint32_t id) {
   const auto* row = ctx.tables.Get<uint32_t, DetectiveQuestConfig>("detective").Find(id);
   return row != nullptr ? row->get() : nullptr;
-}
-
-std::string JoinPetIds(const std::vector<std::uint64_t>& ids) {
-  std::string text;
-  for (const std::uint64_t id : ids) {
-    if (!text.empty()) text += ',';
-    text += std::to_string(id);
-  }
-  return text;
 }
 
 std::vector<std::uint64_t> SplitPetIds(const std::string& text) {
@@ -111,7 +103,7 @@ void ServerDetective::Save(std::uint64_t role, std::uint32_t index, const Slot& 
          " ON CONFLICT (role, idx) DO UPDATE SET cfg_id = excluded.cfg_id, state = excluded.state,"
          " finish = excluded.finish, pets = excluded.pets");
   s.Bind(1, DetectiveKey(role)).Bind(2, DetectiveKey(index)).Bind(3, DetectiveKey(slot.cfgId)).Bind(4, DetectiveKey(slot.state)).Bind(5, DetectiveKey(slot.finish));
-  s.Bind(6, JoinPetIds(slot.pets));
+  s.Bind(6, id_list::Join(slot.pets));
   s.Run();
 }
 
