@@ -1858,12 +1858,17 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
   };
   // "rank <kind>": one board.
   if (feature.starts_with("rank ")) return RankState(feature.substr(5), refused);
+  // The listings a server push changes, for `wait state vip <word>` after a payment.
+  if (feature == "vip") return Vip();
+  if (feature == "currency") return Currency();
+  if (feature == "daily") return Daily();
+  if (feature == "power" || feature == "fatigue") return Stamina(feature);
   const auto it = kPrinters.find(feature);
   if (it == kPrinters.end()) {
     refused = true;
     std::string known;
     for (const auto& [name, printer] : kPrinters) known += (known.empty() ? "" : ", ") + name;
-    return {"no state of '" + feature + "' (known: " + known + ", rank <kind>)"};
+    return {"no state of '" + feature + "' (known: " + known + ", rank <kind>, vip, currency, daily, power, fatigue)"};
   }
   return it->second();
 }

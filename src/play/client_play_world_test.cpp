@@ -189,9 +189,18 @@ TEST(ClientPlayWorld, StateFriendsPrintsTheFriendManagersListsAndAnUnknownFeatur
                                       "blacked 8 Bad\xEF\xBF\xBDName offline lv 4 sent true collect true",
                                       "request 9000010100 Fern online lv 1"}));
   EXPECT_FALSE(refused);
+  // The listings a push changes are states too, line for line, so that a wait can read them.
+  const std::vector<std::pair<std::string, std::vector<std::string>>> listings{
+      {"vip", world.Vip()}, {"currency", world.Currency()}, {"daily", world.Daily()}, {"power", world.Stamina("power")},
+      {"fatigue", world.Stamina("fatigue")}};
+  for (const auto& [listing, printed] : listings) {
+    refused = false;
+    EXPECT_EQ(world.State(listing, refused), printed) << listing;
+    EXPECT_FALSE(refused) << listing;
+  }
   const auto lines = world.State("rumours", refused);
   EXPECT_TRUE(refused);
-  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'rumours' (known: arena, berry, chat, cross, detective, duel, fishing, friends, goldzone, guild, gym, hunting, league, mail, npcshow, quests, train, way, wheel, rank <kind>)"});
+  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'rumours' (known: arena, berry, chat, cross, detective, duel, fishing, friends, goldzone, guild, gym, hunting, league, mail, npcshow, quests, train, way, wheel, rank <kind>, vip, currency, daily, power, fatigue)"});
   FriendMgr::Instance().Release();
 }
 

@@ -455,6 +455,36 @@ bool PlayRunner::Run(PlayCommand& command) {
       output(command.target + " shown");
       return true;
     }
+    case Kind::WaitHidden: {
+      const engine::GameObject* go = Resolve(command.target);
+      if (!Wait(command, go == nullptr || !go->activeInHierarchy(), command.target + " hidden")) return false;
+      output(command.target + " hidden");
+      return true;
+    }
+    case Kind::WaitText: {
+      // The label itself or any shown label below it: a hint lands in a list the answer fills.
+      const engine::GameObject* go = Resolve(command.target);
+      const engine::UILabel* holding = nullptr;
+      if (go != nullptr && go->activeInHierarchy()) {
+        for (const engine::UILabel* label : go->GetComponentsInChildren<engine::UILabel>()) {
+          if (label->gameObject()->activeInHierarchy() && label->text().find(command.text) != std::string::npos) {
+            holding = label;
+            break;
+          }
+        }
+      }
+      if (!Wait(command, holding != nullptr, fmt::format("{} holding {}", command.target, Quoted(command.text)))) return false;
+      output(fmt::format("{} holds {}", command.target, Quoted(holding->text())));
+      return true;
+    }
+    case Kind::WaitScene: {
+      const std::optional<std::string> scene = world->CurrentScene();
+      const std::string id = std::to_string(command.scene);
+      const bool in = scene && scene->starts_with(id) && (scene->size() == id.size() || (*scene)[id.size()] == ' ');
+      if (!Wait(command, in, "scene " + id)) return false;
+      output("scene " + id + " entered");
+      return true;
+    }
     case Kind::Objects: {
       const auto lines = world->SceneObjects(command.target);
       if (!lines) Fail(command, "no scene object kind of that name");

@@ -609,6 +609,47 @@ TEST_F(PlayRunnerTest, WaitShownEndsWhenTheWidgetShows) {
   EXPECT_EQ(out.back(), "play: line 1: wait shown LoginUI/Hidden 5: LoginUI/Hidden shown not reached within 5 frames");
 }
 
+// Waits for what an answer takes away, writes or loads: each ends on the frame it holds, and one
+// that never holds fails at its limit saying what it waited for.
+TEST_F(PlayRunnerTest, WaitsForAHiddenWidgetALabelsTextAndASceneEndWhenTheyHold) {
+  world->open = {"LoginUI"};
+  engine::UILabel* title = screen->transform()->Find("Title")->gameObject()->GetComponent<engine::UILabel>();
+  GameObject* startButton = screen->transform()->Find("Start")->gameObject();
+  // A label below an inactive widget does not count: the hint is not shown.
+  GameObject* hidden = screen->transform()->Find("Hidden")->gameObject();
+  GameObject::Create("Note", hidden)->AddComponent<engine::UILabel>()->SetText("Bought Moss Salve");
+  world->scene = "101 Town Scene_Town";
+  onFrame = [&](int f) {
+    if (f == 2) startButton->SetActive(false);
+    if (f == 4) title->SetText("Bought Moss Salve x1");
+    if (f == 6) world->scene = "1010 Quarry Scene_Quarry";
+    if (f == 8) world->scene = "101 Town Scene_Town";
+  };
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("wait hidden LoginUI/Start 10\nwait text LoginUI \"Moss Salve\" 10\nwait scene 101 0\n"
+                               "frames 1\nwait scene 1010 10\nwait scene 101 10\nwait hidden LoginUI/Gone 0"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(frames, 8);
+  EXPECT_EQ(out, (std::vector<std::string>{"> wait hidden LoginUI/Start 10", "LoginUI/Start hidden",
+                                           "> wait text LoginUI \"Moss Salve\" 10", "LoginUI holds \"Bought Moss Salve x1\"",
+                                           "> wait scene 101 0", "scene 101 entered", "> frames 1", "> wait scene 1010 10",
+                                           "scene 1010 entered", "> wait scene 101 10", "scene 101 entered",
+                                           "> wait hidden LoginUI/Gone 0", "LoginUI/Gone hidden"}));
+  onFrame = nullptr;
+  const std::vector<std::pair<std::string, std::string>> never{
+      {"wait hidden LoginUI/Title 3", "play: line 1: wait hidden LoginUI/Title 3: LoginUI/Title hidden not reached within 3 frames"},
+      {"wait text LoginUI Sold 3", "play: line 1: wait text LoginUI Sold 3: LoginUI holding \"Sold\" not reached within 3 frames"},
+      {"wait text LoginUI/Hidden Moss 3", "play: line 1: wait text LoginUI/Hidden Moss 3: LoginUI/Hidden holding \"Moss\" not reached within 3 frames"},
+      {"wait scene 10 3", "play: line 1: wait scene 10 3: scene 10 not reached within 3 frames"},
+  };
+  for (const auto& [line, why] : never) {
+    PlayRunner failing = Runner();
+    failing.Add(PlayScript::Parse(line));
+    EXPECT_EQ(RunAll(failing), PlayRunner::Status::Failed) << line;
+    EXPECT_EQ(out.back(), why);
+  }
+}
+
 // Screens that show on some runs only: a wait for either of two names the one that opened, and an
 // `if open` step on a closed screen says it is skipped and goes on; a developer command is sent.
 TEST_F(PlayRunnerTest, StepsForScreensOfSomeRunsWaitForEitherAndSkipWhatIsClosed) {

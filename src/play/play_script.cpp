@@ -241,6 +241,26 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.target = words[2];
     command.frames = words.size() == 4 ? WholeNumber(words[3], lineNumber, "the frame limit")
                                        : PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "wait" && words.size() >= 2 && words[1] == "hidden") {
+    Arity(words, 3, 4, lineNumber, "wait hidden <path> [frames]");
+    command.kind = Kind::WaitHidden;
+    command.target = words[2];
+    command.frames = words.size() == 4 ? WholeNumber(words[3], lineNumber, "the frame limit")
+                                       : PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "wait" && words.size() >= 2 && words[1] == "text") {
+    Arity(words, 4, 5, lineNumber, "wait text <path> <text> [frames]");
+    command.kind = Kind::WaitText;
+    command.target = words[2];
+    command.text = words[3];
+    if (command.text.empty()) Fail(lineNumber, "wait text needs a text to wait for");
+    command.frames = words.size() == 5 ? WholeNumber(words[4], lineNumber, "the frame limit")
+                                       : PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "wait" && words.size() >= 2 && words[1] == "scene") {
+    Arity(words, 3, 4, lineNumber, "wait scene <id> [frames]");
+    command.kind = Kind::WaitScene;
+    command.scene = SceneId(words[2], lineNumber);
+    command.frames = words.size() == 4 ? WholeNumber(words[3], lineNumber, "the frame limit")
+                                       : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "wait" && words.size() >= 2 && words[1] == "state") {
     // The rank boards' feature carries its kind: "rank <kind>".
     const bool rank = words.size() > 2 && words[2] == "rank";
@@ -262,7 +282,7 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
         Fail(lineNumber, "wait fight takes select, use, finished or end, not '" + words[2] + "'");
       }
     } else {
-      Fail(lineNumber, "wait takes screen, stage, walk, fight, objects, blink, shown or state, not '" + words[1] + "'");
+      Fail(lineNumber, "wait takes screen, stage, walk, fight, objects, blink, shown, hidden, text, scene or state, not '" + words[1] + "'");
     }
     command.target = words[2];
     command.frames = words.size() == 4 ? WholeNumber(words[3], lineNumber, "the frame limit")

@@ -17,6 +17,10 @@
 //   wait screen <name> [frames]  until the screen is open; "<a>|<b>" waits for either and names it
 //   wait stage <name> [frames]   until the stage is reached ("eGS_Main")
 //   wait shown <path> [frames]   until the widget at the path is shown (a button a push brings)
+//   wait hidden <path> [frames]  until the widget is hidden or gone (a button an answer takes away)
+//   wait text <path> <text> [frames]  until a shown label at or below the path holds the text (a
+//                                hint or a label an answer fills)
+//   wait scene <id> [frames]     until the world scene of that id is the current one
 //   wait walk [frames]           until the walk `walkto ... start` began has ended
 //   wait objects <kind> <count> [frames]  until the scene holds at least that many objects of
 //                                the kind ("player": the local player and the others in sight)
@@ -94,7 +98,7 @@ class PlayError : public std::runtime_error {
 inline constexpr const char* kNoPetAtPosition = "no pet at that position";
 
 struct PlayCommand {
-  enum class Kind { Screens, File, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, WaitObjects, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open, WaitFight, Replay, LineUp, Shows, Talk, Zone, Gym, GoldZone, Hunting, Dev, State, WaitState, Currency, Vip, Npcs, WaitBlink, Debug, Route, Activities, Stamina, Quests, WaitShown, Pay, Runes, NpcFight, Daily, Guide, Tower, SevenDay, Duel, Clipboard };
+  enum class Kind { Screens, File, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, WaitObjects, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open, WaitFight, Replay, LineUp, Shows, Talk, Zone, Gym, GoldZone, Hunting, Dev, State, WaitState, Currency, Vip, Npcs, WaitBlink, Debug, Route, Activities, Stamina, Quests, WaitShown, Pay, Runes, NpcFight, Daily, Guide, Tower, SevenDay, Duel, Clipboard, WaitHidden, WaitText, WaitScene };
 
   // The frames a wait allows when the line names none.
   static constexpr std::int32_t kDefaultWaitFrames = 600;

@@ -325,6 +325,12 @@ class QuickStartTest : public ::testing::Test {
     ++framesStepped;
   }
 
+  // Frames until `done` holds, within the limit (a server push on a busy machine); whether it held.
+  bool FramesUntil(const std::function<bool()>& done, int limit = 3000) {
+    for (int i = 0; i < limit && !done(); ++i) Frame();
+    return done();
+  }
+
   // Leaves a battle's result screens as a player does: the level-change screen's next button, then
   // the result screen's (a press while its stars show does nothing).
   static void PressResultNext() {
@@ -2201,7 +2207,11 @@ TEST_F(QuickStartTest, AHeldBuyIsPaidAtThePaymentSheetAndOnlyTheServersPushesCre
 
   // Past the pay guard, a new buy of the same row, confirmed.
   played.clear();
-  ASSERT_EQ(playText("frames 400\nbuy 1\npay confirm\nframes 60\n"), "") << Joined(played);
+  ASSERT_EQ(playText("frames 400\nbuy 1\npay confirm\n"), "") << Joined(played);
+  // The platform's notice reaches the backend, which credits the order and pushes it.
+  ASSERT_TRUE(FramesUntil([diamonds] {
+    return ChargeMgr::Instance().GetChargeNumber(1) == 1u && CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Diamond) == diamonds + 120;
+  })) << Joined(played);
   const std::string second = nlohmann::json::parse(engine::NativeSdk::Instance().LastRequest(3, 2)->data).value("gameOrderId", std::string());
   ASSERT_NE(second, first);
   EXPECT_TRUE(Contains(played, "pay: order " + second + " confirmed")) << Joined(played);
@@ -4736,7 +4746,7 @@ TEST_F(QuickStartTest, AChargeScreenPurchaseIsCreditedOnceAndTheNextSessionReads
             "wait screen StoreUI 600\nframes 10\ncurrency\nclick CurrencyUI/Container/Container/DiamondContainer\n"
             "wait screen VipBuyUI 120\nframes 10\nclick VipBuyUI/ChargeInfoContainer/ScrollView/Grid/2/BuyButton\nframes 60\n"
             "pay cancel\nframes 60\ncurrency\nvip\nframes 330\nclick VipBuyUI/ChargeInfoContainer/ScrollView/Grid/2/BuyButton\n"
-            "frames 60\npay confirm\nframes 60\ncurrency\nvip\n");
+            "frames 60\npay confirm\nwait state vip \"paid 4.99\" 3000\ncurrency\nvip\n");
   WriteText(folder / "read.play", "frames 60\ncurrency\nvip\n");
   const auto run = [&](const std::vector<std::string>& plays, const std::string& log) {
     std::vector<std::string> args{"--backend", server->BackendUrl(), "--data", (folder / "data").string(), "--content",
@@ -4774,8 +4784,10 @@ TEST_F(QuickStartTest, AChargeScreenPurchaseIsCreditedOnceAndTheNextSessionReads
   EXPECT_EQ(amount(diamonds[n - 1]), before + 600) << "300 diamonds and the first-purchase bonus";
   EXPECT_NE(first.find("pay: order "), std::string::npos);
   const std::vector<std::string> vips = lines(first, "vip ");
-  ASSERT_GE(vips.size(), 2u);
-  EXPECT_EQ(vips[vips.size() - 2], "vip 0 paid 0");
+  ASSERT_GE(vips.size(), 3u);
+  // The wait for the credit prints the new line once before `vip` does.
+  EXPECT_EQ(vips[vips.size() - 3], "vip 0 paid 0");
+  EXPECT_EQ(vips[vips.size() - 2], "vip 1 paid 4.99");
   EXPECT_EQ(vips.back(), "vip 1 paid 4.99");
 
   const std::string second = run({(source / "content/play/start-up.play").string(), (source / "content/play/again.play").string(),
@@ -4828,8 +4840,8 @@ TEST_F(QuickStartTest, TwoPlayersBecomeFriendsThroughTheFriendsWindowAndShareSta
                                    "TopContainer/SearchButton\nwait shown " + find + "SearchOneContainer 600\ntree " + find +
                                    "SearchOneContainer\nclick " + find + "SearchOneContainer/#2/ButtonContainer/ApplyButton\n" +
                                    "wait state friends Bearer 12000\nclick FriendUI/TabContainer/TabButton1\nframes 10\ntree " + list +
-                                   "ScrollView/Grid\nclick " + list + "ScrollView/Grid/#1/ButtonContainer/GiveButton\nframes 60\n" +
-                                   "state friends\nframes 600\n",
+                                   "ScrollView/Grid\nclick " + list + "ScrollView/Grid/#1/ButtonContainer/GiveButton\n" +
+                                   "wait state friends \"sent true\" 3000\nstate friends\nframes 600\n",
                        "friends");
   auto bearer = client("Bearer", again + openFriends + "wait state friends Asker 12000\nframes 10\n" +
                                      "tree MainIconUI/RightBottomContainer/BottomPanel/Container/FriendButton\nopen FriendUI\n" +
