@@ -4645,6 +4645,8 @@ TEST_F(QuickStartTest, TwoClientProcessesAreMatchedInTheLeagueAndFightItOut) {
     ASSERT_EQ(client->Wait(), 0) << client->Output();
     const std::string out = client->Output();
     EXPECT_NE(out.find("play: league.play ran to its end"), std::string::npos) << out;
+    // The battle chat pick this client sent came back from the server into its own bubble.
+    EXPECT_NE(out.find("FightUI/DialogContainer1/DialogWidgetContainer/DialogLabel shown"), std::string::npos) << out;
     const std::size_t last = out.rfind("league season 1 open");
     ASSERT_NE(last, std::string::npos) << out;
     const std::string line = out.substr(last, out.find('\n', last) - last);
