@@ -136,8 +136,9 @@ void InstallPetPorts() {
   ScenePetHosts& scenePets = ScenePetHosts::Instance();
   if (!scenePets.showNearbyPets) {
     // The panel stands while the main scene's screens are up and wild pets are near. The main
-    // scene's visibility pass hides it each time it runs; the next refresh shows it again.
-    scenePets.showNearbyPets = [](const std::vector<NearbyScenePet>& near) {
+    // scene's visibility pass hides it each time it runs; the next frame's feed shows it again.
+    // The slots are redrawn when the pets change or the panel comes back.
+    scenePets.showNearbyPets = [shown = std::make_shared<std::vector<NearbyScenePet>>()](const std::vector<NearbyScenePet>& near) {
       if (!UIInitMgr::Instance().IsInitUIAllLoaded()) return;
       NearbyPetUI* ui = NearbyPetUI::Instance();
       if (ui == nullptr) return;
@@ -146,10 +147,13 @@ void InstallPetPorts() {
         return;
       }
       if (!StageMgr::Instance().IsMainSceneAndNoInSwitching() || !MainSceneUIMgr::Instance().IsMainSceneUIVisible()) return;
-      std::vector<std::pair<std::uint32_t, std::uint32_t>> slots;
-      for (const NearbyScenePet& pet : near) slots.emplace_back(pet.petId, pet.footprints);
-      ui->CheckLoadResource();
-      ui->RefreshSlots(slots);
+      if (!ui->IsVisible() || near != *shown) {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> slots;
+        for (const NearbyScenePet& pet : near) slots.emplace_back(pet.petId, pet.footprints);
+        ui->CheckLoadResource();
+        ui->RefreshSlots(slots);
+        *shown = near;
+      }
       SetScreenVisible(ui, true);
     };
   }

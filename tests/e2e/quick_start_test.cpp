@@ -2515,12 +2515,16 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
   kit.demoItems.emplace_back(301000, 2);
   // A choose-one gift bag for the bag's use on each run.
   kit.demoItems.emplace_back(3002, 1);
+  // A keepsake note, whose offer the bag opens on each run.
+  kit.demoItems.emplace_back(3003, 1);
   kit.healIntervalSeconds = 15;
   // The lottery eggs open at any level; egg points cover a later run's paid pet-egg draw. The daily
   // quests are open for the daily steps, the cross-server league and the newcomer shop for theirs;
   // the fashion, rankings and duel invitations the files enter before their levels.
   kit.openFunctions = {44, 21, 43, 47, 15, 19, 30};
   kit.demoCurrency.emplace_back(5, 100);
+  // Lottery store points for a good bought there on each run.
+  kit.demoCurrency.emplace_back(12, 500);
   // One luck wheel draw on each entry, for the wheel's draw of every run.
   kit.demoWheelDraws = 1;
   // As the quick start's server, it takes developer commands only from the client handed its token.

@@ -64,11 +64,15 @@ void ScenePetMgr::Release() {
 }
 
 void ScenePetMgr::Run() {
-  nearbyTimer += engine::Time::deltaTime();
-  if (nearbyTimer < kNearbyRefresh) return;
-  nearbyTimer = 0.0f;
   const ScenePetHosts& hosts = ScenePetHosts::Instance();
-  if (hosts.showNearbyPets) hosts.showNearbyPets(CollectNearbyPets());
+  if (!hosts.showNearbyPets) return;
+  nearbyTimer += engine::Time::deltaTime();
+  if (nearbyTimer >= kNearbyRefresh) {
+    nearbyTimer = 0.0f;
+    nearbyPets = CollectNearbyPets();
+  }
+  // Every frame, so a panel the main scene's visibility pass hid stands again at once.
+  hosts.showNearbyPets(nearbyPets);
 }
 
 std::vector<NearbyScenePet> ScenePetMgr::ChooseNearbyPets(engine::Vector3 _player,
@@ -170,7 +174,10 @@ void ScenePetMgr::OnLeaveSync(NetMsgData _data) {
   SceneObjectMgr::Instance().RemoveObject(eGOT_ScenePet, msg->objid());
 }
 
-void ScenePetMgr::onDisConnecAction() { msgScenePetDict.clear(); }
+void ScenePetMgr::onDisConnecAction() {
+  msgScenePetDict.clear();
+  nearbyPets.clear();
+}
 
 void ScenePetMgr::onScecePetCommandRes(NetMsgData _data) {
   const auto msg = ProtocolTools::ParseFrom<pb::MsgScenePetSelectCommandRes>(_data);
