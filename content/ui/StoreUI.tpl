@@ -671,6 +671,102 @@
            ]
           }
          ]
+        },
+        {
+         "name": "TabButton7",
+         "position": [
+          0,
+          -660,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 180,
+           "height": 90,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "depth": 1
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "SelectedSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 180,
+             "height": 90,
+             "atlas": "CommonAtlas",
+             "spriteName": "ButtonYellow"
+            }
+           ],
+           "active": false
+          },
+          {
+           "name": "NameLabel",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Gift bags",
+             "width": 160,
+             "height": 30,
+             "fontSize": 20
+            }
+           ],
+           "active": false
+          },
+          {
+           "name": "NoSelectedSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 180,
+             "height": 90,
+             "atlas": "CommonAtlas",
+             "spriteName": "ButtonYellow"
+            }
+           ]
+          },
+          {
+           "name": "NameNoSelectedLabel",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Gift bags",
+             "width": 160,
+             "height": 30,
+             "fontSize": 20
+            }
+           ]
+          }
+         ]
         }
        ]
       }
@@ -1621,6 +1717,671 @@
                "height": 30,
                "fontSize": 22,
                "depth": 6
+              }
+             ]
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      }
+     ]
+    },
+    {
+     "name": "GiftBagContainer",
+     "position": [
+      100,
+      0,
+      0
+     ],
+     "active": false,
+     "children": [
+      {
+       "name": "GiftBagSplitContainer",
+       "position": [
+        0,
+        420,
+        0
+       ],
+       "children": [
+        {
+         "name": "TabButton1",
+         "position": [
+          -400,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 180,
+           "height": 60,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "depth": 1
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "SelectedSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 180,
+             "height": 60,
+             "atlas": "CommonAtlas",
+             "spriteName": "ButtonYellow"
+            }
+           ],
+           "active": false
+          },
+          {
+           "name": "NameLabel",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Super",
+             "width": 160,
+             "height": 30,
+             "fontSize": 20
+            }
+           ],
+           "active": false
+          },
+          {
+           "name": "UnSelectedSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 180,
+             "height": 60,
+             "atlas": "CommonAtlas",
+             "spriteName": "ButtonYellow"
+            }
+           ]
+          },
+          {
+           "name": "NameNoSelectedLabel",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Super",
+             "width": 160,
+             "height": 30,
+             "fontSize": 20
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "TabButton2",
+         "position": [
+          -200,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 180,
+           "height": 60,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "depth": 1
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "SelectedSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 180,
+             "height": 60,
+             "atlas": "CommonAtlas",
+             "spriteName": "ButtonYellow"
+            }
+           ],
+           "active": false
+          },
+          {
+           "name": "NameLabel",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Pets",
+             "width": 160,
+             "height": 30,
+             "fontSize": 20
+            }
+           ],
+           "active": false
+          },
+          {
+           "name": "UnSelectedSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 180,
+             "height": 60,
+             "atlas": "CommonAtlas",
+             "spriteName": "ButtonYellow"
+            }
+           ]
+          },
+          {
+           "name": "NameNoSelectedLabel",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Pets",
+             "width": 160,
+             "height": 30,
+             "fontSize": 20
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "TabButton3",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 180,
+           "height": 60,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "depth": 1
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "SelectedSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 180,
+             "height": 60,
+             "atlas": "CommonAtlas",
+             "spriteName": "ButtonYellow"
+            }
+           ],
+           "active": false
+          },
+          {
+           "name": "NameLabel",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Levels",
+             "width": 160,
+             "height": 30,
+             "fontSize": 20
+            }
+           ],
+           "active": false
+          },
+          {
+           "name": "UnSelectedSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 180,
+             "height": 60,
+             "atlas": "CommonAtlas",
+             "spriteName": "ButtonYellow"
+            }
+           ]
+          },
+          {
+           "name": "NameNoSelectedLabel",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Levels",
+             "width": 160,
+             "height": 30,
+             "fontSize": 20
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "TabButton4",
+         "position": [
+          200,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 180,
+           "height": 60,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "depth": 1
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "SelectedSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 180,
+             "height": 60,
+             "atlas": "CommonAtlas",
+             "spriteName": "ButtonYellow"
+            }
+           ],
+           "active": false
+          },
+          {
+           "name": "NameLabel",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Training",
+             "width": 160,
+             "height": 30,
+             "fontSize": 20
+            }
+           ],
+           "active": false
+          },
+          {
+           "name": "UnSelectedSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 180,
+             "height": 60,
+             "atlas": "CommonAtlas",
+             "spriteName": "ButtonYellow"
+            }
+           ]
+          },
+          {
+           "name": "NameNoSelectedLabel",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Training",
+             "width": 160,
+             "height": 30,
+             "fontSize": 20
+            }
+           ]
+          }
+         ]
+        },
+        {
+         "name": "TabButton5",
+         "position": [
+          400,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 180,
+           "height": 60,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "depth": 1
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "SelectedSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 180,
+             "height": 60,
+             "atlas": "CommonAtlas",
+             "spriteName": "ButtonYellow"
+            }
+           ],
+           "active": false
+          },
+          {
+           "name": "NameLabel",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Limited",
+             "width": 160,
+             "height": 30,
+             "fontSize": 20
+            }
+           ],
+           "active": false
+          },
+          {
+           "name": "UnSelectedSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 180,
+             "height": 60,
+             "atlas": "CommonAtlas",
+             "spriteName": "ButtonYellow"
+            }
+           ]
+          },
+          {
+           "name": "NameNoSelectedLabel",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Limited",
+             "width": 160,
+             "height": 30,
+             "fontSize": 20
+            }
+           ]
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "ScrollView",
+       "position": [
+        0,
+        -40,
+        0
+       ],
+       "components": [
+        {
+         "type": "UIPanel",
+         "clipping": "SoftClip",
+         "clipSize": [
+          1000,
+          760
+         ],
+         "depth": 2
+        },
+        {
+         "type": "UIScrollView",
+         "movement": "Vertical"
+        }
+       ],
+       "children": [
+        {
+         "name": "ItemGrid",
+         "position": [
+          -360,
+          300,
+          0
+         ],
+         "components": [
+          {
+           "type": "UIGrid",
+           "arrangement": "Horizontal",
+           "cellWidth": 240,
+           "cellHeight": 280,
+           "maxPerLine": 4
+          }
+         ]
+        },
+        {
+         "name": "ItemButton",
+         "position": [
+          0,
+          0,
+          0
+         ],
+         "components": [
+          {
+           "type": "UISprite",
+           "width": 220,
+           "height": 260,
+           "atlas": "CommonAtlas",
+           "spriteName": "ButtonYellow",
+           "depth": 1
+          },
+          {
+           "type": "UICollider"
+          },
+          {
+           "type": "UIButton"
+          }
+         ],
+         "children": [
+          {
+           "name": "NameLabel",
+           "position": [
+            0,
+            -30,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "",
+             "width": 200,
+             "height": 30,
+             "fontSize": 20
+            }
+           ]
+          },
+          {
+           "name": "NumberContainer",
+           "position": [
+            0,
+            -70,
+            0
+           ],
+           "children": [
+            {
+             "name": "ItemSprite",
+             "position": [
+              -40,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UISprite",
+               "width": 30,
+               "height": 30
+              }
+             ]
+            },
+            {
+             "name": "CostLabel",
+             "position": [
+              30,
+              0,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 120,
+               "height": 30,
+               "fontSize": 20
+              }
+             ]
+            }
+           ]
+          },
+          {
+           "name": "CanBuyLimitTitleLabel",
+           "position": [
+            0,
+            110,
+            0
+           ],
+           "components": [
+            {
+             "type": "UILabel",
+             "text": "Left",
+             "width": 200,
+             "height": 26,
+             "fontSize": 18
+            }
+           ],
+           "active": false,
+           "children": [
+            {
+             "name": "CanBuyLimitLabel",
+             "position": [
+              0,
+              -24,
+              0
+             ],
+             "components": [
+              {
+               "type": "UILabel",
+               "text": "",
+               "width": 120,
+               "height": 26,
+               "fontSize": 18
               }
              ]
             }

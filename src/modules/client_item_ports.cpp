@@ -9,6 +9,7 @@
 #include "battle/manager/fight_mgr.h"
 #include "battle/room/fight_room.h"
 #include "config/tables/item_config.h"
+#include "config/tables/pet_item_config.h"
 #include "item/ui/nature/pet_new_character_ui.h"
 #include "item/ui/item_add_pet_exp_ui.h"
 #include "item/ui/pet_item_use_ui.h"
@@ -23,6 +24,8 @@
 #include "mainui/hud/main_scene_open_ui_mgr.h"
 #include "pet/ui/learn/learn_new_skill_mgr.h"
 #include "pet/ui/learn/learn_skill_ui.h"
+#include "pet/ui/pet_gift_bag_ui.h"
+#include "net/manager/server_time_mgr.h"
 #include "pet/ui/widgets/pet_widget_hosts.h"
 #include "engine/log/log.h"
 #include "world/objects/scene_object.h"
@@ -31,6 +34,15 @@
 #include "world/walk/walk_hosts.h"
 
 namespace {
+
+// A gift-bag item without contents whose first number names a species with an exclusive-item
+// row is that species' offer note.
+std::optional<std::uint32_t> PetGiftBagSpecies(const ItemConfig& _itemCfg) {
+  if (!_itemCfg.GiftItem.empty() || _itemCfg.Param1 < 1.0f) return std::nullopt;
+  const auto species = static_cast<std::uint32_t>(_itemCfg.Param1);
+  if (PetExclusiveItemConfigMgr::Instance().GetConfigByPetId(species) == nullptr) return std::nullopt;
+  return species;
+}
 
 std::uint64_t learnSkillItemSync = 0;
 
@@ -82,6 +94,15 @@ class ItemUsePetScreens final : public IItemUsePetScreens {
 class ItemUseItemScreens final : public IItemUseItemScreens {
  public:
   void ShowGiftBagPicker(const ItemConfig& _itemCfg, std::uint32_t _preselect) override {
+    // A species' offer note holds no contents: it opens that species' gift bag offer, which runs
+    // for the note's second number of seconds from the moment it is read.
+    if (const std::optional<std::uint32_t> species = PetGiftBagSpecies(_itemCfg)) {
+      if (PetGiftBagUI* ui = PetGiftBagUI::Instance()) {
+        const auto seconds = static_cast<std::uint32_t>(std::max(0.0f, _itemCfg.Param2));
+        ui->ShowUI(*species, ServerTimeMgr::Instance().GetServerTimestamp() + seconds);
+        return;
+      }
+    }
     // A bag with choices opens on its contents, one to be ticked; the others (and a bag a reward
     // screen asks for with its wanted content) go to the multi-item picker with its count.
     if (_itemCfg.ItemType == eItemType::eIT_GiftBagSelect && _preselect == 0) {

@@ -13,7 +13,12 @@
 #include "engine/ui/ui_camera.h"
 #include "core/util/engine_extends.h"
 #include "engine/ui/ui_controls.h"
+#include "config/framework/config_utility.h"
+#include "config/tables/pet_config.h"
+#include "config/tables/pet_item_config.h"
 #include "item/giftbag/item_gift_bag_use_ui.h"
+#include "net/manager/server_time_mgr.h"
+#include "pet/ui/pet_gift_bag_ui.h"
 #include "item/ui/select_mutil_items_ui.h"
 #include "item/ui/skill_item_use_ui.h"
 #include "mainui/approach/approach_ports.h"
@@ -202,6 +207,55 @@ TEST_F(BagGiftBagUseTest, ABagWithoutChoicesKeepsTheCountPicker) {
   flow.UseItem(3001);
   EXPECT_TRUE(Shown(SelectMutilItemsUI::Instance()));
   EXPECT_FALSE(Shown(ItemGiftBagUseUI::Instance()));
+  EXPECT_TRUE(SentUses().empty());
+}
+
+// A species' offer note in the bag opens that species' gift bag offer, counting down from the
+// moment it is read; a note naming a species without an offer opens none.
+class PetGiftBagNoteTest : public BagGiftBagUseTest {
+ protected:
+  void SetUp() override {
+    UIMgr::Instance().RegisterUIType<PetGiftBagUI>();
+    BagGiftBagUseTest::SetUp();
+    ServerTimeMgr::Instance().SetClockSource([] { return LocalClockReading{.unixMillis = 1'700'000'000'000, .utcOffsetSeconds = 0}; });
+    ConfigUtility::FilleConfig<std::int32_t, PetExclusiveItemConfig>(
+        "n\nID\tPetID\tTotalValue\tItem\tItemNumber\tPrice\n1\t6\t980\t1001;2001\t10;5\t328\n",
+        PetExclusiveItemConfigMgr::Instance().config, "petexclusiveitem");
+    auto pet = std::make_shared<PetConfig>();
+    pet->ID = 6;
+    pet->Name = "Pyrehorn";
+    PetConfigMgr::Instance().config.Add(6, pet);
+    for (const auto& [id, species] : {std::pair{3003u, 6.0f}, std::pair{3004u, 9.0f}}) {
+      ItemConfig& note = Item(id, eItemType::eIT_Unknow, eItemUseType::eIUST_GiftBag, "Note");
+      note.Param1 = species;
+      note.Param2 = 3725.0f;
+    }
+    Bag({{3003, 1}, {3004, 1}});
+    TakeSent();
+  }
+  void TearDown() override {
+    PetConfigMgr::Instance().config.Clear();
+    PetExclusiveItemConfigMgr::Instance().config.Clear();
+    ServerTimeMgr::Instance().SetClockSource(nullptr);
+    BagGiftBagUseTest::TearDown();
+  }
+};
+
+TEST_F(PetGiftBagNoteTest, TheNoteOpensItsSpeciesOfferCountingDownFromNow) {
+  flow.UseItem(3003);
+  PetGiftBagUI* offer = PetGiftBagUI::Instance();
+  ASSERT_TRUE(Shown(offer));
+  EXPECT_FALSE(Shown(SelectMutilItemsUI::Instance()));
+  EXPECT_EQ(EngineExtends::GetChildControl<engine::UILabel>(offer->GetParentGO(), "TimeLabel")->text(), "01:02:05");
+  EXPECT_EQ(EngineExtends::GetChildControl<engine::UILabel>(offer->GetParentGO(), "PetNameLabel")->text(), "Pyrehorn");
+  ASSERT_NE(offer->GetGrid(), nullptr);
+  EXPECT_NE(offer->GetGrid()->GetValue(2001), nullptr);
+  EXPECT_TRUE(SentUses().empty()) << "reading the note uses nothing";
+}
+
+TEST_F(PetGiftBagNoteTest, ANoteNamingASpeciesWithoutAnOfferOpensNoOffer) {
+  flow.UseItem(3004);
+  EXPECT_FALSE(Shown(PetGiftBagUI::Instance()));
   EXPECT_TRUE(SentUses().empty());
 }
 

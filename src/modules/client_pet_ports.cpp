@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "config/tables/store_config.h"
+#include "core/loop/stage_mgr.h"
 #include "engine/log/log.h"
 #include "engine/script/script_domain.h"
 #include "hotfix/adaptor/component_il_adaptor.h"
@@ -13,6 +16,7 @@
 #include "mainui/hud/icons/main_icon_item.h"
 #include "mainui/hud/icons/main_icon_ui.h"
 #include "mainui/hud/main_icon_types.h"
+#include "mainui/hud/main_scene_ui_mgr.h"
 #include "mainui/reward/reward_ui.h"
 #include "pet/growth/extra/pet_extra_value_mgr.h"
 #include "pet/math/pet_growth_tools.h"
@@ -21,6 +25,7 @@
 #include "pet/tools/pet_tool.h"
 #include "pet/ui/attr/pet_attr_panel.h"
 #include "pet/ui/convert/pet_convert_hosts.h"
+#include "pet/ui/nearby_pet_ui.h"
 #include "pet/ui/pet_new_ui.h"
 #include "pet/ui/reinforce/pet_reinforce_info_module.h"
 #include "pet/ui/pet_screen_ports.h"
@@ -30,10 +35,12 @@
 #include "pet/view/pet_follow_view.h"
 #include "pet/view/pet_model_preview.h"
 #include "store/currency/currency_mgr.h"
+#include "ui/ui_init_mgr.h"
 #include "ui/widgets/ui_widget_hooks.h"
 #include "world/actor/follow_logic.h"
 #include "world/map/map_tool.h"
 #include "world/objects/player_base_object.h"
+#include "world/pets/scene_pet_hosts.h"
 #include "world/player/player_mgr.h"
 #include "world/preview/model_preview_mgr.h"
 
@@ -124,6 +131,30 @@ void InstallPetPorts() {
   if (!widgets.createPetObjectSkin) {
     widgets.createPetObjectSkin = [](std::uint32_t id, std::int32_t sex, bool shiny) {
       return PetTool::CreatePetObjectSkin(static_cast<std::int32_t>(id), static_cast<ePetSexType>(sex), shiny);
+    };
+  }
+  ScenePetHosts& scenePets = ScenePetHosts::Instance();
+  if (!scenePets.showNearbyPets) {
+    // The panel stands while the main scene's screens are up and wild pets are near. The main
+    // scene's visibility pass hides it each time it runs; the next frame's feed shows it again.
+    // The slots are redrawn when the pets change or the panel comes back.
+    scenePets.showNearbyPets = [shown = std::make_shared<std::vector<NearbyScenePet>>()](const std::vector<NearbyScenePet>& near) {
+      if (!UIInitMgr::Instance().IsInitUIAllLoaded()) return;
+      NearbyPetUI* ui = NearbyPetUI::Instance();
+      if (ui == nullptr) return;
+      if (near.empty()) {
+        SetScreenVisible(ui, false);
+        return;
+      }
+      if (!StageMgr::Instance().IsMainSceneAndNoInSwitching() || !MainSceneUIMgr::Instance().IsMainSceneUIVisible()) return;
+      if (!ui->IsVisible() || near != *shown) {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> slots;
+        for (const NearbyScenePet& pet : near) slots.emplace_back(pet.petId, pet.footprints);
+        ui->CheckLoadResource();
+        ui->RefreshSlots(slots);
+        *shown = near;
+      }
+      SetScreenVisible(ui, true);
     };
   }
   PetScreenPorts& screens = PetScreenPorts::Instance();

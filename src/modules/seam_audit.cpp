@@ -233,6 +233,7 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, on, objects, dropItem);
   SEAM_SLOT(out, on, objects, berrySoftSoil);
   SEAM_SLOT(out, "ScenePetHosts", ScenePetHosts::Instance(), getGymFinishedCnt);
+  SEAM_SLOT(out, "ScenePetHosts", ScenePetHosts::Instance(), showNearbyPets);
   SEAM_SLOT(out, "IncubatorCenterHosts", IncubatorCenterHosts::Instance(), openSelectIncubatorEgg);
   SEAM_SLOT(out, "IncubatorCenterHosts", IncubatorCenterHosts::Instance(), openBuyIncubator);
   const HatchTalkHosts& hatchTalk = HatchTalkHosts::Instance();

@@ -2525,12 +2525,16 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
   kit.demoItems.emplace_back(301000, 2);
   // A choose-one gift bag for the bag's use on each run.
   kit.demoItems.emplace_back(3002, 1);
+  // A keepsake note, whose offer the bag opens on each run.
+  kit.demoItems.emplace_back(3003, 1);
   kit.healIntervalSeconds = 15;
   // The lottery eggs open at any level; egg points cover a later run's paid pet-egg draw. The daily
   // quests are open for the daily steps, the cross-server league and the newcomer shop for theirs;
   // the fashion, rankings and duel invitations the files enter before their levels.
   kit.openFunctions = {44, 21, 43, 47, 15, 19, 30};
   kit.demoCurrency.emplace_back(5, 100);
+  // Lottery store points for a good bought there on each run.
+  kit.demoCurrency.emplace_back(12, 500);
   // One luck wheel draw on each entry, for the wheel's draw of every run.
   kit.demoWheelDraws = 1;
   // As the quick start's server, it takes developer commands only from the client handed its token.
@@ -4655,6 +4659,8 @@ TEST_F(QuickStartTest, TwoClientProcessesAreMatchedInTheLeagueAndFightItOut) {
     ASSERT_EQ(client->Wait(), 0) << client->Output();
     const std::string out = client->Output();
     EXPECT_NE(out.find("play: league.play ran to its end"), std::string::npos) << out;
+    // The battle chat pick this client sent came back from the server into its own bubble.
+    EXPECT_NE(out.find("FightUI/DialogContainer1/DialogWidgetContainer/DialogLabel shown"), std::string::npos) << out;
     const std::size_t last = out.rfind("league season 1 open");
     ASSERT_NE(last, std::string::npos) << out;
     const std::string line = out.substr(last, out.find('\n', last) - last);

@@ -12,15 +12,16 @@
 # wheel's draws up to one, for the wheel's draw on every run. The hunting zone opens until midnight
 # for a two-minute stay, given again on every entry, as each run spends one; a second ticket stays
 # for the one-key meet inside, and the three catch balls cover a one-key catch of five pets of any
-# rank the zone holds. The rune star dust is topped up too, so each run can reinforce a rune. The
-# server opens a feature only where the role's function is open, so the functions the play files
-# enter by name before the road reaches their level (friends, fashion, rankings, duel invitations)
-# are open too.
+# rank the zone holds. The rune star dust is topped up too, so each run can reinforce a rune, and
+# so are the lottery store's points, for a good bought there on every run. The bag keeps a
+# keepsake note, whose offer the bag opens. The server opens a feature only where the role's
+# function is open, so the functions the play files enter by name before the road reaches their
+# level (friends, fashion, rankings, duel invitations) are open too.
 quick_start_kit=(
-  --demo-items "${DEMO_ITEMS-600001:1,600002:1,70101:1,1001:1,80101:1,60011:1,120101:1,120102:1,500001:3,11101:1,3001:1,100000:2,100001:10,100002:5,100003:5,4001:5,42101:1,42102:1,424001:3,420001:3,423101:6,423111:6,423121:6,110801:1,7001:1,300000:2,100124:40,301000:2,3002:1}"
+  --demo-items "${DEMO_ITEMS-600001:1,600002:1,70101:1,1001:1,80101:1,60011:1,120101:1,120102:1,500001:3,11101:1,3001:1,100000:2,100001:10,100002:5,100003:5,4001:5,42101:1,42102:1,424001:3,420001:3,423101:6,423111:6,423121:6,110801:1,7001:1,300000:2,100124:40,301000:2,3002:1,3003:1}"
   --starter-items "${STARTER_ITEMS-420001:3,423101:6,423111:6,423121:6}"
   --starter-runes "${STARTER_RUNES-40001:2,40002:1}"
-  --demo-currency "${DEMO_CURRENCY-1:1000,2:500,5:100}"
+  --demo-currency "${DEMO_CURRENCY-1:1000,2:500,5:100,12:500}"
   --demo-pets "${DEMO_PETS-4:5}"
   --wanderers "${WANDERERS-3}"
   --heal-interval "${HEAL_INTERVAL-15}"

@@ -59,6 +59,17 @@ void NearbyPetUI::OnClickSlide() {
     arrow->transform()->SetLocalScale({1.0f, isExpand ? 1.0f : -1.0f, 1.0f});
 }
 
+void NearbyPetUI::RefreshSlots(const std::vector<std::pair<std::uint32_t, std::uint32_t>>& _petFootprints) {
+  for (const auto& item : nearPetItemList) {
+    const std::size_t at = item->GetIndex() - 1;
+    if (at < _petFootprints.size()) {
+      item->Refreah(_petFootprints[at].second, _petFootprints[at].first);
+    } else {
+      item->Clear();
+    }
+  }
+}
+
 NearbyPetItem* NearbyPetUI::GetItem(std::uint32_t _index) const {
   for (const auto& item : nearPetItemList)
     if (item->GetIndex() == _index) return item.get();

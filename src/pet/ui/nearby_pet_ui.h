@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -38,6 +39,8 @@ class NearbyPetUI : public TBaseUI<NearbyPetUI> {
   void Release() override;
 
   void OnClickSlide();
+  // Slot i shows entry i (species, footprints), nearest first; the slots past the list are cleared.
+  void RefreshSlots(const std::vector<std::pair<std::uint32_t, std::uint32_t>>& _petFootprints);
   bool IsExpand() const { return isExpand; }
   NearbyPetItem* GetItem(std::uint32_t _index) const;
   engine::TweenPosition* GetTween() const { return tweenPos.Get(); }

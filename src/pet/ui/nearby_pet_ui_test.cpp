@@ -55,6 +55,16 @@ TEST_F(NearbyPetUITest, SlotsShowOneToThreeFootprintsOfAKnownSpecies) {
   EXPECT_EQ(slot->ShownFootprints(), 0u);
 }
 
+TEST_F(NearbyPetUITest, RefreshingTheSlotsFillsThemInOrderAndClearsTheRest) {
+  ui->RefreshSlots({{4, 3}, {4, 1}, {4, 2}});
+  ui->RefreshSlots({{4, 2}});
+  EXPECT_EQ(ui->GetItem(1)->ShownFootprints(), 2u);
+  EXPECT_EQ(ui->GetItem(2)->ShownFootprints(), 0u);
+  EXPECT_EQ(ui->GetItem(3)->ShownFootprints(), 0u);
+  ui->RefreshSlots({});
+  EXPECT_EQ(ui->GetItem(1)->ShownFootprints(), 0u);
+}
+
 TEST_F(NearbyPetUITest, TheSlideButtonPlaysOutThenBackIn) {
   ui->SetVisible(true, false);
   for (int i = 0; i < 3; ++i) clock.Step(0.1f);

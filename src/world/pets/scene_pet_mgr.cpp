@@ -1,10 +1,14 @@
 #include "world/pets/scene_pet_mgr.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "config/tables/pet_config.h"
 #include "core/loop/stage_mgr.h"
 #include "core/loop/target_scene_object_mgr.h"
 #include "core/services/co_delegator.h"
 #include "core/services/login_events.h"
+#include "engine/time/time.h"
 #include "engine/log/log.h"
 #include "net/manager/msg_sender.h"
 #include "net/manager/net_mgr.h"
@@ -57,6 +61,59 @@ void ScenePetMgr::Release() {
   target.OnSelectedTargetAction.Remove(this, &ScenePetMgr::OnSelectedTargetAction);
   SceneObjectMgr::Instance().OnRemoveObjectAction.Remove(this, &ScenePetMgr::OnRemoveObjectAction);
   targetObject = nullptr;
+}
+
+void ScenePetMgr::Run() {
+  const ScenePetHosts& hosts = ScenePetHosts::Instance();
+  if (!hosts.showNearbyPets) return;
+  nearbyTimer += engine::Time::deltaTime();
+  if (nearbyTimer >= kNearbyRefresh) {
+    nearbyTimer = 0.0f;
+    nearbyPets = CollectNearbyPets();
+  }
+  // Every frame, so a panel the main scene's visibility pass hid stands again at once.
+  hosts.showNearbyPets(nearbyPets);
+}
+
+std::vector<NearbyScenePet> ScenePetMgr::ChooseNearbyPets(engine::Vector3 _player,
+                                                          const std::vector<std::pair<std::uint32_t, engine::Vector3>>& _pets) {
+  struct Near {
+    std::uint32_t petId;
+    float distance;
+  };
+  std::vector<Near> near;
+  for (const auto& [petId, at] : _pets) {
+    const float distance = std::hypot(at.x - _player.x, at.z - _player.z);
+    if (petId == 0 || distance > kNearbyRange) continue;
+    // One slot a species, for its nearest pet.
+    const auto same = std::find_if(near.begin(), near.end(), [id = petId](const Near& n) { return n.petId == id; });
+    if (same == near.end()) {
+      near.push_back({petId, distance});
+    } else if (distance < same->distance) {
+      same->distance = distance;
+    }
+  }
+  std::stable_sort(near.begin(), near.end(), [](const Near& a, const Near& b) { return a.distance < b.distance; });
+  if (near.size() > kNearbySlots) near.resize(kNearbySlots);
+  std::vector<NearbyScenePet> slots;
+  const float step = kNearbyRange / 3.0f;
+  for (const Near& n : near) {
+    const std::uint32_t footprints = n.distance <= step ? 3u : n.distance <= 2.0f * step ? 2u : 1u;
+    slots.push_back({n.petId, footprints});
+  }
+  return slots;
+}
+
+std::vector<NearbyScenePet> ScenePetMgr::CollectNearbyPets() const {
+  SceneObject* player = WalkHosts::Instance().GetPlayerObject();
+  if (player == nullptr) return {};
+  std::vector<std::pair<std::uint32_t, engine::Vector3>> pets;
+  for (SceneObject* object : SceneObjectMgr::Instance().GetObjectList(eGOT_ScenePet)) {
+    auto* pet = dynamic_cast<ScenePetObject*>(object);
+    if (pet == nullptr) continue;
+    pets.emplace_back(static_cast<std::uint32_t>(SpeciesOf(pet->GetMsg())), pet->GetPosition());
+  }
+  return ChooseNearbyPets(player->GetPosition(), pets);
 }
 
 void ScenePetMgr::UseScenePetCommand(std::uint32_t _scenePetId, eScenePetCommandType _commandType,
@@ -117,7 +174,10 @@ void ScenePetMgr::OnLeaveSync(NetMsgData _data) {
   SceneObjectMgr::Instance().RemoveObject(eGOT_ScenePet, msg->objid());
 }
 
-void ScenePetMgr::onDisConnecAction() { msgScenePetDict.clear(); }
+void ScenePetMgr::onDisConnecAction() {
+  msgScenePetDict.clear();
+  nearbyPets.clear();
+}
 
 void ScenePetMgr::onScecePetCommandRes(NetMsgData _data) {
   const auto msg = ProtocolTools::ParseFrom<pb::MsgScenePetSelectCommandRes>(_data);

@@ -3,11 +3,15 @@
 // scene objects when the server shows a pet (once the main scene is loaded and no switch is
 // pending) and removes them when it hides or withdraws one, sends the command request for the
 // fight manager and raises its answers, and turns a tap on a scene pet into a walk up to it and a
-// talk. A record stays from its push to its withdrawal or a disconnect. Main thread only.
+// talk; a few times a second it hands the main screen's nearby-pets panel the species of the
+// scene pets around the player. A record stays from its push to its withdrawal or a disconnect.
+// Main thread only.
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "core/loop/i_game_module.h"
 #include "core/loop/singleton.h"
@@ -17,6 +21,7 @@
 #include "net/net_msg_action.h"
 #include "proto/msg_types.h"
 #include "proto/scene_pet.pb.h"
+#include "world/pets/scene_pet_hosts.h"
 
 namespace google::protobuf {
 class Message;
@@ -31,12 +36,25 @@ class ScenePetMgr : public Singleton<ScenePetMgr>, public IGameModule {
   static constexpr float kTalkReachFactor = 1.5f;
   // The walk up to a pet stops this short of the touch point.
   static constexpr float kWalkShortBy = 0.1f;
+  // The nearby-pets panel counts the scene pets within this ground distance of the player; each
+  // third of it nearer adds a footprint. They are counted again this often (game time).
+  static constexpr float kNearbyRange = 24.0f;
+  static constexpr float kNearbyRefresh = 0.25f;
+  static constexpr std::size_t kNearbySlots = 3;
 
   Event<const pb::MsgScenePetSelectCommandRes&> OnScenePetCommandResAction;
 
   void Init() override;
   void Release() override;
-  void Run() override {}
+  // Hands the nearby-pets panel the pets last counted, every frame.
+  void Run() override;
+
+  // The panel's slots from the scene pets (species, position) around the player: the nearest pet
+  // of each species within kNearbyRange, nearest first, at most kNearbySlots.
+  static std::vector<NearbyScenePet> ChooseNearbyPets(engine::Vector3 _player,
+                                                      const std::vector<std::pair<std::uint32_t, engine::Vector3>>& _pets);
+  // The slots for the scene pets standing in the scene now; none without a player object.
+  std::vector<NearbyScenePet> CollectNearbyPets() const;
 
   void UseScenePetCommand(std::uint32_t _scenePetId, eScenePetCommandType _commandType, std::uint32_t _unParam1,
                           std::uint32_t _unParam2);
@@ -66,4 +84,6 @@ class ScenePetMgr : public Singleton<ScenePetMgr>, public IGameModule {
   std::map<std::uint32_t, std::shared_ptr<const pb::MsgScenePetObject>> msgScenePetDict;
   SceneObject* targetObject = nullptr;
   bool initialised = false;
+  float nearbyTimer = 0.0f;
+  std::vector<NearbyScenePet> nearbyPets;
 };

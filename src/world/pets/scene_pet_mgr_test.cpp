@@ -139,6 +139,7 @@ class ScenePetTest : public DialogTest {
     Level(1);
   }
   void TearDown() override {
+    ScenePetHosts::Instance().showNearbyPets = nullptr;
     ScenePetFightMgr::Instance().Release();
     ScenePetTalkMgr::Instance().Release();
     ScenePetMgr::Instance().Release();
@@ -377,6 +378,46 @@ TEST_F(ScenePetTest, APetInFightStateChecksTheLevelAndTheGymBeforeTheFightComman
   EXPECT_EQ(fights.GetScenePetObject(), nullptr);
   EXPECT_TRUE(fights.GetFightScenePetList().empty());
   EXPECT_TRUE(ScenePetMgr::Instance().GetRecords().empty());
+}
+
+TEST(ScenePetNearby, TheNearestPetOfEachSpeciesTakesASlotWithFootprintsByItsDistance) {
+  using Pets = std::vector<std::pair<std::uint32_t, engine::Vector3>>;
+  using Slots = std::vector<NearbyScenePet>;
+  const engine::Vector3 at{10, 0, 10};
+  struct Case {
+    const char* what;
+    Pets pets;
+    Slots slots;
+  } cases[] = {
+      {"none near", {{18, {40, 0, 10}}}, {}},
+      // A third of the range and nearer is three footprints, two thirds two, the edge one; height
+      // does not count.
+      {"by distance",
+       {{18, {10, 5, 34}}, {14, {26, 0, 10}}, {11, {10, 0, 18}}},
+       {{11, 3}, {14, 2}, {18, 1}}},
+      {"one slot a species, at its nearest", {{18, {30, 0, 10}}, {18, {12, 0, 10}}}, {{18, 3}}},
+      {"the three nearest",
+       {{1, {20, 0, 10}}, {2, {11, 0, 10}}, {3, {25, 0, 10}}, {4, {15, 0, 10}}},
+       {{2, 3}, {4, 3}, {1, 2}}},
+      {"a record without a species", {{0, {10, 0, 10}}}, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ScenePetMgr::ChooseNearbyPets(at, c.pets), c.slots) << c.what;
+}
+
+TEST_F(ScenePetTest, ThePanelIsFedTheShownPetsNearThePlayerAndEmptiedWhenTheyGo) {
+  std::vector<std::vector<NearbyScenePet>> fed;
+  ScenePetHosts::Instance().showNearbyPets = [&](const std::vector<NearbyScenePet>& slots) { fed.push_back(slots); };
+  engine::FrameDriver::Instance().update.Add([] { ScenePetMgr::Instance().Run(); });
+  Shown(Record(41, 2, 5, 0));
+  Shown(Record(42, 2, 30, 30));  // beyond the range
+  fed.clear();
+  clock.StepFrames(4);  // the refresh comes every quarter second of game time
+  ASSERT_FALSE(fed.empty());
+  EXPECT_EQ(fed.back(), (std::vector<NearbyScenePet>{{kSpecies, 3}}));
+  // Taken out of the scene with its record kept: nothing near.
+  Status(41, false);
+  clock.StepFrames(4);
+  EXPECT_TRUE(fed.back().empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "mainui/unlock/function_token_mgr.h"
 #include "store/manager/store_mgr.h"
 #include "store/ui/mall/store_ui_common_category_shared_store_panel.h"
+#include "store/ui/mall/store_ui_gift_bag_category_module.h"
 #include "store/ui/mall/store_ui_secret_category_module.h"
 #include "ui/common/common_store_hosts.h"
 #include "ui/dialog/ui_dialog_hooks.h"
@@ -38,9 +39,9 @@ void StoreUI::OnInitUICtrl() {
   tabButtons.clear();
   for (std::int32_t i = 1; i <= kTabCount; ++i) {
     auto button = std::make_unique<StoreUITabButton>(
-        EngineExtends::FindChildWithPath(root, "TabContainer/NewScrollView/Grid/TabButton" + std::to_string(i)), static_cast<eStoreCategoryType>(i),
+        EngineExtends::FindChildWithPath(root, "TabContainer/NewScrollView/Grid/TabButton" + std::to_string(i)), TabCategory(i),
         [this](eStoreCategoryType type) { OnTabClicked(type); });
-    button->SetSelected(static_cast<eStoreCategoryType>(i) == categoryType);
+    button->SetSelected(TabCategory(i) == categoryType);
     tabButtons.push_back(std::move(button));
   }
   categoryModuleDict.clear();
@@ -57,6 +58,8 @@ void StoreUI::OnInitUICtrl() {
       {eStoreCategoryType::eSCT_LotteryStore, eCommonStoreDef::eCSD_LotteryStore},
   };
   for (const auto& [type, store] : pointStores) categoryModuleDict[type] = std::make_unique<StoreUICommonCategoryModule>(type, sharedPanel, store);
+  categoryModuleDict[eStoreCategoryType::eSCT_GiftBag] =
+      std::make_unique<StoreUIGiftBagCategoryModule>(EngineExtends::FindChildWithPath(root, "MallContainer/GiftBagContainer"));
   for (const auto& [type, module] : categoryModuleDict) module->Clear();
 }
 

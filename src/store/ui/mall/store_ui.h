@@ -1,6 +1,6 @@
 #pragma once
-// The store window: six category tabs (the store's own goods and five point stores sharing one
-// panel), each gated by its function token (and the guild tab by guild membership), except under
+// The store window: seven category tabs (the store's own goods, five point stores sharing one
+// panel and the diamond gift bags), each gated by its function token (and the guild tab by guild membership), except under
 // the second edition's launcher; the success hint of a store purchase; and a place in the screen
 // context list that reopens the category shown. Other screens open it on a category or on a tab
 // of the goods category; the main icon bar opens it by name through ShowUIByTabType. Main thread
@@ -23,7 +23,11 @@ class StoreUICommonCategorySharedStorePanel;
 
 class StoreUI : public TBaseUI<StoreUI>, public IShowByTabUI {
  public:
-  static constexpr std::int32_t kTabCount = 6;
+  static constexpr std::int32_t kTabCount = 7;
+  // Tab n shows category n, except the last, which shows the gift bags.
+  static eStoreCategoryType TabCategory(std::int32_t _tab) {
+    return _tab == kTabCount ? eStoreCategoryType::eSCT_GiftBag : static_cast<eStoreCategoryType>(_tab);
+  }
 
   StoreUI();
   ~StoreUI() override;

@@ -23,6 +23,8 @@ enum class eStoreCategoryType : std::int32_t {
   eSCT_LotteryStore = 6,
   // Declared; the window builds no tab or module for it.
   eSCT_MythicalPet = 7,
+  // The gift bags sold for diamonds, on the window's seventh tab.
+  eSCT_GiftBag = 8,
 };
 
 class StoreUITabButton {

@@ -13,7 +13,10 @@
 #include "engine/ui/ui_grid.h"
 #include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_widget.h"
+#include "item/giftbag/gift_bag_mgr.h"
+#include "proto/gift_bag.pb.h"
 #include "store/ui/mall/store_buy_item_module.h"
+#include "store/ui/mall/store_ui_gift_bag_category_module.h"
 #include "store/ui/mall/store_ui_secret_category_module.h"
 #include "store/ui/mall/store_ui_test_fixture.h"
 #include "ui/common/common_store_hosts.h"
@@ -121,7 +124,7 @@ TEST_F(StoreUITest, GatedTabsKeepThePreviousTabAndTheSelectedTabReopensItsModule
   StoreUI* ui = Open();
   ASSERT_NE(ui, nullptr);
   Secret()->ChangeTab(2);
-  const std::vector<bool> first{true, false, false, false, false, false};
+  const std::vector<bool> first{true, false, false, false, false, false, false};
 
   struct Gate {
     const char* what;
@@ -153,7 +156,7 @@ TEST_F(StoreUITest, GatedTabsKeepThePreviousTabAndTheSelectedTabReopensItsModule
 
   CommonStoreHosts::Instance().isJoinedConsortia = [] { return true; };
   ui->OnTabClicked(eStoreCategoryType::eSCT_Consorita);
-  EXPECT_EQ(SelectedTabs(), (std::vector<bool>{false, false, false, false, true, false}));
+  EXPECT_EQ(SelectedTabs(), (std::vector<bool>{false, false, false, false, true, false, false}));
   EXPECT_EQ(ui->GetCurrentModule(), ui->GetCategoryModule(eStoreCategoryType::eSCT_Consorita));
   EXPECT_TRUE(Panel("MallContainer/CrossServerContainer")->activeSelf());
   EXPECT_FALSE(Panel("MallContainer/ItemContainer")->activeSelf());
@@ -203,6 +206,94 @@ TEST_F(StoreUITest, ClosingAScreenOpenedOverTheStoreReopensItsCategory) {
   EXPECT_EQ(ui->GetCurrentModule(), ui->GetCategoryModule(eStoreCategoryType::eSCT_Arena));
   EXPECT_EQ(ui->GetUIInfoModule<IStoreInfoUIModule>(), nullptr);
   CommonStoreHosts::Instance().isJoinedConsortia = nullptr;
+}
+
+// The seventh tab lists the store's gift bags of the chosen split tab, each with what its
+// tightest limit leaves as the server's counts say; a click sends the diamond purchase of that
+// bag, whatever the client thinks of the price or the limit.
+class StoreGiftBagTabTest : public StoreUITest {
+ protected:
+  void SetUp() override {
+    StoreUITest::SetUp();
+    GiftBagMgr::Instance().Init();
+    // id, price, day, week, lifetime limits, split tab, shown in the store
+    GiftBag(1, 60, 1, 0, 0, 1, true);
+    GiftBag(2, 120, 0, 1, 0, 2, true);
+    GiftBag(4, 0, 0, 0, 1, 1, false);
+    GiftBag(5, 40, 3, 2, 0, 1, true);
+  }
+  static void GiftBag(std::uint32_t id, std::uint32_t price, std::uint32_t day, std::uint32_t week, std::uint32_t ever,
+                  std::uint32_t tab, bool shown) {
+    auto row = std::make_shared<GiftBagConfig>();
+    row->ID = id;
+    row->CostDiamond = price;
+    row->DayBuyCnt = day;
+    row->WeekBuyCnt = week;
+    row->ForeverBuyCnt = ever;
+    row->Category = tab;
+    row->GiftName = "Pack " + std::to_string(id);
+    row->IsShowStore = shown;
+    GiftBagConfigMgr::Instance().config.Set(id, row);
+  }
+  void TearDown() override {
+    GiftBagConfigMgr::Instance().config.Clear();
+    GiftBagMgr::Instance().Release();
+    StoreUITest::TearDown();
+  }
+  static void Bought(std::uint32_t bag, std::uint32_t day, std::uint32_t week) {
+    pb::MsgGiftBagInfoSync sync;
+    sync.set_selectrunetype(0);
+    auto* info = sync.add_giftbaginfos();
+    info->set_cfgid(bag);
+    info->set_daybuycnt(day);
+    info->set_weekbuycnt(week);
+    info->set_totalbuycnt(week);
+    Receive(MSG_GIFTBAG_INFO_SYNC, sync);
+  }
+  std::vector<std::uint32_t> SentBagBuys() {
+    std::vector<std::uint32_t> bags;
+    for (const SentFrame& f : TakeSent()) {
+      if (f.type == MSG_GIFTBAG_DIAMONDBUY_REQ) bags.push_back(Parse<pb::MsgGiftBagDiamondBuyReq>(f).giftbagcfgid());
+    }
+    return bags;
+  }
+  std::string Left(std::uint32_t bag) {
+    StoreGiftBagItemWidget* cell = Bags()->GetGrid()->GetValue(bag);
+    if (cell == nullptr) return "not listed";
+    engine::GameObject* title = EngineExtends::FindChildWithPath(cell->GetGameObject(), "CanBuyLimitTitleLabel");
+    if (!title->activeSelf()) return "no limit";
+    return EngineExtends::GetChildControl<engine::UILabel>(title, "CanBuyLimitLabel")->text();
+  }
+  StoreUIGiftBagCategoryModule* Bags() {
+    return dynamic_cast<StoreUIGiftBagCategoryModule*>(StoreUI::Instance()->GetCategoryModule(eStoreCategoryType::eSCT_GiftBag));
+  }
+};
+
+TEST_F(StoreGiftBagTabTest, TheTabListsTheShownBagsOfItsSplitTabAndAClickSendsThePurchase) {
+  Bought(5, 1, 1);
+  StoreUI* ui = Open();
+  ASSERT_NE(ui, nullptr);
+  TakeSent();
+  ASSERT_TRUE(engine::UIDriver::Click("UI Root/StoreUI/TabContainer/NewScrollView/Grid/TabButton7"));
+  ASSERT_NE(Bags(), nullptr);
+  EXPECT_EQ(ui->GetCurrentModule(), Bags());
+  EXPECT_TRUE(Panel("MallContainer/GiftBagContainer")->activeSelf());
+  EXPECT_FALSE(Panel("MallContainer/ItemContainer")->activeSelf());
+  EXPECT_EQ(Left(1), "1");
+  EXPECT_EQ(Left(5), "1") << "the week's two less the one bought is tighter than the day's three";
+  EXPECT_EQ(Left(4), "not listed") << "a bag the store does not show";
+  EXPECT_EQ(Left(2), "not listed") << "another split tab's bag";
+  clock.StepFrames(3);
+  ASSERT_TRUE(engine::UIDriver::Click("UI Root/StoreUI/MallContainer/GiftBagContainer/ScrollView/ItemGrid/1"));
+  EXPECT_EQ(SentBagBuys(), (std::vector<std::uint32_t>{1}));
+  // The server's counts after the purchase; a click on a bag used up is still sent.
+  Bought(1, 1, 1);
+  EXPECT_EQ(Left(1), "0");
+  ASSERT_TRUE(engine::UIDriver::Click("UI Root/StoreUI/MallContainer/GiftBagContainer/ScrollView/ItemGrid/1"));
+  EXPECT_EQ(SentBagBuys(), (std::vector<std::uint32_t>{1}));
+  ASSERT_TRUE(engine::UIDriver::Click("UI Root/StoreUI/MallContainer/GiftBagContainer/GiftBagSplitContainer/TabButton2"));
+  EXPECT_EQ(Left(2), "1");
+  EXPECT_EQ(Left(1), "not listed");
 }
 
 }  // namespace
