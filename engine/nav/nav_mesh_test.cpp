@@ -213,7 +213,7 @@ TEST_F(NavMeshTest, RandomWalksAnswerAsDetourItself) {
       const bool within = near && !(Vector3::Distance(hit, at) > r);
       Vector3 found{9, 9, 9};
       ASSERT_EQ(NavMesh::SamplePosition(at, r, NavMesh::kAllAreas, onMesh, found), within);
-      if (within) EXPECT_EQ(bits(found), bits(hit));
+      if (within) { EXPECT_EQ(bits(found), bits(hit)); }
       const std::vector<Vector3> expected = detourPath(at, aim);
       EXPECT_EQ(NavMesh::CalculatePath(at, aim, NavMesh::kWalkableMask, stand, target, corners), !expected.empty());
       ASSERT_EQ(corners.size(), expected.size());

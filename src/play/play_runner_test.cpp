@@ -822,7 +822,6 @@ TEST_F(PlayRunnerTest, TheTerminalReportsBadLinesAndFailuresAndGoesOn) {
   EXPECT_EQ(runner.Failures(), 2);
 }
 
-}  // namespace
 
 TEST_F(PlayRunnerTest, AHashSegmentClicksTheNthActiveChildOfAList) {
   GameObject* list = GameObject::Create("Grid", screen);
@@ -841,7 +840,6 @@ TEST_F(PlayRunnerTest, AHashSegmentClicksTheNthActiveChildOfAList) {
   EXPECT_EQ(RunAll(past), PlayRunner::Status::Failed);
 }
 
-namespace {
 
 // A main camera at z = -10 looking along +z at an NPC-sized box at the origin.
 struct TapScene {
@@ -861,7 +859,6 @@ struct TapScene {
   GameObject* target = nullptr;
 };
 
-}  // namespace
 
 TEST_F(PlayRunnerTest, ATapFindsAPartOfItsObjectNobodyStandsInFrontOf) {
   TapScene scene;
@@ -924,7 +921,6 @@ TEST_F(PlayRunnerTest, ATapWaitsWhileItsObjectIsWhollyCoveredAndLandsOnTheCoverP
   }
 }
 
-namespace {
 
 // A step on a widget that a server answer or an animation brings waits for it to take touches: it
 // acts on the frame the widget can be touched, and fails naming the file, line and reason only once

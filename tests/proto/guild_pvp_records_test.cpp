@@ -169,7 +169,7 @@ TEST(GuildContestRecordGolden, EncodesAndDecodesAsTabled) {
     ASSERT_TRUE(parser.ParseFromString(c.text, record.get()));
     EXPECT_EQ(ToHex(Encode(*record)), ToHex(Hex(c.bytes)));
     // The client's codec writes every required field, so only complete records match it byte for byte.
-    if (record->IsInitialized()) EXPECT_EQ(ToHex(proto_test::Wire(*record)), ToHex(Hex(c.bytes)));
+    if (record->IsInitialized()) { EXPECT_EQ(ToHex(proto_test::Wire(*record)), ToHex(Hex(c.bytes))); }
     auto decoded = MakeContestRecord(c.record);
     ASSERT_TRUE(decoded->ParsePartialFromString(Hex(c.bytes)));
     EXPECT_EQ(decoded->DebugString(), record->DebugString());

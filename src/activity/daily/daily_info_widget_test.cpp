@@ -310,7 +310,7 @@ class DailyBoxPressTest : public DailyPageTest {
     clock.StepFrames(2);
     EXPECT_TRUE(tip->IsVisible());
     EXPECT_NE(tip->GetWidget(0), nullptr);
-    if (tip->GetWidget(0) != nullptr) EXPECT_TRUE(tip->GetWidget(0)->IsVisible()) << "the box's gold";
+    if (tip->GetWidget(0) != nullptr) { EXPECT_TRUE(tip->GetWidget(0)->IsVisible()) << "the box's gold"; }
     const float x = tip->GetParentGO()->transform()->localPosition().x;
     listener->onPress.Invoke(box->gameObject(), false);
     clock.StepFrames(2);

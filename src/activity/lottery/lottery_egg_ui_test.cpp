@@ -161,7 +161,7 @@ TEST_F(LotteryEggUITest, TheDrawTable) {
     clock.StepSeconds(2.0f);
     EXPECT_EQ(Draws(), c.sent);
     EXPECT_EQ(purchases.size(), c.purchaseDialogs);
-    if (c.purchaseDialogs > 0) EXPECT_EQ(purchases[0].first, 5u);
+    if (c.purchaseDialogs > 0) { EXPECT_EQ(purchases[0].first, 5u); }
     EXPECT_EQ(Ball(c.machine)->playCount() > ballsBefore, !c.sent.empty()) << "the animation plays only for a draw";
     if (c.hint != nullptr) {
       ASSERT_EQ(hints.size(), 1u);

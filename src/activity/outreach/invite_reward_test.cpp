@@ -307,7 +307,7 @@ TEST_F(InviteRewardTest, ThePanelShowsTheCodeAndEachTierAndClaimsAReachedOne) {
     EXPECT_EQ(InviteShown(w->GetRwdButton()), r.button);
     EXPECT_EQ(InviteShown(w->GetRwdSprite()), r.claimed);
     EXPECT_EQ(InviteShown(w->GetNoFinishLabel()), r.progress != nullptr);
-    if (r.progress != nullptr) EXPECT_EQ(w->GetNoFinishLabel()->text(), r.progress);
+    if (r.progress != nullptr) { EXPECT_EQ(w->GetNoFinishLabel()->text(), r.progress); }
   }
   (void)TakeSent();
   ASSERT_TRUE(engine::UIDriver::Click(panel.GetGrid()->GetValue(2)->GetRwdButton()->gameObject()));

@@ -110,7 +110,6 @@ TEST_F(FightCameraCtrlTest, CameraEffectsSitUnderTheEffectPointAndFollowIt) {
   EXPECT_EQ(done, 2);
 }
 
-}  // namespace
 
 TEST_F(FightCameraCtrlTest, ASceneWithoutTheCameraAnimatorGivesEveryClipNoTime) {
   engine::DestroyImmediate(animator);
@@ -118,3 +117,5 @@ TEST_F(FightCameraCtrlTest, ASceneWithoutTheCameraAnimatorGivesEveryClipNoTime) 
   EXPECT_FLOAT_EQ(ctrl.GetAnimationTime("SkillZoom"), 0.0f);
   ctrl.SetTrigger("SkillZoom");
 }
+
+}  // namespace

@@ -52,7 +52,7 @@ TEST_F(BundleSceneSourceTest, StageScenesComeFromTheirSceneBundlesAndOnlyTheBuil
   for (const Case& c : cases) {
     const std::optional<std::string> data = source->LoadSceneData(c.scene);
     ASSERT_EQ(data.has_value(), c.found) << c.scene;
-    if (data) EXPECT_EQ(data->find("builtIn") != std::string::npos, c.builtIn) << c.scene;
+    if (data) { EXPECT_EQ(data->find("builtIn") != std::string::npos, c.builtIn) << c.scene; }
   }
 }
 

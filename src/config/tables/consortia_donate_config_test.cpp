@@ -31,7 +31,7 @@ TEST(ConsortiaDonateConfigTest, TheShippedRowsHoldTheRulesInvariants) {
   ASSERT_NE(levels.Find(1), nullptr);
   EXPECT_EQ((*levels.Find(1))->NeedExp, 0u);
   for (const auto& [id, row] : levels) {
-    if (const auto* below = levels.Find(id - 1)) EXPECT_GT(row->NeedExp, (*below)->NeedExp) << id;
+    if (const auto* below = levels.Find(id - 1)) { EXPECT_GT(row->NeedExp, (*below)->NeedExp) << id; }
   }
   const auto donations = Shipped<ConsortiaDonateConfig>(ConsortiaDonateTool::DONATE_FILE);
   ASSERT_FALSE(donations.Empty());
@@ -42,7 +42,7 @@ TEST(ConsortiaDonateConfigTest, TheShippedRowsHoldTheRulesInvariants) {
   const auto boxes = Shipped<ConsortiaDonateBoxConfig>(ConsortiaDonateTool::BOX_FILE);
   for (const auto& [id, row] : boxes) {
     EXPECT_GE(row->NeedDonateNumber, 1u) << id;
-    if (const auto* below = boxes.Find(id - 1)) EXPECT_GT(row->NeedDonateNumber, (*below)->NeedDonateNumber) << id;
+    if (const auto* below = boxes.Find(id - 1)) { EXPECT_GT(row->NeedDonateNumber, (*below)->NeedDonateNumber) << id; }
   }
   // Science is raised by the two highest offices only.
   const auto duties = Shipped<ConsortiaDutyConfig>(ConsortiaDutyTool::FILE_NAME);

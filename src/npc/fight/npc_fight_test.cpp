@@ -669,7 +669,7 @@ TEST_F(NpcFightMgrTest, BuyingAnAttemptFollowsTheLimitsTheVipAllowanceAndThePric
     }
     EXPECT_EQ(Sent(MSG_NPC_BUYFIGHTCNT_REQ), before + (c.sent ? 1 : 0));
     EXPECT_EQ(vipBoxes.size(), c.vipBoxes);
-    if (!vipBoxes.empty()) EXPECT_EQ(vipBoxes[0], (std::pair<std::uint32_t, std::uint32_t>{1, 3}));
+    if (!vipBoxes.empty()) { EXPECT_EQ(vipBoxes[0], (std::pair<std::uint32_t, std::uint32_t>{1, 3})); }
   }
 }
 

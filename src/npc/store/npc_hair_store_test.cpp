@@ -104,7 +104,7 @@ TEST_F(NpcHairStoreTest, TheGridFillsTwelveCellsKeepsSmallStyleIdsAndSelectsTheW
   for (NpcHairStoreItemWidget* cell : grid->GetValues()) {
     if (cell->GetConfig() != nullptr) styles.push_back(cell->GetGameObject()->name());
     if (cell->IsEmptyShown()) ++empty;
-    if (cell->IsEmptyShown()) EXPECT_EQ(cell->GetGameObject()->name(), "9999999");
+    if (cell->IsEmptyShown()) { EXPECT_EQ(cell->GetGameObject()->name(), "9999999"); }
   }
   // The heroine's style is not listed; the small ids keep their style cells.
   EXPECT_EQ(styles, (Names{"9000001", "9000002"}));

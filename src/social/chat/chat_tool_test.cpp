@@ -81,7 +81,7 @@ TEST_F(ChatToolTest, TheBaseLineNamesTheLocalPlayerAndSetsTheTargetForWhispersOn
     EXPECT_EQ(l.srcplayerinfo().headimage(), 4u);
     EXPECT_FALSE(l.srcplayerinfo().has_serverid());
     EXPECT_EQ(l.has_targetplayerid(), c.hasTarget);
-    if (c.hasTarget) EXPECT_EQ(l.targetplayerid(), 42u);
+    if (c.hasTarget) { EXPECT_EQ(l.targetplayerid(), 42u); }
     EXPECT_FALSE(l.has_talkcontent() || l.has_msgpetinfo() || l.has_itemid() || l.has_targetplayerinfo());
     EXPECT_TRUE(req.IsInitialized());
   }

@@ -185,7 +185,7 @@ TEST_F(VipBuyUITest, TheDiamondTabListsDiamondRowsOnlyByIdWithTheBonusUntilARowI
     const std::string item = std::string("ChargeInfoContainer/ScrollView/Grid/") + r.id + "/";
     EXPECT_EQ(Text(item + "TitleLabel"), r.title);
     EXPECT_EQ(Shown(item + "FirstChargeContainer"), r.bonus);
-    if (r.bonus) EXPECT_EQ(Text(item + "FirstChargeContainer/FistGetDiamondLabel"), r.diamonds);
+    if (r.bonus) { EXPECT_EQ(Text(item + "FirstChargeContainer/FistGetDiamondLabel"), r.diamonds); }
     EXPECT_EQ(Text(item + "GetDimondContainer/GetDiamondLabel"), r.diamonds);
     EXPECT_EQ(Text(item + "BuyButton/NumberLabel"), r.price);
     EXPECT_FALSE(Shown(item + "AncientContainer/AncientGoldLabel"));

@@ -108,7 +108,7 @@ TEST_F(CrossListScreensTest, EachPageListsOnlyItsOwnFightTypeWhileItIsShown) {
     RankReply(c.replyType, c.replyType == 1 ? std::vector<std::uint32_t>{1, 2, 3} : std::vector<std::uint32_t>{1, 2});
     Steps();
     EXPECT_EQ(ShownRows(*rank), c.rows);
-    if (c.rows == 3) EXPECT_EQ(rank->GetRankItemList()[2]->GetNameLabel()->text(), "p3");
+    if (c.rows == 3) { EXPECT_EQ(rank->GetRankItemList()[2]->GetNameLabel()->text(), "p3"); }
     rank->SetVisible(false, false);
     Steps();
   }
@@ -151,7 +151,7 @@ TEST_F(CrossListScreensTest, TheRankingScreenNamesRowsByPlaceAndShowsMedalsForTh
     for (std::int32_t medal = 1; c.top3 && medal <= 3; ++medal) {
       EXPECT_EQ(row->GetRankSprite(medal)->gameObject()->activeSelf(), static_cast<std::uint32_t>(medal) == c.place) << medal;
     }
-    if (!c.top3) EXPECT_EQ(row->GetRankLabel()->text(), "17");
+    if (!c.top3) { EXPECT_EQ(row->GetRankLabel()->text(), "17"); }
   }
   // An empty list keeps the rows with a hint; another fight type changes nothing.
   RankReply(3, {});

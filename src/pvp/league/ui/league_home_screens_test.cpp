@@ -189,7 +189,7 @@ TEST_F(LeagueHomeTest, TheHubLocksGreysAndDisablesClosedFunctionsAndHidesAfterAn
     EXPECT_FLOAT_EQ(tint.b, want) << c.button;
     EXPECT_FLOAT_EQ(tint.a, 1.0f) << c.button;
     EXPECT_EQ(Child(hub, std::string(c.button) + "/LockObject")->activeSelf(), !c.usable) << c.button;
-    if (!c.usable) EXPECT_EQ(Text(hub, std::string(c.button) + "/LockObject/Label"), c.reminder) << c.button;
+    if (!c.usable) { EXPECT_EQ(Text(hub, std::string(c.button) + "/LockObject/Label"), c.reminder) << c.button; }
   }
 
   // The honour league's script is not loaded: nothing opens and the hub stays.

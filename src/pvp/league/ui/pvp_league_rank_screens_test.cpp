@@ -85,7 +85,7 @@ TEST_F(LeagueRankScreensTest, RewardRowsShowMedalsForTheFirstThreePlacesAndLabel
     PvpLeagueRewardGridItem* row = ui->GetGrid()->GetValue(c.id);
     ASSERT_NE(row, nullptr) << c.what;
     EXPECT_EQ(row->GetRankLabel()->gameObject()->activeSelf(), c.labelShown) << c.what;
-    if (c.labelShown) EXPECT_EQ(row->GetRankLabel()->text(), c.label) << c.what;
+    if (c.labelShown) { EXPECT_EQ(row->GetRankLabel()->text(), c.label) << c.what; }
     for (std::uint32_t bg = 1; bg <= 4; ++bg) {
       EXPECT_EQ(row->GetRankBg(bg - 1)->gameObject()->activeSelf(), bg == c.background) << c.what << ", background " << bg;
     }

@@ -338,9 +338,9 @@ TEST_P(GuideTargetRuleTest, TheFirstRuleThatAppliesPicksTheTarget) {
   const GuideTarget got = GuideButtonContainer::FindTarget(step, root, finders, c.firstPet);
   EXPECT_EQ(got.rule, c.rule);
   EXPECT_EQ(got.target, std::string(c.found).empty() ? nullptr : EngineExtends::FindChildWithPath(root, c.found));
-  if (c.rule == 'a' && got.target != nullptr) EXPECT_EQ(machineSprite->color, engine::Color::white());
+  if (c.rule == 'a' && got.target != nullptr) { EXPECT_EQ(machineSprite->color, engine::Color::white()); }
   // Without the finders the list rules find nothing.
-  if (c.rule >= 'b' && c.rule <= 'f') EXPECT_EQ(GuideButtonContainer::FindTarget(step, root, {}, c.firstPet).target, nullptr);
+  if (c.rule >= 'b' && c.rule <= 'f') { EXPECT_EQ(GuideButtonContainer::FindTarget(step, root, {}, c.firstPet).target, nullptr); }
 }
 
 constexpr const char* kStorageGridPath = "ComputerPanel/PetContainer/PetScrollView/Grid";

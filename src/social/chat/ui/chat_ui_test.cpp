@@ -518,7 +518,7 @@ TEST_F(ChatUITest, RowsSideWithTheSenderAndPrintPlayerTextAsWritten) {
   EXPECT_EQ(button->onClick.Count(), 1u);
   EXPECT_EQ(child("pet", "ContentContainer/ChatLabel")->GetComponent<engine::UILabel>()->text(), "plain");
 
-  for (const auto [label, bubble] : {std::pair{70, 100}, std::pair{71, 101}, std::pair{28, 100}}) {
+  for (const auto& [label, bubble] : {std::pair{70, 100}, std::pair{71, 101}, std::pair{28, 100}}) {
     EXPECT_EQ(ChatCommonItemWidget::BubbleHeight(label), bubble) << label;
   }
   // A line that wraps: the bubble follows the label's measured height.

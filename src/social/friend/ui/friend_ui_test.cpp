@@ -606,7 +606,7 @@ TEST_F(FriendUITest, TheTopmostSearchRowIsTheHighestRowHoldingAPlayer) {
   FriendFindWidget* top = find->GetTopestFindWidget();
   ASSERT_NE(top, nullptr);
   for (FriendFindWidget* row : find->GetFindGrid()->GetValues()) {
-    if (row->GetFriendFindUserInfo()) EXPECT_LE(row->GetGameObject()->transform()->localPosition().y, top->GetGameObject()->transform()->localPosition().y);
+    if (row->GetFriendFindUserInfo()) { EXPECT_LE(row->GetGameObject()->transform()->localPosition().y, top->GetGameObject()->transform()->localPosition().y); }
   }
   FriendFindWidget* other = nullptr;
   for (FriendFindWidget* row : find->GetFindGrid()->GetValues()) {

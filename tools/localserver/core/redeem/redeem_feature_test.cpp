@@ -126,7 +126,7 @@ TEST_F(RedeemFeatureTest, ExpiredUnknownOverlongAndQuotedCodesAreRefused) {
     const auto res = Redeem(*anna, c.code);
     ASSERT_TRUE(res);
     EXPECT_EQ(res->errorcode(), c.answer);
-    if (c.answer != 0) EXPECT_EQ(res->gold(), 0u);
+    if (c.answer != 0) { EXPECT_EQ(res->gold(), 0u); }
   }
 }
 
@@ -164,7 +164,7 @@ TEST_F(RedeemFeatureTest, TheBackendsFormAnswersOnTheGameConnection) {
     EXPECT_EQ((*envelope)["code"], c.webCode);
     const auto res = anna->TakeLast<pb::MsgRedeemCodeRes>(MSG_REDEEMCODE_RES);
     ASSERT_EQ(res.has_value(), c.answer.has_value());
-    if (res) EXPECT_EQ(res->errorcode(), *c.answer);
+    if (res) { EXPECT_EQ(res->errorcode(), *c.answer); }
   }
   // Over the game connection the code is used already.
   const auto res = Redeem(*anna, "GIFT");

@@ -163,7 +163,6 @@ TEST_F(ServerDbTest, AfterCommitWorkWaitsForTheOutermostCommitAndDiesWithItsRoll
   EXPECT_TRUE(ran.empty());
 }
 
-}  // namespace
 
 // Statements are kept for their text: a kept one must come back as a fresh one would.
 TEST_F(ServerDbTest, AKeptStatementComesBackResetUnboundAndPreparedAgainstTheTablesOfNow) {
@@ -223,3 +222,5 @@ TEST_F(ServerDbTest, AKeptStatementComesBackResetUnboundAndPreparedAgainstTheTab
   db.Exec("DROP TABLE notes");
   EXPECT_THROW(ServerDb::Stmt(db, byTag), ServerDbError);
 }
+
+}  // namespace

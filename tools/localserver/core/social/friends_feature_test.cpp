@@ -462,7 +462,7 @@ TEST(FriendsFeatureTest, TheSearchSuggestsStrangersOnlineFirstAndFindsExactNames
     ASSERT_TRUE(res) << c.name;
     EXPECT_EQ(res->errorcode(), c.code) << c.name;
     EXPECT_EQ(res->has_playerinfo(), c.code == 1) << c.name;
-    if (c.code == 1) EXPECT_EQ(res->playerinfo().friendid(), cara.id);
+    if (c.code == 1) { EXPECT_EQ(res->playerinfo().friendid(), cara.id); }
   }
 }
 

@@ -363,11 +363,10 @@ TEST_F(ArenaTest, TheLadderNamesRolesWanderersAndEmptyPlaces) {
     EXPECT_EQ(item.arenapoint(), wants[i].point);
     EXPECT_EQ(item.lv(), wants[i].lv);
     EXPECT_EQ(item.headimage(), wants[i].head);
-    if (i > 0) EXPECT_EQ(item.roletype(), wants[i].roleType);
+    if (i > 0) { EXPECT_EQ(item.roletype(), wants[i].roleType); }
   }
 }
 
-}  // namespace
 
 TEST_F(ArenaTest, TheWeekTurnGrantsEachRolesGradeRewardOnceAlsoOverARestart) {
   const auto weekly = [this](const char* sql) {
@@ -483,7 +482,6 @@ TEST_F(ArenaTest, TheWeekCommandPaysEachRoleItsRunningWeekOnceAndTheTurnPaysItNo
   EXPECT_EQ(count("SELECT COUNT(*) FROM arena_weekly WHERE paid = 0"), 0);
 }
 
-namespace {
 
 // The server's weekday (0 Sunday) with the clock as it stands.
 std::int64_t ServerWeekday(LocalServerHarness& harness) { return (harness.Server().Clock().Now() / 86400 + 4) % 7; }
@@ -495,7 +493,6 @@ void ShiftToWeekday(LocalServerHarness& harness, std::int64_t day) {
   harness.Server().Clock().Shift((ahead == 0 ? 7 : ahead) * 86400);
 }
 
-}  // namespace
 
 TEST_F(ArenaTest, PointsComeFromTheirOwnRowsPerWinAndPerDefence) {
   ArenaPlayer bo = Enter("Bo", {{1, 2}});
@@ -623,3 +620,5 @@ TEST_F(ArenaTest, AWeekWhoseGrantIsRefusedStaysOwedAndIsPaidOnceOnTheNextEntryWi
   EXPECT_FALSE(Answered(*again, MSG_COMMONREWARD_INFO_SYNC));
   EXPECT_EQ(runes(), runesBefore + 3);
 }
+
+}  // namespace
