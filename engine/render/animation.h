@@ -34,13 +34,13 @@ class Animation : public Behaviour {
   // Plays the default clip from its start; false (nothing plays) without a clip.
   bool Play() {
     if (!clip) return false;
-    return Start(clip->name);
+    return StartClip(clip->name);
   }
   // Plays the named clip from its start; false (what played goes on) when there is no such clip
   // or the component is disabled.
   bool Play(std::string_view name) {
     if (!enabled() || GetClip(name) == nullptr) return false;
-    return Start(name);
+    return StartClip(name);
   }
   void Stop() {
     playing_ = false;
@@ -53,7 +53,7 @@ class Animation : public Behaviour {
   const std::string& playingClip() const { return playingClip_; }
 
  private:
-  bool Start(std::string_view name) {
+  bool StartClip(std::string_view name) {
     playing_ = true;
     playingClip_ = std::string(name);
     ++playCount_;

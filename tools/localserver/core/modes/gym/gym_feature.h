@@ -25,7 +25,7 @@ struct NpcBattleEnd;
 struct WalkHooks;
 class GymConfig;
 class RewardGrants;
-struct RewardItem;
+class RewardItem;
 class ServerNpcFights;
 class ServerNpcs;
 class ServerPets;
