@@ -75,9 +75,14 @@ function V:GetPetExtraAddValue(pet, t) return 2 end
   ILAdaptorRegistry& reg = ILAdaptorRegistry::Instance();
   reg.RegisterAll(domain);
   PetExtraValueMgr& mgr = PetExtraValueMgr::Instance();
-  mgr.RegAddValueEvent(ePEET_AddRatio, reg.CreateInstance<IPetExtraAddValueEvent>("Hot.BenchRatio"));
-  mgr.RegAddValueEvent(ePEET_AddValue, reg.CreateInstance<IPetExtraAddValueEvent>("Hot.BenchValue"));
+  const std::shared_ptr<IPetExtraAddValueEvent> ratio = reg.CreateInstance<IPetExtraAddValueEvent>("Hot.BenchRatio");
+  const std::shared_ptr<IPetExtraAddValueEvent> value = reg.CreateInstance<IPetExtraAddValueEvent>("Hot.BenchValue");
+  mgr.RegAddValueEvent(ePEET_AddRatio, ratio);
+  mgr.RegAddValueEvent(ePEET_AddValue, value);
   Run(state, [&mgr](pb::MsgPetInfo& pet) { mgr.FillPetExtraVal(&pet); }, false);
+  // The benchmark runs this more than once; a handler of a finished run's domain would fail.
+  mgr.UnRegAddValueEvent(ePEET_AddRatio, ratio);
+  mgr.UnRegAddValueEvent(ePEET_AddValue, value);
 }
 BENCHMARK(BM_FillTwoScriptHandlers);
 
