@@ -29,6 +29,7 @@
 #include "engine/log/log.h"
 #include "engine/storage/storage.h"
 #include "engine/time/clock.h"
+#include "engine/ui/ui_widget.h"
 #include "modules/client_ports.h"
 #include "play/client_play_world.h"
 #include "play/play_runner.h"
@@ -232,10 +233,16 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
 
-  PlayRunner runner(std::make_shared<ClientPlayWorld>(options->developerToken), [](const std::string& line) { std::cout << line << std::endl; });
+  // A UI text reaches the terminal as its label shows it, without colour codes.
+  PlayRunner runner(std::make_shared<ClientPlayWorld>(options->developerToken),
+                    [](const std::string& line) { std::cout << engine::UILabel::StripSymbols(line) << std::endl; });
   runner.SetStopOnError(!options->console);
-  // A play file's widget trees run to thousands of lines: the log keeps them, the terminal the road.
-  if (!options->console) runner.SetTreeOutput([](const std::string& line) { ELOG_INFO("tree: {}", line); });
+  // The terminal tells the road a player would: the steps that only look, wait or pause, and the
+  // screens no step asked for, go to the log only.
+  if (!options->console) {
+    runner.SetLogOutput([](const std::string& line) { ELOG_INFO("play: {}", line); });
+    ClientStart::Instance().SetScreenTold([&runner](const std::string& screen) { return runner.StepNames(screen); });
+  }
   for (const std::filesystem::path& path : options->playFiles) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
@@ -325,6 +332,8 @@ int main(int argc, char** argv) {
     ELOG_ERROR("client: {} console command(s) failed", runner.Failures());
     status = 1;
   }
+  // The runner ends with main; a screen closed later is told without it.
+  if (ClientStart::HasInstance()) ClientStart::Instance().SetScreenTold(nullptr);
   if (status == 0) status = StartUpFlow::Instance().exitStatus;
   ELOG_INFO("client: stopped after {} frames", ran);
   return status;

@@ -107,6 +107,38 @@ void TreeLines(const engine::GameObject& go, int depth, std::vector<std::string>
   for (const engine::Transform* child : go.transform()->children()) TreeLines(*child->gameObject(), depth + 1, out);
 }
 
+// A step that only looks at the client, waits for it or lets frames pass: a player tells what he
+// does and what the game answers, not these.
+bool Looks(const PlayCommand& command) {
+  using Kind = PlayCommand::Kind;
+  switch (command.kind) {
+    case Kind::Fight:
+    case Kind::Daily:
+    case Kind::Zone:
+    case Kind::Gym:
+    case Kind::GoldZone:
+    case Kind::Hunting:
+    case Kind::Route:
+    case Kind::Talk:
+      return command.args.empty();
+    case Kind::Pet:
+      return !command.args.empty() && command.args[0] == "info";
+    case Kind::Quests:
+      return command.args.empty() || command.args[0] != "go";
+    case Kind::Screens: case Kind::File: case Kind::Tree: case Kind::WaitScreen: case Kind::WaitStage:
+    case Kind::WaitObjects: case Kind::Frames: case Kind::Objects: case Kind::Path: case Kind::Pets:
+    case Kind::Actor: case Kind::Scene: case Kind::Items: case Kind::WaitWalk: case Kind::Player:
+    case Kind::WaitFight: case Kind::Replay: case Kind::Shows: case Kind::State: case Kind::WaitState:
+    case Kind::Currency: case Kind::Vip: case Kind::Npcs: case Kind::WaitBlink: case Kind::Activities:
+    case Kind::Stamina: case Kind::WaitShown: case Kind::Runes: case Kind::NpcFight: case Kind::Guide:
+    case Kind::Tower: case Kind::SevenDay: case Kind::Clipboard: case Kind::WaitHidden: case Kind::WaitText:
+    case Kind::WaitScene:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 PlayRunner::PlayRunner(std::shared_ptr<IPlayWorld> world_, Output output_)
@@ -174,17 +206,35 @@ void PlayRunner::Fail(const PlayCommand& command, const std::string& why) {
   throw PlayError(fmt::format("{} line {}: {}: {}", command.file, command.line, command.source, why));
 }
 
+bool PlayRunner::StepNames(const std::string& screen) const {
+  if (!started || queue.empty()) return false;
+  using Kind = PlayCommand::Kind;
+  const PlayCommand& step = queue.front();
+  static constexpr Kind kNaming[] = {Kind::Open, Kind::WaitScreen, Kind::Click, Kind::Press, Kind::Drag,
+                                     Kind::Type, Kind::Tree, Kind::WaitShown, Kind::WaitHidden, Kind::WaitText};
+  if (std::find(std::begin(kNaming), std::end(kNaming), step.kind) == std::end(kNaming)) return false;
+  // A path names the screen it starts at; a wait's "A|B" names each.
+  std::string_view names = step.target;
+  if (step.kind != Kind::WaitScreen) names = names.substr(0, names.find('/'));
+  while (true) {
+    const std::size_t bar = names.find('|');
+    if (names.substr(0, bar) == screen) return true;
+    if (bar == std::string_view::npos) return false;
+    names.remove_prefix(bar + 1);
+  }
+}
+
 bool PlayRunner::SkippedClosed(const PlayCommand& command) {
   if (command.ifShown) {
     const engine::GameObject* go = Resolve(command.target);
     lastConditionalSkipped = go == nullptr || !go->activeInHierarchy();
-    if (lastConditionalSkipped) output("skipped: " + command.target + " is not shown");
+    if (lastConditionalSkipped) Say("skipped: " + command.target + " is not shown");
     return lastConditionalSkipped;
   }
   if (!command.ifOpen) return false;
   const std::string screen = command.target.substr(0, command.target.find('/'));
   lastConditionalSkipped = world->ScreenRoot(screen) == nullptr;
-  if (lastConditionalSkipped) output("skipped: " + screen + " is not open");
+  if (lastConditionalSkipped) Say("skipped: " + screen + " is not open");
   return lastConditionalSkipped;
 }
 
@@ -262,7 +312,7 @@ bool PlayRunner::Throw(const PlayCommand& command) {
   } else if (waited == kHold + kFlick + 1) {
     engine::Input::EndTouch(kFinger);
   } else if (waited > kHold + kFlick + 1) {
-    output(world->ThrownBall());
+    Say(world->ThrownBall());
     return true;
   }
   ++waited;
@@ -272,12 +322,12 @@ bool PlayRunner::Throw(const PlayCommand& command) {
 bool PlayRunner::Run(PlayCommand& command) {
   using Kind = PlayCommand::Kind;
   if (command.ifDone && waited == 0 && lastConditionalSkipped) {
-    output("skipped: the step before was skipped");
+    Say("skipped: the step before was skipped");
     return true;
   }
   switch (command.kind) {
     case Kind::Screens:
-      for (const std::string& name : world->OpenScreens()) output(name);
+      for (const std::string& name : world->OpenScreens()) Say(name);
       return true;
     case Kind::Open: {
       const std::optional<std::string> refused = world->OpenScreen(command.target, command.tab);
@@ -288,15 +338,7 @@ bool PlayRunner::Run(PlayCommand& command) {
       if (SkippedClosed(command)) return true;
       engine::GameObject* root = Resolve(command.target);
       if (root == nullptr) Fail(command, "no open screen or object of that name");
-      // A few lines read a widget's value, and stay in the output; a longer tree goes elsewhere.
-      constexpr std::size_t kShownLines = 4;
-      const std::vector<std::string> lines = Tree(*root);
-      if (!treeOutput || lines.size() <= kShownLines) {
-        for (const std::string& line : lines) output(line);
-        return true;
-      }
-      for (const std::string& line : lines) treeOutput(line);
-      output(fmt::format("tree: {} objects, listed in the log", lines.size()));
+      for (const std::string& line : Tree(*root)) Say(line);
       return true;
     }
     case Kind::Click: {
@@ -392,7 +434,7 @@ bool PlayRunner::Run(PlayCommand& command) {
         const std::size_t bar = names.find('|');
         const std::string name(names.substr(0, bar));
         if (world->ScreenRoot(name) != nullptr) {
-          if (either || command.ifComes) output("screen " + name + " open");
+          if (either || command.ifComes) Say("screen " + name + " open");
           if (command.ifComes) lastConditionalSkipped = false;
           return true;
         }
@@ -401,14 +443,14 @@ bool PlayRunner::Run(PlayCommand& command) {
       }
       if (command.ifComes && waited >= command.frames) {
         lastConditionalSkipped = true;
-        output("skipped: " + command.target + " did not open");
+        Say("skipped: " + command.target + " did not open");
         return true;
       }
       return Wait(command, false, "screen " + command.target);
     }
     case Kind::Dev: {
       if (const std::optional<std::string> refused = world->DevCommand(command.text)) Fail(command, *refused);
-      output("dev: sent \"" + command.text + "\"");
+      Say("dev: sent \"" + command.text + "\"");
       return true;
     }
     case Kind::WaitStage: {
@@ -423,7 +465,7 @@ bool PlayRunner::Run(PlayCommand& command) {
         if (!node) Fail(command, "no scene object kind '" + command.target + "'");
         const std::string what = fmt::format("{} {} in the scene", command.target, id);
         if (!Wait(command, *node != nullptr && (*node)->activeInHierarchy(), what)) return false;
-        output(what);
+        Say(what);
         return true;
       }
       const auto lines = world->SceneObjects(command.target);
@@ -436,7 +478,7 @@ bool PlayRunner::Run(PlayCommand& command) {
         if (colon != std::string::npos) std::from_chars(head.data() + colon + 2, head.data() + head.size(), count);
       }
       if (!Wait(command, count >= command.product, fmt::format("{} objects of kind {}", command.product, command.target))) return false;
-      output(lines->front());
+      Say(lines->front());
       return true;
     }
     case Kind::WaitBlink: {
@@ -446,19 +488,19 @@ bool PlayRunner::Run(PlayCommand& command) {
       const std::optional<std::int32_t> row = world->BlinkRow(*go);
       if (!row) Fail(command, "the object has no blinking eyes");
       if (!Wait(command, *row != 0, "a blink of " + command.target)) return false;
-      if (const std::optional<std::string> line = world->Actor(*go)) output("actor " + go->name() + ": " + *line);
+      if (const std::optional<std::string> line = world->Actor(*go)) Say("actor " + go->name() + ": " + *line);
       return true;
     }
     case Kind::WaitShown: {
       const engine::GameObject* go = Resolve(command.target);
       if (!Wait(command, go != nullptr && go->activeInHierarchy(), command.target + " shown")) return false;
-      output(command.target + " shown");
+      Say(command.target + " shown");
       return true;
     }
     case Kind::WaitHidden: {
       const engine::GameObject* go = Resolve(command.target);
       if (!Wait(command, go == nullptr || !go->activeInHierarchy(), command.target + " hidden")) return false;
-      output(command.target + " hidden");
+      Say(command.target + " hidden");
       return true;
     }
     case Kind::WaitText: {
@@ -474,7 +516,7 @@ bool PlayRunner::Run(PlayCommand& command) {
         }
       }
       if (!Wait(command, holding != nullptr, fmt::format("{} holding {}", command.target, Quoted(command.text)))) return false;
-      output(fmt::format("{} holds {}", command.target, Quoted(holding->text())));
+      Say(fmt::format("{} holds {}", command.target, Quoted(holding->text())));
       return true;
     }
     case Kind::WaitScene: {
@@ -482,13 +524,13 @@ bool PlayRunner::Run(PlayCommand& command) {
       const std::string id = std::to_string(command.scene);
       const bool in = scene && scene->starts_with(id) && (scene->size() == id.size() || (*scene)[id.size()] == ' ');
       if (!Wait(command, in, "scene " + id)) return false;
-      output("scene " + id + " entered");
+      Say("scene " + id + " entered");
       return true;
     }
     case Kind::Objects: {
       const auto lines = world->SceneObjects(command.target);
       if (!lines) Fail(command, "no scene object kind of that name");
-      for (const std::string& line : *lines) output(line);
+      for (const std::string& line : *lines) Say(line);
       return true;
     }
     case Kind::Touch: {
@@ -547,14 +589,14 @@ bool PlayRunner::Run(PlayCommand& command) {
     }
     case Kind::Scene: {
       const std::optional<std::string> scene = world->CurrentScene();
-      output(scene ? "scene " + *scene : "no scene");
+      Say(scene ? "scene " + *scene : "no scene");
       return true;
     }
     case Kind::Path: {
       const float* p = command.points;
       const std::vector<engine::Vector3> corners = world->NavPath({p[0], p[1]}, {p[2], p[3]});
-      output(fmt::format("path: {} corners", corners.size()));
-      for (const engine::Vector3& c : corners) output(fmt::format("  ({:.2f}, {:.2f}, {:.2f})", c.x, c.y, c.z));
+      Say(fmt::format("path: {} corners", corners.size()));
+      for (const engine::Vector3& c : corners) Say(fmt::format("  ({:.2f}, {:.2f}, {:.2f})", c.x, c.y, c.z));
       return true;
     }
     case Kind::Actor: {
@@ -562,7 +604,7 @@ bool PlayRunner::Run(PlayCommand& command) {
       if (go == nullptr) Fail(command, "no object at that path");
       const std::optional<std::string> line = world->Actor(*go);
       if (!line) Fail(command, "the object is no world object");
-      output("actor " + go->name() + ": " + *line);
+      Say("actor " + go->name() + ": " + *line);
       return true;
     }
     case Kind::Buy: {
@@ -572,21 +614,21 @@ bool PlayRunner::Run(PlayCommand& command) {
       bool failed = false;
       if (const std::optional<std::string> outcome = world->BuyOutcome(failed)) {
         if (failed) Fail(command, *outcome);
-        output(*outcome);
+        Say(*outcome);
         return true;
       }
       return Wait(command, false, "the SDK's buy request");
     }
     case Kind::Pay: {
       if (waited == 0 && command.args.size() == 2 && !world->IsPayHeld()) {
-        output("skipped: no buy request waits at the payment sheet");
+        Say("skipped: no buy request waits at the payment sheet");
         return true;
       }
       if (waited == 0) {
         if (auto refused = world->Pay(command.args[0] == "confirm")) Fail(command, *refused);
       }
       if (const std::optional<std::string> outcome = world->PayOutcome()) {
-        output(*outcome);
+        Say(*outcome);
         return true;
       }
       return Wait(command, false, "the payment platform's answer");
@@ -596,13 +638,13 @@ bool PlayRunner::Run(PlayCommand& command) {
         if (auto refused = world->WalkTo({command.points[0], command.points[1]}, command.scene)) Fail(command, *refused);
         walkStarted = command.start;
         if (command.start) {
-          output("walk started");
+          Say("walk started");
           return true;
         }
       }
       const std::optional<std::string> result = world->WalkResult();
       if (!Wait(command, result.has_value(), "the walk's end")) return false;
-      output(*result);
+      Say(*result);
       return true;
     }
     case Kind::WaitWalk: {
@@ -610,41 +652,41 @@ bool PlayRunner::Run(PlayCommand& command) {
       const std::optional<std::string> result = world->WalkResult();
       if (!Wait(command, result.has_value(), "the walk's end")) return false;
       walkStarted = false;
-      output(*result);
+      Say(*result);
       return true;
     }
     case Kind::Player:
-      output(world->Player());
+      Say(world->Player());
       return true;
     case Kind::Clipboard:
-      output(fmt::format("clipboard \"{}\"", engine::Clipboard::GetText()));
+      Say(fmt::format("clipboard \"{}\"", engine::Clipboard::GetText()));
       return true;
     case Kind::Replay:
-      for (const std::string& line : world->Replay()) output(line);
+      for (const std::string& line : world->Replay()) Say(line);
       return true;
     case Kind::Shows:
-      for (const std::string& line : world->Shows()) output(line);
+      for (const std::string& line : world->Shows()) Say(line);
       return true;
     case Kind::Guide:
-      for (const std::string& line : world->Guide()) output(line);
+      for (const std::string& line : world->Guide()) Say(line);
       return true;
     case Kind::File:
-      output(world->CacheFile(command.target));
+      Say(world->CacheFile(command.target));
       return true;
     case Kind::LineUp:
-      output(world->LineUp(command.product));
+      Say(world->LineUp(command.product));
       return true;
     case Kind::Zone:
-      for (const std::string& line : world->Zone(command.args)) output(line);
+      for (const std::string& line : world->Zone(command.args)) Say(line);
       return true;
     case Kind::Gym:
-      for (const std::string& line : world->Gym(command.args)) output(line);
+      for (const std::string& line : world->Gym(command.args)) Say(line);
       return true;
     case Kind::GoldZone:
-      for (const std::string& line : world->GoldZone(command.args)) output(line);
+      for (const std::string& line : world->GoldZone(command.args)) Say(line);
       return true;
     case Kind::Hunting:
-      for (const std::string& line : world->Hunting(command.args)) output(line);
+      for (const std::string& line : world->Hunting(command.args)) Say(line);
       return true;
     case Kind::WaitState: {
       // Until a line of the feature's state holds the word as a whole word.
@@ -662,14 +704,14 @@ bool PlayRunner::Run(PlayCommand& command) {
       };
       const auto found = std::find_if(lines.begin(), lines.end(), has);
       if (!Wait(command, found != lines.end(), "'" + word + "' in the state of " + command.args[0])) return false;
-      output(*found);
+      Say(*found);
       return true;
     }
     case Kind::State: {
       bool refused = false;
       const std::vector<std::string> lines = world->State(command.args.front(), refused);
       if (refused) Fail(command, lines.empty() ? std::string("no state of that feature") : lines.front());
-      for (const std::string& line : lines) output(line);
+      for (const std::string& line : lines) Say(line);
       return true;
     }
     case Kind::Route: {
@@ -678,44 +720,44 @@ bool PlayRunner::Run(PlayCommand& command) {
         bool refused = false;
         const std::vector<std::string> lines = world->Route(command.args, refused);
         if (refused) Fail(command, lines.empty() ? std::string("no route") : lines.front());
-        for (const std::string& line : lines) output(line);
+        for (const std::string& line : lines) Say(line);
         if (!replay) return true;
       }
       const std::optional<std::string> result = world->RouteReplayResult();
       if (!Wait(command, result.has_value(), "the route's end")) return false;
-      output(*result);
+      Say(*result);
       return true;
     }
     case Kind::Debug: {
       bool refused = false;
       const std::vector<std::string> lines = world->Debug(command.args, refused);
       if (refused) Fail(command, lines.empty() ? std::string("no such debug button") : lines.front());
-      for (const std::string& line : lines) output(line);
+      for (const std::string& line : lines) Say(line);
       return true;
     }
     case Kind::Talk: {
       bool refused = false;
       const std::vector<std::string> lines = world->Talk(command.args, refused);
       if (refused) Fail(command, lines.empty() ? std::string("the talk did not run") : lines.front());
-      for (const std::string& line : lines) output(line);
+      for (const std::string& line : lines) Say(line);
       return true;
     }
     case Kind::Fight: {
       if (command.args.empty()) {
-        for (const std::string& line : world->Fight()) output(line);
+        for (const std::string& line : world->Fight()) Say(line);
         return true;
       }
       if (command.args[0] == "throw") return Throw(command);
       bool refused = false;
       const std::string line = world->FightAction(command.args, refused);
       if (refused) Fail(command, line);
-      output(line);
+      Say(line);
       return true;
     }
     case Kind::WaitFight: {
       const std::optional<std::string> reached = world->FightReached(command.target);
       if (!Wait(command, reached.has_value(), "fight " + command.target)) return false;
-      output(*reached);
+      Say(*reached);
       return true;
     }
     case Kind::Frames:
@@ -723,37 +765,37 @@ bool PlayRunner::Run(PlayCommand& command) {
       ++waited;
       return false;
     case Kind::Pets:
-      for (const std::string& line : world->Pets()) output(line);
+      for (const std::string& line : world->Pets()) Say(line);
       return true;
     case Kind::Npcs:
-      for (const std::string& line : world->Npcs()) output(line);
+      for (const std::string& line : world->Npcs()) Say(line);
       break;
     case Kind::Quests:
       if (command.args.size() == 1 && command.args[0] == "achievements") {
-        for (const std::string& line : world->Achievements()) output(line);
+        for (const std::string& line : world->Achievements()) Say(line);
         return true;
       }
       if (!command.args.empty()) {
-        output(world->QuestGo(static_cast<std::uint32_t>(std::stoul(command.args.at(1)))));
+        Say(world->QuestGo(static_cast<std::uint32_t>(std::stoul(command.args.at(1)))));
         return true;
       }
-      for (const std::string& line : world->Quests()) output(line);
+      for (const std::string& line : world->Quests()) Say(line);
       return true;
     case Kind::NpcFight:
-      for (const std::string& line : world->NpcFight(static_cast<std::uint32_t>(std::stoul(command.args.at(0))))) output(line);
+      for (const std::string& line : world->NpcFight(static_cast<std::uint32_t>(std::stoul(command.args.at(0))))) Say(line);
       return true;
     case Kind::Pet:
       if (command.args.at(0) == "info") {
         std::string refused;
         const auto lines = world->PetInfo(static_cast<std::uint32_t>(std::stoul(command.args.at(1))), static_cast<std::uint32_t>(std::stoul(command.args.at(2))), refused);
         if (!refused.empty()) Fail(command, refused);
-        for (const std::string& line : lines) output(line);
+        for (const std::string& line : lines) Say(line);
         return true;
       }
       if (waited == 0) {
         if (auto refused = world->PetRequest(command.args)) {
           if (command.ifHeld && *refused == kNoPetAtPosition) {
-            output("skipped: no pet there");
+            Say("skipped: no pet there");
             return true;
           }
           Fail(command, *refused);
@@ -761,32 +803,32 @@ bool PlayRunner::Run(PlayCommand& command) {
       }
       return Wait(command, world->PetRequestAnswered(), "the pet store's answer");
     case Kind::Items:
-      for (const std::string& line : world->Items()) output(line);
+      for (const std::string& line : world->Items()) Say(line);
       return true;
     case Kind::Currency:
-      for (const std::string& line : world->Currency()) output(line);
+      for (const std::string& line : world->Currency()) Say(line);
       return true;
     case Kind::Vip:
-      for (const std::string& line : world->Vip()) output(line);
+      for (const std::string& line : world->Vip()) Say(line);
       return true;
     case Kind::Activities:
-      for (const std::string& line : world->Activities()) output(line);
+      for (const std::string& line : world->Activities()) Say(line);
       return true;
     case Kind::Runes:
-      for (const std::string& line : world->Runes()) output(line);
+      for (const std::string& line : world->Runes()) Say(line);
       return true;
     case Kind::Tower:
-      for (const std::string& line : world->Tower()) output(line);
+      for (const std::string& line : world->Tower()) Say(line);
       return true;
     case Kind::SevenDay:
-      for (const std::string& line : world->SevenDay()) output(line);
+      for (const std::string& line : world->SevenDay()) Say(line);
       return true;
     case Kind::Stamina:
-      for (const std::string& line : world->Stamina(command.target)) output(line);
+      for (const std::string& line : world->Stamina(command.target)) Say(line);
       return true;
     case Kind::Daily: {
       if (command.args.empty()) {
-        for (const std::string& line : world->Daily()) output(line);
+        for (const std::string& line : world->Daily()) Say(line);
         return true;
       }
       if (waited == 0) {
@@ -794,12 +836,12 @@ bool PlayRunner::Run(PlayCommand& command) {
       }
       const auto answer = world->DailyAnswer();
       if (!answer) return Wait(command, false, "the server's daily answer");
-      if (!answer->empty()) output(*answer);
+      if (!answer->empty()) Say(*answer);
       return true;
     }
     case Kind::Duel: {
       if (!command.args.empty() && command.args[0] == "cancel") {
-        output(world->DuelCancel());
+        Say(world->DuelCancel());
         return true;
       }
       // The role by its exact name through the friend search, then the invitation; again each
@@ -809,7 +851,7 @@ bool PlayRunner::Run(PlayCommand& command) {
       }
       const std::optional<std::uint32_t> code = world->DuelAnswer();
       if (code && *code == 0) {
-        output("duel: invited " + command.target);
+        Say("duel: invited " + command.target);
         return true;
       }
       if (waited >= command.frames) Fail(command, fmt::format("duel: refused {}", code.value_or(1)));
@@ -822,7 +864,7 @@ bool PlayRunner::Run(PlayCommand& command) {
       }
       const auto answer = world->ItemAnswer();
       if (!answer) return Wait(command, false, "the server's answer");
-      if (!answer->empty()) output(*answer);
+      if (!answer->empty()) Say(*answer);
       return true;
     }
   }
@@ -840,7 +882,8 @@ PlayRunner::Status PlayRunner::Tick() {
       waited = 0;
       touchWaited = 0;
       touchDown = false;
-      output("> " + command.source);
+      looking = Looks(command);
+      Say("> " + command.source);
     }
     bool done = false;
     try {

@@ -279,9 +279,15 @@ class PlayRunner {
   // Parses and queues one terminal line (numbered from 1 over the calls); a bad line is reported
   // and dropped (false).
   bool AddLine(const std::string& line);
-  // Where the widget trees of `tree` longer than a few lines go, line by line; the output then
-  // gets only their length. Unset, they go to the output.
-  void SetTreeOutput(Output out) { treeOutput = std::move(out); }
+  // Where the steps a player would not tell go, echo and lines: those that only look (`tree`,
+  // `state`, `items`, ...), wait (`wait ...`) or let frames pass (`frames`). The output keeps the
+  // steps that act, their answers, and what the runner says of the files. Unset, all goes to the
+  // output.
+  void SetLogOutput(Output out) { logOutput = std::move(out); }
+  // Whether the step running now asks for that screen: opens it, waits for it, or acts on a path
+  // that starts at it (a click on its close button). A screen's opening and closing belong to
+  // the told road only there.
+  bool StepNames(const std::string& screen) const;
   // A failing command ends the run (a play file) or is reported and skipped (the terminal).
   void SetStopOnError(bool stop) {
     HOTFIX_VOID(PlayRunner, SetStopOnError, stop);
@@ -325,12 +331,15 @@ class PlayRunner {
   // One frame of `fight throw`.
   bool Throw(const PlayCommand& command);
   void Fail(const PlayCommand& command, const std::string& why);
+  // A line of the running step, to its output.
+  void Say(const std::string& line) { (looking && logOutput ? logOutput : output)(line); }
   // Says so for each file at the front whose commands have all finished.
   void ReportFinishedFiles();
 
   std::shared_ptr<IPlayWorld> world;
   Output output;
-  Output treeOutput;
+  Output logOutput;
+  bool looking = false;  // the running step only looks
   std::deque<PlayCommand> queue;
   // The queued play files in order, each with its commands still to finish.
   std::deque<std::pair<std::string, std::size_t>> files;

@@ -255,15 +255,47 @@ TEST_F(PlayRunnerTest, TreeShowsTheWidgetsWithTheirKindsAndStates) {
   expected.insert(expected.end(), tree.begin(), tree.end());
   EXPECT_EQ(out, expected);
 
-  // With a place of their own the lines go there, and the output says how many they are.
+  // With a log output the step goes there whole.
   out.clear();
   std::vector<std::string> logged;
   PlayRunner quiet = Runner();
-  quiet.SetTreeOutput([&logged](const std::string& line) { logged.push_back(line); });
+  quiet.SetLogOutput([&logged](const std::string& line) { logged.push_back(line); });
   quiet.Add(PlayScript::Parse("tree LoginUI"));
   EXPECT_EQ(RunAll(quiet), PlayRunner::Status::Finished);
-  EXPECT_EQ(out, (std::vector<std::string>{"> tree LoginUI", "tree: 6 objects, listed in the log"}));
-  EXPECT_EQ(logged, tree);
+  EXPECT_TRUE(out.empty());
+  EXPECT_EQ(logged, expected);
+}
+
+// The log output takes the steps that only look, wait or pause, echo and all; the output keeps
+// the steps that act with their answers, and a failure. A step names the screens it asks for while
+// it runs, and no other step does.
+TEST_F(PlayRunnerTest, StepsThatOnlyLookGoToTheLogAndOnlyTheRunningStepNamesTheScreensItAsksFor) {
+  PlayRunner runner = Runner();
+  std::vector<std::string> logged;
+  runner.SetLogOutput([&logged](const std::string& line) { logged.push_back(line); });
+  runner.Add(PlayScript::Parse("frames 1\nwait screen ShopUI|BagUI 5\nclick LoginUI/Start\ndev clock +1\nscreens\n"
+                               "wait stage eGS_Launch\nframes 1\ntree Nowhere"));
+  const auto named = [&runner] {
+    std::string names;
+    for (const char* screen : {"LoginUI", "ShopUI", "BagUI", "Shop"}) names += runner.StepNames(screen) ? "1" : "0";
+    return names;
+  };
+  std::vector<std::string> asked;
+  start->onClick.Add([&](GameObject*) { asked.push_back("click " + named()); });
+  onFrame = [&](int frame) {
+    asked.push_back(named());
+    if (frame == 2) {
+      world->roots["ShopUI"] = GameObject::Create("ShopUI");
+      world->open = {"ShopUI"};
+    }
+  };
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Failed);
+  EXPECT_EQ(out, (std::vector<std::string>{"> click LoginUI/Start", "> dev clock +1", "dev: sent \"clock +1\"",
+                                           "play: line 8: tree Nowhere: no open screen or object of that name"}));
+  EXPECT_EQ(logged, (std::vector<std::string>{"> frames 1", "> wait screen ShopUI|BagUI 5", "screen ShopUI open", "> screens",
+                                              "ShopUI", "> wait stage eGS_Launch", "> frames 1", "> tree Nowhere"}));
+  EXPECT_EQ(asked, (std::vector<std::string>{"0000", "0110", "click 1000", "0000"}));
+  EXPECT_FALSE(runner.StepNames("LoginUI"));
 }
 
 TEST_F(PlayRunnerTest, TreeShowsSpriteNamesAndProgressValues) {

@@ -1598,7 +1598,9 @@ TEST_F(QuickStartTest, TwoClientProcessesMeetInTheArenaAndBothScreensShowTheOutc
   const std::string& defender = outs[0];
   const std::string& challenger = outs[1];
   // The challenger's one rival was the defender, and both sides hold the one report.
-  EXPECT_NE(challenger.find("rivals 1\nrival 0 \"Rambler\""), std::string::npos) << challenger;
+  const std::size_t rivals = challenger.find("rivals 1\n");
+  ASSERT_NE(rivals, std::string::npos) << challenger;
+  EXPECT_NE(challenger.find("rival 0 \"Rambler\"", rivals), std::string::npos) << challenger;
   EXPECT_NE(challenger.find("fight end: back in the world"), std::string::npos) << challenger;
   EXPECT_NE(challenger.find("reports 1\n"), std::string::npos) << challenger;
   const bool won = challenger.find("last report won") != std::string::npos;
@@ -4768,11 +4770,13 @@ TEST_F(QuickStartTest, AChargeScreenPurchaseIsCreditedOnceAndTheNextSessionReads
     EXPECT_EQ(client.Wait(), 0) << client.Output();
     return client.Output();
   };
-  // The printed lines that start with the prefix, in order.
+  // The printed lines that start with the prefix, in order; a step that only looks prints into
+  // the log ("[time] [info] play: <line>").
   const auto lines = [](const std::string& out, const std::string& prefix) {
     std::vector<std::string> found;
     std::istringstream in(out);
     for (std::string line; std::getline(in, line);) {
+      if (const std::size_t logged = line.find("] play: "); line.starts_with("[") && logged != std::string::npos) line.erase(0, logged + 8);
       if (line.rfind(prefix, 0) == 0) found.push_back(line);
     }
     return found;
@@ -4868,7 +4872,7 @@ TEST_F(QuickStartTest, TwoPlayersBecomeFriendsThroughTheFriendsWindowAndShareSta
   ASSERT_NE(a.find("play: friends.play ran to its end"), std::string::npos) << a;
   ASSERT_NE(b.find("play: friends.play ran to its end"), std::string::npos) << b;
   // The found player in the pop-up, asked from it.
-  const std::size_t popup = a.find("tree: SearchOneContainer");
+  const std::size_t popup = a.find("play: SearchOneContainer");
   ASSERT_NE(popup, std::string::npos) << a;
   EXPECT_NE(a.find("NameLabel [label \"Bearer\"]", popup), std::string::npos) << a;
   // The request lit the friend icon and the requests tab while the window was closed.
@@ -4879,7 +4883,7 @@ TEST_F(QuickStartTest, TwoPlayersBecomeFriendsThroughTheFriendsWindowAndShareSta
   EXPECT_EQ(b.compare(iconRed, 20, "RedSprite [sprite \"C"), 0) << b.substr(iconRed, 40);
   const std::size_t tab = b.find("> tree FriendUI/TabContainer/TabButton3");
   ASSERT_NE(tab, std::string::npos) << b;
-  const std::size_t tabRed = b.find("tree:   RedSprite", tab);
+  const std::size_t tabRed = b.find("play:   RedSprite", tab);
   ASSERT_NE(tabRed, std::string::npos) << b;
   EXPECT_NE(b.substr(tabRed, 30).find("RedSprite\n"), std::string::npos) << b.substr(tabRed, 40);
   const std::size_t requests = b.find("> tree FriendUI/FriendContainer/ApplyContainer/ScrollView/Grid");

@@ -118,16 +118,18 @@ rival=$!
 trap 'kill $rival 2>/dev/null || true; wait $rival 2>/dev/null || true; kill $server 2>/dev/null || true; wait $server 2>/dev/null || true' EXIT
 files=(start-up.play "$road" world.play social.play duel.play battle.play pets.play arena.play shop.play league.play cross-league.play stamina.play welfare.play guild.play modes.play lottery.play daily.play seven-day.play luck-pool.play outreach.play)
 echo "== client: ${files[*]}"
+# The terminal gets the road (the client's road, world, battle and function lines, its warnings and
+# errors, and the play steps that act with their answers); the log gets every line.
 "$build/app/client/client" --backend "$url" --data "$run/client" --developer-token-file "$token_file" --play content/play/start-up.play \
   --play "$road_file" --play content/play/world.play --play content/play/social.play --play "$duel_file" --play content/play/battle.play --play content/play/pets.play --play content/play/arena.play \
   --play content/play/shop.play --play content/play/league.play --play content/play/cross-league.play --play content/play/stamina.play --play content/play/welfare.play \
-  --play "$guild_file" --play content/play/modes.play --play content/play/lottery.play --play content/play/daily.play --play content/play/seven-day.play --play content/play/luck-pool.play --play content/play/outreach.play --frames 90000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |battle: |functions: |^[^[]|client: |total file size'
+  --play "$guild_file" --play content/play/modes.play --play content/play/lottery.play --play content/play/daily.play --play content/play/seven-day.play --play content/play/luck-pool.play --play content/play/outreach.play --frames 90000 "$@" 2>&1 | tee "$run/client.log" | grep --line-buffered -E 'road: |world: |battle: |functions: |^[^[]|client: |total file size|\] \[(warning|error|critical)\] '
 status=${PIPESTATUS[0]}
 set -e
-# The rival stops with the main client; its league lines follow.
+# The rival stops with the main client; its league lines follow (its state readings are log lines).
 kill $rival 2>/dev/null || true
 wait $rival 2>/dev/null || true
-grep -E '^league |^team |^play: rival.play' "$run/rival.log" | sed 's/^/rival: /' || true
+sed -E 's/^\[[^]]*\] \[[a-z]+\] play: //' "$run/rival.log" | grep -E '^league |^team |^play: rival.play' | sed 's/^/rival: /' || true
 # Each play file as the client's play lines tell it: ran to its end, stopped at a line, or not run.
 for file in "${files[@]}"; do
   if grep -q "^play: $file ran to its end\$" "$run/client.log"; then

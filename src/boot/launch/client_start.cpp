@@ -283,14 +283,23 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
   if (!held->subscribed) {
     held->subscribed = true;
     const std::weak_ptr<Event<const std::string&>> weak = road;
-    const auto record = [weak](const std::string& line) {
-      ELOG_INFO("road: {}", line);
+    const auto record = [weak](const std::string& line, bool told = true) {
+      if (told) {
+        ELOG_INFO("road: {}", line);
+      } else {
+        ELOG_INFO("screen: {}", line);
+      }
       if (const auto event = weak.lock()) event->Invoke(line);
     };
     StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(
         [record](eGameStage now, eGameStage) { record(std::string("stage ") + StageName(now)); });
-    UIMgr::Instance().OnOpenUIAction.Add([record](BaseUI* ui) { record("open " + ui->ResourceName()); });
-    UIMgr::Instance().OnCloseUIAction.Add([record](BaseUI* ui) { record("close " + ui->ResourceName()); });
+    const auto screen = [record, told = std::weak_ptr(screenTold)](const char* verb, BaseUI* ui) {
+      const std::string name = ui->ResourceName();
+      const auto rule = told.lock();
+      record(verb + (" " + name), rule == nullptr || !*rule || (*rule)(name));
+    };
+    UIMgr::Instance().OnOpenUIAction.Add([screen](BaseUI* ui) { screen("open", ui); });
+    UIMgr::Instance().OnCloseUIAction.Add([screen](BaseUI* ui) { screen("close", ui); });
     // The battle's commands as they leave and their results as they come.
     NetMgr::Instance().OnSendMsgAction.Add([record](MsgTypes type) {
       if (type == MSG_FIGHT_USE_COMMAND) record("sent battle command");

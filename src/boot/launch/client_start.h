@@ -7,6 +7,7 @@
 // or closed. Start() makes the screen root, then loads the link scene; frames are the caller's (a
 // real clock in the app, a manual one in tests).
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,10 +52,14 @@ class ClientStart : public Singleton<ClientStart> {
   // The same one-line records the log gets: "start-up <state>", "stage <name>", "open <screen>",
   // "close <screen>".
   Event<const std::string&>& OnRoadAction() { return *road; }
+  // Which screens' openings and closings the log tells as road lines ("road: open X"); the others
+  // it tells as "screen: open X", for the log alone. Unset, every screen is told on the road.
+  void SetScreenTold(std::function<bool(const std::string& screen)> told) { *screenTold = std::move(told); }
 
  private:
   struct Held;
   std::unique_ptr<Held> held;
   // Shared with the handlers on the stage and screen managers, which may outlive this object.
   std::shared_ptr<Event<const std::string&>> road = std::make_shared<Event<const std::string&>>();
+  std::shared_ptr<std::function<bool(const std::string&)>> screenTold = std::make_shared<std::function<bool(const std::string&)>>();
 };
