@@ -52,9 +52,10 @@ test: build-test
 	@bash scripts/build-report --total build/test build/fuzz
 
 # The end-to-end cases with every core busy (scripts/test-busy): a CPU hog per core beside
-# `ctest -L e2e -j <2 x cores>`.
+# `ctest -L e2e -j <2 x cores>`; BUSY_TESTS, a CTest name regex, keeps to some of them.
+BUSY_TESTS ?=
 test-busy: build-test
-	@bash scripts/test-busy build/test
+	@bash scripts/test-busy build/test $$(( 2 * $$(nproc) )) "$(BUSY_TESTS)"
 
 # Each fuzz target for a few seconds from its seed corpus (the CTest entries of the fuzz tree).
 fuzz-smoke: build-fuzz

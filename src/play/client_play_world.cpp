@@ -556,11 +556,14 @@ std::vector<std::string> ClientPlayWorld::Runes() {
   }
   if (lines.empty()) lines.emplace_back("runes: empty bag");
   const PetMgr& store = PetMgr::Instance();
+  const std::size_t bag = lines.size();
   for (std::uint32_t pos = 1; pos <= ePetConstDef::ePCD_PetTeamMaxNumbers; ++pos) {
     const auto pet = store.GetPetInfo(ePCT_TeamContainer, pos);
     if (pet == nullptr) continue;
     for (const auto& rune : pet->runedata()) lines.push_back(fmt::format("worn team {} slot {} {}", pos, rune.pos(), RuneLine(rune)));
   }
+  // Said, so a play step can wait for the last rune to come off.
+  if (lines.size() == bag) lines.emplace_back("worn none");
   return lines;
 }
 
@@ -1047,6 +1050,10 @@ bool ClientPlayWorld::IsPayHeld() {
   const engine::NativeRequest* latest = native.LastRequest(TirqSDKMainId003ProtocolMgr::MAINID, 2);
   const engine::NativeRequest* held = native.LatestHeld(TirqSDKMainId003ProtocolMgr::MAINID, 2);
   return latest != nullptr && held != nullptr && held->callback == latest->callback;
+}
+
+bool ClientPlayWorld::PurchaseUnderWay() {
+  return _TirqSingleton<TirqSDKFrameWork::TirqSDKAPIPayMgr>::instance().IsOrderUnderWay();
 }
 
 std::optional<std::string> ClientPlayWorld::Pay(bool confirm) {
@@ -1631,9 +1638,11 @@ std::vector<std::string> GuildState() {
   lines.push_back(fmt::format("guild economy: experience {} contribution {} today {} funds {}", base ? base->consortiaexp() : 0u,
                               self ? self->totaldonatevalue() : 0u, self ? self->todaydonatevalue() : 0u, economy.GetFunds()));
   if (const auto packet = economy.GetLatestPacket()) {
-    lines.push_back(fmt::format("guild red packets {}: latest \"{}\" of {} shares, {} taken; last share {}", economy.GetPacketCount(),
+    // "last share" only once a take was answered, so a play step can wait for that answer.
+    const std::int64_t last = economy.GetLastTaken();
+    lines.push_back(fmt::format("guild red packets {}: latest \"{}\" of {} shares, {} taken; {}", economy.GetPacketCount(),
                                 packet->msgblessing(), packet->totalpocketnumber(), economy.GetLatestTakerCount(),
-                                economy.GetLastTaken()));
+                                last < 0 ? std::string("none taken by the player yet") : fmt::format("last share {}", last)));
   } else {
     lines.push_back("guild red packets: none");
   }
@@ -1863,12 +1872,20 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
   if (feature == "currency") return Currency();
   if (feature == "daily") return Daily();
   if (feature == "power" || feature == "fatigue") return Stamina(feature);
+  if (feature == "runes") return Runes();
+  if (feature == "achievements") return Achievements();
+  if (feature == "sevenday") {
+    // Without the time left, which changes by itself.
+    std::vector<std::string> lines = SevenDay();
+    if (!lines.empty()) lines.erase(lines.begin());
+    return lines;
+  }
   const auto it = kPrinters.find(feature);
   if (it == kPrinters.end()) {
     refused = true;
     std::string known;
     for (const auto& [name, printer] : kPrinters) known += (known.empty() ? "" : ", ") + name;
-    return {"no state of '" + feature + "' (known: " + known + ", rank <kind>, vip, currency, daily, power, fatigue)"};
+    return {"no state of '" + feature + "' (known: " + known + ", rank <kind>, vip, currency, daily, power, fatigue, runes, achievements, sevenday)"};
   }
   return it->second();
 }

@@ -58,6 +58,7 @@ class ClientPlayWorld final : public IPlayWorld {
   std::optional<std::string> BuyOutcome(bool& failed) override;
   std::optional<std::string> Pay(bool confirm) override;
   bool IsPayHeld() override;
+  bool PurchaseUnderWay() override;
   std::optional<std::string> PayOutcome() override;
   // "at (x, y, z) speed s[ walking], ride <id> <kind>|on foot, animator <true bools>|-".
   // ", camera follows" ends the line of the object the main camera follows.

@@ -192,15 +192,19 @@ TEST(ClientPlayWorld, StateFriendsPrintsTheFriendManagersListsAndAnUnknownFeatur
   // The listings a push changes are states too, line for line, so that a wait can read them.
   const std::vector<std::pair<std::string, std::vector<std::string>>> listings{
       {"vip", world.Vip()}, {"currency", world.Currency()}, {"daily", world.Daily()}, {"power", world.Stamina("power")},
-      {"fatigue", world.Stamina("fatigue")}};
+      {"fatigue", world.Stamina("fatigue")}, {"runes", world.Runes()}, {"achievements", world.Achievements()}};
   for (const auto& [listing, printed] : listings) {
     refused = false;
     EXPECT_EQ(world.State(listing, refused), printed) << listing;
     EXPECT_FALSE(refused) << listing;
   }
+  refused = false;
+  const std::vector<std::string> days = world.SevenDay();
+  EXPECT_EQ(world.State("sevenday", refused), std::vector<std::string>(days.begin() + 1, days.end())) << "the countdown is left out";
+  EXPECT_TRUE(days.front().starts_with("time left ")) << days.front();
   const auto lines = world.State("rumours", refused);
   EXPECT_TRUE(refused);
-  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'rumours' (known: arena, berry, chat, cross, detective, duel, fishing, friends, goldzone, guild, gym, hunting, league, mail, npcshow, quests, train, way, wheel, rank <kind>, vip, currency, daily, power, fatigue)"});
+  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'rumours' (known: arena, berry, chat, cross, detective, duel, fishing, friends, goldzone, guild, gym, hunting, league, mail, npcshow, quests, train, way, wheel, rank <kind>, vip, currency, daily, power, fatigue, runes, achievements, sevenday)"});
   FriendMgr::Instance().Release();
 }
 
@@ -516,7 +520,7 @@ TEST(ClientPlayWorld, RunesPrintsTheBagByIndexWithItsMarks) {
   RuneMgr& runes = RuneMgr::Instance();
   runes.Init();
   ClientPlayWorld world;
-  EXPECT_EQ(world.Runes(), std::vector<std::string>{"runes: empty bag"});
+  EXPECT_EQ(world.Runes(), (std::vector<std::string>{"runes: empty bag", "worn none"}));
   pb::MsgRuneBagSync sync;
   for (const auto& [index, id, lock] : {std::tuple{2u, "7-2", true}, std::tuple{1u, "7-1", false}}) {
     pb::MsgRuneBagData* entry = sync.add_bagrunedata();
@@ -539,6 +543,7 @@ TEST(ClientPlayWorld, RunesPrintsTheBagByIndexWithItsMarks) {
   RuneLocalSave::Instance().ReadRune("7-1");
   EXPECT_EQ(world.Runes(),
             (std::vector<std::string>{"rune 1 id 7-1 type 2 star 1 rarity 1 lv 0 main +7.5% new no lock no discard no",
-                                      "rune 2 id 7-2 type 2 star 1 rarity 1 lv 0 main +7.5% new yes lock yes discard no"}));
+                                      "rune 2 id 7-2 type 2 star 1 rarity 1 lv 0 main +7.5% new yes lock yes discard no",
+                                      "worn none"}));
   runes.Release();
 }

@@ -238,6 +238,15 @@ bool PlayRunner::SkippedClosed(const PlayCommand& command) {
   return lastConditionalSkipped;
 }
 
+bool PlayRunner::Listed(const std::string& feature, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) Say(line);
+  // What `wait changed` compares with is the feature's state, which may leave out a countdown.
+  bool refused = false;
+  std::vector<std::string> state = world->State(feature, refused);
+  if (!refused) listed[feature] = std::move(state);
+  return true;
+}
+
 bool PlayRunner::Wait(const PlayCommand& command, bool reached, const std::string& what) {
   if (reached) return true;
   return WaitBounded(command, false, waited, command.frames, fmt::format("{} not reached within {} frames", what, command.frames));
@@ -503,13 +512,29 @@ bool PlayRunner::Run(PlayCommand& command) {
       Say(command.target + " hidden");
       return true;
     }
+    case Kind::WaitTouchable: {
+      // A button that sends a request stays disabled until the answer comes.
+      const engine::GameObject* go = Resolve(command.target);
+      if (!Wait(command, go != nullptr && engine::UIDriver::IsHittable(go), command.target + " touchable")) return false;
+      Say(command.target + " touchable");
+      return true;
+    }
     case Kind::WaitText: {
       // The label itself or any shown label below it: a hint lands in a list the answer fills.
+      // "A|B": either text, for an answer that may say one of several things.
       const engine::GameObject* go = Resolve(command.target);
       const engine::UILabel* holding = nullptr;
+      const auto holds = [&command](const std::string& text) {
+        for (std::size_t from = 0;;) {
+          const std::size_t bar = command.text.find('|', from);
+          if (text.find(command.text.substr(from, bar == std::string::npos ? std::string::npos : bar - from)) != std::string::npos) return true;
+          if (bar == std::string::npos) return false;
+          from = bar + 1;
+        }
+      };
       if (go != nullptr && go->activeInHierarchy()) {
         for (const engine::UILabel* label : go->GetComponentsInChildren<engine::UILabel>()) {
-          if (label->gameObject()->activeInHierarchy() && label->text().find(command.text) != std::string::npos) {
+          if (label->gameObject()->activeInHierarchy() && holds(label->text())) {
             holding = label;
             break;
           }
@@ -620,12 +645,20 @@ bool PlayRunner::Run(PlayCommand& command) {
       return Wait(command, false, "the SDK's buy request");
     }
     case Kind::Pay: {
-      if (waited == 0 && command.args.size() == 2 && !world->IsPayHeld()) {
-        Say("skipped: no buy request waits at the payment sheet");
-        return true;
-      }
-      if (waited == 0) {
+      if (!paySent) {
+        // The click before has only asked the backend for the order; the sheet's latest request
+        // is an older one until the answer comes, and that one must not be paid in its place.
+        if (world->PurchaseUnderWay()) return Wait(command, false, "the order of the purchase under way");
+        if (command.args.size() == 2) {
+          // "if held" is a conditional step: a `wait ... if done` after it follows it.
+          lastConditionalSkipped = !world->IsPayHeld();
+          if (lastConditionalSkipped) {
+            Say("skipped: no buy request waits at the payment sheet");
+            return true;
+          }
+        }
         if (auto refused = world->Pay(command.args[0] == "confirm")) Fail(command, *refused);
+        paySent = true;
       }
       if (const std::optional<std::string> outcome = world->PayOutcome()) {
         Say(*outcome);
@@ -705,6 +738,23 @@ bool PlayRunner::Run(PlayCommand& command) {
       const auto found = std::find_if(lines.begin(), lines.end(), has);
       if (!Wait(command, found != lines.end(), "'" + word + "' in the state of " + command.args[0])) return false;
       Say(*found);
+      listed[command.args[0]] = lines;
+      return true;
+    }
+    case Kind::WaitChanged: {
+      // Until the feature's state differs from what it last printed: the answer to the step
+      // between, whatever its numbers.
+      const auto before = listed.find(command.args[0]);
+      if (before == listed.end()) Fail(command, "no listing of " + command.args[0] + " before it to compare with");
+      bool refused = false;
+      const std::vector<std::string> lines = world->State(command.args[0], refused);
+      if (refused) Fail(command, lines.empty() ? std::string("no state of that feature") : lines.front());
+      if (!Wait(command, lines != before->second, "a change in the state of " + command.args[0])) return false;
+      const auto fresh = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+        return std::find(before->second.begin(), before->second.end(), line) == before->second.end();
+      });
+      Say(fresh != lines.end() ? *fresh : fmt::format("{}: {} lines, fewer than before", command.args[0], lines.size()));
+      before->second = lines;
       return true;
     }
     case Kind::State: {
@@ -712,6 +762,7 @@ bool PlayRunner::Run(PlayCommand& command) {
       const std::vector<std::string> lines = world->State(command.args.front(), refused);
       if (refused) Fail(command, lines.empty() ? std::string("no state of that feature") : lines.front());
       for (const std::string& line : lines) Say(line);
+      listed[command.args.front()] = lines;
       return true;
     }
     case Kind::Route: {
@@ -771,10 +822,7 @@ bool PlayRunner::Run(PlayCommand& command) {
       for (const std::string& line : world->Npcs()) Say(line);
       break;
     case Kind::Quests:
-      if (command.args.size() == 1 && command.args[0] == "achievements") {
-        for (const std::string& line : world->Achievements()) Say(line);
-        return true;
-      }
+      if (command.args.size() == 1 && command.args[0] == "achievements") return Listed("achievements", world->Achievements());
       if (!command.args.empty()) {
         Say(world->QuestGo(static_cast<std::uint32_t>(std::stoul(command.args.at(1)))));
         return true;
@@ -806,31 +854,23 @@ bool PlayRunner::Run(PlayCommand& command) {
       for (const std::string& line : world->Items()) Say(line);
       return true;
     case Kind::Currency:
-      for (const std::string& line : world->Currency()) Say(line);
-      return true;
+      return Listed("currency", world->Currency());
     case Kind::Vip:
-      for (const std::string& line : world->Vip()) Say(line);
-      return true;
+      return Listed("vip", world->Vip());
     case Kind::Activities:
       for (const std::string& line : world->Activities()) Say(line);
       return true;
     case Kind::Runes:
-      for (const std::string& line : world->Runes()) Say(line);
-      return true;
+      return Listed("runes", world->Runes());
     case Kind::Tower:
       for (const std::string& line : world->Tower()) Say(line);
       return true;
     case Kind::SevenDay:
-      for (const std::string& line : world->SevenDay()) Say(line);
-      return true;
+      return Listed("sevenday", world->SevenDay());
     case Kind::Stamina:
-      for (const std::string& line : world->Stamina(command.target)) Say(line);
-      return true;
+      return Listed(command.target, world->Stamina(command.target));
     case Kind::Daily: {
-      if (command.args.empty()) {
-        for (const std::string& line : world->Daily()) Say(line);
-        return true;
-      }
+      if (command.args.empty()) return Listed("daily", world->Daily());
       if (waited == 0) {
         if (auto refused = world->DailyRequest(command.args)) Fail(command, *refused);
       }
@@ -882,6 +922,7 @@ PlayRunner::Status PlayRunner::Tick() {
       waited = 0;
       touchWaited = 0;
       touchDown = false;
+      paySent = false;
       looking = Looks(command);
       Say("> " + command.source);
     }

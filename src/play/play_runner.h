@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -141,6 +142,9 @@ class IPlayWorld {
   }
   // Whether the latest buy request still waits at the payment sheet.
   virtual bool IsPayHeld() { return false; }
+  // Whether a purchase started (by a click or `buy`) still waits for the backend's order: until
+  // then the sheet's latest buy request is an older one.
+  virtual bool PurchaseUnderWay() { return false; }
   // The line of the payment's end once it came (the platform's refusal included), none before.
   virtual std::optional<std::string> PayOutcome() { return "no payment sheet in this client"; }
   // Starts an auto-walk of the local player to the ground point, in the scene (0: the current
@@ -320,6 +324,8 @@ class PlayRunner {
   engine::GameObject* Resolve(const std::string& path);
   static std::string FullPath(const engine::GameObject& go);
   bool Wait(const PlayCommand& command, bool reached, const std::string& what);
+  // Prints a listing of a feature and keeps the feature's state for `wait changed` (true).
+  bool Listed(const std::string& feature, const std::vector<std::string>& lines);
   // One frame of a bounded wait: true once reached; false (another frame) while `counter` is under
   // `limit`, counting the frame; past the limit the step fails with `why`.
   bool WaitBounded(const PlayCommand& command, bool reached, std::int32_t& counter, std::int32_t limit, const std::string& why);
@@ -349,6 +355,10 @@ class PlayRunner {
   std::int32_t touchWaited = 0;  // frames the front command has waited for its target to take touches
   engine::Vector2 throwStart;  // where `fight throw` put the finger down
   bool touchDown = false;  // `touch` has put its finger down
+  bool paySent = false;  // `pay` has answered the sheet and waits for the outcome
+  // The lines each feature's state last printed (`state`, its listing, a wait on it), which
+  // `wait changed` compares with.
+  std::map<std::string, std::vector<std::string>> listed;
   bool lastConditionalSkipped = false;  // what `frames ... if done` asks of the step before
   bool stopOnError = true;
   std::int32_t linesAdded = 0;

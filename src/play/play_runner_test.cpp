@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,30 @@ class FakeWorld final : public IPlayWorld {
     failed = buyFailed;
     return buyOutcome;
   }
+
+  // The payment sheet: the orders that reached it in order, the held ones, and a purchase whose
+  // order the backend has not answered yet.
+  bool PurchaseUnderWay() override { return underWay; }
+  bool IsPayHeld() override { return !sheet.empty() && held.contains(sheet.back()); }
+  std::optional<std::string> Pay(bool confirm) override {
+    if (sheet.empty()) return std::string("no buy request waits at the payment sheet");
+    paid.push_back((confirm ? "confirm " : "cancel ") + sheet.back());
+    held.erase(sheet.back());
+    payOutcome = "pay: order " + sheet.back() + (confirm ? " confirmed" : " cancelled");
+    return std::nullopt;
+  }
+  std::optional<std::string> PayOutcome() override { return payOutcome; }
+  // The backend answers the purchase under way: its order reaches the sheet and is held there.
+  void OrderAnswered(const std::string& order) {
+    underWay = false;
+    sheet.push_back(order);
+    held.insert(order);
+  }
+  bool underWay = false;
+  std::vector<std::string> sheet;
+  std::set<std::string> held;
+  std::vector<std::string> paid;
+  std::optional<std::string> payOutcome;
 
   std::optional<std::string> WalkTo(engine::Vector2 point, std::int32_t scene) override {
     walks.push_back({point.x, static_cast<float>(scene), point.y});
@@ -539,6 +564,77 @@ TEST_F(PlayRunnerTest, BuyStartsOnceAndWaitsForItsOutcome) {
   }
 }
 
+// A click has asked the backend for a new order while an older one still waits at the sheet:
+// `pay` waits for the new order and answers it, never the older one; with nothing under way it
+// answers the sheet's latest at once, and `if held` passes over a sheet with nothing held.
+TEST_F(PlayRunnerTest, PayWaitsForTheOrderOfThePurchaseUnderWayAndAnswersThatOne) {
+  const struct {
+    const char* script;
+    int answerAt;  // the frame the backend answers the purchase under way; 0: none under way
+    PlayRunner::Status status;
+    int frames;
+    std::vector<std::string> paid;
+    std::string last;
+  } cases[] = {
+      {"pay confirm", 40, PlayRunner::Status::Finished, 40, {"confirm new"}, "pay: order new confirmed"},
+      {"pay confirm if held", 40, PlayRunner::Status::Finished, 40, {"confirm new"}, "pay: order new confirmed"},
+      {"pay cancel", 3, PlayRunner::Status::Finished, 3, {"cancel new"}, "pay: order new cancelled"},
+      {"pay confirm", 0, PlayRunner::Status::Finished, 0, {"confirm old"}, "pay: order old confirmed"},
+      {"pay confirm 20", -1, PlayRunner::Status::Failed, 20, {},
+       "play: line 1: pay confirm 20: the order of the purchase under way not reached within 20 frames"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    world = std::make_shared<FakeWorld>();
+    out.clear();
+    frames = 0;
+    world->OrderAnswered("old");
+    world->underWay = c.answerAt != 0;
+    onFrame = [&](int f) {
+      if (f == c.answerAt) world->OrderAnswered("new");
+    };
+    PlayRunner runner = Runner();
+    runner.Add(PlayScript::Parse(c.script));
+    EXPECT_EQ(RunAll(runner), c.status);
+    EXPECT_EQ(frames, c.frames);
+    EXPECT_EQ(world->paid, c.paid);
+    EXPECT_EQ(out.back(), c.last);
+  }
+  // Nothing held: `if held` passes over the sheet, a plain confirm pays the latest again.
+  world = std::make_shared<FakeWorld>();
+  world->sheet = {"old"};
+  out.clear();
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("pay confirm if held\nwait stage eGS_Main 5 if done\npay confirm"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(out[1], "skipped: no buy request waits at the payment sheet");
+  EXPECT_EQ(out[3], "skipped: the step before was skipped");
+  EXPECT_EQ(world->paid, std::vector<std::string>{"confirm old"});
+}
+
+// `wait changed` compares with what the feature's state last printed (its `state` step or a
+// wait on it), ends on the first line that is new, and keeps the new lines for the next one; with
+// nothing printed before, it has nothing to compare with and fails.
+TEST_F(PlayRunnerTest, WaitChangedEndsWhenTheStateDiffersFromItsLastListing) {
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("state fishing\nwait changed fishing 50\nwait changed fishing 50\nwait changed fishing 5"));
+  onFrame = [this](int f) {
+    if (f == 4) world->fishing = "Start";
+    if (f == 9) world->fishing = "Hook";
+  };
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Failed);
+  EXPECT_EQ(frames, 9 + 5);
+  EXPECT_EQ(out, (std::vector<std::string>{"> state fishing", "fishing None area 1", "> wait changed fishing 50",
+                                           "fishing Start area 1", "> wait changed fishing 50", "fishing Hook area 1",
+                                           "> wait changed fishing 5",
+                                           "play: line 4: wait changed fishing 5: a change in the state of fishing not reached within 5 frames"}));
+
+  PlayRunner fresh = Runner();
+  fresh.Add(PlayScript::Parse("wait changed fishing"));
+  EXPECT_EQ(RunAll(fresh), PlayRunner::Status::Failed);
+  EXPECT_EQ(out.back(), "play: line 1: wait changed fishing: no listing of fishing before it to compare with");
+}
+
 TEST_F(PlayRunnerTest, PetInfoPrintsAtOnceAndSendsNothing) {
   PlayRunner runner = Runner();
   runner.Add(PlayScript::Parse("pet info 1 1\npet info 2 1"));
@@ -680,6 +776,32 @@ TEST_F(PlayRunnerTest, WaitsForAHiddenWidgetALabelsTextAndASceneEndWhenTheyHold)
     EXPECT_EQ(RunAll(failing), PlayRunner::Status::Failed) << line;
     EXPECT_EQ(out.back(), why);
   }
+}
+
+// A button a request holds disabled is waited for until the answer gives it back; a text wait may
+// name several texts, for an answer that says one of them.
+TEST_F(PlayRunnerTest, WaitTouchableEndsWhenTheButtonTakesTouchesAgainAndAWaitTextTakesEitherText) {
+  world->open = {"LoginUI"};
+  auto* collider = screen->transform()->Find("Start")->gameObject()->GetComponent<engine::UICollider>();
+  collider->SetEnabled(false);
+  engine::UILabel* title = screen->transform()->Find("Title")->gameObject()->GetComponent<engine::UILabel>();
+  onFrame = [&](int f) {
+    if (f == 5) collider->SetEnabled(true);
+    if (f == 7) title->SetText("The reinforcement failed");
+  };
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("wait touchable LoginUI/Start 10\nwait text LoginUI \"Reinforced|reinforcement failed\" 10"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(frames, 7);
+  EXPECT_EQ(out, (std::vector<std::string>{"> wait touchable LoginUI/Start 10", "LoginUI/Start touchable",
+                                           "> wait text LoginUI \"Reinforced|reinforcement failed\" 10",
+                                           "LoginUI holds \"The reinforcement failed\""}));
+  onFrame = nullptr;
+  collider->SetEnabled(false);
+  PlayRunner failing = Runner();
+  failing.Add(PlayScript::Parse("wait touchable LoginUI/Start 3"));
+  EXPECT_EQ(RunAll(failing), PlayRunner::Status::Failed);
+  EXPECT_EQ(out.back(), "play: line 1: wait touchable LoginUI/Start 3: LoginUI/Start touchable not reached within 3 frames");
 }
 
 // Screens that show on some runs only: a wait for either of two names the one that opened, and an

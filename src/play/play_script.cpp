@@ -241,6 +241,12 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.target = words[2];
     command.frames = words.size() == 4 ? WholeNumber(words[3], lineNumber, "the frame limit")
                                        : PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "wait" && words.size() >= 2 && words[1] == "touchable") {
+    Arity(words, 3, 4, lineNumber, "wait touchable <path> [frames]");
+    command.kind = Kind::WaitTouchable;
+    command.target = words[2];
+    command.frames = words.size() == 4 ? WholeNumber(words[3], lineNumber, "the frame limit")
+                                       : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "wait" && words.size() >= 2 && words[1] == "hidden") {
     Arity(words, 3, 4, lineNumber, "wait hidden <path> [frames]");
     command.kind = Kind::WaitHidden;
@@ -270,6 +276,12 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.args = {rank ? "rank " + words[3] : words[2], words[at]};
     command.frames = words.size() == at + 2 ? WholeNumber(words[at + 1], lineNumber, "the frame limit")
                                             : PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "wait" && words.size() >= 2 && words[1] == "changed") {
+    Arity(words, 3, 4, lineNumber, "wait changed <feature> [frames]");
+    command.kind = Kind::WaitChanged;
+    command.args = {words[2]};
+    command.frames = words.size() == 4 ? WholeNumber(words[3], lineNumber, "the frame limit")
+                                       : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "wait") {
     Arity(words, 3, 4, lineNumber, "wait screen|stage|fight|objects <name> [frames]");
     if (words[1] == "screen") {
@@ -282,7 +294,7 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
         Fail(lineNumber, "wait fight takes select, use, finished or end, not '" + words[2] + "'");
       }
     } else {
-      Fail(lineNumber, "wait takes screen, stage, walk, fight, objects, blink, shown, hidden, text, scene or state, not '" + words[1] + "'");
+      Fail(lineNumber, "wait takes screen, stage, walk, fight, objects, blink, shown, touchable, hidden, text, scene, state or changed, not '" + words[1] + "'");
     }
     command.target = words[2];
     command.frames = words.size() == 4 ? WholeNumber(words[3], lineNumber, "the frame limit")

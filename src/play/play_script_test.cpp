@@ -167,9 +167,10 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"wait objects player two", "line 1: the object count must be a whole number, not 'two'"},
       {"wait objects player id", "line 1: usage: wait objects <kind> id <id> [frames]"},
       {"wait objects player id x7", "line 1: the object id must be a whole number, not 'x7'"},
-      {"wait screens Login", "line 1: wait takes screen, stage, walk, fight, objects, blink, shown, hidden, text, scene or state, not 'screens'"},
+      {"wait screens Login", "line 1: wait takes screen, stage, walk, fight, objects, blink, shown, touchable, hidden, text, scene, state or changed, not 'screens'"},
       {"wait scene Login", "line 1: the scene id must be a whole number above 0, not 'Login'"},
       {"wait hidden", "line 1: usage: wait hidden <path> [frames]"},
+      {"wait touchable", "line 1: usage: wait touchable <path> [frames]"},
       {"wait text HintsUI", "line 1: usage: wait text <path> <text> [frames]"},
       {"wait text HintsUI \"\"", "line 1: wait text needs a text to wait for"},
       {"wait stage eGS_Main -1", "line 1: the frame limit must be a whole number of frames, not '-1'"},
@@ -422,6 +423,16 @@ TEST(PlayScriptTest, StateNamesOneFeature) {
   EXPECT_EQ(wait[0].frames, 90);
   EXPECT_EQ(PlayScript::Parse("wait state arena 5/5")[0].args, (std::vector<std::string>{"arena", "5/5"}));
   EXPECT_THROW(PlayScript::Parse("wait state rank 2"), PlayError);
+  // A wait for any change of a feature's state names the feature alone.
+  const auto changed = PlayScript::Parse("wait changed vip 1200\nwait changed mail if done\n");
+  EXPECT_EQ(changed[0].kind, PlayCommand::Kind::WaitChanged);
+  EXPECT_EQ(changed[0].args, std::vector<std::string>{"vip"});
+  EXPECT_EQ(changed[0].frames, 1200);
+  EXPECT_EQ(changed[1].frames, PlayCommand::kDefaultWaitFrames);
+  EXPECT_TRUE(changed[1].ifDone);
+  for (const char* bad : {"wait changed", "wait changed vip paid 90", "wait changed vip soon"}) {
+    EXPECT_THROW(PlayScript::Parse(bad), PlayError) << bad;
+  }
 }
 
 TEST(PlayScriptTest, LineUpTakesAPlaceInTheQueue) {

@@ -2874,8 +2874,12 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       EXPECT_NE(hpRune->find(" new yes "), std::string::npos) << "run " << run << ": " << *hpRune;
     }
     if (run == 1 || run == 4) {
-      EXPECT_EQ(runeLists[0].size(), 3u) << "run " << run;
-      for (const std::string& line : runeLists[0]) EXPECT_NE(line.find(" new yes "), std::string::npos) << "run " << run << ": " << line;
+      // The three starter runes, all new, and none worn.
+      ASSERT_EQ(runeLists[0].size(), 4u) << "run " << run << "\n" << Joined(runeLists[0]);
+      EXPECT_EQ(runeLists[0].back(), "worn none") << "run " << run;
+      for (auto line = runeLists[0].begin(); line + 1 != runeLists[0].end(); ++line) {
+        EXPECT_NE(line->find(" new yes "), std::string::npos) << "run " << run << ": " << *line;
+      }
     }
     EXPECT_EQ(std::count_if(runeLists[1].begin(), runeLists[1].end(),
                             [](const std::string& l) { return l.starts_with("worn team 1 slot 1 ") && l.find(" type 2 ") != std::string::npos &&
@@ -4752,9 +4756,9 @@ TEST_F(QuickStartTest, AChargeScreenPurchaseIsCreditedOnceAndTheNextSessionReads
   WriteText(folder / "charge.play",
             "wait screen MainIconUI 600\nframes 30\nclick MainIconUI/TopContainer/DownContainer/Container/MallButton\n"
             "wait screen StoreUI 600\nframes 10\ncurrency\nclick CurrencyUI/Container/Container/DiamondContainer\n"
-            "wait screen VipBuyUI 120\nframes 10\nclick VipBuyUI/ChargeInfoContainer/ScrollView/Grid/2/BuyButton\nframes 60\n"
+            "wait screen VipBuyUI 120\nframes 10\nclick VipBuyUI/ChargeInfoContainer/ScrollView/Grid/2/BuyButton\n"
             "pay cancel\nframes 60\ncurrency\nvip\nframes 330\nclick VipBuyUI/ChargeInfoContainer/ScrollView/Grid/2/BuyButton\n"
-            "frames 60\npay confirm\nwait state vip \"paid 4.99\" 3000\ncurrency\nvip\n");
+            "pay confirm\nwait state vip \"paid 4.99\" 3000\ncurrency\nvip\n");
   WriteText(folder / "read.play", "frames 60\ncurrency\nvip\n");
   const auto run = [&](const std::vector<std::string>& plays, const std::string& log) {
     std::vector<std::string> args{"--backend", server->BackendUrl(), "--data", (folder / "data").string(), "--content",

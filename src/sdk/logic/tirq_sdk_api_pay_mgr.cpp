@@ -30,9 +30,11 @@ void TirqSDKAPIPayMgr::Buy(std::uint32_t gameProductId, BuyCallback callback) {
   _m_dOnBuyCallBack = std::move(callback);
   _m_lNextClickTimeByPay = now + kPayGuardSeconds;
 
+  ++_m_iOrdersAsked;
   host.ReqGameOrderId(
       row->ChargePointID, row->ID, extValue,
       [this, item = *row](const std::optional<TirqPHPReturn_GameOrderId>& order) {
+        --_m_iOrdersAsked;
         if (!order || order->game_order.empty()) {
           ELOG_WARN("TirqSDKAPIPayMgr: no game order id for product {}", item.ID);
           report(false);

@@ -18,6 +18,9 @@ class TirqSDKAPIPayMgr {
   // The callback runs at most once per accepted purchase; an unknown product or a repeated tap
   // is not accepted and never calls back.
   void Buy(std::uint32_t gameProductId, BuyCallback callback);
+  // From an accepted purchase until the backend's answer on its game order (the order id sent on
+  // to the SDK, or none): the payment sheet shows an older order meanwhile.
+  bool IsOrderUnderWay() const { return _m_iOrdersAsked > 0; }
   void SetExtValue(const std::string& value) {
     HOTFIX_VOID(TirqSDKAPIPayMgr, SetExtValue, value);
     extValue = value;
@@ -34,6 +37,7 @@ class TirqSDKAPIPayMgr {
 
   BuyCallback _m_dOnBuyCallBack;
   std::int64_t _m_lNextClickTimeByPay = 0;
+  std::int32_t _m_iOrdersAsked = 0;
 };
 
 // A price as decimal text: up to seven significant digits, no trailing zeros ("6", "0.99").

@@ -31,6 +31,10 @@ struct FakeHost final : ITirqSDKLogicHost {
   void ReqGameOrderId(std::uint32_t, std::uint32_t, const std::optional<std::string>&,
                       OrderIdCallback callback) override {
     ++orderRequests;
+    if (holdOrder) {
+      heldOrder = std::move(callback);
+      return;
+    }
     callback(order);
   }
   TirqSDKAccountInfo* GetAccountInfo() override { return &account; }
@@ -43,6 +47,8 @@ struct FakeHost final : ITirqSDKLogicHost {
 
   std::optional<TirqPHPReturn_GameOrderId> order = TirqPHPReturn_GameOrderId{"G-1", "pay-token-1"};
   int orderRequests = 0;
+  bool holdOrder = false;  // the backend answers later, through heldOrder
+  OrderIdCallback heldOrder;
   TirqSDKAccountInfo account;
   ClientDataInfo client;
   std::optional<std::int32_t> channelId;
@@ -226,6 +232,30 @@ TEST_F(SDKLogicTest, PurchaseGuardsTapsAndSendsTheOrder) {
   EXPECT_EQ(outcomes, (std::vector<bool>{true, false}));
   EXPECT_EQ(count(3, 2), 0u);
   EXPECT_EQ(TirqSDKPriceText(6.0f), "6");
+}
+
+TEST_F(SDKLogicTest, APurchaseIsUnderWayFromItsTapUntilTheBackendAnswersItsOrder) {
+  auto& pay = _TirqSingleton<TirqSDKAPIPayMgr>::instance();
+  native().SetRule(3, 2, engine::NativeRule::Hold());
+  host.holdOrder = true;
+  clock.StepSeconds(30.0f);
+  EXPECT_FALSE(pay.IsOrderUnderWay());
+  pay.Buy(0, nullptr);  // no row: no purchase
+  EXPECT_FALSE(pay.IsOrderUnderWay());
+  pay.Buy(7, nullptr);
+  EXPECT_TRUE(pay.IsOrderUnderWay());
+  EXPECT_EQ(count(3, 2), 0u);
+  host.heldOrder(host.order);
+  EXPECT_FALSE(pay.IsOrderUnderWay());
+  EXPECT_EQ(count(3, 2), 1u) << "the order reaches the sheet as the backend's answer ends the wait";
+
+  // A refused order ends it too.
+  clock.StepSeconds(6.0f);
+  pay.Buy(7, nullptr);
+  EXPECT_TRUE(pay.IsOrderUnderWay());
+  host.heldOrder(std::nullopt);
+  EXPECT_FALSE(pay.IsOrderUnderWay());
+  EXPECT_EQ(count(3, 2), 1u);
 }
 
 TEST_F(SDKLogicTest, EventReportsFollowStagesLevelAndPurchases) {

@@ -390,14 +390,15 @@ std::optional<std::string> ServerRunes::TakeOff(Session& session, const pb::MsgR
     pets.Store().Put(role, at->pet->container, at->pet->pos, at->pet->info);
     tx.Commit();
   }
-  // A rune of group 0 on the slot tells the client the slot emptied.
+  // The bag first and the pet's slot last, as on the equip: once the slot shows the change, the
+  // bag does too. A rune of group 0 on the slot tells the client the slot emptied.
+  session.Send(MSG_RUNE_BAG_SYNC, BagPushOf(index, rune));
   pb::MsgPetRuneSync sync;
   sync.mutable_petposinfo()->set_container(at->pet->container);
   sync.mutable_petposinfo()->set_posindex(at->pet->pos);
   sync.set_runepos(where.slotindex());
   *sync.mutable_runedata() = rune;
   session.Send(MSG_PET_RUNE_SYNC, sync);
-  session.Send(MSG_RUNE_BAG_SYNC, BagPushOf(index, rune));
   pets.PushFightPowerChange(session, power);
   ELOG_INFO("localserver: role {} took rune {} off slot {} of pet {} into bag index {}", role, rune.runeid(),
             where.slotindex(), where.groupid(), index);
