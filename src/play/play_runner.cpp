@@ -132,7 +132,7 @@ bool Looks(const PlayCommand& command) {
     case Kind::Currency: case Kind::Vip: case Kind::Npcs: case Kind::WaitBlink: case Kind::Activities:
     case Kind::Stamina: case Kind::WaitShown: case Kind::Runes: case Kind::NpcFight: case Kind::Guide:
     case Kind::Tower: case Kind::SevenDay: case Kind::Clipboard: case Kind::WaitHidden: case Kind::WaitText:
-    case Kind::WaitScene:
+    case Kind::WaitScene: case Kind::WaitTouchable: case Kind::WaitChanged:
       return true;
     default:
       return false;
