@@ -25,6 +25,7 @@
 #include "login/debug/gm_mgr.h"
 #include "boot/state/start_up_flow.h"
 #include "core/util/developer_token_file.h"
+#include "engine/core/heap.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/storage/storage.h"
@@ -226,6 +227,7 @@ class ConsoleLines {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::Heap::Configure();
   const std::optional<Options> options = ParseArgs(argc, argv);
   if (!options) return 2;
   if (options->printOnly) return 0;

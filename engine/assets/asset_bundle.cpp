@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <unordered_set>
 
 #include "engine/core/instance_registry.h"
@@ -35,10 +34,18 @@ std::string CanonicalPath(const std::string& path) {
   return ec ? path : canonical.string();
 }
 
+// Read at its size in one go: grown a character at a time, a bundle's string would hold up to
+// twice its bytes for as long as the bundle is open.
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  in.seekg(0);
+  in.read(bytes.data(), size);
+  // A file that shrank while being read keeps what was there.
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
   if (in.bad()) return std::nullopt;
   return bytes;
 }
@@ -122,6 +129,12 @@ std::shared_ptr<Asset> AssetBundle::LoadEntry(const BundleEntryInfo& entry) {
   auto data = std::make_shared<const std::string>(bytes_, index_.dataStart + entry.offset, entry.size);
   std::shared_ptr<Asset> asset = MakeAsset(entry.name, entry.kind, std::move(data));
   loaded_.emplace(entry.name, asset);
+  // Every entry now has its own copy, and a loaded entry is never read again: the file's bytes
+  // would only be held twice.
+  if (loaded_.size() == index_.entries.size()) {
+    bytes_.clear();
+    bytes_.shrink_to_fit();
+  }
   return asset;
 }
 

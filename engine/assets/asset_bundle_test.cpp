@@ -57,6 +57,34 @@ TEST_F(AssetBundleTest, EntriesRoundTripByLowerCasedNameAndKind) {
   EXPECT_EQ(bundle->LoadAsset("missing"), nullptr);
 }
 
+// The file's bytes go once every entry has been loaded: what was loaded, and the names, stay.
+TEST_F(AssetBundleTest, ALargeFileReadsWholeAndStaysWholeOnceEveryEntryIsLoaded) {
+  std::string big(300000, '\0');
+  for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7 % 251);
+  BundleFileWriter w;
+  ASSERT_TRUE(w.Add("big", AssetKind::Bytes, big));
+  ASSERT_TRUE(w.Add("small", AssetKind::Text, "tail"));
+  const std::string path = Write("b", w.Serialize());
+  auto bundle = AssetBundle::LoadFromFile(path);
+  ASSERT_NE(bundle, nullptr);
+  const auto first = bundle->LoadAsset<TextAsset>("big");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->bytes(), big);
+  const auto small = bundle->LoadAsset<TextAsset>("small");
+  ASSERT_NE(small, nullptr);
+  for (int again = 0; again < 2; ++again) {
+    EXPECT_EQ(bundle->LoadAsset<TextAsset>("BIG"), first);
+    EXPECT_EQ(bundle->LoadAsset<TextAsset>("small"), small);
+  }
+  EXPECT_EQ(first->bytes(), big);
+  EXPECT_EQ(small->text(), "tail");
+  EXPECT_TRUE(bundle->Contains("small"));
+  EXPECT_EQ(bundle->GetAllAssetNames(), (std::vector<std::string>{"big", "small"}));
+  EXPECT_EQ(bundle->LoadAsset("missing"), nullptr);
+  bundle->Unload(false);
+  EXPECT_NE(AssetBundle::LoadFromFile(path), nullptr);
+}
+
 TEST_F(AssetBundleTest, WriterRefusesRepeatedAndEmptyNames) {
   BundleFileWriter w;
   EXPECT_TRUE(w.Add("a", AssetKind::Text, "1"));

@@ -73,10 +73,16 @@ template <class T, void (*Free)(T*)>
 struct RcPtr {
   T* p;
   explicit RcPtr(T* ptr) : p(ptr) {}
-  ~RcPtr() { Free(p); }
+  ~RcPtr() { Release(); }
   RcPtr(const RcPtr&) = delete;
   RcPtr& operator=(const RcPtr&) = delete;
   T& operator*() const { return *p; }
+  // Each stage's input goes as soon as the stage after it is built: a large scene's heightfield
+  // alone is megabytes, and holding every stage to the end would stack them all.
+  void Release() {
+    Free(p);
+    p = nullptr;
+  }
 };
 
 const dtQueryFilter& Filter(State& s, std::int32_t areaMask) {
@@ -153,12 +159,15 @@ bool BuildInto(State& state, const NavMeshGeometry& g) {
   if (!rcRasterizeTriangles(&ctx, verts.data(), nverts, g.triangles.data(), areas.data(), ntris, *solid, cfg.walkableClimb)) {
     return false;
   }
+  std::vector<unsigned char>().swap(areas);
+  std::vector<float>().swap(verts);
   rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
   rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
   rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
 
   RcPtr<rcCompactHeightfield, rcFreeCompactHeightfield> chf(rcAllocCompactHeightfield());
   if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) return false;
+  solid.Release();
   // Obstacles are cut before the erosion, so the walker keeps its radius off them too.
   for (const NavBox& box : g.obstacles) {
     const float bmin[3] = {box.min.x, box.min.y - kAgentClimb, box.min.z};
@@ -173,8 +182,10 @@ bool BuildInto(State& state, const NavMeshGeometry& g) {
   if (!rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) return false;
   RcPtr<rcPolyMesh, rcFreePolyMesh> pmesh(rcAllocPolyMesh());
   if (!rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return false;
+  cset.Release();
   RcPtr<rcPolyMeshDetail, rcFreePolyMeshDetail> dmesh(rcAllocPolyMeshDetail());
   if (!rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh)) return false;
+  chf.Release();
   if ((*pmesh).npolys == 0) return false;
   for (int i = 0; i < (*pmesh).npolys; ++i) {
     const bool walkable = (*pmesh).areas[i] == RC_WALKABLE_AREA;
@@ -206,6 +217,9 @@ bool BuildInto(State& state, const NavMeshGeometry& g) {
   unsigned char* data = nullptr;
   int size = 0;
   if (!dtCreateNavMeshData(&params, &data, &size)) return false;
+  const auto polys = static_cast<std::size_t>((*pmesh).npolys);
+  pmesh.Release();
+  dmesh.Release();
   std::unique_ptr<dtNavMesh, MeshDeleter> mesh(dtAllocNavMesh());
   if (dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
     dtFree(data);
@@ -217,7 +231,7 @@ bool BuildInto(State& state, const NavMeshGeometry& g) {
     state.salt = tile->salt;
     state.flat = FlatPolygons(*tile);
   }
-  state.polys = static_cast<std::size_t>((*pmesh).npolys);
+  state.polys = polys;
   state.mesh = std::move(mesh);
   state.query = std::move(query);
   return true;

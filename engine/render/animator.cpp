@@ -53,7 +53,11 @@ void Animator::SetInteger(const std::string& name, std::int32_t value) {
 void Animator::SetBool(const std::string& name, bool value) {
   if (auto it = values_.find(name); it != values_.end()) it->second.b = value;
 }
+// Bounded, as a follow pet's animator is set a trigger many times a minute for the whole run.
+constexpr std::size_t kTriggerLogSize = 64;
+
 void Animator::SetTrigger(const std::string& name) {
+  if (triggerLog_.size() >= kTriggerLogSize) triggerLog_.erase(triggerLog_.begin());
   triggerLog_.push_back({name, Time::time()});
   SetBool(name, true);
 }

@@ -99,8 +99,8 @@ class Animator : public Behaviour {
 
   float speed = 1.0f;
 
-  // Every trigger set on this animator, by name and the game time it was set (known or not to
-  // the controller), oldest first: what a performance asked of a model or camera.
+  // The latest triggers set on this animator (a few dozen), by name and the game time each was set
+  // (known or not to the controller), oldest first: what a performance asked of a model or camera.
   struct TriggerRecord {
     std::string name;
     float time = 0.0f;

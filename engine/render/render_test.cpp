@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "engine/core/game_object.h"
@@ -201,6 +202,21 @@ TEST(Animator, TriggerLogKeepsEveryTriggerWithItsGameTimeKnownOrNot) {
   EXPECT_FLOAT_EQ(anim->triggerLog()[0].time, 0.5f);
   anim->ClearTriggerLog();
   EXPECT_TRUE(anim->triggerLog().empty());
+}
+
+// A follow pet's animator is set a trigger every few frames of a whole run: the log keeps the
+// latest ones, in order, not every one.
+TEST(Animator, TriggerLogOfALongRunKeepsOnlyTheLatestTriggersInOrder) {
+  auto* anim = engine::GameObject::Create("pet")->AddComponent<engine::Animator>();
+  anim->SetController(Controller());
+  const std::size_t sets = 10000;
+  for (std::size_t i = 0; i < sets; ++i) anim->SetTrigger("T" + std::to_string(i));
+  const auto& log = anim->triggerLog();
+  ASSERT_GE(log.size(), 16u);
+  ASSERT_LE(log.size(), 256u);
+  for (std::size_t k = 0; k < log.size(); ++k) {
+    ASSERT_EQ(log[k].name, "T" + std::to_string(sets - log.size() + k)) << k;
+  }
 }
 
 TEST(AudioSource, PlaysOnAwakeOnlyWhenAskedAndRecordsEachClip) {

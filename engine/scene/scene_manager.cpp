@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/assets/bundle_file.h"
+#include "engine/core/heap.h"
 #include "engine/core/instance_registry.h"
 #include "engine/core/world.h"
 #include "engine/time/time.h"
@@ -131,6 +132,8 @@ class LoadOperation final : public SceneOperation {
     if (mode_ == LoadSceneMode::Additive) world.SetActiveScene(previousActive);
     data_.reset();
     s.loaded.Invoke(scene, mode_);
+    // The scene's text and build buffers (the navigation mesh's among them) are free by now.
+    Heap::ReturnFreePages();
     Finish();
   }
 

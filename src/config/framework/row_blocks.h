@@ -2,7 +2,8 @@
 // Memory for the rows of one table load, cut from large blocks: a load makes thousands of rows of
 // one size in a row, and a general allocation and release each would cost more than reading the
 // row's cells. A block goes back once the last row in it is gone, so a row kept past a reload
-// keeps its own block alive and no other.
+// keeps its own block alive and no other. Blocks start small and double: most tables hold a few
+// rows, and a large first block would sit mostly empty for as long as the table is loaded.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -40,6 +41,8 @@ class RowBlocks {
   ~RowBlocks() {
     if (current_ != nullptr) current_->Drop();
   }
+  // The bytes of every block this load took, the rows' and the unused rest of each.
+  std::size_t BlockBytes() const { return blockBytes_; }
 
  private:
   struct Block {
@@ -54,6 +57,7 @@ class RowBlocks {
       }
     }
   };
+  static constexpr std::size_t kFirstBlockBytes = 4 * 1024 - 64;
   static constexpr std::size_t kBlockBytes = 64 * 1024 - 64;  // below the allocator's threshold for mapping pages
   static constexpr std::size_t kHeader = sizeof(Block*);       // each piece starts with its block
 
@@ -77,13 +81,19 @@ class RowBlocks {
   }
   static void Release(void* p) { (*reinterpret_cast<Block**>(static_cast<std::byte*>(p) - kHeader))->Drop(); }
   void NewBlock(std::size_t atLeast) {
-    const std::size_t bytes = sizeof(Block) + (atLeast > kBlockBytes ? atLeast : kBlockBytes);
+    const std::size_t bytes = sizeof(Block) + (atLeast > nextBlockBytes_ ? atLeast : nextBlockBytes_);
+    // 4 KB, 8 KB, ... 64 KB, each 64 bytes short of it.
+    const std::size_t doubled = (nextBlockBytes_ + 64) * 2 - 64;
+    nextBlockBytes_ = doubled < kBlockBytes ? doubled : kBlockBytes;
     auto* b = new (::operator new(bytes)) Block();
     b->next = reinterpret_cast<std::byte*>(b + 1);
     b->end = reinterpret_cast<std::byte*>(b) + bytes;
     if (current_ != nullptr) current_->Drop();
     current_ = b;
+    blockBytes_ += bytes;
   }
 
   Block* current_ = nullptr;
+  std::size_t nextBlockBytes_ = kFirstBlockBytes;
+  std::size_t blockBytes_ = 0;
 };
