@@ -604,7 +604,10 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   // that handed in its first quest (level 2).
   const auto waited = std::find(played.begin(), played.end(), "> wait screen PlayerHeadUI 600");
   ASSERT_NE(waited, played.end());
-  const std::vector<std::string> head(waited + 1, std::find(waited, played.end(), "> scene"));
+  std::vector<std::string> head(waited + 1, std::find(waited, played.end(), "> scene"));
+  // The nearby-pets panel joins them with the first count of the town's wild pet near the player,
+  // which may come a moment after the head panel.
+  std::erase(head, "NearbyPetUI");
   // The guide's overlay stays open from start-up on, showing nothing while no guide runs.
   EXPECT_EQ(head, (std::vector<std::string>{"> screens",
                                             "GuideUI",
