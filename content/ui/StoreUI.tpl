@@ -2292,6 +2292,25 @@
          ],
          "children": [
           {
+           "name": "MarkSprite",
+           "position": [
+            0,
+            0,
+            0
+           ],
+           "components": [
+            {
+             "type": "UISprite",
+             "width": 232,
+             "height": 272,
+             "atlas": "CommonAtlas",
+             "spriteName": "ButtonBlue",
+             "depth": 0
+            }
+           ],
+           "active": false
+          },
+          {
            "name": "NameLabel",
            "position": [
             0,

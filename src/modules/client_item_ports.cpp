@@ -95,11 +95,13 @@ class ItemUseItemScreens final : public IItemUseItemScreens {
  public:
   void ShowGiftBagPicker(const ItemConfig& _itemCfg, std::uint32_t _preselect) override {
     // A species' offer note holds no contents: it opens that species' gift bag offer, which runs
-    // for the note's second number of seconds from the moment it is read.
+    // for the note's second number of seconds from the moment it is read; its third names the
+    // store's gift bag that sells the offer.
     if (const std::optional<std::uint32_t> species = PetGiftBagSpecies(_itemCfg)) {
       if (PetGiftBagUI* ui = PetGiftBagUI::Instance()) {
         const auto seconds = static_cast<std::uint32_t>(std::max(0.0f, _itemCfg.Param2));
-        ui->ShowUI(*species, ServerTimeMgr::Instance().GetServerTimestamp() + seconds);
+        const auto giftBag = static_cast<std::uint32_t>(std::max(0.0f, _itemCfg.Param3));
+        ui->ShowUI(*species, ServerTimeMgr::Instance().GetServerTimestamp() + seconds, giftBag);
         return;
       }
     }

@@ -229,6 +229,7 @@ class PetGiftBagNoteTest : public BagGiftBagUseTest {
       ItemConfig& note = Item(id, eItemType::eIT_Unknow, eItemUseType::eIUST_GiftBag, "Note");
       note.Param1 = species;
       note.Param2 = 3725.0f;
+      note.Param3 = 6.0f;
     }
     Bag({{3003, 1}, {3004, 1}});
     TakeSent();
@@ -250,6 +251,7 @@ TEST_F(PetGiftBagNoteTest, TheNoteOpensItsSpeciesOfferCountingDownFromNow) {
   EXPECT_EQ(EngineExtends::GetChildControl<engine::UILabel>(offer->GetParentGO(), "PetNameLabel")->text(), "Pyrehorn");
   ASSERT_NE(offer->GetGrid(), nullptr);
   EXPECT_NE(offer->GetGrid()->GetValue(2001), nullptr);
+  EXPECT_EQ(offer->GetGiftBagId(), 6u);
   EXPECT_TRUE(SentUses().empty()) << "reading the note uses nothing";
 }
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "config/tables/store_config.h"
-#include "core/loop/stage_mgr.h"
 #include "engine/log/log.h"
 #include "engine/script/script_domain.h"
 #include "hotfix/adaptor/component_il_adaptor.h"
@@ -135,26 +134,17 @@ void InstallPetPorts() {
   }
   ScenePetHosts& scenePets = ScenePetHosts::Instance();
   if (!scenePets.showNearbyPets) {
-    // The panel stands while the main scene's screens are up and wild pets are near. The main
-    // scene's visibility pass hides it each time it runs; the next frame's feed shows it again.
-    // The slots are redrawn when the pets change or the panel comes back.
-    scenePets.showNearbyPets = [shown = std::make_shared<std::vector<NearbyScenePet>>()](const std::vector<NearbyScenePet>& near) {
+    // The panel holds the pets; whether it stands is its row of the main scene's screens (some
+    // pet near and the main scene up), applied again here as the pets come and go.
+    scenePets.showNearbyPets = [](const std::vector<NearbyScenePet>& near) {
       if (!UIInitMgr::Instance().IsInitUIAllLoaded()) return;
       NearbyPetUI* ui = NearbyPetUI::Instance();
       if (ui == nullptr) return;
-      if (near.empty()) {
-        SetScreenVisible(ui, false);
-        return;
-      }
-      if (!StageMgr::Instance().IsMainSceneAndNoInSwitching() || !MainSceneUIMgr::Instance().IsMainSceneUIVisible()) return;
-      if (!ui->IsVisible() || near != *shown) {
-        std::vector<std::pair<std::uint32_t, std::uint32_t>> slots;
-        for (const NearbyScenePet& pet : near) slots.emplace_back(pet.petId, pet.footprints);
-        ui->CheckLoadResource();
-        ui->RefreshSlots(slots);
-        *shown = near;
-      }
-      SetScreenVisible(ui, true);
+      std::vector<std::pair<std::uint32_t, std::uint32_t>> slots;
+      for (const NearbyScenePet& pet : near) slots.emplace_back(pet.petId, pet.footprints);
+      if (!slots.empty()) ui->CheckLoadResource();
+      ui->RefreshSlots(slots);
+      MainSceneUIMgr::Instance().RefreshMainSceneScreen(ui);
     };
   }
   PetScreenPorts& screens = PetScreenPorts::Instance();

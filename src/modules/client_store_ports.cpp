@@ -13,6 +13,7 @@
 #include "npc/object/npc_event_tool.h"
 #include "net/web/web_role_events.h"
 #include "pet/growth/incubator/incubator_center_hosts.h"
+#include "pet/ui/pet_screen_ports.h"
 #include "store/card/month_card_mgr.h"
 #include "store/manager/charge_mgr.h"
 #include "pvp/arena/arena_mgr.h"
@@ -174,6 +175,13 @@ void InstallStorePorts() {
   if (!approach.showStoreByCategoryType) {
     approach.showStoreByCategoryType = [](std::int32_t category) {
       if (StoreUI* store = StoreUI::Instance()) store->ShowUIByCategoryType(static_cast<eStoreCategoryType>(category));
+    };
+  }
+  PetScreenPorts& petScreens = PetScreenPorts::Instance();
+  if (!petScreens.showStoreGiftBag) {
+    petScreens.showStoreGiftBag = [](std::uint32_t bag) {
+      StoreUI* store = StoreUI::Instance();
+      return store != nullptr && store->ShowUIByGiftBag(bag);
     };
   }
   CommonStoreHosts& commonStore = CommonStoreHosts::Instance();

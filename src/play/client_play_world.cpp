@@ -69,6 +69,7 @@
 #include "engine/physics/physics.h"
 #include "mainui/hud/screen_shake.h"
 #include "world/camera/top_down_camera.h"
+#include "world/fx/motion_components.h"
 #include "world/fx/sprite_blink.h"
 #include "engine/ui/ui_follow_target.h"
 #include "ui/dialog/ui_tool.h"
@@ -156,6 +157,7 @@
 #include "ui/ui_mgr.h"
 #include "core/util/engine_extends.h"
 #include "engine/core/transform.h"
+#include "engine/ui/rotate.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_widget.h"
 #include "engine/render/camera.h"
@@ -940,9 +942,21 @@ std::optional<std::string> ClientPlayWorld::Actor(const engine::GameObject& node
                                    rig->depth, p.x, p.y, p.z);
     const auto* shake = pivot->gameObject()->GetComponent<ScreenShake>();
     line += shake != nullptr && shake->shakeIntensity > 0.0f ? fmt::format(" shaking {:.2f}", shake->shakeIntensity) : std::string(" still");
+    // The tuning aid sets the rig from its two sliders when a developer panel binds them.
+    if (const auto* tuning = node.GetComponent<ExampleScript>()) {
+      line += tuning->heightSlider.Get() != nullptr && tuning->depthSlider.Get() != nullptr ? ", tuned by its sliders"
+                                                                                            : ", tuning aid without sliders";
+    }
     const engine::GameObject* player = PlayerNode();
     if (player != nullptr && rig->target.Get() == player->transform()) line += ", follows the player";
     return line;
+  }
+  // A turning object tells its turn a second and the angles it has reached.
+  if (const auto* turn = node.GetComponent<engine::Rotate>()) {
+    // Adding zero turns a negative zero into zero.
+    const engine::Vector3 at = node.transform()->localEulerAngles();
+    return fmt::format("turning ({:g}, {:g}, {:g}) degrees a second x{:g}, now at ({:.1f}, {:.1f}, {:.1f})", turn->axis.x, turn->axis.y,
+                       turn->axis.z, turn->rate, at.x + 0.0f, at.y + 0.0f, at.z + 0.0f);
   }
   // A following camera tells the framing it is heading for (what the view areas set).
   if (const auto* follow = node.GetComponent<engine::SmoothFollow>()) {
@@ -1592,6 +1606,16 @@ std::vector<std::string> ArenaState() {
   const auto arenaTitle = static_cast<std::uint32_t>(PlayerMgr::Instance().GetRoleArenaTitleType());
   lines.push_back(fmt::format("arena title {} worn {}", arenaTitle == 0 ? std::string("none") : fmt::format("held {}", arenaTitle),
                               static_cast<std::uint32_t>(PlayerMgr::Instance().GetRoleWearTitleType())));
+  // The badge over the player's head: its picture and the size it took from it.
+  const SceneObject* playerObject = PlayerMgr::Instance().GetPlayerObject();
+  const SceneObjectTitleWidget* badge = playerObject != nullptr ? playerObject->GetTitleWidget() : nullptr;
+  const engine::GameObject* badgeNode = badge != nullptr ? badge->GetParentGO() : nullptr;
+  const engine::UISprite* badgeSprite = badge != nullptr ? badge->GetTitleSprite() : nullptr;
+  if (badgeNode != nullptr && badgeNode->activeSelf() && badgeSprite != nullptr) {
+    lines.push_back(fmt::format("head badge shows {} {}x{}", badgeSprite->spriteName, badgeSprite->width(), badgeSprite->height()));
+  } else {
+    lines.push_back("head badge hidden");
+  }
   lines.push_back(fmt::format("rivals {}", arena.GetAllFightPlayer().Count()));
   for (const auto& [id, r] : arena.GetAllFightPlayer()) {
     lines.push_back(fmt::format("rival {} \"{}\" place {} grade {} pets {}{}", r.index(), r.name(), r.rankindex(), r.grade(),

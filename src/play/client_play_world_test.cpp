@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "engine/ui/rotate.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
 #include "proto/expedition.pb.h"
@@ -27,6 +28,8 @@
 #include "net/manager/server_time_mgr.h"
 
 #include <gtest/gtest.h>
+
+#include "engine/ui/rotate.h"
 
 #include <filesystem>
 #include <fstream>
@@ -115,6 +118,17 @@ TEST(ClientPlayWorld, ActorTellsPositionSpeedWalkRideAndTrueAnimatorFlags) {
   EXPECT_EQ(world.Actor(*engine::GameObject::Create("Stone")), std::nullopt);
   objects.Release();
   ClearContentRides();
+}
+
+TEST(ClientPlayWorld, ATurningObjectTellsItsTurnAndTheAnglesItReached) {
+  engine::GameObject* glow = engine::GameObject::Create("Glow");
+  auto* turn = glow->AddComponent<engine::Rotate>();
+  turn->axis = {0, 45, 0};
+  turn->rate = 2;
+  ClientPlayWorld world;
+  EXPECT_EQ(world.Actor(*glow), "turning (0, 45, 0) degrees a second x2, now at (0.0, 0.0, 0.0)");
+  turn->Step(0.5f);
+  EXPECT_EQ(world.Actor(*glow), "turning (0, 45, 0) degrees a second x2, now at (0.0, 45.0, 0.0)");
 }
 
 TEST(ClientPlayWorld, TheObjectTheMainCameraFollowsIsSaidToBeFollowed) {
@@ -340,7 +354,7 @@ TEST(ClientPlayWorld, StateArenaPrintsTheStandingTeamsRivalsAndReports) {
   EXPECT_EQ(world.State("arena", refused),
             (std::vector<std::string>{"arena place 7 points 30 invitations 5/0 next in 0s bought today 0", "attack team empty",
                                       "defence team empty", "arena points gained 0 since the first look, 0 a win, 0 a defence",
-                                      "arena title none worn 0", "rivals 1", "rival 0 \"Wren\" place 2 grade 1 pets 0 beaten",
+                                      "arena title none worn 0", "head badge hidden", "rivals 1", "rival 0 \"Wren\" place 2 grade 1 pets 0 beaten",
                                       "reports 1", "report at 100 against \"Wren\"", "last report lost"}));
   EXPECT_FALSE(refused);
   ArenaMgr::Instance().Release();

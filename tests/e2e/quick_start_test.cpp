@@ -604,7 +604,10 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   // that handed in its first quest (level 2).
   const auto waited = std::find(played.begin(), played.end(), "> wait screen PlayerHeadUI 600");
   ASSERT_NE(waited, played.end());
-  const std::vector<std::string> head(waited + 1, std::find(waited, played.end(), "> scene"));
+  std::vector<std::string> head(waited + 1, std::find(waited, played.end(), "> scene"));
+  // The nearby-pets panel joins them with the first count of the town's wild pet near the player,
+  // which may come a moment after the head panel.
+  std::erase(head, "NearbyPetUI");
   // The guide's overlay stays open from start-up on, showing nothing while no guide runs.
   EXPECT_EQ(head, (std::vector<std::string>{"> screens",
                                             "GuideUI",
@@ -1043,10 +1046,16 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   std::vector<std::string> rig;
   std::copy_if(inQuarry, left, std::back_inserter(rig), [](const std::string& l) { return l.starts_with("actor Main Camera: top-down rig"); });
   ASSERT_EQ(rig.size(), 3u) << Joined(played);
-  for (const std::string& l : rig) EXPECT_TRUE(l.ends_with(", follows the player")) << l;
+  for (const std::string& l : rig) EXPECT_TRUE(l.ends_with(", tuning aid without sliders, follows the player")) << l;
   EXPECT_NE(rig[0].find(" still,"), std::string::npos) << rig[0];
   EXPECT_NE(rig[1].find(" shaking 0."), std::string::npos) << rig[1];
   EXPECT_NE(rig[2].find(" still,"), std::string::npos) << rig[2];
+  // The crystal glow turns about its upright axis at 45 degrees a second: a second of frames on,
+  // it has turned on.
+  std::vector<std::string> glow;
+  std::copy_if(inQuarry, left, std::back_inserter(glow), [](const std::string& l) { return l.starts_with("actor CrystalGlow: turning (0, 45, 0) degrees a second x1"); });
+  ASSERT_EQ(glow.size(), 2u) << Joined(played);
+  EXPECT_NE(glow[0], glow[1]);
   EXPECT_EQ(*(left + 1), "zone exit: sent");
   const auto home = std::find(left, played.end(), "> scene");
   ASSERT_NE(home, played.end());
@@ -2975,6 +2984,25 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     ASSERT_NE(converted, played.cend()) << "run " << run;
     const auto beforeConvert = std::find(std::make_reverse_iterator(converted), played.crend(), "> currency").base();
     EXPECT_EQ(diamondsAt(converted), diamondsAt(beforeConvert) + 10) << "run " << run << "\n" << Joined(played);
+    // The keepsake note's buy button leads to the store's pet gift bags with the bundle's cell
+    // marked.
+    const auto offerBuy = std::find(played.cbegin(), played.cend(), "> click PetGiftBagUI/BuyButton");
+    ASSERT_NE(offerBuy, played.cend()) << "run " << run;
+    const auto bagGrid = std::find(offerBuy, played.cend(), "> tree StoreUI/MallContainer/GiftBagContainer/ScrollView/ItemGrid");
+    ASSERT_NE(bagGrid, played.cend()) << "run " << run << "\n" << Joined(played);
+    const auto bagGridEnd = std::find_if(bagGrid + 1, played.cend(), [](const std::string& l) { return l.starts_with("> "); });
+    const auto bundle = std::find_if(bagGrid, bagGridEnd, [](const std::string& l) { return l.starts_with("  6 [button"); });
+    ASSERT_NE(bundle, bagGridEnd) << "run " << run << "\n" << Joined(played);
+    EXPECT_EQ(*(bundle + 1), "    MarkSprite [sprite \"ButtonBlue\"]") << "run " << run;
+    // The nearby-pets panel stands while wild pets are near and the main scene shows: the main
+    // scene's periodic passes never take it down and put it straight back up.
+    std::size_t nearbyOpens = 0, nearbyFlickers = 0;
+    for (std::size_t i = 0; i < road.size(); ++i) {
+      if (road[i] == "open NearbyPetUI") ++nearbyOpens;
+      if (i + 1 < road.size() && road[i] == "close NearbyPetUI" && road[i + 1] == "open NearbyPetUI") ++nearbyFlickers;
+    }
+    EXPECT_GE(nearbyOpens, 1u) << "run " << run;
+    EXPECT_LE(nearbyFlickers, 2u) << "run " << run << "\n" << Joined(road);
     // The friend training's add button: the bag pet picked comes back on the role's card, and the
     // trainer's directory sweeps him once: the result screen titles its one fight's block.
     const auto carded = std::find(played.cbegin(), played.cend(), "> tree FriendTrainUI/LeftContainer/PetInfoContainer");

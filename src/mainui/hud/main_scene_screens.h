@@ -28,3 +28,10 @@ class IQuickMonthCardBarUI {
   virtual ~IQuickMonthCardBarUI() = default;
   virtual void ShowUI(bool _visible) = 0;
 };
+
+class INearbyPetBarUI {
+ public:
+  virtual ~INearbyPetBarUI() = default;
+  // Some slot holds a pet near the player.
+  virtual bool HasNearbyPets() const = 0;
+};

@@ -161,6 +161,7 @@ void MainSceneUIMgr::SetVisible(bool _visible) {
   HOTFIX_VOID(MainSceneUIMgr, SetVisible, _visible);
   if (!UIInitMgr::Instance().IsInitUIAllLoaded()) return;
   timeValue = 0.0f;
+  shown = _visible;
   const MainUIPorts& ports = MainUIPorts::Instance();
   HudUtility::SetVisible(_visible);
   ports.SetJoystickVisible(_visible);
@@ -168,6 +169,15 @@ void MainSceneUIMgr::SetVisible(bool _visible) {
   const bool isMapVisible = ports.IsMapUIVisible();
   for (std::size_t i = 0; i < mainSceneUIList.size(); ++i) {
     ApplyRow(mainSceneUINames[i], mainSceneUIList[i], _visible, hasSceneCfg, isMapVisible);
+  }
+}
+
+void MainSceneUIMgr::RefreshMainSceneScreen(BaseUI* _ui) {
+  HOTFIX_VOID(MainSceneUIMgr, RefreshMainSceneScreen, _ui);
+  if (!UIInitMgr::Instance().IsInitUIAllLoaded()) return;
+  const MainUIPorts& ports = MainUIPorts::Instance();
+  for (std::size_t i = 0; i < mainSceneUIList.size(); ++i) {
+    if (mainSceneUIList[i] == _ui) ApplyRow(mainSceneUINames[i], _ui, shown, ports.GetSceneConfig() != nullptr, ports.IsMapUIVisible());
   }
 }
 
@@ -191,7 +201,8 @@ void MainSceneUIMgr::ApplyRow(const std::string& _name, BaseUI* _ui, bool _visib
     return;
   }
   if (_name == "NearbyPetUI") {
-    SetScreenVisible(_ui, false);
+    const auto* panel = dynamic_cast<INearbyPetBarUI*>(_ui);
+    SetScreenVisible(_ui, _visible && panel != nullptr && panel->HasNearbyPets());
     return;
   }
   if (_name == "QuestUI") {

@@ -46,6 +46,11 @@ class MainSceneUIMgr : public Singleton<MainSceneUIMgr>, public IGameModule, pub
   bool IsMainSceneUIVisible() const;
   void UpdateMainSceneUI(BaseUI* _ui);
   void SetVisible(bool _visible);
+  // Applies one main-scene screen's row again with the scene as the last SetVisible left it, for
+  // a screen whose own state its row reads (the nearby-pets panel's pets); others are left alone.
+  void RefreshMainSceneScreen(BaseUI* _ui);
+  // What the last SetVisible that acted asked for.
+  bool IsShown() const { return shown; }
   void AddSceneRepelUI(BaseUI* _ui);
   bool IsMainSceneUI(const BaseUI* _ui) const;
   void TempCloseOpenUI();
@@ -69,6 +74,7 @@ class MainSceneUIMgr : public Singleton<MainSceneUIMgr>, public IGameModule, pub
   std::vector<BaseUI*> tempCloseOpenWindowList;
   float timeValue = 0.0f;
   bool prevVisible = false;
+  bool shown = false;
   bool subscribed = false;
   bool filling = false;
 };

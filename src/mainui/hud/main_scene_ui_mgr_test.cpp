@@ -15,6 +15,12 @@ class StandInCurrencyUI : public StandInUI, public ICurrencyBarUI {
   bool IsOpenByOtherUI() const override { return openByOther; }
 };
 
+class StandInNearbyPetUI : public StandInUI, public INearbyPetBarUI {
+ public:
+  bool pets = false;
+  bool HasNearbyPets() const override { return pets; }
+};
+
 class Veto : public IMainSceneUICheck {
  public:
   bool allow = false;
@@ -26,11 +32,13 @@ class MainSceneUIMgrTest : public MainUITest {
   void SetUp() override {
     for (const char* name : {"PlayerHeadUI", "ChatMiniUI", "MainIconUI", "MiniMapUI", "OtherUI"}) Register(name);
     Register<StandInCurrencyUI>("CurrencyUI");
+    Register<StandInNearbyPetUI>("NearbyPetUI");
     Register<StandInRepelUI>("SomeRepelUI");
     MainUITest::SetUp();
     UIFrameworkHooks::Instance().addSceneRepelUI = [](BaseUI* ui) { MainSceneUIMgr::Instance().AddSceneRepelUI(ui); };
     for (const char* name : {"PlayerHeadUI", "ChatMiniUI", "MainIconUI", "MiniMapUI", "OtherUI"}) StandIn(name);
     currency = StandIn<StandInCurrencyUI>("CurrencyUI");
+    nearby = StandIn<StandInNearbyPetUI>("NearbyPetUI");
     mgr.Init();
     GameProcessMgr::Instance().OnResourceLoadFinishedAction.Invoke();
     clock.Step();
@@ -49,11 +57,12 @@ class MainSceneUIMgrTest : public MainUITest {
 
   MainSceneUIMgr& mgr = MainSceneUIMgr::Instance();
   StandInCurrencyUI* currency = nullptr;
+  StandInNearbyPetUI* nearby = nullptr;
 };
 
 TEST_F(MainSceneUIMgrTest, TheListHoldsTheScreensOfThisBuildInTheFixedOrder) {
   std::vector<BaseUI*> expected;
-  for (const char* name : {"PlayerHeadUI", "CurrencyUI", "BrocastUI", "ChatMiniUI", "MainIconUI", "MiniMapUI"}) {
+  for (const char* name : {"PlayerHeadUI", "CurrencyUI", "BrocastUI", "NearbyPetUI", "ChatMiniUI", "MainIconUI", "MiniMapUI"}) {
     expected.push_back(UIMgr::Instance().GetUI(name));
   }
   EXPECT_EQ(mgr.GetMainSceneUI(), expected);
@@ -138,6 +147,44 @@ TEST_F(MainSceneUIMgrTest, TheBroadcastTickerStaysWhilePlayingAndIsNotShownWitho
   EXPECT_TRUE(Shown("BrocastUI"));
   EXPECT_FALSE(Shown("PlayerHeadUI"));
   BrocastMgr::Instance().Release();
+}
+
+// The panel's row: up with the scene while it holds pets. The periodic passes leave it standing
+// without a close and a new open, and a feed without pets takes it down until pets come back.
+TEST_F(MainSceneUIMgrTest, TheNearbyPetPanelStandsWithTheSceneWhilePetsAreNearAndThePassesLeaveIt) {
+  engine::FrameDriver::Instance().update.Add([] { MainSceneUIMgr::Instance().Run(); });
+  int opens = 0, closes = 0;
+  const auto opened = UIMgr::Instance().OnOpenUIAction.Add([&](BaseUI* ui) { opens += ui == nearby; });
+  const auto closed = UIMgr::Instance().OnCloseUIAction.Add([&](BaseUI* ui) { closes += ui == nearby; });
+  ShowAll();
+  EXPECT_FALSE(Shown("NearbyPetUI")) << "no pet near";
+  nearby->pets = true;
+  mgr.RefreshMainSceneScreen(nearby);
+  clock.StepFrames(3);
+  ASSERT_TRUE(Shown("NearbyPetUI"));
+  ASSERT_EQ(opens, 1);
+  clock.StepSeconds(2.0f);  // three periodic passes
+  EXPECT_TRUE(Shown("NearbyPetUI"));
+  EXPECT_EQ(opens, 1);
+  EXPECT_EQ(closes, 0);
+  // Down with the scene, and a feed while it is down does not bring it up alone.
+  mgr.SetVisible(false);
+  mgr.RefreshMainSceneScreen(nearby);
+  clock.StepFrames(3);
+  EXPECT_FALSE(Shown("NearbyPetUI"));
+  ShowAll();
+  EXPECT_TRUE(Shown("NearbyPetUI"));
+  nearby->pets = false;
+  mgr.RefreshMainSceneScreen(nearby);
+  clock.StepFrames(3);
+  EXPECT_FALSE(Shown("NearbyPetUI"));
+  clock.StepSeconds(2.0f);
+  EXPECT_FALSE(Shown("NearbyPetUI"));
+  EXPECT_TRUE(Shown("PlayerHeadUI"));
+  EXPECT_EQ(opens, 2);
+  EXPECT_EQ(closes, 2);
+  UIMgr::Instance().OnOpenUIAction.Remove(opened);
+  UIMgr::Instance().OnCloseUIAction.Remove(closed);
 }
 
 TEST_F(MainSceneUIMgrTest, AVetoKeepsTheSceneHiddenAndThePeriodicCheckHidesOnlyWhatItShowed) {

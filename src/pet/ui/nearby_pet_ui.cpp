@@ -41,6 +41,7 @@ void NearbyPetUI::OnInitUICtrl() {
   BaseUI::OnInitUICtrl();
   engine::GameObject* root = parentGO.Get();
   nearPetItemList.clear();
+  shownSlots.clear();
   for (std::uint32_t i = 1; i <= kSlotCount; ++i) {
     engine::GameObject* slot =
         EngineExtends::FindChildWithPath(root, "Container/PetContainer/NearPetWidget" + std::to_string(i), false);
@@ -60,6 +61,8 @@ void NearbyPetUI::OnClickSlide() {
 }
 
 void NearbyPetUI::RefreshSlots(const std::vector<std::pair<std::uint32_t, std::uint32_t>>& _petFootprints) {
+  if (_petFootprints == shownSlots && !nearPetItemList.empty()) return;
+  shownSlots = _petFootprints;
   for (const auto& item : nearPetItemList) {
     const std::size_t at = item->GetIndex() - 1;
     if (at < _petFootprints.size()) {
@@ -78,5 +81,6 @@ NearbyPetItem* NearbyPetUI::GetItem(std::uint32_t _index) const {
 
 void NearbyPetUI::Release() {
   nearPetItemList.clear();
+  shownSlots.clear();
   BaseUI::Release();
 }

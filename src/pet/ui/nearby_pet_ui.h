@@ -1,6 +1,7 @@
 #pragma once
 // The main scene's nearby-pets panel: three slots, each a pet picture and up to three footprints,
-// and a button that slides the panel out and back in. Main thread only.
+// and a button that slides the panel out and back in. It stands with the main scene's screens
+// while some slot holds a pet; the main scene's screen manager decides that. Main thread only.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/ui_tween.h"
 #include "engine/ui/ui_widget.h"
+#include "mainui/hud/main_scene_screens.h"
 #include "ui/base_ui.h"
 
 class NearbyPetItem {
@@ -31,7 +33,7 @@ class NearbyPetItem {
   std::uint32_t index = 0;
 };
 
-class NearbyPetUI : public TBaseUI<NearbyPetUI> {
+class NearbyPetUI : public TBaseUI<NearbyPetUI>, public INearbyPetBarUI {
  public:
   static constexpr std::uint32_t kSlotCount = 3;
 
@@ -40,7 +42,9 @@ class NearbyPetUI : public TBaseUI<NearbyPetUI> {
 
   void OnClickSlide();
   // Slot i shows entry i (species, footprints), nearest first; the slots past the list are cleared.
+  // The same list again redraws nothing.
   void RefreshSlots(const std::vector<std::pair<std::uint32_t, std::uint32_t>>& _petFootprints);
+  bool HasNearbyPets() const override { return !shownSlots.empty(); }
   bool IsExpand() const { return isExpand; }
   NearbyPetItem* GetItem(std::uint32_t _index) const;
   engine::TweenPosition* GetTween() const { return tweenPos.Get(); }
@@ -50,5 +54,6 @@ class NearbyPetUI : public TBaseUI<NearbyPetUI> {
   std::vector<std::unique_ptr<NearbyPetItem>> nearPetItemList;
   engine::ObjectRef<engine::UISprite> arrowSprite;
   engine::ObjectRef<engine::TweenPosition> tweenPos;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> shownSlots;
   bool isExpand = true;
 };

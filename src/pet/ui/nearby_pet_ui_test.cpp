@@ -56,13 +56,16 @@ TEST_F(NearbyPetUITest, SlotsShowOneToThreeFootprintsOfAKnownSpecies) {
 }
 
 TEST_F(NearbyPetUITest, RefreshingTheSlotsFillsThemInOrderAndClearsTheRest) {
+  EXPECT_FALSE(ui->HasNearbyPets());
   ui->RefreshSlots({{4, 3}, {4, 1}, {4, 2}});
   ui->RefreshSlots({{4, 2}});
   EXPECT_EQ(ui->GetItem(1)->ShownFootprints(), 2u);
   EXPECT_EQ(ui->GetItem(2)->ShownFootprints(), 0u);
   EXPECT_EQ(ui->GetItem(3)->ShownFootprints(), 0u);
+  EXPECT_TRUE(ui->HasNearbyPets());
   ui->RefreshSlots({});
   EXPECT_EQ(ui->GetItem(1)->ShownFootprints(), 0u);
+  EXPECT_FALSE(ui->HasNearbyPets());
 }
 
 TEST_F(NearbyPetUITest, TheSlideButtonPlaysOutThenBackIn) {

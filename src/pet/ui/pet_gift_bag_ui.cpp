@@ -30,14 +30,17 @@ void PetGiftBagUI::OnInitUICtrl() {
       EngineExtends::FindChildWithPath(root, "RwdItemContainer/ScrollView/ItemWidget", false),
       engine::UISorting::Alphabetic);
   UILogicToolMgr::Instance().SetButtonEvent(root, "BuyButton", [this] {
-    if (const auto& open = PetScreenPorts::Instance().showActivityTab) open(kAllServerGiftBagTab);
+    const PetScreenPorts& ports = PetScreenPorts::Instance();
+    const bool inStore = giftBagId != 0 && ports.showStoreGiftBag && ports.showStoreGiftBag(giftBagId);
+    if (!inStore && ports.showActivityTab) ports.showActivityTab(kAllServerGiftBagTab);
     SetVisible(false, false);
   });
 }
 
-void PetGiftBagUI::ShowUI(std::uint32_t _petId, std::uint32_t _endTime) {
+void PetGiftBagUI::ShowUI(std::uint32_t _petId, std::uint32_t _endTime, std::uint32_t _giftBagId) {
   CheckLoadResource();
   leftTime = _endTime;
+  giftBagId = _giftBagId;
   RefreshTime();
   config = PetExclusiveItemConfigMgr::Instance().GetConfigByPetId(_petId);
   if (config == nullptr) return;

@@ -1,7 +1,8 @@
 #pragma once
 // A time-limited gift bag tied to one species: the species' and the bag's names, the bag's items
-// and a countdown on server time; the screen closes itself when the offer ends, and its buy button
-// opens the activity screen's all-server gift bag tab. Main thread only.
+// and a countdown on server time; the screen closes itself when the offer ends. Its buy button
+// takes the player to the store's gift bags on the bag that sells the offer, or, for an offer no
+// store bag sells, to the activity screen's all-server gift bag tab. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,7 +23,9 @@ class PetGiftBagUI : public TBaseUI<PetGiftBagUI>, public ITimeModule {
   // "HH:mm:ss" of the seconds left, the hours wrapped at a day.
   static std::string FormatLeftTime(std::uint32_t _seconds);
 
-  void ShowUI(std::uint32_t _petId, std::uint32_t _endTime);
+  // _giftBagId: the store's gift bag that sells the offer, 0 for none.
+  void ShowUI(std::uint32_t _petId, std::uint32_t _endTime, std::uint32_t _giftBagId = 0);
+  std::uint32_t GetGiftBagId() const { return giftBagId; }
   void OnTimeEvent(eTimeEventType _eTET) override;
 
   void OnInitUICtrl() override;
@@ -40,6 +43,7 @@ class PetGiftBagUI : public TBaseUI<PetGiftBagUI>, public ITimeModule {
   engine::ObjectRef<engine::UILabel> giftBagNameLabel;
   std::unique_ptr<UIGridTemplate<std::uint32_t, RewardItemGridWidget>> giftBagGridItem;
   std::uint32_t leftTime = 0;
+  std::uint32_t giftBagId = 0;
   const PetExclusiveItemConfig* config = nullptr;
   bool registered = false;
 };

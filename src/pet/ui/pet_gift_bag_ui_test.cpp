@@ -46,6 +46,7 @@ class PetGiftBagUITest : public DialogTest {
     PetConfigMgr::Instance().config.Clear();
     PetExclusiveItemConfigMgr::Instance().config.Clear();
     PetScreenPorts::Instance().showActivityTab = nullptr;
+    PetScreenPorts::Instance().showStoreGiftBag = nullptr;
     ServerTimeMgr::Instance().SetClockSource(nullptr);
     TimeMgr::SetClockSource(nullptr);
     DialogTest::TearDown();
@@ -135,15 +136,29 @@ TEST_F(PetGiftBagUITest, MissingRowsShowNothingAndTheGridKeepsOnlyTheBagsItems) 
   EXPECT_EQ(ui->GetGrid()->GetValue(7)->GetRwdItemWidget()->GetRewardItem()->number, 6u);
 }
 
-TEST_F(PetGiftBagUITest, BuyOpensTheAllServerGiftBagTabAndCloses) {
-  std::int32_t opened = -1;
-  PetScreenPorts::Instance().showActivityTab = [&](std::int32_t tab) { opened = tab; };
-  ui->ShowUI(4, kStart + 100);
-  Frames();
-  EngineExtends::FindChildWithPath(ui->GetParentGO(), "BuyButton")->GetComponent<engine::UIButton>()->onClick.Invoke();
-  Frames();
-  EXPECT_EQ(opened, 16);
-  EXPECT_FALSE(ui->IsVisible());
+// The buy button goes to the store's bag that sells the offer; an offer without one, or whose bag
+// the store does not sell, goes to the activity screen's all-server gift bag tab.
+TEST_F(PetGiftBagUITest, BuyGoesToTheStoresBagOrElseTheAllServerGiftBagTabAndCloses) {
+  const struct {
+    std::uint32_t bag;
+    std::uint32_t store, activity;
+  } cases[] = {{0, 0, 16}, {6, 6, 0}, {7, 7, 16}};
+  for (const auto& c : cases) {
+    std::uint32_t store = 0, activity = 0;
+    PetScreenPorts::Instance().showActivityTab = [&](std::int32_t tab) { activity = static_cast<std::uint32_t>(tab); };
+    PetScreenPorts::Instance().showStoreGiftBag = [&](std::uint32_t bag) {
+      store = bag;
+      return bag == 6;
+    };
+    ui->ShowUI(4, kStart + 100, c.bag);
+    Frames();
+    ASSERT_TRUE(ui->IsVisible()) << c.bag;
+    EngineExtends::FindChildWithPath(ui->GetParentGO(), "BuyButton")->GetComponent<engine::UIButton>()->onClick.Invoke();
+    Frames();
+    EXPECT_EQ(store, c.store) << c.bag;
+    EXPECT_EQ(activity, c.activity) << c.bag;
+    EXPECT_FALSE(ui->IsVisible()) << c.bag;
+  }
 }
 
 }  // namespace

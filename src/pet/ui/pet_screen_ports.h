@@ -74,6 +74,8 @@ class PetScreenPorts : public Singleton<PetScreenPorts> {
   std::function<void(engine::GameObject*, const std::string&)> addScriptComponent;
   // Opens the activity screen on a tab (the gift bag's buy button).
   std::function<void(std::int32_t)> showActivityTab;
+  // Opens the store's gift bags on that bag; false when the store does not sell it.
+  std::function<bool(std::uint32_t)> showStoreGiftBag;
   // The red point of the main screen's pet icon.
   std::function<void(bool)> setComputerRedPoint;
   // Run after the screen closes: the quest book and the seven-day screen recompute their pet red

@@ -20,11 +20,22 @@ PlayerObject::PlayerObject(const pb::PlayerSelfInfoSync& _info)
   if (evt == nullptr) evt = go->AddComponent<PlayerAnimEvent>();
   animEvt = evt;
   evt->AddWalkStepNumberAction.Add(this, &PlayerObject::onAddStepNumber);
+  PlayerMgr::Instance().OnPlayerInfoChangeAction.Add(this, &PlayerObject::onPlayerInfoChange);
   CreateFollowPet();
 }
 
 PlayerObject::~PlayerObject() {
+  if (PlayerMgr::HasInstance()) PlayerMgr::Instance().OnPlayerInfoChangeAction.Remove(this, &PlayerObject::onPlayerInfoChange);
   if (PlayerAnimEvent* evt = animEvt.Get()) evt->AddWalkStepNumberAction.Remove(this, &PlayerObject::onAddStepNumber);
+}
+
+void PlayerObject::onPlayerInfoChange() {
+  const ePlayerTitleType worn = PlayerMgr::Instance().GetRoleWearTitleType();
+  if (!titleWidget || titleWidget->GetTitleType() == worn) return;
+  titleWidget->SetTitle(worn);
+  // A hidden player keeps the new badge hidden until he is shown.
+  const engine::GameObject* go = gameObject.Get();
+  titleWidget->SetVisible(go != nullptr && go->activeSelf());
 }
 
 void PlayerObject::onAddStepNumber(std::uint32_t _count) {

@@ -1,6 +1,7 @@
 #pragma once
 // The local player in the world, built from the server's self-information: named and titled from
-// the player profile, marked on the minimap (kind 1), tagged "Player", counting the steps of its
+// the player profile (the badge follows the worn title as it changes), marked on the minimap
+// (kind 1), tagged "Player", counting the steps of its
 // model's run clips for the walk manager, and followed by the pet the player chose.
 // Made by SceneObjectMgr::CreatePlayerObject; main thread only.
 #include <cstdint>
@@ -32,6 +33,7 @@ class PlayerObject : public PlayerBaseObject {
 
  private:
   void onAddStepNumber(std::uint32_t _count);
+  void onPlayerInfoChange();
   void ShowFollowPet(std::unique_ptr<FollowPetInfoAdapter> _adapter, engine::Vector3 _from);
 
   engine::ObjectRef<PlayerAnimEvent> animEvt;

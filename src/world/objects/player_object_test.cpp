@@ -129,6 +129,34 @@ TEST_F(PlayerObjectTest, BuildsAKeptPlayerNodeWithShadowAgentWidgetsAndMarks) {
   player.reset();
 }
 
+// The badge follows the title the player wears as it changes; a title changed while the player is
+// hidden waits for him to be shown.
+TEST_F(PlayerObjectTest, TheHeadBadgeFollowsTheWornTitleAndAHiddenPlayerKeepsItDown) {
+  Make();
+  SceneObjectTitleWidget* title = player->GetTitleWidget();
+  ASSERT_NE(title, nullptr);
+  ASSERT_NE(title->GetTitleSprite(), nullptr);
+  const auto shown = [title] { return title->GetParentGO()->activeSelf(); };
+  PlayerMgr& profile = PlayerMgr::Instance();
+  profile.SetRoleWearTitleType(ePlayerTitleType::ePTT_TitleLevel_105);
+  EXPECT_EQ(title->GetTitleType(), ePlayerTitleType::ePTT_TitleLevel_105);
+  EXPECT_EQ(title->GetTitleSprite()->spriteName, "arena_title_105");
+  EXPECT_TRUE(shown());
+  player->SetVisible(false);
+  profile.SetRoleWearTitleType(ePlayerTitleType::ePTT_TitleLevel_3);
+  EXPECT_EQ(title->GetTitleSprite()->spriteName, "pvp_chenghao03");
+  EXPECT_FALSE(shown());
+  player->SetVisible(true);
+  EXPECT_TRUE(shown());
+  profile.SetRoleWearTitleType(ePlayerTitleType::ePTT_None);
+  EXPECT_FALSE(shown());
+  // A released player hears no more changes.
+  player->Release();
+  player.reset();
+  profile.SetRoleWearTitleType(ePlayerTitleType::ePTT_TitleLevel_101);
+  profile.SetRoleWearTitleType(ePlayerTitleType::ePTT_None);
+}
+
 TEST_F(PlayerObjectTest, ARoleTypeWithoutAModelWalksWithTheHeroModel) {
   Make(9);
   ASSERT_NE(player->GetGameObject(), nullptr);

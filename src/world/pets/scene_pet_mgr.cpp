@@ -67,12 +67,9 @@ void ScenePetMgr::Run() {
   const ScenePetHosts& hosts = ScenePetHosts::Instance();
   if (!hosts.showNearbyPets) return;
   nearbyTimer += engine::Time::deltaTime();
-  if (nearbyTimer >= kNearbyRefresh) {
-    nearbyTimer = 0.0f;
-    nearbyPets = CollectNearbyPets();
-  }
-  // Every frame, so a panel the main scene's visibility pass hid stands again at once.
-  hosts.showNearbyPets(nearbyPets);
+  if (nearbyTimer < kNearbyRefresh) return;
+  nearbyTimer = 0.0f;
+  hosts.showNearbyPets(CollectNearbyPets());
 }
 
 std::vector<NearbyScenePet> ScenePetMgr::ChooseNearbyPets(engine::Vector3 _player,
@@ -174,10 +171,7 @@ void ScenePetMgr::OnLeaveSync(NetMsgData _data) {
   SceneObjectMgr::Instance().RemoveObject(eGOT_ScenePet, msg->objid());
 }
 
-void ScenePetMgr::onDisConnecAction() {
-  msgScenePetDict.clear();
-  nearbyPets.clear();
-}
+void ScenePetMgr::onDisConnecAction() { msgScenePetDict.clear(); }
 
 void ScenePetMgr::onScecePetCommandRes(NetMsgData _data) {
   const auto msg = ProtocolTools::ParseFrom<pb::MsgScenePetSelectCommandRes>(_data);

@@ -37,7 +37,7 @@ class ScenePetMgr : public Singleton<ScenePetMgr>, public IGameModule {
   // The walk up to a pet stops this short of the touch point.
   static constexpr float kWalkShortBy = 0.1f;
   // The nearby-pets panel counts the scene pets within this ground distance of the player; each
-  // third of it nearer adds a footprint. They are counted again this often (game time).
+  // third of it nearer adds a footprint. It is fed this often (game time).
   static constexpr float kNearbyRange = 24.0f;
   static constexpr float kNearbyRefresh = 0.25f;
   static constexpr std::size_t kNearbySlots = 3;
@@ -46,7 +46,7 @@ class ScenePetMgr : public Singleton<ScenePetMgr>, public IGameModule {
 
   void Init() override;
   void Release() override;
-  // Hands the nearby-pets panel the pets last counted, every frame.
+  // Feeds the nearby-pets panel every kNearbyRefresh.
   void Run() override;
 
   // The panel's slots from the scene pets (species, position) around the player: the nearest pet
@@ -85,5 +85,4 @@ class ScenePetMgr : public Singleton<ScenePetMgr>, public IGameModule {
   SceneObject* targetObject = nullptr;
   bool initialised = false;
   float nearbyTimer = 0.0f;
-  std::vector<NearbyScenePet> nearbyPets;
 };

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "config/tables/item_config.h"
 #include "config/tools/msg_cfg_tool.h"
 #include "core/util/engine_extends.h"
 #include "core/util/hotfix_hook.h"
@@ -75,6 +76,16 @@ void StoreUI::ShowUIBySecretCategoryTab(std::uint32_t _tabIndex) {
   HOTFIX_VOID(StoreUI, ShowUIBySecretCategoryTab, _tabIndex);
   ShowUIByCategoryType(eStoreCategoryType::eSCT_Secret);
   if (StoreUISecretCategoryModule* secret = GetSecretModule()) secret->ChangeTab(_tabIndex);
+}
+
+bool StoreUI::ShowUIByGiftBag(std::uint32_t _giftBagId) {
+  HOTFIX_RET(StoreUI, ShowUIByGiftBag, _giftBagId);
+  const GiftBagConfig* row = GiftBagConfigMgr::Instance().GetConfig(_giftBagId);
+  if (row == nullptr || !row->IsShowStore) return false;
+  ShowUIByCategoryType(eStoreCategoryType::eSCT_GiftBag);
+  // A closed gift bag function keeps the store where it was, with its hint.
+  if (auto* bags = dynamic_cast<StoreUIGiftBagCategoryModule*>(currentModule)) bags->ShowBag(*row);
+  return true;
 }
 
 StoreUICategoryModule* StoreUI::GetCategoryModule(eStoreCategoryType _categoryType) const {

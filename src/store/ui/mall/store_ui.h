@@ -41,6 +41,9 @@ class StoreUI : public TBaseUI<StoreUI>, public IShowByTabUI {
 
   void ShowUIByCategoryType(eStoreCategoryType _categoryType);
   void ShowUIBySecretCategoryTab(std::uint32_t _tabIndex);
+  // The gift bags, on the split tab of that bag with its cell marked; false (and nothing opened)
+  // for a bag the store does not sell.
+  bool ShowUIByGiftBag(std::uint32_t _giftBagId);
   // An eStoreCategoryType number.
   void ShowUIByTabType(std::int32_t _tab) override { ShowUIByCategoryType(static_cast<eStoreCategoryType>(_tab)); }
   // The category is not used: the goods category opens.

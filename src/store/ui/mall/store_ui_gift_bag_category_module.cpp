@@ -21,6 +21,7 @@ void StoreGiftBagItemWidget::Init(engine::GameObject* _parentGO) {
   costLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "NumberContainer/CostLabel");
   limitTitleLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "CanBuyLimitTitleLabel");
   limitLabel = EngineExtends::GetChildControl<engine::UILabel>(_parentGO, "CanBuyLimitTitleLabel/CanBuyLimitLabel");
+  markGO = EngineExtends::FindChildWithPath(_parentGO, "MarkSprite", false);
   UILogicToolMgr::Instance().SetButtonEvent(_parentGO->GetComponent<engine::UIButton>(), [this] {
     // Sent as it is: the server checks the price and the limits.
     if (bagId != 0) GiftBagMgr::Instance().DiamonBuyReq(bagId);
@@ -35,6 +36,15 @@ void StoreGiftBagItemWidget::Refresh(const GiftBagConfig& _row) {
   const std::optional<std::uint32_t> left = StoreUIGiftBagCategoryModule::LeftToBuy(_row);
   if (engine::UILabel* title = limitTitleLabel.Get()) title->gameObject()->SetActive(left.has_value());
   if (engine::UILabel* label = limitLabel.Get(); label != nullptr && left) label->SetText(std::to_string(*left));
+}
+
+void StoreGiftBagItemWidget::SetMarked(bool _marked) {
+  if (engine::GameObject* mark = markGO.Get()) mark->SetActive(_marked);
+}
+
+bool StoreGiftBagItemWidget::IsMarked() const {
+  const engine::GameObject* mark = markGO.Get();
+  return mark != nullptr && mark->activeSelf();
 }
 
 StoreUIGiftBagCategoryModule::StoreUIGiftBagCategoryModule(engine::GameObject* _panelGO)
@@ -63,6 +73,7 @@ void StoreUIGiftBagCategoryModule::Open() {
 
 void StoreUIGiftBagCategoryModule::Close() {
   if (engine::GameObject* panel = panelGO.Get()) panel->SetActive(false);
+  markedBagId = 0;
   if (!subscribed) return;
   subscribed = false;
   if (GiftBagMgr::HasInstance()) GiftBagMgr::Instance().OnInfoUpdateAction.Remove(this, &StoreUIGiftBagCategoryModule::onInfoUpdate);
@@ -79,6 +90,11 @@ void StoreUIGiftBagCategoryModule::ShowTab(eStoreUIGiftBagTabType _tabType) {
     tabType = _tabType;
     refresh();
   }
+}
+
+void StoreUIGiftBagCategoryModule::ShowBag(const GiftBagConfig& _row) {
+  markedBagId = _row.ID;
+  ShowTab(static_cast<eStoreUIGiftBagTabType>(_row.Category));
 }
 
 std::vector<const GiftBagConfig*> StoreUIGiftBagCategoryModule::ListBags(eStoreUIGiftBagTabType _tabType) {
@@ -114,6 +130,7 @@ void StoreUIGiftBagCategoryModule::refresh() {
     if (cell == nullptr) cell = bagGrid->Add(row->ID, std::make_unique<StoreGiftBagItemWidget>());
     if (cell == nullptr) continue;
     cell->Refresh(*row);
+    cell->SetMarked(row->ID == markedBagId);
     cell->SetName(std::to_string(row->ID));
   }
   bagGrid->RePositionNow();

@@ -3,7 +3,8 @@
 // their category, each cell the bag's name, its diamond price and what its tightest limit leaves.
 // A click on a cell buys the bag for diamonds (169001); the server checks the price and the
 // limits and grants the bag, the reward screen shows what it gave and the purchase counts it
-// syncs refresh the cells. Main thread only.
+// syncs refresh the cells. A screen that sends the player to one bag (a species' offer) opens its
+// split tab with the bag's cell marked until the panel closes. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -25,6 +26,8 @@ class StoreGiftBagItemWidget : public IGridItemValue {
  public:
   void Init(engine::GameObject* _parentGO) override;
   void Refresh(const GiftBagConfig& _row);
+  void SetMarked(bool _marked);
+  bool IsMarked() const;
   std::uint32_t GetBagId() const { return bagId; }
 
  private:
@@ -33,6 +36,7 @@ class StoreGiftBagItemWidget : public IGridItemValue {
   engine::ObjectRef<engine::UILabel> costLabel;
   engine::ObjectRef<engine::UILabel> limitTitleLabel;
   engine::ObjectRef<engine::UILabel> limitLabel;
+  engine::ObjectRef<engine::GameObject> markGO;
   std::uint32_t bagId = 0;
 };
 
@@ -48,6 +52,9 @@ class StoreUIGiftBagCategoryModule : public StoreUICategoryModule {
   void Clear() override;
 
   void ShowTab(eStoreUIGiftBagTabType _tabType);
+  // The bag's split tab, its cell marked.
+  void ShowBag(const GiftBagConfig& _row);
+  std::uint32_t GetMarkedBagId() const { return markedBagId; }
   // The store's bags of a split tab, in table order.
   static std::vector<const GiftBagConfig*> ListBags(eStoreUIGiftBagTabType _tabType);
   // Purchases left under the bag's tightest limit; none for a bag without limits.
@@ -64,5 +71,6 @@ class StoreUIGiftBagCategoryModule : public StoreUICategoryModule {
   std::unique_ptr<BagGrid> bagGrid;
   std::unique_ptr<StoreGiftBagSplitTabContainer> splitTabContainer;
   eStoreUIGiftBagTabType tabType = eStoreUIGiftBagTabType::eSUIGBTT_Super;
+  std::uint32_t markedBagId = 0;
   bool subscribed = false;
 };

@@ -264,6 +264,10 @@ class StoreGiftBagTabTest : public StoreUITest {
     if (!title->activeSelf()) return "no limit";
     return EngineExtends::GetChildControl<engine::UILabel>(title, "CanBuyLimitLabel")->text();
   }
+  bool Marked(std::uint32_t bag) {
+    StoreGiftBagItemWidget* cell = Bags()->GetGrid()->GetValue(bag);
+    return cell != nullptr && cell->IsMarked();
+  }
   StoreUIGiftBagCategoryModule* Bags() {
     return dynamic_cast<StoreUIGiftBagCategoryModule*>(StoreUI::Instance()->GetCategoryModule(eStoreCategoryType::eSCT_GiftBag));
   }
@@ -294,6 +298,32 @@ TEST_F(StoreGiftBagTabTest, TheTabListsTheShownBagsOfItsSplitTabAndAClickSendsTh
   ASSERT_TRUE(engine::UIDriver::Click("UI Root/StoreUI/MallContainer/GiftBagContainer/GiftBagSplitContainer/TabButton2"));
   EXPECT_EQ(Left(2), "1");
   EXPECT_EQ(Left(1), "not listed");
+}
+
+// A screen that sends the player to one bag: the store opens on the bag's split tab with its cell
+// marked, and the mark goes when the panel closes. A bag the store does not sell opens nothing.
+TEST_F(StoreGiftBagTabTest, ABagAskedForOpensOnItsSplitTabWithItsCellMarked) {
+  StoreUI* ui = StoreUI::Instance();
+  ASSERT_NE(ui, nullptr);
+  ui->Init();
+  EXPECT_FALSE(ui->ShowUIByGiftBag(4)) << "not shown in the store";
+  EXPECT_FALSE(ui->ShowUIByGiftBag(9)) << "no such bag";
+  clock.StepFrames(2);
+  EXPECT_FALSE(ui->IsVisible());
+  ASSERT_TRUE(ui->ShowUIByGiftBag(2));
+  clock.StepFrames(2);
+  EXPECT_TRUE(ui->IsVisible());
+  ASSERT_EQ(ui->GetCurrentModule(), Bags());
+  EXPECT_EQ(Bags()->GetTabType(), eStoreUIGiftBagTabType::eSUIGBIT_Pet);
+  EXPECT_TRUE(Marked(2));
+  ASSERT_TRUE(engine::UIDriver::Click("UI Root/StoreUI/MallContainer/GiftBagContainer/GiftBagSplitContainer/TabButton1"));
+  EXPECT_FALSE(Marked(1));
+  EXPECT_FALSE(Marked(5));
+  ASSERT_TRUE(engine::UIDriver::Click("UI Root/StoreUI/TabContainer/NewScrollView/Grid/TabButton1"));
+  ASSERT_TRUE(engine::UIDriver::Click("UI Root/StoreUI/TabContainer/NewScrollView/Grid/TabButton7"));
+  ASSERT_TRUE(engine::UIDriver::Click("UI Root/StoreUI/MallContainer/GiftBagContainer/GiftBagSplitContainer/TabButton2"));
+  EXPECT_EQ(Left(2), "1");
+  EXPECT_FALSE(Marked(2)) << "opened by its tab, the panel marks nothing";
 }
 
 }  // namespace
