@@ -1225,6 +1225,8 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
                                                      "stage eGS_Main"}));
   std::vector<std::string> opened = Road("open ");
   std::erase(opened, "open WaitingUI");
+  // The nearby-pets panel comes with the main panels only while a wild pet wanders near the player.
+  std::erase(opened, "open NearbyPetUI");
   // The notice strip's return with the panels depends on when the token push lands: only its first
   // opening is compared.
   const auto notice = std::find(opened.begin(), opened.end(), "open FunctionNoticeUI");
@@ -1904,8 +1906,9 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   // panels' periodic check (a scene load may hide them until the town is in; a closing screen may
   // let them back a frame before its currency bar goes): the screens a player opens, in their
   // order, are compared, and the panels where their order matters.
-  const std::set<std::string> mainPanels{"open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI",
-                                         "open MainIconUI",   "open MiniMapUI",  "open ShortcutUI"};
+  // The nearby-pets panel goes and comes with them while a wild pet is near.
+  const std::set<std::string> mainPanels{"open PlayerHeadUI", "open CurrencyUI", "open QuestUI",   "open ChatMiniUI",
+                                         "open MainIconUI",   "open MiniMapUI",  "open ShortcutUI", "open NearbyPetUI"};
   std::vector<std::string> screens;
   std::copy_if(opened.begin(), opened.end(), std::back_inserter(screens), [&](const std::string& l) { return !mainPanels.contains(l); });
   // The notice strip comes back with the panels only when its notice list is ready by then, which
