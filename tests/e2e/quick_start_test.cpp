@@ -2941,7 +2941,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       const auto line = std::find_if(from, played.cend(), [](const std::string& l) { return l.starts_with("currency 2 "); });
       return line == played.cend() ? 0ul : std::stoul(line->substr(std::string("currency 2 ").size()));
     };
-    const auto shopOpened = std::find(played.cbegin(), played.cend(), "> open BuyBikeUI");
+    const auto shopOpened = std::find(played.cbegin(), played.cend(), "> click NpcTalkUI/ButtonContainer/Button4");
     ASSERT_NE(shopOpened, played.cend()) << "run " << run;
     const auto shopCurrency = std::find(shopOpened, played.cend(), "> currency");
     const unsigned long diamondsBefore = diamondsAt(std::find(std::make_reverse_iterator(shopOpened), played.crend(), "> currency").base());
