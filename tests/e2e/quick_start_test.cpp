@@ -1169,11 +1169,12 @@ TEST_F(QuickStartTest, TheFashionStoreSellsTheGoldCapAndTheWearScreenPutsItOnFor
   const std::vector<std::string> bought = between(played, "> tree StylishStoreUI/StylishContainer/StylishItemScrollView/Grid/0009000006", "> tree HintsUI");
   EXPECT_TRUE(Contains(bought, "  CostContainer (inactive)")) << Joined(bought);
   EXPECT_TRUE(Contains(bought, "  HadBuyContainer")) << Joined(bought);
-  // The wear screen: the request, then the worn set with the knit cap's part number, and the mark.
+  // The wear screen: the request, then the worn set with the knit cap's part number (beside the
+  // spiky hair the clerk's hair store sold earlier on the road), and the mark.
   const std::vector<std::string> wearRoad = fashion(between(road, "open StylishWearUI", "close StylishWearUI"));
   ASSERT_EQ(wearRoad.size(), 2u) << Joined(road);
   EXPECT_EQ(wearRoad[0], "sent fashion wear");
-  EXPECT_TRUE(wearRoad[1].starts_with("received fashion worn hat 3 ")) << wearRoad[1];
+  EXPECT_TRUE(wearRoad[1].starts_with("received fashion worn hair 2 hat 3 ")) << wearRoad[1];
   const std::vector<std::string> worn = between(played, "> tree StylishWearUI/StylishContainer/StylishItemScrollView/Grid",
                                                 "> click StylishWearUI/BackContainer/BackButton");
   const auto cap = std::find(worn.begin(), worn.end(), "  0009000203 [button]");
@@ -1196,7 +1197,7 @@ TEST_F(QuickStartTest, TheFashionStoreSellsTheGoldCapAndTheWearScreenPutsItOnFor
                                                                                               << Joined(played);
   const std::vector<std::string> entered = fashion(between(road, "stage eGS_Login", "open StylishStoreUI"));
   ASSERT_FALSE(entered.empty()) << Joined(road);
-  EXPECT_TRUE(entered.front().starts_with("received fashion worn hat 3 ")) << entered.front();
+  EXPECT_TRUE(entered.front().starts_with("received fashion worn hair 2 hat 3 ")) << entered.front();
   EXPECT_TRUE(fashion(between(road, "open StylishStoreUI", "close StylishWearUI")).empty()) << Joined(road);
   EXPECT_FALSE(Contains(between(road, "open StylishStoreUI", "close StylishWearUI"), "open BuyItemSuccessUI")) << Joined(road);
   const std::vector<std::string> offered = between(played, "> tree StylishStoreUI/StylishContainer/StylishItemScrollView/Grid",
