@@ -1178,11 +1178,12 @@ TEST_F(QuickStartTest, TheFashionStoreSellsTheGoldCapAndTheWearScreenPutsItOnFor
   const std::vector<std::string> bought = between(played, "> tree StylishStoreUI/StylishContainer/StylishItemScrollView/Grid/0009000006", "> tree HintsUI");
   EXPECT_TRUE(Contains(bought, "  CostContainer (inactive)")) << Joined(bought);
   EXPECT_TRUE(Contains(bought, "  HadBuyContainer")) << Joined(bought);
-  // The wear screen: the request, then the worn set with the knit cap's part number, and the mark.
+  // The wear screen: the request, then the worn set with the knit cap's part number (beside the
+  // spiky hair the clerk's hair store sold earlier on the road), and the mark.
   const std::vector<std::string> wearRoad = fashion(between(road, "open StylishWearUI", "close StylishWearUI"));
   ASSERT_EQ(wearRoad.size(), 2u) << Joined(road);
   EXPECT_EQ(wearRoad[0], "sent fashion wear");
-  EXPECT_TRUE(wearRoad[1].starts_with("received fashion worn hat 3 ")) << wearRoad[1];
+  EXPECT_TRUE(wearRoad[1].starts_with("received fashion worn hair 2 hat 3 ")) << wearRoad[1];
   const std::vector<std::string> worn = between(played, "> tree StylishWearUI/StylishContainer/StylishItemScrollView/Grid",
                                                 "> click StylishWearUI/BackContainer/BackButton");
   const auto cap = std::find(worn.begin(), worn.end(), "  0009000203 [button]");
@@ -1205,7 +1206,7 @@ TEST_F(QuickStartTest, TheFashionStoreSellsTheGoldCapAndTheWearScreenPutsItOnFor
                                                                                               << Joined(played);
   const std::vector<std::string> entered = fashion(between(road, "stage eGS_Login", "open StylishStoreUI"));
   ASSERT_FALSE(entered.empty()) << Joined(road);
-  EXPECT_TRUE(entered.front().starts_with("received fashion worn hat 3 ")) << entered.front();
+  EXPECT_TRUE(entered.front().starts_with("received fashion worn hair 2 hat 3 ")) << entered.front();
   EXPECT_TRUE(fashion(between(road, "open StylishStoreUI", "close StylishWearUI")).empty()) << Joined(road);
   EXPECT_FALSE(Contains(between(road, "open StylishStoreUI", "close StylishWearUI"), "open BuyItemSuccessUI")) << Joined(road);
   const std::vector<std::string> offered = between(played, "> tree StylishStoreUI/StylishContainer/StylishItemScrollView/Grid",
@@ -2959,7 +2960,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       const auto line = std::find_if(from, played.cend(), [](const std::string& l) { return l.starts_with("currency 2 "); });
       return line == played.cend() ? 0ul : std::stoul(line->substr(std::string("currency 2 ").size()));
     };
-    const auto shopOpened = std::find(played.cbegin(), played.cend(), "> open BuyBikeUI");
+    const auto shopOpened = std::find(played.cbegin(), played.cend(), "> click NpcTalkUI/ButtonContainer/Button4");
     ASSERT_NE(shopOpened, played.cend()) << "run " << run;
     const auto shopCurrency = std::find(shopOpened, played.cend(), "> currency");
     const unsigned long diamondsBefore = diamondsAt(std::find(std::make_reverse_iterator(shopOpened), played.crend(), "> currency").base());

@@ -252,6 +252,21 @@ TEST_F(RankPanelsTest, TwoOpeningsWithinAMinuteSendOneRequestAndTheSecondDrawsTh
   EXPECT_EQ(SentTypes(), std::vector<std::uint32_t>{MSG_RANK_CATCHPET_INFO_REQ});
 }
 
+// The count tab chosen before the list's answer: the answer draws its rows, not the list.
+TEST_F(RankPanelsTest, TheCountTabChosenBeforeTheAnswerIsDrawnWhenItComes) {
+  ReceiveList(List({Activity(1, true, 1, {Reward(0, 11, {Thing(2, 10)}, 1), Reward(1, 1, {}, 1, 10)})}));
+  Base(1, 0);
+  ActivityRankCatchPetUIModule panel(Part(kCatchContainer));
+  panel.SetVisible(true);
+  panel.GetTabContainer()->SelectTab(2);
+  EXPECT_EQ(panel.GetNumberRwdGrid()->GetCount(), 0) << "no answer yet";
+  CatchList(3, 1);
+  ASSERT_NE(panel.GetNumberRwdGrid()->GetValue(11), nullptr);
+  EXPECT_EQ(panel.GetRankGrid()->GetCount(), 0) << "the list tab is not drawn over the counts";
+  panel.GetTabContainer()->SelectTab(1);
+  EXPECT_EQ(panel.GetRankGrid()->GetCount(), 3);
+}
+
 // ---- pay panel ----
 
 TEST_F(RankPanelsTest, ThePayPanelShowsAmountsOwnRankTiersInOrderAndNeverARedPoint) {

@@ -147,6 +147,14 @@ void ActivityRankUIModuleBase::RefreshNumberGrid() {
   numberRwdGrid->SpringBegin(kRankSpring, kRankSpringStrength);
 }
 
+void ActivityRankUIModuleBase::OnRankAnswer() {
+  if (tabContainer && tabContainer->GetCurTabIndex() == 2) {
+    RefreshNumberGrid();
+  } else {
+    RefreshRankGrid();
+  }
+}
+
 void ActivityRankUIModuleBase::OnRwdClaimed(std::uint32_t _rwdId) {
   if (RewardFlyUI* fly = RewardFlyUI::Instance()) {
     fly->ShowAtyRewardUI(static_cast<std::uint32_t>(activityType), kNumberTier, _rwdId, false);

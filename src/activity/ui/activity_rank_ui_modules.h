@@ -67,6 +67,8 @@ class ActivityRankUIModuleBase : public IActivityUIModule {
 
   void RefreshRankGrid();
   void RefreshNumberGrid();
+  // The list's answer draws the tab shown: the count tab's rows wait for it too.
+  void OnRankAnswer();
   // A tier was claimed: its fly-out, the tiers when shown, the red point.
   void OnRwdClaimed(std::uint32_t _rwdId);
   std::vector<const pb::MsgActivityRewardItem*> Tiers(std::uint32_t _atyRwdType) const;
@@ -96,7 +98,7 @@ class ActivityRankCatchPetUIModule : public ActivityRankUIModuleBase {
   void Observe(bool _on) override;
 
  private:
-  void onRankInfo() { RefreshRankGrid(); }
+  void onRankInfo() { OnRankAnswer(); }
 };
 
 // Ranked by the best arena points; at most 100 lines.
@@ -115,7 +117,7 @@ class ActivityRankArenaUIModule : public ActivityRankUIModuleBase {
   void Observe(bool _on) override;
 
  private:
-  void onRankInfo() { RefreshRankGrid(); }
+  void onRankInfo() { OnRankAnswer(); }
 };
 
 // The pay rank; never a red point.

@@ -8,6 +8,7 @@
 #include "core/util/hotfix_hook.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_widget.h"
+#include "mainui/reward/reward_ui.h"
 #include "proto/msg_types.h"
 #include "store/manager/charge_mgr.h"
 #include "store/ui/store_card_info_ui_module.h"
@@ -21,7 +22,10 @@ VipBuyUI::VipBuyUI() = default;
 
 VipBuyUI::~VipBuyUI() {
   if (!subscribed) return;
-  if (VipMgr::HasInstance()) VipMgr::Instance().OnVipChangeAction.Remove(this, &VipBuyUI::Refresh);
+  if (VipMgr::HasInstance()) {
+    VipMgr::Instance().OnVipChangeAction.Remove(this, &VipBuyUI::Refresh);
+    VipMgr::Instance().OnGetBoxRwdAction.Remove(this, &VipBuyUI::onBoxClaimed);
+  }
   if (ChargeMgr::HasInstance()) ChargeMgr::Instance().OnChargeInfoAction.Remove(this, &VipBuyUI::Refresh);
 }
 
@@ -49,6 +53,7 @@ void VipBuyUI::OnPreOpen() {
   BaseUI::OnPreOpen();
   if (!subscribed) {
     VipMgr::Instance().OnVipChangeAction.Add(this, &VipBuyUI::Refresh);
+    VipMgr::Instance().OnGetBoxRwdAction.Add(this, &VipBuyUI::onBoxClaimed);
     ChargeMgr::Instance().OnChargeInfoAction.Add(this, &VipBuyUI::Refresh);
     subscribed = true;
   }
@@ -64,7 +69,10 @@ void VipBuyUI::OnPreClose() {
   if (cardInfoUIModule) cardInfoUIModule->SetVisible(false);
   if (!subscribed) return;
   subscribed = false;
-  if (VipMgr::HasInstance()) VipMgr::Instance().OnVipChangeAction.Remove(this, &VipBuyUI::Refresh);
+  if (VipMgr::HasInstance()) {
+    VipMgr::Instance().OnVipChangeAction.Remove(this, &VipBuyUI::Refresh);
+    VipMgr::Instance().OnGetBoxRwdAction.Remove(this, &VipBuyUI::onBoxClaimed);
+  }
   if (ChargeMgr::HasInstance()) ChargeMgr::Instance().OnChargeInfoAction.Remove(this, &VipBuyUI::Refresh);
 }
 
@@ -107,4 +115,12 @@ void VipBuyUI::onBoxClicked() {
     return;
   }
   VipMgr::Instance().GetBoxRwdReq(*box);
+}
+
+// The player pressed the box here: its rewards show at once, over this screen.
+void VipBuyUI::onBoxClaimed(std::uint32_t _level) {
+  const VipConfig* row = VipConfigMgr::Instance().GetConfig(_level);
+  RewardUI* ui = RewardUI::Instance();
+  if (row == nullptr || ui == nullptr) return;
+  ui->ShowRewardUI(row->rwdCfgMgr.GetRewardItemList(), true, nullptr);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The charge screen: the VIP level, the total paid and what the next level costs; a diamond tab and
 // a card tab, each an info module that starts purchases at the official pay window; and the VIP
-// box of the lowest level reached and not claimed. It shows what the server pushed and decides
-// nothing itself. The screen VipBuyUITool opens when no signed script provides one. Main thread.
+// box of the lowest level reached and not claimed, whose claim answer shows the level's rewards on
+// the reward screen. It shows what the server pushed and decides nothing itself. The screen VipBuyUITool opens when no signed script provides one. Main thread.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -41,6 +41,7 @@ class VipBuyUI : public TBaseUI<VipBuyUI> {
 
  private:
   void onBoxClicked();
+  void onBoxClaimed(std::uint32_t _level);
 
   engine::ObjectRef<engine::UILabel> vipLevelLabel;
   engine::ObjectRef<engine::UILabel> payTotalLabel;

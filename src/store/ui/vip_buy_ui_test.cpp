@@ -14,6 +14,7 @@
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_widget.h"
 #include "mainui/hud/main_ui_test_support.h"
+#include "mainui/reward/reward_ui.h"
 #include "proto/charge.pb.h"
 #include "store/card/month_card_mgr.h"
 #include "store/manager/charge_mgr.h"
@@ -79,8 +80,9 @@ class VipBuyUITest : public MainUITest {
             "\t100\t50\t7\t1001\t2\n2\t980\t120\t0\t0\t0\t0\n",
         MonthCardConfigMgr::Instance().config, "MonthCard");
   }
-  // Every column of the shipped VIP table, each allowance 1, with the levels and costs given.
-  static std::string VipRows(std::initializer_list<std::pair<std::uint32_t, const char*>> levels) {
+  // Every column of the shipped VIP table, each allowance 1, with the levels and costs given; each
+  // level's box holds that many diamonds a level.
+  static std::string VipRows(std::initializer_list<std::pair<std::uint32_t, const char*>> levels, std::uint32_t boxDiamonds = 0) {
     const std::vector<std::string> columns{"VIPType",         "GetDiamond",       "CostRMB",     "CostRMB_EN",       "BuyPowerCnt",
                                            "BuyGoldCnt",      "PowerUpLimit",     "ResetEliteNpcCnt", "BuyArenaCnt", "FreeRefreshStore",
                                            "DetectiveCnt",    "SnatchCnt",        "AttrConquestCnt",  "TownPatrol",  "HuntingQuickCnt",
@@ -88,7 +90,7 @@ class VipBuyUITest : public MainUITest {
     std::string text = "n\n";
     for (std::size_t i = 0; i < columns.size(); ++i) text += (i == 0 ? "" : "\t") + columns[i];
     for (const auto& [level, cost] : levels) {
-      text += "\n" + std::to_string(level) + "\t0\t" + cost + "\t" + cost;
+      text += "\n" + std::to_string(level) + "\t" + std::to_string(level * boxDiamonds) + "\t" + cost + "\t" + cost;
       for (std::size_t i = 4; i < columns.size(); ++i) text += "\t1";
     }
     return text + "\n";
@@ -285,6 +287,48 @@ TEST_F(VipBuyUITest, TheCardsShowRewardsInOrderAndTheirBuyStateAndAHeldCardIsRef
       EXPECT_EQ(OfficialPayUI::Instance()->GetChargeCfg()->ID, c.charge);
     }
   }
+}
+
+class VipBoxTest : public VipBuyUITest {
+ protected:
+  void SetUp() override {
+    UIMgr::Instance().RegisterUIType<RewardUI>();
+    VipBuyUITest::SetUp();
+    VipConfigMgr::Instance().config.Clear();
+    ConfigUtility::FilleConfig<std::uint32_t, VipConfig>(VipRows({{0, "0"}, {1, "0.99"}, {2, "14.99"}}, 100), VipConfigMgr::Instance().config,
+                                                         "Vip");
+  }
+  static void ClaimAnswer(std::uint32_t level) {
+    pb::MsgVipGetBoxRwdRes res;
+    res.set_viptype(level);
+    Receive(MSG_VIP_GETBOXRWD_RES, res);
+  }
+};
+
+// The box answer shows that level's rewards at once, over the screen; an answer that comes once the
+// screen has closed shows nothing.
+TEST_F(VipBoxTest, AClaimedBoxShowsItsLevelsRewardsWhileTheScreenIsOpen) {
+  Open();
+  pb::MsgVipInfoSync vip;
+  vip.set_viptype(2);
+  Receive(MSG_VIP_INFO_SYNC, vip);
+  ASSERT_TRUE(Shown("VipContainer/BoxButton"));
+  ClaimAnswer(1);
+  clock.StepFrames(2);
+  RewardUI* rewards = RewardUI::Instance();
+  ASSERT_NE(rewards, nullptr);
+  EXPECT_TRUE(rewards->IsVisible());
+  ASSERT_EQ(rewards->GetRwdItemList().size(), 1u);
+  EXPECT_EQ(rewards->GetRwdItemList()[0].rwdType, eRewardItemType::eRTT_Diamond);
+  EXPECT_EQ(rewards->GetRwdItemList()[0].number, 100u) << "level 1's box, not the level held";
+  rewards->SetVisible(false, false);
+
+  ASSERT_TRUE(engine::UIDriver::Click(std::string(kRoot) + "BackButton"));
+  clock.StepFrames(5);
+  ASSERT_FALSE(ui->IsVisible());
+  ClaimAnswer(2);
+  clock.StepFrames(2);
+  EXPECT_FALSE(rewards->IsVisible());
 }
 
 }  // namespace

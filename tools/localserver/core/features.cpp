@@ -278,7 +278,9 @@ void RegisterFeatures(ServerContext& ctx) {
     const auto r = arena.Store().Get(role);
     return r ? r->point : 0u;
   };
-  battles.onCaught.push_back([&rankEvents](Session& session, std::uint32_t) { rankEvents.CountCatch(session.roleDbid); });
+  battles.onCaught.push_back([&rankEvents](Session& session, std::uint32_t) { rankEvents.CountCatch(session); });
+  // The arena score tiers read the points an arena battle settles.
+  arena.onPointsSettled.push_back([&rankEvents](Session& session) { rankEvents.PushBaseInfo(session); });
   // After the NPC, pet, bag, currency and rune features: the quests follow their announcements
   // and grant through them; catches count, and the pets function opens with the first quest.
   QuestEngine& quests = RegisterQuestFeature(ctx, walk, npcs, pets, items, currency, runes, grants);

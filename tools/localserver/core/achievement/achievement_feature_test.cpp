@@ -25,7 +25,7 @@ namespace {
 constexpr std::uint32_t kGold = 1;
 constexpr std::uint32_t kDiamond = 2;
 // The shipped tables: "Catcher I" (101) for one catch pays 500 gold, 20 diamonds and 10 points;
-// "Catcher II" (102) needs ten; box 2 needs 20 points, box 1 50.
+// "Catcher II" (102) needs ten; box 2 needs 10 points, box 1 50.
 constexpr std::uint32_t kCatcherI = 101;
 constexpr std::uint32_t kCatcherII = 102;
 
@@ -136,8 +136,8 @@ TEST_F(AchievementFeatureTest, ACaughtPetClaimsCatcherIOnceAndThePointsOutliveTh
   EXPECT_EQ(Held(kGold), gold + 500);
   EXPECT_EQ(Held(kDiamond), diamonds + 20);
 
-  // 10 points of the 20 box 2 needs: refused; an unknown box too.
-  ClaimBox(*ada, 2);
+  // 10 points of the 50 box 1 needs: refused; an unknown box too.
+  ClaimBox(*ada, 1);
   ClaimBox(*ada, 999);
   EXPECT_EQ(Answers(*ada, MSG_ACHIEVEMENT_GETBOX_RES), 0u);
   EXPECT_EQ(Held(kGold), gold + 500);
@@ -160,7 +160,7 @@ TEST_F(AchievementFeatureTest, ABoxOpensOnceWithEnoughPoints) {
   ASSERT_TRUE(ada->CatchWildWithSureBall(14, 3));
   Claim(*ada, kCatcherI);
   ASSERT_TRUE(ada->WaitFor<pb::AchievementGetRewardRes>(MSG_ACHIEVEMENT_GET_REWARD_RES));
-  // The shipped rows give 10 of the 20 points box 2 needs: the rest set straight in the store.
+  // The points set straight in the store: past box 2's 10, short of box 1's 50.
   {
     ServerDb& db = harness.Server().Db();
     auto lock = db.Lock();

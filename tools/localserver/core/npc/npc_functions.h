@@ -26,6 +26,7 @@ class ServerHeal;
 // The NPC flags the server sends (the client's eNpcSysFlag values).
 enum class ServerNpcFlag : std::uint32_t {
   kHeal = 1,
+  kBikeStore = 2,
   kHairStore = 3,
   kStylishStore = 4,
   kItemStore = 5,
@@ -76,9 +77,11 @@ class ServerNpcFunctions : public IFunctionTokenFacts {
   bool HasTalkedWithNpc(std::uint64_t role, std::uint32_t npcCfgId) override { return talks.Has(role, npcCfgId); }
   bool HasForceTalked(std::uint64_t role, std::uint32_t npcCfgId) override;
 
-  // Functions by NPC table id that no table names.
+  // Functions by NPC table id that no table names. The main screen's bike icon never shows, so the
+  // clerk's bike-store button is the player's way into the bike shop.
   std::map<std::uint32_t, std::vector<ServerNpcFlag>> featureFlags{
       {100001, {ServerNpcFlag::kHeal}},
+      {1002, {ServerNpcFlag::kBikeStore}},
       {1005, {ServerNpcFlag::kEvolveStone}},
       {1004, {ServerNpcFlag::kHatch}},
       {1006, {ServerNpcFlag::kEgg}},

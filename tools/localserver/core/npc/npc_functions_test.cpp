@@ -122,8 +122,8 @@ class NpcFixtureTest : public NpcFunctionsTest {
 TEST_F(NpcFunctionsTest, TheHealerHealsTheTeamAndOnlyTheSceneNpcsAnswer) {
   Enter();
   EXPECT_EQ(Talk(kHealer), (std::vector<std::uint32_t>{1}));
-  // The clerk keeps the hair, fashion and item stores.
-  EXPECT_EQ(Talk(kClerk), (std::vector<std::uint32_t>{3, 4, 5}));
+  // The clerk keeps the bike, hair, fashion and item stores.
+  EXPECT_EQ(Talk(kClerk), (std::vector<std::uint32_t>{2, 3, 4, 5}));
   EXPECT_EQ(Talk(kGuide), (std::vector<std::uint32_t>{8}));
   EXPECT_EQ(Talk(kBreeder), (std::vector<std::uint32_t>{11}));
   EXPECT_EQ(Talk(kEggKeeper), (std::vector<std::uint32_t>{12}));
@@ -158,7 +158,7 @@ TEST_F(NpcFunctionsTest, TheHealerHealsTheTeamAndOnlyTheSceneNpcsAnswer) {
 
 TEST_F(NpcFixtureTest, AConveyRowMovesTheRoleIntoItsScene) {
   Enter();
-  EXPECT_EQ(Talk(kClerk), (std::vector<std::uint32_t>{3, 4, 5, 13}));
+  EXPECT_EQ(Talk(kClerk), (std::vector<std::uint32_t>{2, 3, 4, 5, 13}));
   EXPECT_EQ(Use(kMum, pb::eNCT_Convey), 1u);
   EXPECT_EQ(Use(kClerk, pb::eNCT_Convey), 0u);
   const auto change = client->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE);

@@ -27,13 +27,16 @@ std::uint32_t RankU32(std::int64_t v) { return static_cast<std::uint32_t>(std::c
 
 }  // namespace
 
-void ServerRankEvents::CountCatch(std::uint64_t role) {
-  auto lock = ctx.db.Lock();
-  ServerDb::Stmt s(ctx.db,
-                   "INSERT INTO rank_catches (role, caught) VALUES (?, 1)"
-                   " ON CONFLICT (role) DO UPDATE SET caught = caught + 1");
-  s.Bind(1, static_cast<std::int64_t>(role));
-  s.Run();
+void ServerRankEvents::CountCatch(Session& session) {
+  {
+    auto lock = ctx.db.Lock();
+    ServerDb::Stmt s(ctx.db,
+                     "INSERT INTO rank_catches (role, caught) VALUES (?, 1)"
+                     " ON CONFLICT (role) DO UPDATE SET caught = caught + 1");
+    s.Bind(1, static_cast<std::int64_t>(session.roleDbid));
+    s.Run();
+  }
+  PushBaseInfo(session);
 }
 
 std::uint32_t ServerRankEvents::Caught(std::uint64_t role) {

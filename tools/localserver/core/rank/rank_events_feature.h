@@ -33,7 +33,9 @@ class ServerRankEvents {
   // The role's arena points (set once the arena is registered); unset, 0.
   std::function<std::uint32_t(std::uint64_t role)> arenaPoints;
 
-  void CountCatch(std::uint64_t role);
+  // One more catch for the role, whose standing is pushed at once: the count tiers it reaches
+  // become claimable without a new entry.
+  void CountCatch(Session& session);
   std::uint32_t Caught(std::uint64_t role);
   void PushBaseInfo(Session& session);
 

@@ -296,4 +296,22 @@ TEST_F(RankEventCloseTest, AnOwedTierARefusedGrantKeepsIsPaidOnALaterEntryOnce) 
   EXPECT_EQ(Amount(annaRole, kGold), gold + 2000) << "once";
 }
 
+// A real catch counts at once: the role's standing is pushed with the new count, so the first
+// count tier shows claimable without a new entry.
+TEST(RankEventsCatchTest, ACatchPushesTheNewCountAtOnce) {
+  LocalServerHarness harness([](LocalServerOptions& o) {
+    o.demoPets = {{4, 5}};
+    o.demoItems = {{100003, 3}};
+  });
+  auto anna = harness.NewClient();
+  ASSERT_TRUE(anna->Play("device-anna", "Anna").has_value());
+  anna->Pump();
+  for (const auto& entry : anna->TakeAll<pb::MsgRankBaseInfoSync>(MSG_RANK_BASEINFO_SYNC)) EXPECT_EQ(entry.catchnumber(), 0u);
+  ASSERT_TRUE(anna->CatchWildWithSureBall(14, 3));
+  anna->Pump();
+  const auto pushed = anna->TakeAll<pb::MsgRankBaseInfoSync>(MSG_RANK_BASEINFO_SYNC);
+  ASSERT_FALSE(pushed.empty()) << "the catch pushes the standing";
+  EXPECT_EQ(pushed.back().catchnumber(), 1u);
+}
+
 }  // namespace

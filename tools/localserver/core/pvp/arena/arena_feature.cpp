@@ -1043,6 +1043,7 @@ std::function<void()> ServerArena::Ended(Session& session, const NpcBattleEnd& e
       if (s == nullptr) continue;
       s->Send(MSG_ARENA_REPORT_SYNC, report(other));
       PushInfo(*s);
+      for (const auto& hook : onPointsSettled) hook(*s);
       if (self == loser) {
         const Face w = FaceOf(winner);
         pb::MsgArenaDefeatedInfoSync defeats;

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <functional>
 #include <vector>
 
 #include "config/framework/reward_item.h"
@@ -138,6 +139,8 @@ class ServerArena {
   ArenaStore& Store() { return store; }
   // The wanderers that stand on the ladder as demo rivals; none, no demo rivals.
   ServerProxyPlayers* demo = nullptr;
+  // Run for each side online once a battle's points are settled.
+  std::vector<std::function<void(Session&)>> onPointsSettled;
   // The role's state with the invitations refilled to now and today's purchases; a role not on
   // the ladder joins at the bottom.
   ArenaStore::Role State(std::uint64_t role);

@@ -22,6 +22,7 @@
 #include "proto/gm_command.pb.h"
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
+#include "proto/rank.pb.h"
 #include "proto/server_time.pb.h"
 #include "tools/localserver/testing/script_client.h"
 #include "tools/localserver/testing/server_harness.h"
@@ -154,6 +155,11 @@ TEST_F(ArenaTest, AWinOverTheRivalAboveSwapsThePlacesAndReportsToBoth) {
   EXPECT_EQ(aInfo->rankindex(), 1u);
   EXPECT_EQ(aInfo->wincnt(), 1u);
   EXPECT_GT(aInfo->arenapoint(), 0u);
+  // The rank events' score tiers hear the settled points at once, without a new entry.
+  a->Pump();
+  const auto standing = a->TakeAll<pb::MsgRankBaseInfoSync>(MSG_RANK_BASEINFO_SYNC);
+  ASSERT_FALSE(standing.empty());
+  EXPECT_EQ(standing.back().maxarenapoint(), aInfo->arenapoint());
   ASSERT_EQ(aRivals->fightitems_size(), 1);
   EXPECT_TRUE(aRivals->fightitems(0).isdeafeated());
 
