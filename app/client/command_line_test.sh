@@ -34,9 +34,9 @@ expect 2 "--log-level takes" --log-level loud
 expect 2 "--content names $dir/nowhere, which is not a folder" --content "$dir/nowhere"
 expect 2 "--packages names $dir/nowhere, which is not a folder" --packages "$dir/nowhere"
 expect 2 "the play file $dir is a folder" --data "$data" --play "$dir"
-expect 0 "> frames 2" --data "$data" --play "$dir/bom.play" --log-level warn
-# Each play file says when it has run to its end; one cut short by the frame limit names its line,
-# and the files after it are not run.
+# Each play file says when it has run to its end (a byte-order mark before the first command is
+# skipped, or the file would stop on an unknown command); one cut short by the frame limit names
+# its line, and the files after it are not run.
 expect 0 "play: bom.play ran to its end" --data "$data" --play "$dir/bom.play" --log-level warn
 expect 1 "play: stopped at long.play line 1 (frames 1000000)" --data "$data" --play "$dir/long.play" --play "$dir/bom.play" --frames 5 --log-level warn
 expect 1 "play: bom.play not run" --data "$data" --play "$dir/long.play" --play "$dir/bom.play" --frames 5 --log-level warn

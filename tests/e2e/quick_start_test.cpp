@@ -1920,15 +1920,16 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
                                     // The opening page the role's open functions keep, closed.
                                     "open OpenGameADUI",
                                     // The quest book twice, then on its achievement tab (nothing
-                                    // caught, nothing to claim); the free heal's tip before the
-                                    // potion's picker.
-                                    "open QuestInfoUI", "open QuestInfoUI", "open QuestInfoUI",
+                                    // caught, nothing to claim: the point box's button says the
+                                    // box is short of its points in a hint).
+                                    "open QuestInfoUI", "open QuestInfoUI", "open QuestInfoUI", "open HintsUI",
                                     // The town's quests: Mum's lines (nothing caught, the lesson
                                     // is not met), then the keeper's and the scholar's hand-in
                                     // screens twice each, empty (no Glowgrub, no speed rune).
                                     "open NpcTalkUI", "open QuestSelectPetUI", "open QuestSelectPetUI", "open QuestSelectRuneUI",
                                     "open QuestSelectRuneUI",
-                                    "open SystemTipsUI", "open PetItemUseUI", "open HintsUI",
+                                    // The free heal's tip before the potion's picker.
+                                    "open SystemTipsUI", "open PetItemUseUI",
                                     // The degree tab, only looked at; then the intimacy step with the
                                     // fight-power tip.
                                     "open PetNewUI", "open PetNewUI", "open FightPowerTipUI",
