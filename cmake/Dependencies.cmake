@@ -18,6 +18,18 @@ find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(LibArchive REQUIRED)
 find_package(LibLZMA REQUIRED)
+find_package(BZip2 REQUIRED)
+# libarchive is linked statically where the static library is installed: the 7z reader and writer
+# need only liblzma, zlib and bzip2, while the shared library loads every format's library into the
+# client, XML with ICU and its 30 MB of data among them.
+find_library(LIBARCHIVE_STATIC NAMES libarchive.a)
+add_library(dep_archive INTERFACE)
+if(LIBARCHIVE_STATIC)
+  target_include_directories(dep_archive SYSTEM INTERFACE ${LibArchive_INCLUDE_DIRS})
+  target_link_libraries(dep_archive INTERFACE ${LIBARCHIVE_STATIC} LibLZMA::LibLZMA ZLIB::ZLIB BZip2::BZip2)
+else()
+  target_link_libraries(dep_archive INTERFACE LibArchive::LibArchive)
+endif()
 if(CLIENT_TESTS)
   find_package(GTest REQUIRED)
 endif()

@@ -381,8 +381,8 @@ int32_t RefusalCode(const std::string& why) {
 
 std::unique_ptr<archive, ReadCloser> NewReader() {
   std::unique_ptr<archive, ReadCloser> a(archive_read_new());
+  // No outer filter: an archive must start with the 7z signature before it reaches the reader.
   archive_read_support_format_7zip(a.get());
-  archive_read_support_filter_all(a.get());
   return a;
 }
 
