@@ -115,7 +115,9 @@ class GuildScriptTest : public HotfixTest {
                                                           "Consortia_Duty_4\tMember\nConsortia_Error_10\tNo right\n"
                                                           "Consortia_Error_7\tNo such guild\nConsortia_List\tGuilds\n"
                                                           "Consortia_Recommend\tRecommended\nConsortia_SearchResult\tFound\n"
-                                                          "ChatUI_ConsortiaLimit\tJoin a guild first\n",
+                                                          "ChatUI_ConsortiaLimit\tJoin a guild first\n"
+                                                          "ConsortiaBoss_Tries\tBattles left today\n"
+                                                          "ConsortiaBoss_Error_4\tNo battles left today\n",
                                                           MessageConfigMgr::Instance().config, "Message");
     NetMgr::Instance().Init();
     ConsortiaHost::Install();
@@ -306,6 +308,58 @@ TEST_F(GuildScriptTest, ThePanelsFollowTheStandingAndTheOffice) {
   refused.set_errorcode(10);
   Receive(MSG_CONSORTIA_FIRE_MEMBER_RES, refused);
   EXPECT_EQ(hints, std::vector<std::string>{"No right"});
+}
+
+// The boss panel counts the battles left as the boss row's daily battles less those the server
+// pushed, never below none, and offers the fight only while one is left on an open boss; a refused
+// battle's push takes the offer away.
+TEST_F(GuildScriptTest, TheBossPanelOffersABattleOnlyWhileThePushedTriesLeaveOne) {
+  Join(4);
+  ASSERT_TRUE(ConsortiaScreensScript::Instance().ShowConsortiaTab());
+  Frames(5);
+  Find("GuildPanel/Tabs/BossTab")->GetComponent<engine::UIButton>()->onClick.Invoke();
+  ASSERT_TRUE(Shown("GuildPanel/BossPanel"));
+  const auto push = [](std::uint32_t state, std::uint32_t fighted) {
+    pb::MsgConsortiaBossInfoSync sync;
+    auto* boss = sync.add_bossinfolist();
+    boss->set_bossid(1);  // 3 battles a day
+    boss->set_bossstate(state);
+    boss->set_fightedcnt(fighted);
+    boss->set_bosshp(5000);
+    boss->set_maxbosshp(6000);
+    Receive(MSG_CONSORTIA_BOSS_INFO_SYNC, sync);
+  };
+  const auto info = [this] { return Find("GuildPanel/BossPanel/InfoLabel")->GetComponent<engine::UILabel>()->text(); };
+  struct Case {
+    const char* what;
+    std::uint32_t state, fighted;
+    const char* left;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"none fought", 1, 0, "Battles left today 3", true},
+      {"the last left", 1, 2, "Battles left today 1", true},
+      {"all fought", 1, 3, "Battles left today 0", false},
+      {"more than the row's", 1, 5, "Battles left today 0", false},
+      {"a killed boss", 2, 0, "Battles left today 3", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    push(c.state, c.fighted);
+    EXPECT_TRUE(info().ends_with(c.left)) << info();
+    EXPECT_EQ(Shown("GuildPanel/BossPanel/FightButton"), c.offered);
+  }
+  // Offered, refused: the code's hint, and the refusal's push of the spent tries hides the offer.
+  push(1, 0);
+  ASSERT_TRUE(Shown("GuildPanel/BossPanel/FightButton"));
+  pb::MsgConsortiaBossBattleRes refused;
+  refused.set_bossid(1);
+  refused.set_errorcode(4);
+  Receive(MSG_CONSORTIABOSS_BATTLE_RES, refused);
+  push(1, 3);
+  EXPECT_EQ(hints, std::vector<std::string>{"No battles left today"});
+  EXPECT_TRUE(info().ends_with("Battles left today 0")) << info();
+  EXPECT_FALSE(Shown("GuildPanel/BossPanel/FightButton"));
 }
 
 namespace guild_lists {

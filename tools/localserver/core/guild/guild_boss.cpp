@@ -202,6 +202,20 @@ bool ServerGuildBoss::Summon(Session& session, std::uint32_t bossId) {
 }
 
 GuildBossCode ServerGuildBoss::StartBattle(Session& session, std::uint32_t bossId) {
+  const GuildBossCode code = Begin(session, bossId);
+  // Begun or refused, the member hears its tries as they stand: a panel that offered a battle the
+  // server refused stops offering it.
+  session.Send(MSG_CONSORTIA_BOSS_INFO_SYNC, Info(session.roleDbid));
+  return code;
+}
+
+void ServerGuildBoss::PushInWorld() {
+  for (Session* s : ctx.sessions.InWorld()) {
+    if (guilds.GuildOf(s->roleDbid)) s->Send(MSG_CONSORTIA_BOSS_INFO_SYNC, Info(s->roleDbid));
+  }
+}
+
+GuildBossCode ServerGuildBoss::Begin(Session& session, std::uint32_t bossId) {
   const std::uint64_t role = session.roleDbid;
   const auto guild = guilds.GuildOf(role);
   if (!guild) return Refuse("battle", role, GuildBossCode::NotInGuild, "not in a guild");
@@ -229,7 +243,6 @@ GuildBossCode ServerGuildBoss::StartBattle(Session& session, std::uint32_t bossI
   if (auto why = road->startNpc(session, battle)) return Refuse("battle", role, GuildBossCode::BattleRefused, *why);
   tx.Commit();
   ELOG_INFO("localserver: role {} fights guild boss {} at {} of {} hit points", role, bossId, state->hp, row->maxHp);
-  session.Send(MSG_CONSORTIA_BOSS_INFO_SYNC, Info(role));
   return GuildBossCode::Ok;
 }
 
@@ -300,6 +313,9 @@ ServerGuildBoss& RegisterGuildBossFeature(ServerContext& ctx, ServerGuilds& guil
   boss.road = &road;
   road.onNpcEnd[ServerGuildBoss::kRoomType] = [&boss](Session& s, const NpcBattleEnd& end) { return boss.OnEnd(s, end); };
   guilds.onMemberEntered.push_back([&boss](Session& s, std::uint64_t) { s.Send(MSG_CONSORTIA_BOSS_INFO_SYNC, boss.Info(s.roleDbid)); });
+  // The tries count by the server's day: a member in the world when it turns (or when the developer
+  // clock moves it) hears the new day's count, not the one it entered with.
+  ctx.onDayChange.push_back([&boss](std::int64_t) { boss.PushInWorld(); });
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgConsortiaBossSummonReq>(L::Gate, MSG_CONSORTIABOSS_SUMMON_REQ, Needs::InWorld,
                                                      [&boss](Session& s, const pb::MsgConsortiaBossSummonReq& r) {

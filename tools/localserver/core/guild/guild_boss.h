@@ -91,11 +91,15 @@ class ServerGuildBoss {
 
   // Opens the boss at its full hit points; false when refused (the state is pushed either way).
   bool Summon(Session& session, std::uint32_t bossId);
+  // Begins the battle or refuses it; the member's bosses and tries are pushed either way.
   GuildBossCode StartBattle(Session& session, std::uint32_t bossId);
   std::function<void()> OnEnd(Session& session, const NpcBattleEnd& end);
   pb::MsgConsortiaBossRankDamageListRes Ranking(std::uint64_t role, std::uint32_t bossId);
-  // The role's guild's bosses with its tries of today; empty in none.
+  // The role's guild's bosses with its tries of today (one count a day for every boss, each row's
+  // FightCount its limit); empty in none.
   pb::MsgConsortiaBossInfoSync Info(std::uint64_t role);
+  // Info to every in-world member of a guild (a new day).
+  void PushInWorld();
   GuildBossStore& Store() { return store; }
   const GuildBossRow* Row(std::uint32_t id) const;
 
@@ -103,6 +107,7 @@ class ServerGuildBoss {
 
  private:
   void PushGuild(std::uint64_t guild);
+  GuildBossCode Begin(Session& session, std::uint32_t bossId);
   static GuildBossCode Refuse(const std::string& what, std::uint64_t role, GuildBossCode code, std::string_view why) {
     return ServerGuilds::Refuse("boss " + what, role, code, why);
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "proto/fight.pb.h"
@@ -39,6 +40,12 @@ struct BossPlayer {
     client->Send(MSG_CONSORTIABOSS_SUMMON_REQ, req);
     const auto res = client->WaitFor<pb::MsgConsortiaBossSummonRes>(MSG_CONSORTIABOSS_SUMMON_RES);
     EXPECT_TRUE(res && res->bossid() == boss);
+  }
+  // The tries of today in the newest push since the last read; none without a push.
+  std::optional<std::uint32_t> PushedTries() {
+    const auto sync = client->TakeLast<pb::MsgConsortiaBossInfoSync>(MSG_CONSORTIA_BOSS_INFO_SYNC);
+    if (!sync || sync->bossinfolist_size() == 0) return std::nullopt;
+    return sync->bossinfolist(0).fightedcnt();
   }
   // The boss as last pushed to this player.
   pb::MsgConsortiaBossInfo Pushed() {
@@ -80,6 +87,12 @@ class GuildBossTest : public ::testing::Test {
     p.client->SendGm("addpet 4 " + std::to_string(level));
     EXPECT_TRUE(p.client->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC));
     return p;
+  }
+  // Moves the server clock as the developer command does, and runs the second that sees the day turn.
+  void MoveClock(BossPlayer& p, const std::string& by) {
+    p.client->SendGm("clock " + by);
+    ASSERT_TRUE(p.client->RoundTrip());
+    harness.Server().Game().RunSecond();
   }
   LocalServerHarness harness{[](LocalServerOptions& o) { o.openFunctions = {20}; }};  // the guild opens at level 12
 };
@@ -187,6 +200,69 @@ TEST_F(GuildBossTest, EachRefusalAnswersItsCodeAndChangesNothing) {
   const auto still = lead.Pushed();
   EXPECT_EQ(still.fightedcnt(), kTries);
   EXPECT_EQ(still.bosshp(), spent.bosshp());
+}
+
+// The tries pushed are the tries the server honours: each battle's answer pushes the count, the
+// one past the last is refused and pushed the same count, and a day's turn while the member is in
+// the world pushes the new day's count without being asked.
+TEST_F(GuildBossTest, ThePushedTriesAreTheOnesTheServerHonoursEachDay) {
+  // A weak team: the boss stays open through every battle.
+  BossPlayer lead = Enter("Lead", 10);
+  ASSERT_NE(lead.client->FoundGuild("Red Hall"), 0u);
+  lead.Summon();
+  ASSERT_EQ(lead.PushedTries(), 0u);
+  struct Step {
+    const char* what;
+    bool nextDay;
+    std::optional<GuildBossCode> battle;
+    std::uint32_t pushed;
+  };
+  const Step steps[] = {
+      {"the first try", false, GuildBossCode::Ok, 1},
+      {"the second try", false, GuildBossCode::Ok, 2},
+      {"the last try", false, GuildBossCode::Ok, kTries},
+      {"one past the last", false, GuildBossCode::NoTries, kTries},
+      {"the next day, before a battle", true, std::nullopt, 0},
+      {"the next day's first try", false, GuildBossCode::Ok, 1},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    if (step.nextDay) MoveClock(lead, "+86400");
+    if (step.battle) {
+      ASSERT_EQ(lead.Battle(), Code(*step.battle));
+      if (*step.battle == GuildBossCode::Ok) {
+        ASSERT_TRUE(lead.client->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN));
+        ASSERT_TRUE(lead.Fight());
+      } else {
+        lead.client->RoundTrip();
+        EXPECT_EQ(lead.client->Unread(MSG_FIGHT_BEGIN), 0u);
+      }
+    }
+    EXPECT_EQ(lead.PushedTries(), step.pushed);
+  }
+}
+
+// A member who entered the world on the day before its tries were spent (the quick start's
+// later runs: the server starts on the machine's day and a play file moves the clock a day on)
+// hears the spent day's count when the clock reaches it, and no battle is offered that the
+// server refuses.
+TEST_F(GuildBossTest, AMemberWhoEnteredTheDayBeforeHearsTheSpentTriesWhenTheDayTurns) {
+  BossPlayer lead = Enter("Lead", 10);
+  ASSERT_NE(lead.client->FoundGuild("Red Hall"), 0u);
+  lead.Summon();
+  MoveClock(lead, "+86400");
+  for (std::uint32_t i = 0; i < kTries; ++i) {
+    ASSERT_EQ(lead.Battle(), Code(GuildBossCode::Ok));
+    ASSERT_TRUE(lead.Fight());
+  }
+  MoveClock(lead, "0");
+  lead.client.reset();
+  lead.client = harness.NewClient();
+  ASSERT_TRUE(lead.client->Play("device-Lead", "Lead"));
+  EXPECT_EQ(lead.PushedTries(), 0u) << "none spent on the machine's day";
+  MoveClock(lead, "+86400");
+  EXPECT_EQ(lead.PushedTries(), kTries);
+  EXPECT_EQ(lead.Battle(), Code(GuildBossCode::NoTries));
 }
 
 // The battle whose damage takes the boss's last hit points is the kill: the boss is killed, and a
