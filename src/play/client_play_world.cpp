@@ -1,6 +1,7 @@
 #include "play/client_play_world.h"
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -507,6 +508,27 @@ std::vector<std::string> ClientPlayWorld::Pets() {
   for (const std::uint32_t pos : bag) lines.push_back(PetLine("bag", pos, *store.GetPetInfo(ePCT_BagContainer, pos)));
   if (bag.empty()) lines.emplace_back("bag: empty");
   lines.emplace_back(HealMgr::HasInstance() && HealMgr::Instance().GetLeftSeconds() != 0 ? "heal: not free yet" : "heal: free");
+  return lines;
+}
+
+std::vector<std::string> ClientPlayWorld::PetRecords() {
+  // Each held pet with a digest of its whole record: a lock, a wash, fed experience or a new
+  // nature all change it. The egg's hatch progress, which moves by itself, is left out.
+  std::vector<std::string> lines;
+  const PetMgr& store = PetMgr::Instance();
+  const auto add = [&lines](const char* container, std::uint32_t pos, const pb::MsgPetInfo& held) {
+    pb::MsgPetInfo pet = held;
+    pet.set_hatchpeteggseconds(0);
+    lines.push_back(fmt::format("{} record {:016x}", PetLine(container, pos, pet), std::hash<std::string>{}(pet.SerializeAsString())));
+  };
+  for (std::uint32_t pos = 1; pos <= ePetConstDef::ePCD_PetTeamMaxNumbers; ++pos) {
+    if (const auto pet = store.GetPetInfo(ePCT_TeamContainer, pos)) add("team", pos, *pet);
+  }
+  std::vector<std::uint32_t> bag;
+  for (const auto& [pos, pet] : store.GetBagAllPetInfo()) bag.push_back(pos);
+  std::sort(bag.begin(), bag.end());
+  for (const std::uint32_t pos : bag) add("bag", pos, *store.GetPetInfo(ePCT_BagContainer, pos));
+  if (lines.empty()) lines.emplace_back("pets: none held");
   return lines;
 }
 
@@ -1897,6 +1919,8 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
   if (feature == "daily") return Daily();
   if (feature == "power" || feature == "fatigue") return Stamina(feature);
   if (feature == "runes") return Runes();
+  if (feature == "pets") return PetRecords();
+  if (feature == "items") return Items();
   if (feature == "achievements") return Achievements();
   if (feature == "sevenday") {
     // Without the time left, which changes by itself.
@@ -1909,7 +1933,7 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
     refused = true;
     std::string known;
     for (const auto& [name, printer] : kPrinters) known += (known.empty() ? "" : ", ") + name;
-    return {"no state of '" + feature + "' (known: " + known + ", rank <kind>, vip, currency, daily, power, fatigue, runes, achievements, sevenday)"};
+    return {"no state of '" + feature + "' (known: " + known + ", rank <kind>, vip, currency, daily, power, fatigue, runes, achievements, sevenday, pets, items)"};
   }
   return it->second();
 }
