@@ -513,13 +513,14 @@ std::vector<std::string> ClientPlayWorld::Pets() {
 
 std::vector<std::string> ClientPlayWorld::PetRecords() {
   // Each held pet with a digest of its whole record: a lock, a wash, fed experience or a new
-  // nature all change it. The egg's hatch progress, which moves by itself, is left out.
+  // nature all change it. The egg's hatch progress, which moves by itself, is left out. The digest
+  // comes first, so a search for a `pets` line ("team 1: ...") never meets these.
   std::vector<std::string> lines;
   const PetMgr& store = PetMgr::Instance();
   const auto add = [&lines](const char* container, std::uint32_t pos, const pb::MsgPetInfo& held) {
     pb::MsgPetInfo pet = held;
     pet.set_hatchpeteggseconds(0);
-    lines.push_back(fmt::format("{} record {:016x}", PetLine(container, pos, pet), std::hash<std::string>{}(pet.SerializeAsString())));
+    lines.push_back(fmt::format("record {:016x} {}", std::hash<std::string>{}(pet.SerializeAsString()), PetLine(container, pos, pet)));
   };
   for (std::uint32_t pos = 1; pos <= ePetConstDef::ePCD_PetTeamMaxNumbers; ++pos) {
     if (const auto pet = store.GetPetInfo(ePCT_TeamContainer, pos)) add("team", pos, *pet);

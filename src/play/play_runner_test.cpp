@@ -52,7 +52,7 @@ class FakeWorld final : public IPlayWorld {
   std::optional<std::string> CurrentScene() override { return scene; }
   std::string petRecord = "1";
   std::vector<std::string> State(const std::string& feature, bool& refused) override {
-    if (feature == "pets") return {"team 1: id 5 record " + petRecord};
+    if (feature == "pets") return {"record " + petRecord + " team 1: id 5"};
     refused = feature != "fishing";
     return {refused ? "no state of '" + feature + "'" : "fishing " + fishing + " area 1"};
   }
@@ -646,7 +646,7 @@ TEST_F(PlayRunnerTest, WaitChangedPetsComparesWithThePetsListing) {
     if (f == 3) world->petRecord = "2";
   };
   EXPECT_EQ(RunAll(runner), PlayRunner::Status::Failed);
-  EXPECT_EQ(out, (std::vector<std::string>{"> pets", "team: empty", "> wait changed pets 50", "team 1: id 5 record 2",
+  EXPECT_EQ(out, (std::vector<std::string>{"> pets", "team: empty", "> wait changed pets 50", "record 2 team 1: id 5",
                                            "> wait changed pets 5",
                                            "play: line 3: wait changed pets 5: a change in the state of pets not reached within 5 frames"}));
 }
