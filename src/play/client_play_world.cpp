@@ -363,6 +363,18 @@ std::string PetLine(const char* container, std::uint32_t pos, const pb::MsgPetIn
   return line;
 }
 
+// Each held pet: the team in position order, then the bag, whatever order the syncs filled them in.
+void ForEachHeldPet(const std::function<void(bool inTeam, std::uint32_t pos, const pb::MsgPetInfo&)>& visit) {
+  const PetMgr& store = PetMgr::Instance();
+  for (std::uint32_t pos = 1; pos <= ePetConstDef::ePCD_PetTeamMaxNumbers; ++pos) {
+    if (const auto pet = store.GetPetInfo(ePCT_TeamContainer, pos)) visit(true, pos, *pet);
+  }
+  std::vector<std::uint32_t> bag;
+  for (const auto& [pos, pet] : store.GetBagAllPetInfo()) bag.push_back(pos);
+  std::sort(bag.begin(), bag.end());
+  for (const std::uint32_t pos : bag) visit(false, pos, *store.GetPetInfo(ePCT_BagContainer, pos));
+}
+
 std::uint32_t Number(const std::string& word) {
   std::uint32_t n = 0;
   std::from_chars(word.data(), word.data() + word.size(), n);
@@ -496,17 +508,15 @@ std::string ClientPlayWorld::QuestGo(std::uint32_t _questId) {
 std::vector<std::string> ClientPlayWorld::Pets() {
   HOTFIX_RET(ClientPlayWorld, Pets);
   std::vector<std::string> lines;
-  const PetMgr& store = PetMgr::Instance();
-  // Team in position order, whatever order the syncs filled it in.
-  for (std::uint32_t pos = 1; pos <= ePetConstDef::ePCD_PetTeamMaxNumbers; ++pos) {
-    if (const auto pet = store.GetPetInfo(ePCT_TeamContainer, pos)) lines.push_back(PetLine("team", pos, *pet));
-  }
-  if (lines.empty()) lines.emplace_back("team: empty");
-  std::vector<std::uint32_t> bag;
-  for (const auto& [pos, pet] : store.GetBagAllPetInfo()) bag.push_back(pos);
-  std::sort(bag.begin(), bag.end());
-  for (const std::uint32_t pos : bag) lines.push_back(PetLine("bag", pos, *store.GetPetInfo(ePCT_BagContainer, pos)));
-  if (bag.empty()) lines.emplace_back("bag: empty");
+  bool team = false;
+  bool bag = false;
+  ForEachHeldPet([&](bool inTeam, std::uint32_t pos, const pb::MsgPetInfo& pet) {
+    if (!inTeam && !team && !bag) lines.emplace_back("team: empty");
+    (inTeam ? team : bag) = true;
+    lines.push_back(PetLine(inTeam ? "team" : "bag", pos, pet));
+  });
+  if (!team && !bag) lines.emplace_back("team: empty");
+  if (!bag) lines.emplace_back("bag: empty");
   lines.emplace_back(HealMgr::HasInstance() && HealMgr::Instance().GetLeftSeconds() != 0 ? "heal: not free yet" : "heal: free");
   return lines;
 }
@@ -516,19 +526,11 @@ std::vector<std::string> ClientPlayWorld::PetRecords() {
   // nature all change it. The egg's hatch progress, which moves by itself, is left out. The digest
   // comes first, so a search for a `pets` line ("team 1: ...") never meets these.
   std::vector<std::string> lines;
-  const PetMgr& store = PetMgr::Instance();
-  const auto add = [&lines](const char* container, std::uint32_t pos, const pb::MsgPetInfo& held) {
+  ForEachHeldPet([&lines](bool inTeam, std::uint32_t pos, const pb::MsgPetInfo& held) {
     pb::MsgPetInfo pet = held;
     pet.set_hatchpeteggseconds(0);
-    lines.push_back(fmt::format("record {:016x} {}", std::hash<std::string>{}(pet.SerializeAsString()), PetLine(container, pos, pet)));
-  };
-  for (std::uint32_t pos = 1; pos <= ePetConstDef::ePCD_PetTeamMaxNumbers; ++pos) {
-    if (const auto pet = store.GetPetInfo(ePCT_TeamContainer, pos)) add("team", pos, *pet);
-  }
-  std::vector<std::uint32_t> bag;
-  for (const auto& [pos, pet] : store.GetBagAllPetInfo()) bag.push_back(pos);
-  std::sort(bag.begin(), bag.end());
-  for (const std::uint32_t pos : bag) add("bag", pos, *store.GetPetInfo(ePCT_BagContainer, pos));
+    lines.push_back(fmt::format("record {:016x} {}", std::hash<std::string>{}(pet.SerializeAsString()), PetLine(inTeam ? "team" : "bag", pos, pet)));
+  });
   if (lines.empty()) lines.emplace_back("pets: none held");
   return lines;
 }
