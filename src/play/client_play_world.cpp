@@ -1,6 +1,7 @@
 #include "play/client_play_world.h"
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -362,6 +363,18 @@ std::string PetLine(const char* container, std::uint32_t pos, const pb::MsgPetIn
   return line;
 }
 
+// Each held pet: the team in position order, then the bag, whatever order the syncs filled them in.
+void ForEachHeldPet(const std::function<void(bool inTeam, std::uint32_t pos, const pb::MsgPetInfo&)>& visit) {
+  const PetMgr& store = PetMgr::Instance();
+  for (std::uint32_t pos = 1; pos <= ePetConstDef::ePCD_PetTeamMaxNumbers; ++pos) {
+    if (const auto pet = store.GetPetInfo(ePCT_TeamContainer, pos)) visit(true, pos, *pet);
+  }
+  std::vector<std::uint32_t> bag;
+  for (const auto& [pos, pet] : store.GetBagAllPetInfo()) bag.push_back(pos);
+  std::sort(bag.begin(), bag.end());
+  for (const std::uint32_t pos : bag) visit(false, pos, *store.GetPetInfo(ePCT_BagContainer, pos));
+}
+
 std::uint32_t Number(const std::string& word) {
   std::uint32_t n = 0;
   std::from_chars(word.data(), word.data() + word.size(), n);
@@ -495,18 +508,30 @@ std::string ClientPlayWorld::QuestGo(std::uint32_t _questId) {
 std::vector<std::string> ClientPlayWorld::Pets() {
   HOTFIX_RET(ClientPlayWorld, Pets);
   std::vector<std::string> lines;
-  const PetMgr& store = PetMgr::Instance();
-  // Team in position order, whatever order the syncs filled it in.
-  for (std::uint32_t pos = 1; pos <= ePetConstDef::ePCD_PetTeamMaxNumbers; ++pos) {
-    if (const auto pet = store.GetPetInfo(ePCT_TeamContainer, pos)) lines.push_back(PetLine("team", pos, *pet));
-  }
-  if (lines.empty()) lines.emplace_back("team: empty");
-  std::vector<std::uint32_t> bag;
-  for (const auto& [pos, pet] : store.GetBagAllPetInfo()) bag.push_back(pos);
-  std::sort(bag.begin(), bag.end());
-  for (const std::uint32_t pos : bag) lines.push_back(PetLine("bag", pos, *store.GetPetInfo(ePCT_BagContainer, pos)));
-  if (bag.empty()) lines.emplace_back("bag: empty");
+  bool team = false;
+  bool bag = false;
+  ForEachHeldPet([&](bool inTeam, std::uint32_t pos, const pb::MsgPetInfo& pet) {
+    if (!inTeam && !team && !bag) lines.emplace_back("team: empty");
+    (inTeam ? team : bag) = true;
+    lines.push_back(PetLine(inTeam ? "team" : "bag", pos, pet));
+  });
+  if (!team && !bag) lines.emplace_back("team: empty");
+  if (!bag) lines.emplace_back("bag: empty");
   lines.emplace_back(HealMgr::HasInstance() && HealMgr::Instance().GetLeftSeconds() != 0 ? "heal: not free yet" : "heal: free");
+  return lines;
+}
+
+std::vector<std::string> ClientPlayWorld::PetRecords() {
+  // Each held pet with a digest of its whole record: a lock, a wash, fed experience or a new
+  // nature all change it. The egg's hatch progress, which moves by itself, is left out. The digest
+  // comes first, so a search for a `pets` line ("team 1: ...") never meets these.
+  std::vector<std::string> lines;
+  ForEachHeldPet([&lines](bool inTeam, std::uint32_t pos, const pb::MsgPetInfo& held) {
+    pb::MsgPetInfo pet = held;
+    pet.set_hatchpeteggseconds(0);
+    lines.push_back(fmt::format("record {:016x} {}", std::hash<std::string>{}(pet.SerializeAsString()), PetLine(inTeam ? "team" : "bag", pos, pet)));
+  });
+  if (lines.empty()) lines.emplace_back("pets: none held");
   return lines;
 }
 
@@ -1897,6 +1922,8 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
   if (feature == "daily") return Daily();
   if (feature == "power" || feature == "fatigue") return Stamina(feature);
   if (feature == "runes") return Runes();
+  if (feature == "pets") return PetRecords();
+  if (feature == "items") return Items();
   if (feature == "achievements") return Achievements();
   if (feature == "sevenday") {
     // Without the time left, which changes by itself.
@@ -1909,7 +1936,7 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
     refused = true;
     std::string known;
     for (const auto& [name, printer] : kPrinters) known += (known.empty() ? "" : ", ") + name;
-    return {"no state of '" + feature + "' (known: " + known + ", rank <kind>, vip, currency, daily, power, fatigue, runes, achievements, sevenday)"};
+    return {"no state of '" + feature + "' (known: " + known + ", rank <kind>, vip, currency, daily, power, fatigue, runes, achievements, sevenday, pets, items)"};
   }
   return it->second();
 }

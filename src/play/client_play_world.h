@@ -97,6 +97,8 @@ class ClientPlayWorld final : public IPlayWorld {
   std::optional<std::string> DevCommand(const std::string& line) override;
 
  private:
+  // The `state pets` lines: the `pets` lines without the heal, each with its record's digest.
+  std::vector<std::string> PetRecords();
   void ListenToPets();
   void ListenToItems();
 

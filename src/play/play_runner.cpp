@@ -816,8 +816,7 @@ bool PlayRunner::Run(PlayCommand& command) {
       ++waited;
       return false;
     case Kind::Pets:
-      for (const std::string& line : world->Pets()) Say(line);
-      return true;
+      return Listed("pets", world->Pets());
     case Kind::Npcs:
       for (const std::string& line : world->Npcs()) Say(line);
       break;
@@ -851,8 +850,7 @@ bool PlayRunner::Run(PlayCommand& command) {
       }
       return Wait(command, world->PetRequestAnswered(), "the pet store's answer");
     case Kind::Items:
-      for (const std::string& line : world->Items()) Say(line);
-      return true;
+      return Listed("items", world->Items());
     case Kind::Currency:
       return Listed("currency", world->Currency());
     case Kind::Vip:

@@ -50,7 +50,9 @@ class FakeWorld final : public IPlayWorld {
     return players.contains(id) ? players[id] : nullptr;
   }
   std::optional<std::string> CurrentScene() override { return scene; }
+  std::string petRecord = "1";
   std::vector<std::string> State(const std::string& feature, bool& refused) override {
+    if (feature == "pets") return {"record " + petRecord + " team 1: id 5"};
     refused = feature != "fishing";
     return {refused ? "no state of '" + feature + "'" : "fishing " + fishing + " area 1"};
   }
@@ -633,6 +635,20 @@ TEST_F(PlayRunnerTest, WaitChangedEndsWhenTheStateDiffersFromItsLastListing) {
   fresh.Add(PlayScript::Parse("wait changed fishing"));
   EXPECT_EQ(RunAll(fresh), PlayRunner::Status::Failed);
   EXPECT_EQ(out.back(), "play: line 1: wait changed fishing: no listing of fishing before it to compare with");
+}
+
+// The `pets` listing is what a later `wait changed pets` compares with: a lock's answer changes the
+// pet's record, whatever the lines print.
+TEST_F(PlayRunnerTest, WaitChangedPetsComparesWithThePetsListing) {
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("pets\nwait changed pets 50\nwait changed pets 5"));
+  onFrame = [this](int f) {
+    if (f == 3) world->petRecord = "2";
+  };
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Failed);
+  EXPECT_EQ(out, (std::vector<std::string>{"> pets", "team: empty", "> wait changed pets 50", "record 2 team 1: id 5",
+                                           "> wait changed pets 5",
+                                           "play: line 3: wait changed pets 5: a change in the state of pets not reached within 5 frames"}));
 }
 
 TEST_F(PlayRunnerTest, PetInfoPrintsAtOnceAndSendsNothing) {
