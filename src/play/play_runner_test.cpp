@@ -704,6 +704,13 @@ TEST_F(PlayRunnerTest, AWaitForASceneOrAStateIfItComesPassesOverItsAbsence) {
                                            "> wait state fishing Hook 3 if comes", "fishing Hook area 1", "> frames 2 if done",
                                            "> wait state fishing Start 3 if comes", "skipped: 'Start' did not come in the state of fishing",
                                            "> frames 9 if done", "skipped: the step before was skipped"}));
+  // A tap after a skipped step is skipped too.
+  PlayRunner tap = Runner();
+  out.clear();
+  tap.Add(PlayScript::Parse("wait state fishing Start 2 if comes\ntap npc 7 if done"));
+  EXPECT_EQ(RunAll(tap), PlayRunner::Status::Finished);
+  EXPECT_EQ(out, (std::vector<std::string>{"> wait state fishing Start 2 if comes", "skipped: 'Start' did not come in the state of fishing",
+                                           "> tap npc 7 if done", "skipped: the step before was skipped"}));
 }
 
 // A run stopped from outside names the file and line it stood at and the files it did not reach.

@@ -121,9 +121,10 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.ifComes = true;
     words.resize(words.size() - 2);
   }
-  // "wait ... if done", "fight ... if done": the steps of a battle a conditional step begins.
-  if ((words[0] == "wait" || words[0] == "fight") && words.size() >= 3 && words[words.size() - 2] == "if" &&
-      words.back() == "done") {
+  // "wait ... if done", "fight ... if done", "tap ... if done": the steps of a battle or a talk a
+  // conditional step begins.
+  if ((words[0] == "wait" || words[0] == "fight" || words[0] == "tap" || words[0] == "touch") && words.size() >= 3 &&
+      words[words.size() - 2] == "if" && words.back() == "done") {
     command.ifDone = true;
     words.resize(words.size() - 2);
   }
