@@ -2527,11 +2527,14 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
   kit.demoItems.emplace_back(3002, 1);
   // A keepsake note, whose offer the bag opens on each run.
   kit.demoItems.emplace_back(3003, 1);
+  // A shell fossil for the fossil collector on each run.
+  kit.demoItems.emplace_back(110110, 1);
   kit.healIntervalSeconds = 15;
   // The lottery eggs open at any level; egg points cover a later run's paid pet-egg draw. The daily
   // quests are open for the daily steps, the cross-server league and the newcomer shop for theirs;
-  // the fashion, rankings and duel invitations the files enter before their levels.
-  kit.openFunctions = {44, 21, 43, 47, 15, 19, 30};
+  // the fashion, rankings, duel invitations, leagues, guild, events, welfare, first top-up,
+  // challenges and rune egg the files enter before their levels.
+  kit.openFunctions = {44, 21, 43, 47, 15, 19, 30, 17, 18, 20, 22, 24, 33, 48, 68};
   kit.demoCurrency.emplace_back(5, 100);
   // Lottery store points for a good bought there on each run.
   kit.demoCurrency.emplace_back(12, 500);
@@ -2661,12 +2664,15 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
         << "run " << run << "\n" << Joined(offers);
     ASSERT_NE(shopEnd + 1, played.end()) << "run " << run;
     EXPECT_FALSE((shopEnd + 1)->starts_with("skipped: ")) << "run " << run << ": " << *(shopEnd + 1);
-    // The train challenge's first information: a period, no run, nothing passed, resets left.
+    // The train challenge's first information: a period, no run, nothing passed, resets left (a
+    // new role's two; each run's map reset spends one of the day's).
     const auto train = std::find(played.begin(), played.end(), "> state train");
     ASSERT_NE(train, played.end()) << "run " << run;
     ASSERT_NE(train + 1, played.end()) << "run " << run;
+    const bool newRole = run == 1 || run == 4;
     EXPECT_TRUE((train + 1)->starts_with("train period ") && (train + 1)->find(" difficulty 0 layers 0 passed 0 ") != std::string::npos &&
-                (train + 1)->find(" left 2 ") != std::string::npos)
+                ((train + 1)->find(" left 2 ") != std::string::npos ||
+                 (!newRole && ((train + 1)->find(" left 1 ") != std::string::npos || (train + 1)->find(" left 0 ") != std::string::npos))))
         << "run " << run << ": " << *(train + 1);
     // The train challenge screen: the map's fifteen Normal cards, layer 1 fought from the team
     // selection and layer 2 from the team dialog, the run holding its pets' hit points.
