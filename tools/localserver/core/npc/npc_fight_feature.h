@@ -3,8 +3,8 @@
 // best stars won, today's fights and today's bought attempts (feature "npc_fights"); the counts
 // start again at the server clock's day change. An NPC is in fight state (112004, on entering a
 // scene and on 112003) while it has battle rows, its normal row's quest gate holds and no quest of
-// the role waits at it (a quest it offers or takes back, or a fight target at it: the player must
-// talk to it, and a talk is refused to an NPC in fight state). A battle is
+// the role waits at it (a quest it offers or takes back complete: the player must talk to it, and
+// a tap on an NPC in fight state fights instead of talking). A battle is
 // asked for by the fight command (112006 command 1, the NPC in the role's scene) or by 112016 (a
 // known NPC on an open map); it needs the row's quest gate, an attempt left today and the stamina
 // its row costs, and runs in the referee as an NPC room. A win keeps the best stars (three within

@@ -436,8 +436,9 @@ TEST_F(NpcFightTest, ATrainerBehindAQuestTargetFightsOnlyOnceTheRolesRecordHolds
 }
 
 // A trainer with a quest for the role talks instead of fighting: out of fight state while he offers
-// his quest, while its fight target at him is open and while it waits to be handed in; back in
-// fight state, pushed, once it is over. (He stands in the town and takes back his own quest only.)
+// his quest and while it waits to be handed in; in fight state, pushed, while its fight target at
+// him is open (a battle won meets it) and once it is over. (He stands in the town and takes back
+// his own quest only.)
 TEST_F(NpcFightTest, ATrainerLeavesFightStateWhileAQuestOfTheRoleWaitsAtHim) {
   Start(101, 12, 10, [](LocalServerOptions& o) {
     NpcFightTablesWith(o, {{"scene/npc", "1003", 1, "101"}, {"scene/npc", "1003", 2, "101"}, {"scene/npc", "1003", 4, "3"},
@@ -492,14 +493,16 @@ TEST_F(NpcFightTest, ATrainerLeavesFightStateWhileAQuestOfTheRoleWaitsAtHim) {
   EXPECT_FALSE(fighting()) << "he offers quest 3";
   EXPECT_EQ(pushed, std::optional<bool>(false));
   quest(MSG_QUEST_ACCEPT_QUEST_REQ, 3, kTrainerObj);
-  EXPECT_FALSE(fighting()) << "its fight target at him is open";
+  EXPECT_TRUE(fighting()) << "its fight target at him is met by a battle";
+  EXPECT_EQ(pushed, std::optional<bool>(true));
   const auto answer = FightCommand(kTrainerObj);
   ASSERT_TRUE(answer);
-  ASSERT_EQ(answer->errorcode(), 0u) << "a battle may be asked for out of fight state";
+  ASSERT_EQ(answer->errorcode(), 0u);
   const auto end = PlayBattle();
   ASSERT_TRUE(end);
   ASSERT_EQ(end->fightresult(), 1u);
   EXPECT_FALSE(fighting()) << "quest 3 waits to be handed in";
+  EXPECT_EQ(pushed, std::optional<bool>(false)) << "the completion pushed his state";
   quest(MSG_QUEST_GET_REWARD_REQ, 3, kTrainerObj);
   EXPECT_TRUE(fighting());
   EXPECT_EQ(pushed, std::optional<bool>(true)) << "the hand-in pushed his state";

@@ -592,12 +592,8 @@ bool QuestEngine::WaitsAt(std::uint64_t role, std::uint32_t npcCfgId) {
       if (Lists(available, quest)) return true;
     }
   }
-  const auto fightHere = [npcCfgId](const QuestTargetConfig& t) {
-    return t.TargetType == eQuestTargetType::eQTT_FightWithNpc && t.Param1 == npcCfgId;
-  };
   for (const QuestRecord& record : store.List(role)) {
     if (record.state == QuestState::Complete && Lists(npc->ResponseQuestId, record.questId)) return true;
-    if (record.state == QuestState::InProgress && HasOpen(role, record.questId, fightHere)) return true;
   }
   return false;
 }
