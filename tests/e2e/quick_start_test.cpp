@@ -2664,15 +2664,12 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
         << "run " << run << "\n" << Joined(offers);
     ASSERT_NE(shopEnd + 1, played.end()) << "run " << run;
     EXPECT_FALSE((shopEnd + 1)->starts_with("skipped: ")) << "run " << run << ": " << *(shopEnd + 1);
-    // The train challenge's first information: a period, no run, nothing passed, resets left (a
-    // new role's two; each run's map reset spends one of the day's).
+    // The train challenge's first information: a period, no run, nothing passed, resets left.
     const auto train = std::find(played.begin(), played.end(), "> state train");
     ASSERT_NE(train, played.end()) << "run " << run;
     ASSERT_NE(train + 1, played.end()) << "run " << run;
-    const bool newRole = run == 1 || run == 4;
     EXPECT_TRUE((train + 1)->starts_with("train period ") && (train + 1)->find(" difficulty 0 layers 0 passed 0 ") != std::string::npos &&
-                ((train + 1)->find(" left 2 ") != std::string::npos ||
-                 (!newRole && ((train + 1)->find(" left 1 ") != std::string::npos || (train + 1)->find(" left 0 ") != std::string::npos))))
+                (train + 1)->find(" left 2 ") != std::string::npos)
         << "run " << run << ": " << *(train + 1);
     // The train challenge screen: the map's fifteen Normal cards, layer 1 fought from the team
     // selection and layer 2 from the team dialog, the run holding its pets' hit points.
