@@ -1353,6 +1353,7 @@ std::vector<std::string> ClientPlayWorld::Gym(const std::vector<std::string>& ar
     gyms.EnterReq(id);
     return {fmt::format("gym enter {}: sent", id)};
   }
+  if (!gyms.IsInGym()) return {"gym quit: not sent, outside every gym"};
   gyms.QuitReq();
   return {"gym quit: sent"};
 }

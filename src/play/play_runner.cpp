@@ -548,7 +548,13 @@ bool PlayRunner::Run(PlayCommand& command) {
       const std::optional<std::string> scene = world->CurrentScene();
       const std::string id = std::to_string(command.scene);
       const bool in = scene && scene->starts_with(id) && (scene->size() == id.size() || (*scene)[id.size()] == ' ');
+      if (command.ifComes && !in && waited >= command.frames) {
+        lastConditionalSkipped = true;
+        Say("skipped: scene " + id + " was not entered");
+        return true;
+      }
       if (!Wait(command, in, "scene " + id)) return false;
+      if (command.ifComes) lastConditionalSkipped = false;
       Say("scene " + id + " entered");
       return true;
     }
@@ -736,7 +742,13 @@ bool PlayRunner::Run(PlayCommand& command) {
         return false;
       };
       const auto found = std::find_if(lines.begin(), lines.end(), has);
+      if (command.ifComes && found == lines.end() && waited >= command.frames) {
+        lastConditionalSkipped = true;
+        Say("skipped: '" + word + "' did not come in the state of " + command.args[0]);
+        return true;
+      }
       if (!Wait(command, found != lines.end(), "'" + word + "' in the state of " + command.args[0])) return false;
+      if (command.ifComes) lastConditionalSkipped = false;
       Say(*found);
       listed[command.args[0]] = lines;
       return true;

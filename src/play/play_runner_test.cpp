@@ -858,6 +858,31 @@ TEST_F(PlayRunnerTest, AWaitForAScreenIfItComesPassesOverItsAbsence) {
   EXPECT_THROW(PlayScript::Parse("wait stage eGS_Main 5 if comes"), PlayError);
 }
 
+// A scene change or a state line that comes on some runs only (an entry the server refuses later
+// in the day, a quest a first run holds): the same, for the scene and the state.
+TEST_F(PlayRunnerTest, AWaitForASceneOrAStateIfItComesPassesOverItsAbsence) {
+  world->scene = "101 Town";
+  world->fishing = "Hook";
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("wait scene 101 5 if comes\nframes 2 if done\nwait scene 2001 4 if comes\nframes 9 if done\nframes 1\n"
+                               "wait state fishing Hook 3 if comes\nframes 2 if done\nwait state fishing Start 3 if comes\nframes 9 if done"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(frames, 12);
+  EXPECT_EQ(out, (std::vector<std::string>{"> wait scene 101 5 if comes", "scene 101 entered", "> frames 2 if done",
+                                           "> wait scene 2001 4 if comes", "skipped: scene 2001 was not entered",
+                                           "> frames 9 if done", "skipped: the step before was skipped", "> frames 1",
+                                           "> wait state fishing Hook 3 if comes", "fishing Hook area 1", "> frames 2 if done",
+                                           "> wait state fishing Start 3 if comes", "skipped: 'Start' did not come in the state of fishing",
+                                           "> frames 9 if done", "skipped: the step before was skipped"}));
+  // A tap after a skipped step is skipped too.
+  PlayRunner tap = Runner();
+  out.clear();
+  tap.Add(PlayScript::Parse("wait state fishing Start 2 if comes\ntap npc 7 if done"));
+  EXPECT_EQ(RunAll(tap), PlayRunner::Status::Finished);
+  EXPECT_EQ(out, (std::vector<std::string>{"> wait state fishing Start 2 if comes", "skipped: 'Start' did not come in the state of fishing",
+                                           "> tap npc 7 if done", "skipped: the step before was skipped"}));
+}
+
 // A run stopped from outside names the file and line it stood at and the files it did not reach.
 TEST_F(PlayRunnerTest, UnfinishedNamesWhereTheRunStoodAndTheFilesNotReached) {
   PlayRunner runner = Runner();

@@ -114,14 +114,17 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.ifShown = true;
     words.resize(words.size() - 2);
   }
-  // "wait screen <name> [frames] if comes": for a pop-up that opens on some runs only.
-  if (words[0] == "wait" && words.size() >= 5 && words[1] == "screen" && words[words.size() - 2] == "if" && words.back() == "comes") {
+  // "wait screen|scene|state <...> [frames] if comes": for a pop-up that opens, a scene change or a
+  // state that comes on some runs only.
+  if (words[0] == "wait" && words.size() >= 5 && (words[1] == "screen" || words[1] == "scene" || words[1] == "state") &&
+      words[words.size() - 2] == "if" && words.back() == "comes") {
     command.ifComes = true;
     words.resize(words.size() - 2);
   }
-  // "wait ... if done", "fight ... if done": the steps of a battle a conditional step begins.
-  if ((words[0] == "wait" || words[0] == "fight") && words.size() >= 3 && words[words.size() - 2] == "if" &&
-      words.back() == "done") {
+  // "wait ... if done", "fight ... if done", "tap ... if done": the steps of a battle or a talk a
+  // conditional step begins.
+  if ((words[0] == "wait" || words[0] == "fight" || words[0] == "tap" || words[0] == "touch") && words.size() >= 3 &&
+      words[words.size() - 2] == "if" && words.back() == "done") {
     command.ifDone = true;
     words.resize(words.size() - 2);
   }

@@ -123,7 +123,7 @@ struct PlayCommand {
   bool ifComes = false;
   // `pet release <c> <pos> if held`: skipped while no pet stands at the position.
   bool ifHeld = false;
-  // `frames <n> if done` (and a wait or fight step): run only when the last `if open`/`if shown`
+  // `frames <n> if done` (and a wait, fight or tap step): run only when the last `if open`/`if shown`
   // step was not skipped.
   bool ifDone = false;
   // drag: the pixels moved; click: the offset from the widget's centre, when `offset` is set.

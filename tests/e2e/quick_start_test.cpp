@@ -2543,11 +2543,14 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
   kit.demoItems.emplace_back(3002, 1);
   // A keepsake note, whose offer the bag opens on each run.
   kit.demoItems.emplace_back(3003, 1);
+  // A shell fossil for the fossil collector on each run.
+  kit.demoItems.emplace_back(110110, 1);
   kit.healIntervalSeconds = 15;
   // The lottery eggs open at any level; egg points cover a later run's paid pet-egg draw. The daily
   // quests are open for the daily steps, the cross-server league and the newcomer shop for theirs;
-  // the fashion, rankings and duel invitations the files enter before their levels.
-  kit.openFunctions = {44, 21, 43, 47, 15, 19, 30};
+  // the fashion, rankings, duel invitations, leagues, guild, events, welfare, first top-up,
+  // challenges and rune egg the files enter before their levels.
+  kit.openFunctions = {44, 21, 43, 47, 15, 19, 30, 17, 18, 20, 22, 24, 33, 48, 68};
   kit.demoCurrency.emplace_back(5, 100);
   // Lottery store points for a good bought there on each run.
   kit.demoCurrency.emplace_back(12, 500);

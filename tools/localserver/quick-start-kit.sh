@@ -14,11 +14,12 @@
 # for the one-key meet inside, and the three catch balls cover a one-key catch of five pets of any
 # rank the zone holds. The rune star dust is topped up too, so each run can reinforce a rune, and
 # so are the lottery store's points, for a good bought there on every run. The bag keeps a
-# keepsake note, whose offer the bag opens. The server opens a feature only where the role's
+# keepsake note, whose offer the bag opens, and a shell fossil for the fossil collector. The server opens a feature only where the role's
 # function is open, so the functions the play files enter by name before the road reaches their
-# level (friends, fashion, rankings, duel invitations) are open too.
+# level (friends, fashion, rankings, duel invitations, the leagues, the guild, the events and
+# welfare, the first top-up, the challenges and the rune egg) are open too.
 quick_start_kit=(
-  --demo-items "${DEMO_ITEMS-600001:1,600002:1,70101:1,1001:1,80101:1,60011:1,120101:1,120102:1,500001:3,11101:1,3001:1,100000:2,100001:10,100002:5,100003:5,4001:5,42101:1,42102:1,424001:3,420001:3,423101:6,423111:6,423121:6,110801:1,7001:1,300000:2,100124:40,301000:2,3002:1,3003:1}"
+  --demo-items "${DEMO_ITEMS-600001:1,600002:1,70101:1,1001:1,80101:1,60011:1,120101:1,120102:1,500001:3,11101:1,3001:1,100000:2,100001:10,100002:5,100003:5,4001:5,42101:1,42102:1,424001:3,420001:3,423101:6,423111:6,423121:6,110801:1,7001:1,300000:2,100124:40,301000:2,3002:1,3003:1,110110:1}"
   --starter-items "${STARTER_ITEMS-420001:3,423101:6,423111:6,423121:6}"
   --starter-runes "${STARTER_RUNES-40001:2,40002:1}"
   --demo-currency "${DEMO_CURRENCY-1:1000,2:500,5:100,12:500}"
@@ -32,7 +33,7 @@ quick_start_kit=(
   --egg-seconds "${EGG_SECONDS-1}"
   --hatch-speed "${HATCH_SPEED-100000}"
   --demo-hatch-pair "${DEMO_HATCH_PAIR-400,401}"
-  --open-functions "${OPEN_FUNCTIONS-44,21,43,47,15,19,30}"
+  --open-functions "${OPEN_FUNCTIONS-44,21,43,47,15,19,30,17,18,20,22,24,33,48,68}"
   --demo-spare-pet "${DEMO_SPARE_PET-101:2}"
   --open-serv-day "${OPEN_SERV_DAY-$(date -u +%F)}"
   --demo-wheel-draws "${DEMO_WHEEL_DRAWS-1}"

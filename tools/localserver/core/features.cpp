@@ -292,6 +292,8 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerNpcFights& npcFights = RegisterNpcFightFeature(ctx, walk, npcs, pets, items, currency, battles);
   npcFights.isQuestOver = [&quests](std::uint64_t role, std::uint32_t quest) { return quests.IsOver(role, quest); };
   npcFights.isQuestTargetMet = [&quests](std::uint64_t role, std::uint32_t target) { return quests.IsTargetMet(role, target); };
+  npcFights.isQuestWaiting = [&quests](std::uint64_t role, std::uint32_t npc) { return quests.WaitsAt(role, npc); };
+  quests.onStatesChanged = [&npcFights](Session& session) { npcFights.RefreshFightStates(session); };
   npcFights.onWon = [&quests, &zones](Session& session, std::uint32_t npc) {
     quests.NpcBattleWon(session, npc);
     zones.Report(session);

@@ -133,7 +133,7 @@ bool ServerNpcFights::GateOpen(std::uint64_t role, const NpcFightConfig& row) {
 
 bool ServerNpcFights::InFightState(std::uint64_t role, std::uint32_t npcCfgId) {
   const NpcFightConfig* normal = Row(npcCfgId, kNpcFightNormal);
-  return normal != nullptr && GateOpen(role, *normal);
+  return normal != nullptr && GateOpen(role, *normal) && !(isQuestWaiting && isQuestWaiting(role, npcCfgId));
 }
 
 std::uint32_t ServerNpcFights::DailyLimit(const NpcFightConfig& row) {
@@ -194,6 +194,16 @@ void ServerNpcFights::PushFightStates(Session& session, std::uint32_t sceneId) {
     pb::MsgNpcFightStateSync sync;
     sync.set_npcid(ServerNpcs::ObjectId(npc->ID));
     sync.set_isfightstate(true);
+    session.Send(MSG_NPC_FIGHT_STATE_SYNC, sync);
+  }
+}
+
+void ServerNpcFights::RefreshFightStates(Session& session) {
+  for (const auto& [id, npc] : NpcFightNpcRows(ctx)) {
+    if (static_cast<std::uint32_t>(npc->SceneId) != session.sceneId || Row(npc->ID, kNpcFightNormal) == nullptr) continue;
+    pb::MsgNpcFightStateSync sync;
+    sync.set_npcid(ServerNpcs::ObjectId(npc->ID));
+    sync.set_isfightstate(InFightState(session.roleDbid, npc->ID));
     session.Send(MSG_NPC_FIGHT_STATE_SYNC, sync);
   }
 }

@@ -2,7 +2,9 @@
 // The NPC battles on the game server. Per role and NPC table id it keeps, for each difficulty, the
 // best stars won, today's fights and today's bought attempts (feature "npc_fights"); the counts
 // start again at the server clock's day change. An NPC is in fight state (112004, on entering a
-// scene and on 112003) while it has battle rows and its normal row's quest gate holds. A battle is
+// scene and on 112003) while it has battle rows, its normal row's quest gate holds and no quest of
+// the role waits at it (a quest it offers or takes back complete: the player must talk to it, and
+// a tap on an NPC in fight state fights instead of talking). A battle is
 // asked for by the fight command (112006 command 1, the NPC in the role's scene) or by 112016 (a
 // known NPC on an open map); it needs the row's quest gate, an attempt left today and the stamina
 // its row costs, and runs in the referee as an NPC room. A win keeps the best stars (three within
@@ -92,6 +94,8 @@ class ServerNpcFights {
   std::vector<std::uint32_t> Beaten(std::uint64_t role, const std::vector<std::uint32_t>& npcCfgIds);
 
   void PushFightStates(Session& session, std::uint32_t sceneId);
+  // Each battle NPC of the role's scene with its state, out of fight state too (a quest changed).
+  void RefreshFightStates(Session& session);
   void FightState(Session& session, std::uint32_t npcObjId);
   // The refusal, none when the battle started.
   std::optional<std::string> Start(Session& session, std::uint32_t npcCfgId, std::uint32_t difficulty);
@@ -104,6 +108,8 @@ class ServerNpcFights {
   // row that names a quest, nothing is charged and no zone is told.
   std::function<bool(std::uint64_t role, std::uint32_t questId)> isQuestOver;
   std::function<bool(std::uint64_t role, std::uint32_t questTargetId)> isQuestTargetMet;
+  // Whether a quest of the role waits at the NPC of that table id; unset, none does.
+  std::function<bool(std::uint64_t role, std::uint32_t npcCfgId)> isQuestWaiting;
   std::function<void(Session&, std::uint32_t npcCfgId)> onWon;
   std::function<bool(std::uint64_t role, std::uint32_t power)> hasPower;
   std::function<void(Session&, std::uint32_t power)> spendPower;

@@ -435,6 +435,79 @@ TEST_F(NpcFightTest, ATrainerBehindAQuestTargetFightsOnlyOnceTheRolesRecordHolds
   EXPECT_EQ(end->fightresult(), 1u);
 }
 
+// A trainer with a quest for the role talks instead of fighting: out of fight state while he offers
+// his quest and while it waits to be handed in; in fight state, pushed, while its fight target at
+// him is open (a battle won meets it) and once it is over. (He stands in the town and takes back
+// his own quest only.)
+TEST_F(NpcFightTest, ATrainerLeavesFightStateWhileAQuestOfTheRoleWaitsAtHim) {
+  Start(101, 12, 10, [](LocalServerOptions& o) {
+    NpcFightTablesWith(o, {{"scene/npc", "1003", 1, "101"}, {"scene/npc", "1003", 2, "101"}, {"scene/npc", "1003", 4, "3"},
+                           {"scene/npc", "1003", 10, "14;0;10"}});
+  });
+  constexpr std::uint32_t kMumObj = 101001;
+  // The state the server answers 112003 with, once every push sent so far is read; and the last
+  // push of the trainer's state among them.
+  std::optional<bool> pushed;
+  const auto fighting = [&] {
+    (void)Answered(MSG_NPC_FIGHT_STATE_SYNC);
+    pushed.reset();
+    while (c->Unread(MSG_NPC_FIGHT_STATE_SYNC) > 0) {
+      const auto sync = c->WaitFor<pb::MsgNpcFightStateSync>(MSG_NPC_FIGHT_STATE_SYNC);
+      if (sync && sync->npcid() == kTrainerObj) pushed = sync->isfightstate();
+    }
+    pb::MsgNpcFightStateReq req;
+    req.set_npcid(kTrainerObj);
+    c->Send(MSG_NPC_FIGHT_STATE_REQ, req);
+    const auto sync = c->WaitFor<pb::MsgNpcFightStateSync>(MSG_NPC_FIGHT_STATE_SYNC);
+    EXPECT_TRUE(sync);
+    return sync && sync->isfightstate();
+  };
+  const auto quest = [&](MsgTypes type, std::uint32_t id, std::uint32_t npc) {
+    if (type == MSG_QUEST_NPC_COMMAND_REQ) {
+      pb::MsgQuestNpcCommandReq req;
+      req.set_questtargettype(100);  // the talk target
+      req.set_questid(id);
+      req.set_npcid(npc);
+      req.set_param1(0);
+      req.set_param2(0);
+      c->Send(type, req);
+    } else if (type == MSG_QUEST_ACCEPT_QUEST_REQ) {
+      pb::MsgQuestAcceptQuestReq req;
+      req.set_questid(id);
+      req.set_npcgiverid(npc);
+      c->Send(type, req);
+    } else {
+      pb::MsgQuestGetRewardReq req;
+      req.set_questid(id);
+      req.set_npcid(npc);
+      c->Send(type, req);
+    }
+    EXPECT_FALSE(Answered(MSG_QUEST_ERR_RETURN)) << "quest " << id;
+  };
+  EXPECT_TRUE(fighting()) << "no quest of his is offered before the main line is taken";
+  quest(MSG_QUEST_ACCEPT_QUEST_REQ, 1, kMumObj);
+  quest(MSG_QUEST_NPC_COMMAND_REQ, 1, kMumObj);
+  quest(MSG_QUEST_GET_REWARD_REQ, 1, kMumObj);
+  EXPECT_TRUE(fighting());
+  quest(MSG_QUEST_ACCEPT_QUEST_REQ, 2, kMumObj);
+  EXPECT_FALSE(fighting()) << "he offers quest 3";
+  EXPECT_EQ(pushed, std::optional<bool>(false));
+  quest(MSG_QUEST_ACCEPT_QUEST_REQ, 3, kTrainerObj);
+  EXPECT_TRUE(fighting()) << "its fight target at him is met by a battle";
+  EXPECT_EQ(pushed, std::optional<bool>(true));
+  const auto answer = FightCommand(kTrainerObj);
+  ASSERT_TRUE(answer);
+  ASSERT_EQ(answer->errorcode(), 0u);
+  const auto end = PlayBattle();
+  ASSERT_TRUE(end);
+  ASSERT_EQ(end->fightresult(), 1u);
+  EXPECT_FALSE(fighting()) << "quest 3 waits to be handed in";
+  EXPECT_EQ(pushed, std::optional<bool>(false)) << "the completion pushed his state";
+  quest(MSG_QUEST_GET_REWARD_REQ, 3, kTrainerObj);
+  EXPECT_TRUE(fighting());
+  EXPECT_EQ(pushed, std::optional<bool>(true)) << "the hand-in pushed his state";
+}
+
 // Task 1 made a power task (3 to spend) beside the shipped trainer task 2 (5 wins): a won battle
 // counts once for the trainers and its 5 power for the power task, up to its target.
 TEST_F(NpcFightTest, AWonBattleCountsTheTrainerTaskAndThePowerItSpent) {

@@ -352,6 +352,7 @@ bool QuestEngine::Advance(Session& session, const std::function<bool(const Quest
     if (allDone) {
       ELOG_INFO("localserver: role {} completed quest {}", session.roleDbid, record.questId);
       Push(session, record, true);
+      if (onStatesChanged) onStatesChanged(session);
     }
   }
   return moved;
@@ -398,6 +399,7 @@ std::optional<std::string> QuestEngine::Accept(Session& session, const pb::MsgQu
   // The responder now takes the quest back.
   SendOffers(session, session.sceneId);
   Advance(session, [this, &session](const QuestTargetConfig& t) { return HeldTargetsMet(session, t); }, kWholeTarget, record.questId);
+  if (onStatesChanged) onStatesChanged(session);
   return std::nullopt;
 }
 
@@ -577,7 +579,23 @@ std::optional<std::string> QuestEngine::Claim(Session& session, const pb::MsgQue
   if (now) SendRoleExpResult(ctx, session, before, *now);
   SendOffers(session, session.sceneId);
   if (tokens != nullptr) tokens->FactsChanged(session);
+  if (onStatesChanged) onStatesChanged(session);
   return std::nullopt;
+}
+
+bool QuestEngine::WaitsAt(std::uint64_t role, std::uint32_t npcCfgId) {
+  const NpcQuestConfig* npc = FindRow(NpcQuests(ctx), npcCfgId);
+  if (npc == nullptr) return false;
+  if (!npc->GiveQuestId.empty()) {
+    const std::vector<std::uint32_t> available = Available(role);
+    for (const std::uint32_t quest : npc->GiveQuestId) {
+      if (Lists(available, quest)) return true;
+    }
+  }
+  for (const QuestRecord& record : store.List(role)) {
+    if (record.state == QuestState::Complete && Lists(npc->ResponseQuestId, record.questId)) return true;
+  }
+  return false;
 }
 
 void QuestEngine::LevelChanged(Session& session) {

@@ -95,8 +95,13 @@ class QuestEngine {
   void Caught(Session& session, std::uint32_t species);
   // The NPC battles call it when the role won the battle of the NPC of that table id.
   void NpcBattleWon(Session& session, std::uint32_t npcCfgId);
+  // Whether a quest of the role waits at the NPC of that table id: one it offers now or one it
+  // takes back complete (a fight target at it is met by any battle with it won).
+  bool WaitsAt(std::uint64_t role, std::uint32_t npcCfgId);
 
   ServerFunctionTokens* tokens = nullptr;
+  // Told once a quest of the role was taken, completed or handed in.
+  std::function<void(Session&)> onStatesChanged;
 
  private:
   // Adds `by` to every open target of the role's quests in progress that `fits`, pushing each
