@@ -799,6 +799,18 @@ bool PlayRunner::Run(PlayCommand& command) {
       return true;
     }
     case Kind::Talk: {
+      if (!command.args.empty()) {
+        // Taps on until the talk ends: a tap on a line still typing only completes it, so how many
+        // taps a talk takes depends on the machine's speed.
+        const engine::GameObject* talk = Resolve("NpcTalkUI");
+        if (talk == nullptr || !talk->activeInHierarchy()) {
+          Say("talk closed");
+          return true;
+        }
+        engine::GameObject* next = Resolve("NpcTalkUI/NextButton");
+        if (next != nullptr && engine::UIDriver::IsHittable(next)) engine::UIDriver::Click(next, engine::Vector2(0.0f, 0.0f));
+        return Wait(command, false, "the talk's end");
+      }
       bool refused = false;
       const std::vector<std::string> lines = world->Talk(command.args, refused);
       if (refused) Fail(command, lines.empty() ? std::string("the talk did not run") : lines.front());

@@ -1193,4 +1193,35 @@ TEST_F(PlayRunnerTest, ATapWaitsForItsObjectToComeIntoTheScene) {
   engine::DestroyImmediate(engine::Camera::main()->gameObject());
 }
 
+// However many taps a talk takes (a tap on a typing line only completes it), `talk close` taps on
+// until the talk screen goes, and fails naming the wait when it never does.
+TEST_F(PlayRunnerTest, TalkCloseTapsOnUntilTheTalkEnds) {
+  GameObject* talk = GameObject::Create("NpcTalkUI");
+  world->roots["NpcTalkUI"] = talk;
+  int taps = 0;
+  int closesAfter = 0;
+  Touchable("NextButton", talk)->onClick.Add([&](GameObject*) {
+    if (++taps == closesAfter) talk->SetActive(false);
+  });
+  for (const int needed : {1, 4}) {
+    SCOPED_TRACE(needed);
+    taps = 0;
+    closesAfter = needed;
+    talk->SetActive(true);
+    out.clear();
+    PlayRunner runner = Runner();
+    runner.Add(PlayScript::Parse("talk close 20"));
+    EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+    EXPECT_EQ(taps, needed);
+    EXPECT_EQ(out.back(), "talk closed");
+  }
+  closesAfter = -1;
+  talk->SetActive(true);
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("talk close 5"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Failed);
+  EXPECT_EQ(runner.Error(), "line 1: talk close 5: the talk's end not reached within 5 frames");
+  engine::DestroyImmediate(talk);
+}
+
 }  // namespace

@@ -464,8 +464,13 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     if (words.size() >= 4) command.scene = SceneId(words[3], lineNumber);
     command.frames = words.size() == 5 ? WholeNumber(words[4], lineNumber, "the frame limit") : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "talk") {
-    Arity(words, 1, 1, lineNumber, "talk");
+    Arity(words, 1, 3, lineNumber, "talk [close [frames]]");
     command.kind = Kind::Talk;
+    if (words.size() > 1) {
+      if (words[1] != "close") Fail(lineNumber, "talk takes close, not '" + words[1] + "'");
+      command.args = {"close"};
+      command.frames = words.size() == 3 ? WholeNumber(words[2], lineNumber, "the frame limit") : PlayCommand::kDefaultWaitFrames;
+    }
   } else if (verb == "zone") {
     static constexpr const char* kUsage = "zone [enter <zone id> | exit]";
     Arity(words, 1, 3, lineNumber, kUsage);

@@ -242,8 +242,11 @@ class QuickStartTest : public ::testing::Test {
     options.starterRunes = {{40001, 1}, {40002, 1}};
     options.demoCurrency = {{1, 1000}, {2, 500}};
     options.askStarterPet = true;
-    // The fashion, rankings and duel invitations, which the quick start's kit opens before their levels.
-    options.openFunctions = {15, 19, 30};
+    // The functions the quick start opens: the lottery eggs open at any level; the daily quests are
+    // open for the daily steps, the cross-server league and the newcomer shop for theirs; the
+    // fashion, rankings, duel invitations, leagues, guild, events, welfare, first top-up,
+    // challenges and rune egg the files enter before their levels.
+    options.openFunctions = {44, 21, 43, 47, 15, 19, 30, 17, 18, 20, 22, 24, 33, 48, 68};
     options.wanderers = 3;
     options.demoHatchPair = {400, 401};
     options.demoSparePet = std::make_pair(101u, 2u);
@@ -1875,7 +1878,8 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   pb::MsgPetInfo before = *starter;
   before.set_degree(0);
   EXPECT_GT(PetMath::GetAttrValue(ePetValueType::ePVT_Attack, *starter), PetMath::GetAttrValue(ePetValueType::ePVT_Attack, before));
-  const auto petsLine = std::find_if(slotsEnd, played.end(), [](const std::string& l) { return l.starts_with("team 1: "); });
+  const auto raise = std::find(slotsEnd, played.end(), "> click PetNewUI/PetContainer/StageContainer/CanUpDegreeContainer/ReinforceButton");
+  const auto petsLine = std::find_if(raise, played.end(), [](const std::string& l) { return l.starts_with("team 1: "); });
   ASSERT_NE(petsLine, played.end()) << Joined(played);
   EXPECT_TRUE(petsLine->ends_with(" degree 1")) << *petsLine;
   const std::uint64_t made = PlayerMgr::Instance().GetDBID();
@@ -1897,10 +1901,10 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   ASSERT_EQ(Play({"start-up.play", "again.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
   // Every start drops the stored token, so the device logs in again; its account has a role, so
   // there is no role creation.
-  // The tracker's walk to the route and back changes the scene twice.
-  // Then the rune tower: into its scene, two battles, and back to the town.
-  EXPECT_EQ(Road("stage "), (std::vector<std::string>{"stage eGS_Login", "stage eGS_Main", "stage eGS_Main", "stage eGS_Main", "stage eGS_Main",
-                                                      "stage eGS_Fight", "stage eGS_Main", "stage eGS_Fight", "stage eGS_Main", "stage eGS_Main"}));
+  // The first run handed quest 2 in, so the tracker holds no main-line quest and its walk stays in
+  // the town. Then the rune tower: into its scene, two battles, and back to the town.
+  EXPECT_EQ(Road("stage "), (std::vector<std::string>{"stage eGS_Login", "stage eGS_Main", "stage eGS_Main", "stage eGS_Fight", "stage eGS_Main",
+                                                      "stage eGS_Fight", "stage eGS_Main", "stage eGS_Main"}));
   std::vector<std::string> opened = Road("open ");
   std::erase(opened, "open WaitingUI");
   // When the main panels go and come back follows the frame each answer lands on against the
@@ -1952,17 +1956,18 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   const std::string& afterNature = leadLines.back();
   if (fightPower(beforeNature) == fightPower(afterNature)) expected.pop_back();
   // The rune tower run: the tower and fight screens; in the tower scene its fight panel, each
-  // guard's talk and battle, the last one's result, and the tower screen again in the town.
+  // guard's talk and battle, the last one's result, and the tower screen again in the town; then the
+  // cleared layer's automatic fight and its rewards.
   expected.insert(expected.end(), {"open RuneTowerUI", "open RuneTowerFightUI", "open FightUI", "open RuneTowerNpcTalkUI", "open FightUI",
                                    "open RuneTowerNpcTalkUI", "open FightUI", "open RuneTowerNpcTalkUI", "open FightUI", "open FightResultUI",
-                                   "open RuneTowerNpcTalkUI", "open RuneTowerUI"});
+                                   "open RuneTowerNpcTalkUI", "open RuneTowerUI", "open RuneTowerFightUI", "open RewardUI"});
   EXPECT_EQ(screens, expected) << beforeNature << "\n" << afterNature << "\n" << Joined(opened);
-  // The entry gift's fly-out opens before the head panel; the route's mini-map and the town's come
-  // before the quest book; the intimacy step's tip comes before the panels come back.
+  // The entry gift's fly-out opens before the head panel; the town's mini-map comes before the
+  // quest book; the intimacy step's tip comes before the panels come back.
   const auto at = [&](const std::string& line, std::vector<std::string>::const_iterator from) { return std::find(from, opened.cend(), line); };
   EXPECT_LT(at("open RewardFlyUI", opened.cbegin()), at("open PlayerHeadUI", opened.cbegin())) << Joined(opened);
   const auto book = at("open QuestInfoUI", opened.cbegin());
-  EXPECT_GE(std::count(opened.cbegin(), book, "open MiniMapUI"), 3) << Joined(opened);
+  EXPECT_GE(std::count(opened.cbegin(), book, "open MiniMapUI"), 1) << Joined(opened);
   const auto intimacy = at("open PetNewUI", at("open PetNewUI", opened.cbegin()) + 1);
   ASSERT_NE(intimacy, opened.cend()) << Joined(opened);
   EXPECT_LT(at("open FightPowerTipUI", intimacy), at("open PlayerHeadUI", intimacy)) << Joined(opened);
@@ -2544,11 +2549,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
   // A keepsake note, whose offer the bag opens on each run.
   kit.demoItems.emplace_back(3003, 1);
   kit.healIntervalSeconds = 15;
-  // The lottery eggs open at any level; egg points cover a later run's paid pet-egg draw. The daily
-  // quests are open for the daily steps, the cross-server league and the newcomer shop for theirs;
-  // the fashion, rankings, duel invitations, leagues, guild, events, welfare, first top-up,
-  // challenges and rune egg the files enter before their levels.
-  kit.openFunctions = {44, 21, 43, 47, 15, 19, 30, 17, 18, 20, 22, 24, 33, 48, 68};
+  // Egg points cover a later run's paid pet-egg draw.
   kit.demoCurrency.emplace_back(5, 100);
   // Lottery store points for a good bought there on each run.
   kit.demoCurrency.emplace_back(12, 500);
@@ -4557,8 +4558,6 @@ TEST_F(QuickStartTest, ABerryIsPlantedWateredGrownAndPickedAndOneNotHeldIsRefuse
 // The egg screen's one-draw button, through the server's draw, to the reward screen and the thing
 // in the server's bag; the egg machines' activity information comes from the server's schedule.
 TEST_F(QuickStartTest, AnEggDrawGoesFromTheEggScreenThroughTheServerToTheRewardScreen) {
-  // The egg lottery's function, open at any level as the quick start's kit opens it.
-  tweakOptions = [](LocalServerOptions& o) { o.openFunctions.push_back(44); };
   StartServer(true);
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(played);
