@@ -165,6 +165,11 @@ using testsupport::SourceDir;
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+// The functions the quick start opens, for the cases that play its files beyond the first road: the
+// lottery eggs open at any level; the daily quests are open for the daily steps, the cross-server
+// league and the newcomer shop for theirs; the fashion, rankings, duel invitations, leagues, guild,
+// events, welfare, first top-up, challenges and rune egg the files enter before their levels.
+const std::vector<std::uint32_t> kQuickStartOpenFunctions{44, 21, 43, 47, 15, 19, 30, 17, 18, 20, 22, 24, 33, 48, 68};
 constexpr const char* kPlatform = "Android_GooglePlay_98";
 // The one content file changed between the shipped bundles and the server's.
 constexpr const char* kChangedFile = "ui/NoticeUI.tpl";
@@ -242,11 +247,8 @@ class QuickStartTest : public ::testing::Test {
     options.starterRunes = {{40001, 1}, {40002, 1}};
     options.demoCurrency = {{1, 1000}, {2, 500}};
     options.askStarterPet = true;
-    // The functions the quick start opens: the lottery eggs open at any level; the daily quests are
-    // open for the daily steps, the cross-server league and the newcomer shop for theirs; the
-    // fashion, rankings, duel invitations, leagues, guild, events, welfare, first top-up,
-    // challenges and rune egg the files enter before their levels.
-    options.openFunctions = {44, 21, 43, 47, 15, 19, 30, 17, 18, 20, 22, 24, 33, 48, 68};
+    // The fashion, rankings and duel invitations, which the quick start's kit opens before their levels.
+    options.openFunctions = {15, 19, 30};
     options.wanderers = 3;
     options.demoHatchPair = {400, 401};
     options.demoSparePet = std::make_pair(101u, 2u);
@@ -2549,6 +2551,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
   // A keepsake note, whose offer the bag opens on each run.
   kit.demoItems.emplace_back(3003, 1);
   kit.healIntervalSeconds = 15;
+  kit.openFunctions = kQuickStartOpenFunctions;
   // Egg points cover a later run's paid pet-egg draw.
   kit.demoCurrency.emplace_back(5, 100);
   // Lottery store points for a good bought there on each run.
@@ -4558,6 +4561,8 @@ TEST_F(QuickStartTest, ABerryIsPlantedWateredGrownAndPickedAndOneNotHeldIsRefuse
 // The egg screen's one-draw button, through the server's draw, to the reward screen and the thing
 // in the server's bag; the egg machines' activity information comes from the server's schedule.
 TEST_F(QuickStartTest, AnEggDrawGoesFromTheEggScreenThroughTheServerToTheRewardScreen) {
+  // The egg lottery's function, open at any level as the quick start's kit opens it.
+  tweakOptions = [](LocalServerOptions& o) { o.openFunctions.push_back(44); };
   StartServer(true);
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(played);
@@ -4596,6 +4601,8 @@ TEST_F(QuickStartTest, AnEggDrawGoesFromTheEggScreenThroughTheServerToTheRewardS
 // and the first welfare type of the priority list selected, and the activity icon's window on the
 // month-card tab.
 TEST_F(QuickStartTest, TheWelfareAndActivityIconsOpenTheActivityCentreOnTheServersActivities) {
+  tweakOptions = [](LocalServerOptions& o) { o.openFunctions = kQuickStartOpenFunctions; };
+  StartServer(true);
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play", "welfare.play"}), PlayRunner::Status::Finished) << error << "\n"
                                                                                                   << Joined(played);
@@ -4668,6 +4675,8 @@ TEST_F(QuickStartTest, TheWelfareAndActivityIconsOpenTheActivityCentreOnTheServe
 // the server stores one of each; the cross battle ends on the two-player result screen in both, and
 // the cross rankings that follow list both in place order.
 TEST_F(QuickStartTest, TwoClientProcessesAreMatchedInTheLeagueAndFightItOut) {
+  tweakOptions = [](LocalServerOptions& o) { o.openFunctions = kQuickStartOpenFunctions; };
+  StartServer(true);
   const fs::path source = SourceDir();
   const std::string firstRun = ReadText(source / "content/play/first-run.play");
   const std::string inTheWorld = "wait stage eGS_Main 3000\n";
