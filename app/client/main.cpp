@@ -280,6 +280,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   ClientStart::Instance().Start();
+  // The static initializers have run: 3 MB of code the rest of the run does not need resident.
+  engine::Heap::ReleaseStartupCode();
 
   // A throwing step ends its frame's pass; the driver logs it and the next frame starts over.
   engine::RealClock clock;

@@ -1,5 +1,8 @@
 #pragma once
-// The process heap's upkeep, for the C library's allocator (glibc; nothing elsewhere).
+// The process memory's upkeep: the heap, for the C library's allocator (glibc; nothing elsewhere),
+// and the program's code pages (Linux ELF; nothing elsewhere).
+#include <cstddef>
+
 namespace engine {
 
 class Heap {
@@ -12,6 +15,13 @@ class Heap {
   // Gives the heap's free pages back to the system; after a scene load, whose build buffers are
   // gone then.
   static void ReturnFreePages();
+
+  // Once start-up has run: drops the program's pages of start-up code (the static initializers and
+  // what only they call, which the compiler keeps in .text.startup) from the resident set. They
+  // stay mapped, and a page run again is read back in. Returns the bytes dropped.
+  static std::size_t ReleaseStartupCode();
+  // The same for any code section of the program by name; 0 when it has none of that name.
+  static std::size_t ReleaseCodeSection(const char* name);
 };
 
 }  // namespace engine

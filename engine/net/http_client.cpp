@@ -1,15 +1,20 @@
 #include "engine/net/http_client.h"
 
-#include <curl/curl.h>
+#include <httplib.h>
+// The resolver header httplib brings in defines `_res` as a macro, which unity batches would apply
+// to the many parameters of that name.
+#ifdef _res
+#undef _res
+#endif
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/core/instance_registry.h"
 #include "engine/log/log.h"
@@ -17,6 +22,8 @@
 
 namespace engine {
 namespace {
+
+using SteadyClock = std::chrono::steady_clock;
 
 bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -28,61 +35,59 @@ bool HasHeader(const HttpHeaders& headers, const std::string& name) {
   return std::any_of(headers.begin(), headers.end(), [&](const auto& h) { return EqualsIgnoreCase(h.first, name); });
 }
 
-void GlobalInit() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-struct Transfer {
-  HttpClient::RequestId id = 0;
-  HttpRequest request;
-  HttpResponse response;
-  curl_slist* headerList = nullptr;
-  char errorBuffer[CURL_ERROR_SIZE] = {};
-  bool oversize = false;
-};
-
-bool TooLarge(Transfer& t, std::uint64_t bytes) {
-  if (bytes <= static_cast<std::uint64_t>(std::max<std::int64_t>(t.request.maxBodyBytes, 0))) return false;
-  t.oversize = true;
+// "scheme://authority" and the path with its query; false for any scheme but http and https.
+bool SplitUrl(const std::string& url, std::string& origin, std::string& path) {
+  const auto sep = url.find("://");
+  if (sep == std::string::npos) return false;
+  std::string scheme = url.substr(0, sep);
+  std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (scheme != "http" && scheme != "https") return false;
+  const std::string rest = url.substr(sep + 3, url.find('#', sep + 3) - (sep + 3));
+  const auto cut = rest.find_first_of("/?");
+  const std::string authority = rest.substr(0, cut);
+  if (authority.empty() || authority.find('@') != std::string::npos) return false;
+  origin = scheme + "://" + authority;
+  path = cut == std::string::npos ? "/" : rest.substr(cut);
+  if (path.front() == '?') path.insert(0, "/");
   return true;
 }
 
-// Returning less than was handed in makes libcurl end the transfer.
-std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
-  auto* t = static_cast<Transfer*>(user);
-  if (TooLarge(*t, t->response.body.size() + size * count)) return 0;
-  t->response.body.append(data, size * count);
-  return size * count;
+std::string ErrorText(httplib::Error error, const std::string& origin) {
+  switch (error) {
+    case httplib::Error::Connection: return "cannot connect to " + origin;
+    case httplib::Error::ConnectionTimeout: return "connecting to " + origin + " timed out";
+    case httplib::Error::Read: return "the connection broke while reading the reply";
+    case httplib::Error::Write: return "the connection broke while sending the request";
+    case httplib::Error::ExceedRedirectCount: return "too many redirects";
+    case httplib::Error::SSLConnection: return "TLS handshake with " + origin + " failed";
+    case httplib::Error::SSLLoadingCerts: return "cannot load the trusted certificates";
+    case httplib::Error::SSLServerVerification: return "the certificate of " + origin + " is not trusted";
+    case httplib::Error::Compression: return "cannot decode the reply";
+    default: return "transfer failed (" + httplib::to_string(error) + ")";
+  }
 }
 
-std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
-  auto* t = static_cast<Transfer*>(user);
-  std::string line(data, size * count);
-  if (line.rfind("HTTP/", 0) == 0) {
-    t->response.headers.clear();  // a redirect or 100-continue starts a new header block
-    return size * count;
+// One transfer, run on a thread of its own. Cancelling and timing out stop its client from the
+// watchdog thread; the body and header handlers also see the flags, so a stop that lands before the
+// socket opens still ends the transfer at its first bytes.
+struct Transfer {
+  HttpClient::RequestId id = 0;
+  HttpRequest request;
+  SteadyClock::time_point deadline = SteadyClock::time_point::max();
+  std::atomic<bool> cancelled{false};
+  std::atomic<bool> timedOut{false};
+  std::mutex clientMutex;
+  httplib::Client* client = nullptr;
+
+  bool Ended() const { return cancelled || timedOut; }
+  void Stop() {
+    std::lock_guard lock(clientMutex);
+    if (client != nullptr) client->stop();
   }
-  const auto colon = line.find(':');
-  if (colon != std::string::npos) {
-    auto trim = [](std::string s) {
-      const auto b = s.find_first_not_of(" \t\r\n");
-      const auto e = s.find_last_not_of(" \t\r\n");
-      return b == std::string::npos ? std::string() : s.substr(b, e - b + 1);
-    };
-    std::string name = trim(line.substr(0, colon));
-    std::string value = trim(line.substr(colon + 1));
-    if (t->request.method != "HEAD" && EqualsIgnoreCase(name, "Content-Length")) {
-      std::uint64_t announced = 0;
-      const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), announced);
-      if (error == std::errc::result_out_of_range || (error == std::errc() && TooLarge(*t, announced))) {
-        t->oversize = true;
-        return 0;
-      }
-    }
-    t->response.headers.emplace_back(std::move(name), std::move(value));
-  }
-  return size * count;
+};
+
+bool TooLarge(const Transfer& t, std::uint64_t bytes) {
+  return bytes > static_cast<std::uint64_t>(std::max<std::int64_t>(t.request.maxBodyBytes, 0));
 }
 
 }  // namespace
@@ -107,159 +112,166 @@ struct HttpClient::Impl {
     std::string what;  // method and redacted URL, for the log
   };
 
-  CURLM* multi = nullptr;
-  std::thread worker;
-
-  mutable std::mutex mutex;
-  std::condition_variable finishedCv;
-  bool stop = false;
-  std::deque<std::unique_ptr<Transfer>> incoming;
-  std::vector<RequestId> cancelledForWorker;
-  std::deque<Finished> finished;
+  // What the transfer threads share with the client; they hold it, so a thread still running when
+  // the client goes away writes into it harmlessly.
+  struct Shared {
+    std::mutex mutex;
+    std::condition_variable finishedCv;
+    std::condition_variable changed;  // for the watchdog and the shutdown
+    bool stop = false;
+    std::deque<Finished> finished;
+    std::unordered_map<RequestId, std::shared_ptr<Transfer>> active;
+  };
+  std::shared_ptr<Shared> shared = std::make_shared<Shared>();
+  std::thread watchdog;
 
   // Main thread only.
   std::unordered_map<RequestId, Callback> callbacks;
   RequestId lastId = 0;
 
-  // Worker thread only.
-  std::unordered_map<CURL*, std::unique_ptr<Transfer>> active;
-
   void Start() {
-    GlobalInit();
-    multi = curl_multi_init();
-    worker = std::thread([this] { Loop(); });
+    watchdog = std::thread([s = shared] { Watch(*s); });
   }
 
   void Shutdown() {
+    std::vector<std::shared_ptr<Transfer>> left;
     {
-      std::lock_guard lock(mutex);
-      stop = true;
-    }
-    curl_multi_wakeup(multi);
-    if (worker.joinable()) worker.join();
-    for (auto& [easy, t] : active) {
-      curl_multi_remove_handle(multi, easy);
-      curl_easy_cleanup(easy);
-      curl_slist_free_all(t->headerList);
-    }
-    active.clear();
-    curl_multi_cleanup(multi);
-  }
-
-  void AddTransfer(std::unique_ptr<Transfer> t) {
-    CURL* easy = curl_easy_init();
-    if (easy == nullptr) {
-      Finish(t->id, HttpResponse{false, 0, {}, {}, "cannot create transfer", false},
-             t->request.method + " " + HttpClient::RedactUrl(t->request.url));
-      return;
-    }
-    const HttpRequest& r = t->request;
-    curl_easy_setopt(easy, CURLOPT_URL, r.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, t.get());
-    if (r.connectTimeoutMs > 0) curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(r.connectTimeoutMs));
-    if (r.timeoutMs > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutMs));
-
-    if (r.method == "GET") {
-      curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    } else if (r.method == "HEAD") {
-      curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
-    } else {
-      if (r.method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, r.method.c_str());
-      curl_easy_setopt(easy, CURLOPT_POST, 1L);
-      curl_easy_setopt(easy, CURLOPT_POSTFIELDS, r.body.data());
-      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r.body.size()));
-    }
-
-    for (const auto& [name, value] : r.headers) {
-      const std::string line = name + ": " + value;
-      t->headerList = curl_slist_append(t->headerList, line.c_str());
-    }
-    if (r.noCache) {
-      if (!HasHeader(r.headers, "Cache-Control")) t->headerList = curl_slist_append(t->headerList, "Cache-Control: no-cache");
-      if (!HasHeader(r.headers, "Pragma")) t->headerList = curl_slist_append(t->headerList, "Pragma: no-cache");
-    }
-    // No 100-continue round trip before a body.
-    t->headerList = curl_slist_append(t->headerList, "Expect:");
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, t->headerList);
-
-    curl_multi_add_handle(multi, easy);
-    active.emplace(easy, std::move(t));
-  }
-
-  void Finish(RequestId id, HttpResponse response, std::string what) {
-    {
-      std::lock_guard lock(mutex);
-      finished.push_back(Finished{id, std::move(response), std::move(what)});
-    }
-    finishedCv.notify_all();
-  }
-
-  void Complete(CURL* easy, CURLcode code) {
-    auto it = active.find(easy);
-    if (it == active.end()) return;
-    std::unique_ptr<Transfer> t = std::move(it->second);
-    active.erase(it);
-    curl_multi_remove_handle(multi, easy);
-    if (code == CURLE_OK) {
-      long status = 0;
-      curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-      t->response.transportOk = true;
-      t->response.status = status;
-    } else if (t->oversize) {
-      t->response.transportOk = false;
-      t->response.body.clear();
-      t->response.error = "reply larger than the limit of " + std::to_string(t->request.maxBodyBytes) + " bytes";
-    } else {
-      t->response.transportOk = false;
-      t->response.timedOut = code == CURLE_OPERATION_TIMEDOUT;
-      t->response.error = t->errorBuffer[0] != '\0' ? std::string(t->errorBuffer) : curl_easy_strerror(code);
-    }
-    curl_easy_cleanup(easy);
-    curl_slist_free_all(t->headerList);
-    Finish(t->id, std::move(t->response), t->request.method + " " + HttpClient::RedactUrl(t->request.url));
-  }
-
-  void Loop() {
-    for (;;) {
-      std::deque<std::unique_ptr<Transfer>> toAdd;
-      std::vector<RequestId> toCancel;
-      {
-        std::lock_guard lock(mutex);
-        if (stop) return;
-        toAdd.swap(incoming);
-        toCancel.swap(cancelledForWorker);
+      std::lock_guard lock(shared->mutex);
+      shared->stop = true;
+      for (auto& [id, t] : shared->active) {
+        t->cancelled = true;
+        left.push_back(t);
       }
-      for (auto& t : toAdd) AddTransfer(std::move(t));
-      for (RequestId id : toCancel) {
-        for (auto it = active.begin(); it != active.end(); ++it) {
-          if (it->second->id == id) {
-            curl_multi_remove_handle(multi, it->first);
-            curl_easy_cleanup(it->first);
-            curl_slist_free_all(it->second->headerList);
-            active.erase(it);
-            break;
-          }
+    }
+    shared->changed.notify_all();
+    if (watchdog.joinable()) watchdog.join();
+    for (auto& t : left) t->Stop();
+    // A transfer still connecting ends at its connect timeout; it is not waited for beyond this.
+    std::unique_lock lock(shared->mutex);
+    shared->changed.wait_for(lock, std::chrono::seconds(2), [this] { return shared->active.empty(); });
+  }
+
+  // Stops transfers past their deadline and cancelled ones; again every 100 ms while they run, as a
+  // stop that lands before the socket opens has nothing to close.
+  static void Watch(Shared& s) {
+    std::unique_lock lock(s.mutex);
+    while (!s.stop) {
+      const auto now = SteadyClock::now();
+      std::vector<std::shared_ptr<Transfer>> toStop;
+      auto wake = SteadyClock::time_point::max();
+      for (auto& [id, t] : s.active) {
+        if (!t->Ended() && t->deadline <= now) t->timedOut = true;
+        if (t->Ended()) {
+          toStop.push_back(t);
+          wake = std::min(wake, now + std::chrono::milliseconds(100));
+        } else {
+          wake = std::min(wake, t->deadline);
         }
       }
-      int running = 0;
-      curl_multi_perform(multi, &running);
-      int left = 0;
-      while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
-        if (msg->msg == CURLMSG_DONE) Complete(msg->easy_handle, msg->data.result);
+      if (!toStop.empty()) {
+        lock.unlock();
+        for (auto& t : toStop) t->Stop();
+        lock.lock();
       }
-      curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+      if (wake == SteadyClock::time_point::max()) {
+        s.changed.wait(lock);
+      } else {
+        s.changed.wait_until(lock, wake);
+      }
     }
+  }
+
+  static void Run(const std::shared_ptr<Shared>& s, const std::shared_ptr<Transfer>& t) {
+    const HttpRequest& r = t->request;
+    HttpResponse response;
+    std::string origin;
+    std::string path;
+    bool oversize = false;
+    if (!SplitUrl(r.url, origin, path)) {
+      response.error = "unsupported address";
+    } else {
+      httplib::Client client(origin);
+      {
+        std::lock_guard lock(t->clientMutex);
+        t->client = &client;
+      }
+      client.set_follow_location(true);
+      client.enable_server_certificate_verification(true);
+      // The whole transfer's limit bounds every phase; without one a slow peer is waited for.
+      const std::int64_t total = r.timeoutMs > 0 ? r.timeoutMs : std::int64_t{24} * 3600 * 1000;
+      const std::int64_t connect = r.connectTimeoutMs > 0 ? std::min(r.connectTimeoutMs, total) : std::min<std::int64_t>(300000, total);
+      client.set_connection_timeout(std::chrono::milliseconds(connect));
+      client.set_read_timeout(std::chrono::milliseconds(total));
+      client.set_write_timeout(std::chrono::milliseconds(total));
+
+      httplib::Request req;
+      req.method = r.method;
+      req.path = path;
+      for (const auto& [name, value] : r.headers) req.headers.emplace(name, value);
+      // The library would name itself; requests carry no agent unless they set one.
+      if (!HasHeader(r.headers, "User-Agent")) req.headers.emplace("User-Agent", "");
+      if (r.noCache) {
+        if (!HasHeader(r.headers, "Cache-Control")) req.headers.emplace("Cache-Control", "no-cache");
+        if (!HasHeader(r.headers, "Pragma")) req.headers.emplace("Pragma", "no-cache");
+      }
+      if (r.method != "GET" && r.method != "HEAD") {
+        req.body = r.body;
+        if (!HasHeader(r.headers, "Content-Type")) req.headers.emplace("Content-Type", "application/x-www-form-urlencoded");
+      }
+      req.response_handler = [&](const httplib::Response& head) {
+        if (t->Ended()) return false;
+        if (r.method == "HEAD" || !head.has_header("Content-Length")) return true;
+        const std::string value = head.get_header_value("Content-Length");
+        std::uint64_t announced = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), announced);
+        if (error == std::errc::result_out_of_range || (error == std::errc() && TooLarge(*t, announced))) {
+          oversize = true;
+          return false;
+        }
+        return true;
+      };
+      req.content_receiver = [&](const char* data, std::size_t size, std::uint64_t, std::uint64_t) {
+        if (t->Ended()) return false;
+        if (TooLarge(*t, response.body.size() + size)) {
+          oversize = true;
+          return false;
+        }
+        response.body.append(data, size);
+        return true;
+      };
+
+      httplib::Response res;
+      httplib::Error error = httplib::Error::Success;
+      const bool ok = !t->Ended() && client.send(req, res, error);
+      {
+        std::lock_guard lock(t->clientMutex);
+        t->client = nullptr;
+      }
+      if (ok && !t->Ended()) {
+        response.transportOk = true;
+        response.status = res.status;
+        for (const auto& [name, value] : res.headers) response.headers.emplace_back(name, value);
+      } else if (oversize) {
+        response.error = "reply larger than the limit of " + std::to_string(r.maxBodyBytes) + " bytes";
+      } else if (t->timedOut || error == httplib::Error::ConnectionTimeout) {
+        response.timedOut = true;
+        response.error = error == httplib::Error::ConnectionTimeout && !t->timedOut
+                             ? ErrorText(error, origin)
+                             : "timed out after " + std::to_string(r.timeoutMs) + " ms";
+      } else {
+        response.error = ErrorText(error, origin);
+      }
+      if (!response.transportOk) response.body.clear();
+    }
+    {
+      std::lock_guard lock(s->mutex);
+      s->active.erase(t->id);
+      if (!t->cancelled) {
+        s->finished.push_back(Finished{t->id, std::move(response), r.method + " " + HttpClient::RedactUrl(r.url)});
+      }
+    }
+    s->finishedCv.notify_all();
+    s->changed.notify_all();
   }
 };
 #pragma GCC diagnostic pop
@@ -287,33 +299,36 @@ HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) { impl_->Start(); }
 HttpClient::~HttpClient() { impl_->Shutdown(); }
 
 HttpClient::RequestId HttpClient::Send(HttpRequest request, Callback onDone) {
-  auto t = std::make_unique<Transfer>();
+  auto t = std::make_shared<Transfer>();
   t->id = ++impl_->lastId;
   t->request = std::move(request);
+  if (t->request.timeoutMs > 0) t->deadline = SteadyClock::now() + std::chrono::milliseconds(t->request.timeoutMs);
   const RequestId id = t->id;
   impl_->callbacks.emplace(id, std::move(onDone));
   {
-    std::lock_guard lock(impl_->mutex);
-    impl_->incoming.push_back(std::move(t));
+    std::lock_guard lock(impl_->shared->mutex);
+    impl_->shared->active.emplace(id, t);
   }
-  curl_multi_wakeup(impl_->multi);
+  impl_->shared->changed.notify_all();
+  std::thread([s = impl_->shared, t] { Impl::Run(s, t); }).detach();
   return id;
 }
 
 void HttpClient::Cancel(RequestId id) {
   if (impl_->callbacks.erase(id) == 0) return;
   {
-    std::lock_guard lock(impl_->mutex);
-    impl_->cancelledForWorker.push_back(id);
+    std::lock_guard lock(impl_->shared->mutex);
+    const auto it = impl_->shared->active.find(id);
+    if (it != impl_->shared->active.end()) it->second->cancelled = true;
   }
-  curl_multi_wakeup(impl_->multi);
+  impl_->shared->changed.notify_all();
 }
 
 void HttpClient::Poll() {
   std::deque<Impl::Finished> ready;
   {
-    std::lock_guard lock(impl_->mutex);
-    ready.swap(impl_->finished);
+    std::lock_guard lock(impl_->shared->mutex);
+    ready.swap(impl_->shared->finished);
   }
   for (auto& f : ready) {
     auto it = impl_->callbacks.find(f.id);
@@ -334,8 +349,8 @@ void HttpClient::Poll() {
 
 bool HttpClient::WaitAndPoll(std::chrono::milliseconds limit) {
   {
-    std::unique_lock lock(impl_->mutex);
-    impl_->finishedCv.wait_for(lock, limit, [this] { return !impl_->finished.empty(); });
+    std::unique_lock lock(impl_->shared->mutex);
+    impl_->shared->finishedCv.wait_for(lock, limit, [this] { return !impl_->shared->finished.empty(); });
   }
   const std::size_t before = impl_->callbacks.size();
   Poll();
@@ -343,8 +358,8 @@ bool HttpClient::WaitAndPoll(std::chrono::milliseconds limit) {
 }
 
 bool HttpClient::WaitForFinished(std::chrono::milliseconds limit) const {
-  std::unique_lock lock(impl_->mutex);
-  return impl_->finishedCv.wait_for(lock, limit, [this] { return !impl_->finished.empty(); });
+  std::unique_lock lock(impl_->shared->mutex);
+  return impl_->shared->finishedCv.wait_for(lock, limit, [this] { return !impl_->shared->finished.empty(); });
 }
 
 std::size_t HttpClient::Pending() const { return impl_->callbacks.size(); }

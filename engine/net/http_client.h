@@ -1,7 +1,7 @@
 #pragma once
-// HTTP client on libcurl. Transfers run on one I/O thread; their completions are queued and handed
-// to the main thread by Poll, which the frame driver calls once per frame, so every callback runs
-// on the main thread. TLS peers and host names are always verified.
+// HTTP client on cpp-httplib (TLS through OpenSSL). Each transfer runs on a thread of its own; their
+// completions are queued and handed to the main thread by Poll, which the frame driver calls once
+// per frame, so every callback runs on the main thread. TLS peers and host names are always verified.
 #include <chrono>
 #include <cstdint>
 #include <functional>

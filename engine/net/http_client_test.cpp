@@ -28,6 +28,19 @@ class LocalServer {
       res.set_content(req.get_header_value("Content-Type") + "|" + req.body, "text/plain");
     });
     server.Get("/fail", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+    server.Get("/moved", [](const httplib::Request&, httplib::Response& res) {
+      res.set_header("X-Hop", "first");
+      res.set_redirect("/hello?q=moved");
+    });
+    // Headers at once, then a body that stalls.
+    server.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("text/plain", [this](std::size_t offset, httplib::DataSink& sink) {
+        if (offset == 0) return sink.write("a", 1);
+        std::unique_lock lock(mutex);
+        released.wait(lock, [this] { return release; });
+        return false;
+      });
+    });
     server.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
       std::unique_lock lock(mutex);
       released.wait(lock, [this] { return release; });
@@ -104,6 +117,21 @@ TEST(HttpClient, GetPostAndStatus) {
   ASSERT_TRUE(post);
   EXPECT_EQ(post->body, "application/json; charset=UTF-8|{\"k\":\"v\"}");
 
+  // A POST without a type goes as a form, as the backend's form handlers expect.
+  auto formReq = Req(server.Url("/echo"), "POST");
+  formReq.body = "a=1";
+  auto form = Fetch(formReq);
+  ASSERT_TRUE(form);
+  EXPECT_EQ(form->body, "application/x-www-form-urlencoded|a=1");
+
+  // A redirect is followed; the headers are the last reply's alone.
+  auto moved = Fetch(Req(server.Url("/moved")));
+  ASSERT_TRUE(moved);
+  EXPECT_TRUE(moved->Succeeded());
+  EXPECT_EQ(moved->body, "hi");
+  EXPECT_EQ(moved->Header("X-Echo-Query"), "moved");
+  EXPECT_EQ(moved->Header("X-Hop"), "");
+
   auto fail = Fetch(Req(server.Url("/fail")));
   ASSERT_TRUE(fail);
   EXPECT_TRUE(fail->transportOk);
@@ -119,6 +147,17 @@ TEST(HttpClient, TimeoutAndRefusedAreTransportFailures) {
   ASSERT_TRUE(slow);
   EXPECT_FALSE(slow->transportOk);
   EXPECT_TRUE(slow->timedOut);
+
+  // The limit is the whole transfer's: a body that stalls after its first byte times out too.
+  auto stallReq = Req(server.Url("/stall"));
+  stallReq.timeoutMs = 300;
+  const auto started = std::chrono::steady_clock::now();
+  auto stall = Fetch(stallReq);
+  ASSERT_TRUE(stall);
+  EXPECT_FALSE(stall->transportOk);
+  EXPECT_TRUE(stall->timedOut);
+  EXPECT_TRUE(stall->body.empty());
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
 
   auto refusedReq = Req("http://127.0.0.1:1/x");
   refusedReq.connectTimeoutMs = 1000;
@@ -164,6 +203,21 @@ TEST(HttpClient, CancelledRequestNeverCallsBack) {
   auto after = Fetch(Req(server.Url("/hello")));  // drains whatever the first transfer left
   ASSERT_TRUE(after);
   EXPECT_FALSE(called);
+}
+
+TEST(HttpClient, ACancelledTransferStopsWithoutWaitingForItsReply) {
+  LocalServer server;
+  auto& client = engine::HttpClient::Instance();
+  bool called = false;
+  const auto started = std::chrono::steady_clock::now();
+  auto id = client.Send(Req(server.Url("/hang")), [&](const engine::HttpResponse&) { called = true; });
+  client.Cancel(id);
+  EXPECT_FALSE(client.WaitForFinished(300ms));
+  auto after = Fetch(Req(server.Url("/hello")));
+  ASSERT_TRUE(after);
+  EXPECT_TRUE(after->Succeeded());
+  EXPECT_FALSE(called);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
 }
 
 TEST(HttpClient, OnlyHttpSchemesAreFetched) {
