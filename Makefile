@@ -52,10 +52,12 @@ test: build-test
 	@bash scripts/build-report --total build/test build/fuzz
 
 # The end-to-end cases with every core busy (scripts/test-busy): a CPU hog per core beside
-# `ctest -L e2e -j <2 x cores>`; BUSY_TESTS, a CTest name regex, keeps to some of them.
+# `ctest -L e2e -j <2 x cores>`; BUSY_TESTS, a CTest name regex, keeps to some of them, and
+# BUSY_CORES to that many hogs (and twice as many jobs) instead of one per core.
 BUSY_TESTS ?=
+BUSY_CORES ?= $(shell nproc)
 test-busy: build-test
-	@bash scripts/test-busy build/test $$(( 2 * $$(nproc) )) "$(BUSY_TESTS)"
+	@BUSY_CORES=$(BUSY_CORES) bash scripts/test-busy build/test $$(( 2 * $(BUSY_CORES) )) "$(BUSY_TESTS)"
 
 # Each fuzz target for a few seconds from its seed corpus (the CTest entries of the fuzz tree).
 fuzz-smoke: build-fuzz

@@ -1726,6 +1726,10 @@ std::vector<std::string> RankState(const std::string& kindText, bool& refused) {
     for (const pb::MsgArenaRankItem& e : arena->GetRankList()) {
       entries.push_back(fmt::format("place {} \"{}\" value {}", e.rankindex(), e.name(), e.arenapoint()));
     }
+  } else if (const auto* cross = ranks.GetDetailRankModule<CrossServPvpRankModule>(kind)) {
+    for (const pb::MsgCrossServerRankPlayerInfo& e : cross->GetRankList()) {
+      entries.push_back(fmt::format("place {} \"{}\" value {}", e.rankindex(), e.serverplayerinfo().name(), e.pvppoint()));
+    }
   }
   if (entries.empty()) {
     return {fmt::format("rank {} empty own place {} value {}", kind, module->GetPlayerRankIndex(), module->GetPlayerRankValue())};
@@ -1926,6 +1930,7 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
   if (feature == "pets") return PetRecords();
   if (feature == "items") return Items();
   if (feature == "achievements") return Achievements();
+  if (feature == "tower") return Tower();
   if (feature == "sevenday") {
     // Without the time left, which changes by itself.
     std::vector<std::string> lines = SevenDay();
@@ -1937,7 +1942,7 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
     refused = true;
     std::string known;
     for (const auto& [name, printer] : kPrinters) known += (known.empty() ? "" : ", ") + name;
-    return {"no state of '" + feature + "' (known: " + known + ", rank <kind>, vip, currency, daily, power, fatigue, runes, achievements, sevenday, pets, items)"};
+    return {"no state of '" + feature + "' (known: " + known + ", rank <kind>, vip, currency, daily, power, fatigue, runes, achievements, tower, sevenday, pets, items)"};
   }
   return it->second();
 }

@@ -12,8 +12,10 @@
 #include "pvp/arena/arena_mgr.h"
 #include "pvp/league/pvp_league_mgr.h"
 #include "pvp/rank/rank_mgr.h"
+#include "pvp/rank/rank_modules.h"
 #include "proto/guild.pb.h"
 #include "proto/rank.pb.h"
+#include "proto/cross_pvp_league.pb.h"
 #include "proto/msg_types.h"
 #include "proto/rune.pb.h"
 #include "rune/manager/rune_local_save.h"
@@ -206,7 +208,8 @@ TEST(ClientPlayWorld, StateFriendsPrintsTheFriendManagersListsAndAnUnknownFeatur
   // The listings a push changes are states too, line for line, so that a wait can read them.
   const std::vector<std::pair<std::string, std::vector<std::string>>> listings{
       {"vip", world.Vip()}, {"currency", world.Currency()}, {"daily", world.Daily()}, {"power", world.Stamina("power")},
-      {"fatigue", world.Stamina("fatigue")}, {"runes", world.Runes()}, {"achievements", world.Achievements()}};
+      {"fatigue", world.Stamina("fatigue")}, {"runes", world.Runes()}, {"achievements", world.Achievements()},
+      {"tower", world.Tower()}};
   for (const auto& [listing, printed] : listings) {
     refused = false;
     EXPECT_EQ(world.State(listing, refused), printed) << listing;
@@ -218,7 +221,7 @@ TEST(ClientPlayWorld, StateFriendsPrintsTheFriendManagersListsAndAnUnknownFeatur
   EXPECT_TRUE(days.front().starts_with("time left ")) << days.front();
   const auto lines = world.State("rumours", refused);
   EXPECT_TRUE(refused);
-  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'rumours' (known: arena, berry, chat, cross, detective, duel, fishing, friends, goldzone, guild, gym, hunting, league, mail, npcshow, quests, train, way, wheel, rank <kind>, vip, currency, daily, power, fatigue, runes, achievements, sevenday, pets, items)"});
+  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'rumours' (known: arena, berry, chat, cross, detective, duel, fishing, friends, goldzone, guild, gym, hunting, league, mail, npcshow, quests, train, way, wheel, rank <kind>, vip, currency, daily, power, fatigue, runes, achievements, tower, sevenday, pets, items)"});
   FriendMgr::Instance().Release();
 }
 
@@ -392,6 +395,21 @@ TEST(ClientPlayWorld, StateRankPrintsOneBoardWithTheOwnPlace) {
   Receive(MSG_CONSORTIA_RANKLIST_RES, guilds);
   EXPECT_EQ(world.State("rank 4", refused),
             (std::vector<std::string>{"rank 4 entries 1 own place 1 value 420", "place 1 \"Lantern Moss\" value 420"}));
+  // The cross league's board, by points.
+  EXPECT_EQ(world.State("rank 5", refused), std::vector<std::string>{"rank 5 empty own place 0 value 0"});
+  pb::MsgCrossPvpLeagueRankRes cross;
+  cross.set_crossfighttype(CrossServPvpRankModule::kFightType);
+  cross.set_type(0);
+  auto* fighter = cross.add_rankplayerinfo();
+  fighter->set_rankindex(1);
+  fighter->set_pvppoint(1010);
+  fighter->mutable_serverplayerinfo()->set_playerid(7);
+  fighter->mutable_serverplayerinfo()->set_name("Rival");
+  Receive(MSG_CROSSPVPLEAGUE_RANK_RES, cross);
+  const std::vector<std::string> crossLines = world.State("rank 5", refused);
+  ASSERT_EQ(crossLines.size(), 2u);
+  EXPECT_TRUE(crossLines[0].starts_with("rank 5 entries 1 own place 0 value ")) << crossLines[0];
+  EXPECT_EQ(crossLines[1], "place 1 \"Rival\" value 1010");
   EXPECT_FALSE(refused);
   world.State("rank one", refused);
   EXPECT_TRUE(refused);

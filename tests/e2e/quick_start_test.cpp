@@ -461,8 +461,8 @@ class QuickStartTest : public ::testing::Test {
     return steps;
   }
   // A returning player's road into the world, up to the main-scene screens.
-  static inline const std::string kReturningRoad = "wait screen LoginUI 1200\nclick LoginUI/StartButton\nwait stage eGS_Main 3000\nframes 120\n"
-                                                   "click MessageBoxUI/NoButton if open\n" + OpeningPagesClosed() + "wait screen ShortcutUI 600\n";
+  static inline const std::string kReturningRoad = "wait screen LoginUI 1200\nclick LoginUI/StartButton\nwait stage eGS_Main 3000\n"
+                                                   "wait screen MessageBoxUI 300 if comes\nclick MessageBoxUI/NoButton if open\n" + OpeningPagesClosed() + "wait screen ShortcutUI 600\n";
   // A client process of the built executable with a data folder of its own under the test's root,
   // playing start-up and then `play` (kept as <log>.play beside its output <log>.log).
   std::unique_ptr<ClientProcess> PlayerProcess(const std::string& name, const std::string& play, const std::string& log, int frames) {
@@ -3961,9 +3961,12 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   EXPECT_EQ(pets.GetTeamPetInfo(1)->runedata_size(), 0);
   EXPECT_EQ(RuneMgr::Instance().GetTotalNumber(), 2u);
 
-  // Past the client's check, the server refuses a 33-byte name on its own.
+  // Past the client's check, the server refuses a 33-byte name on its own: its answer comes, the
+  // name stays.
+  int renameAnswers = 0;
+  NetMgr::Instance().RegMsgAction(MSG_PET_CHANGENAME_RES, [&renameAnswers](NetMsgData) { ++renameAnswers; });
   pets.Rename(ePCT_TeamContainer, 1, std::string(33, 'z'));
-  for (int i = 0; i < 60; ++i) Frame();
+  ASSERT_TRUE(FramesUntil([&] { return renameAnswers > 0; }));
   EXPECT_EQ(pets.GetTeamPetInfo(1)->petname(), "Sparky");
 
   for (const char* line : {"addpet 4 12", "currency 2 100"}) {
@@ -4151,9 +4154,11 @@ TEST_F(QuickStartTest, TheCommonPetTeamsFollowTheServerAndHoldAForestPetBack) {
   Settle();
 
   EXPECT_EQ(pets.IsCanDeletePet(second), static_cast<ePetCanDeleteType>(102));
-  // Past the client's check, the server keeps the forest pet on its own.
+  // Past the client's check, the server keeps the forest pet on its own, and says so.
+  int releaseAnswers = 0;
+  NetMgr::Instance().RegMsgAction(MSG_PET_RELEASE_RES, [&releaseAnswers](NetMsgData) { ++releaseAnswers; });
   pets.ReleasePet(ePCT_TeamContainer, 2);
-  for (int i = 0; i < 60; ++i) Frame();
+  ASSERT_TRUE(FramesUntil([&] { return releaseAnswers > 0; }));
   ASSERT_NE(pets.GetPetInfoByPetId(second), nullptr);
 
   teams.AddPetReq(pb::eCPTC_ConsortiaBoss, third);
@@ -4549,8 +4554,12 @@ TEST_F(QuickStartTest, ABerryIsPlantedWateredGrownAndPickedAndOneNotHeldIsRefuse
   pb::MsgBerrySoftSoilPlantReq req;
   req.set_berrysoftsoilid(kPlot + 1);
   req.set_itemcfgid(1);
-  NetMgr::Instance().SendMsg(MSG_BERRYSOFTSOIL_PLANT_REQ, req);
-  for (int i = 0; i < 120; ++i) Frame();
+  {
+    // A refused plant gets no answer: the server's refusal line says it was read.
+    engine::log::Capture log;
+    NetMgr::Instance().SendMsg(MSG_BERRYSOFTSOIL_PLANT_REQ, req);
+    ASSERT_TRUE(FramesUntil([&] { return log.Contains("berry plant on plot " + std::to_string(kPlot + 1) + " of role"); }));
+  }
   const BerrySoftSoilObject* second = FindBerrySoftSoil(kPlot + 1);
   ASSERT_NE(second, nullptr);
   ASSERT_NE(second->GetBerrySoftSoilInfo(), nullptr);
@@ -5000,8 +5009,12 @@ TEST_F(QuickStartTest, TheFirstQuestStartsTheFirstGuideOnceForGood) {
   const std::optional<RoleRecord> role = server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId);
   ASSERT_TRUE(role.has_value());
   EXPECT_EQ(finished(role->dbid), std::vector<std::uint32_t>{5});
-  GuideMgr::Instance().GuideCompleteReq(424242);
-  for (int i = 0; i < 30; ++i) Frame();
+  {
+    // The report gets no answer: the server's warning says it was read and passed over.
+    engine::log::Capture log;
+    GuideMgr::Instance().GuideCompleteReq(424242);
+    ASSERT_TRUE(FramesUntil([&] { return log.Contains("reported guide type 424242 complete, which no guide row uses"); }));
+  }
   EXPECT_EQ(finished(role->dbid), std::vector<std::uint32_t>{5});
 
   engine::InstanceRegistry::ResetAll();
