@@ -231,6 +231,7 @@ bool ServerGyms::Enter(Session& session, std::uint32_t gymId) {
   battle.set_starttime(run.start);
   session.Send(MSG_GYM_IN_GYM_BATTLE_SYNC, battle);
   PushProgress(session, run);
+  PushRecords(session);
   return true;
 }
 
