@@ -2570,6 +2570,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
   run_log::Recorder logged;
   std::vector<std::string> names;
   std::string inviteCode;
+  int trainLeftBefore = 2;
   for (int run = 1; run <= 4; ++run) {
     if (run == 4) fs::remove_all(root / "client");
     road.clear();
@@ -2682,13 +2683,23 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
         << "run " << run << "\n" << Joined(offers);
     ASSERT_NE(shopEnd + 1, played.end()) << "run " << run;
     EXPECT_FALSE((shopEnd + 1)->starts_with("skipped: ")) << "run " << run << ": " << *(shopEnd + 1);
-    // The train challenge's first information: a period, no run, nothing passed, resets left.
+    // The train challenge's first information: a period, no run, nothing passed, resets left: a
+    // new role's two, one fewer for each earlier run of the role's day (each run resets its map).
     const auto train = std::find(played.begin(), played.end(), "> state train");
     ASSERT_NE(train, played.end()) << "run " << run;
     ASSERT_NE(train + 1, played.end()) << "run " << run;
+    const bool newRole = run == 1 || run == 4;
+    const auto resetsLeft = [](const std::string& line) {
+      const std::size_t at = line.find(" left ");
+      return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + 6);
+    };
+    const int leftAtStart = resetsLeft(*(train + 1));
     EXPECT_TRUE((train + 1)->starts_with("train period ") && (train + 1)->find(" difficulty 0 layers 0 passed 0 ") != std::string::npos &&
-                (train + 1)->find(" left 2 ") != std::string::npos)
+                (newRole ? leftAtStart == 2 : leftAtStart >= 0 && leftAtStart <= 2))
         << "run " << run << ": " << *(train + 1);
+    // A later run of the role's day has one reset fewer, unless the day changed in between.
+    if (!newRole) EXPECT_TRUE(leftAtStart == trainLeftBefore - 1 || leftAtStart == 2) << "run " << run << ": " << *(train + 1);
+    trainLeftBefore = leftAtStart;
     // The train challenge screen: the map's fifteen Normal cards, layer 1 fought from the team
     // selection and layer 2 from the team dialog, the run holding its pets' hit points.
     const auto cards = std::find(train, played.end(), "> tree TrainChallengeUI/MainContainer/RightContainer/NewScrollView/Grid");
@@ -2708,6 +2719,42 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     ASSERT_NE(layerTwo, played.end()) << "run " << run;
     ASSERT_NE(layerTwo + 1, played.end()) << "run " << run;
     EXPECT_TRUE((layerTwo + 1)->starts_with("train period 2 difficulty 1 layers 2 ")) << "run " << run << ": " << *(layerTwo + 1);
+    // The map's continue offers layer 3 again. The sweep reaches three layers below the best, so a
+    // best of two has nothing to sweep and the map says which best opens it. The reset asks while
+    // the day has resets left and ends the run; a run with none left gets the hint.
+    const std::vector<std::string> continued = block("> tree TrainChallengeTwoUI/RightContainer/TopContainer/CustomsLabel", layerTwo);
+    EXPECT_TRUE(Contains(continued, "CustomsLabel [label \"Layer 3\"]")) << "run " << run << "\n" << Joined(continued);
+    const auto holds = [&](const std::string& text) {
+      return std::any_of(layerTwo, played.end(), [&text](const std::string& l) { return l.find(" holds \"" + text + "\"") != std::string::npos; });
+    };
+    EXPECT_TRUE(holds("Sweeping opens once layer 4 is your best")) << "run " << run;
+    EXPECT_EQ(holds("Reset the train challenge?"), leftAtStart > 0) << "run " << run;
+    EXPECT_EQ(holds("No resets left today"), leftAtStart == 0) << "run " << run;
+    const auto afterReset = std::find(std::find(layerTwo, played.end(), "> click TrainChallengeUI/MainContainer/RightContainer/TopContainer/ResetButton"),
+                                      played.end(), "> state train");
+    ASSERT_NE(afterReset, played.end()) << "run " << run;
+    ASSERT_NE(afterReset + 1, played.end()) << "run " << run;
+    EXPECT_EQ((afterReset + 1)->find(" difficulty 0 layers 0 ") != std::string::npos, leftAtStart > 0) << "run " << run << ": " << *(afterReset + 1);
+    EXPECT_EQ(resetsLeft(*(afterReset + 1)), std::max(leftAtStart - 1, 0)) << "run " << run << ": " << *(afterReset + 1);
+    // The gym run: each run's entry is one of the role's three a day, so the slate gym's scene
+    // comes, the record counts the entry, and the quit brings the player back to the town.
+    const auto gymEnter = std::find(played.cbegin(), played.cend(), "> wait scene 2001 600 if comes");
+    ASSERT_NE(gymEnter, played.cend()) << "run " << run;
+    ASSERT_NE(gymEnter + 1, played.cend()) << "run " << run;
+    EXPECT_EQ(*(gymEnter + 1), "scene 2001 entered") << "run " << run;
+    const std::vector<std::string> inGym = block("> state gym", gymEnter);
+    EXPECT_TRUE(!inGym.empty() && inGym.front().starts_with("gym: in gym 1 scene 2001, progress 0")) << "run " << run << "\n" << Joined(inGym);
+    const auto gymQuit = std::find(gymEnter, played.cend(), "> gym quit");
+    const std::vector<std::string> outOfGym = block("> state gym", gymQuit);
+    EXPECT_TRUE(Contains(outOfGym, "gym: outside every gym")) << "run " << run << "\n" << Joined(outOfGym);
+    EXPECT_TRUE(std::any_of(outOfGym.begin(), outOfGym.end(), [](const std::string& l) { return l.starts_with("gym 1 today "); }))
+        << "run " << run << "\n" << Joined(outOfGym);
+    // The hunting fight tap: the tapped pet is marked battled when the zone comes back.
+    const auto tapped = std::find(played.cbegin(), played.cend(), "> click HuntingZoneCatchUI/RightContainer/PetContainer/PetButton1 if shown");
+    ASSERT_NE(tapped, played.cend()) << "run " << run;
+    const std::vector<std::string> hunted = block("> state hunting", tapped);
+    EXPECT_TRUE(std::any_of(hunted.begin(), hunted.end(), [](const std::string& l) { return l.starts_with("one-key 1 ") && l.ends_with(" battled"); }))
+        << "run " << run << "\n" << Joined(hunted);
     // The detective script keeps the three slots the server offered on entering the world.
     const auto detective = std::find(played.begin(), played.end(), "> state detective");
     ASSERT_NE(detective, played.end()) << "run " << run;

@@ -12,7 +12,7 @@
 #include "config/tables/text_config.h"
 #include "config/tables/world_map_config.h"
 #include "config/tools/msg_cfg_tool.h"
-#include "core/loop/return_main_scene_mgr.h"
+#include "core/loop/stage_mgr.h"
 #include "core/services/co_delegator.h"
 #include "core/util/composite_format.h"
 #include "core/util/engine_extends.h"
@@ -400,6 +400,7 @@ void HuntingZoneCatchUI::OnInitUICtrl() {
   if (!fightSubscribed) {
     fightSubscribed = true;
     HuntingZoneMgr::Instance().OnFightPetAction.Add(this, &HuntingZoneCatchUI::OnFightPetAction);
+    StageMgr::Instance().OnSwitchGameStageSuccessAction.Add(this, &HuntingZoneCatchUI::onStageSwitched);
   }
 }
 
@@ -455,6 +456,7 @@ void HuntingZoneCatchUI::unsubscribeFight() {
   if (!fightSubscribed) return;
   fightSubscribed = false;
   if (HuntingZoneMgr::HasInstance()) HuntingZoneMgr::Instance().OnFightPetAction.Remove(this, &HuntingZoneCatchUI::OnFightPetAction);
+  if (StageMgr::HasInstance()) StageMgr::Instance().OnSwitchGameStageSuccessAction.Remove(this, &HuntingZoneCatchUI::onStageSwitched);
 }
 
 void HuntingZoneCatchUI::Refresh(bool _reposition) {
@@ -471,5 +473,14 @@ void HuntingZoneCatchUI::OnOneKeyCatchAction() {
 }
 
 void HuntingZoneCatchUI::OnFightPetAction(std::uint32_t /*_index*/) {
-  ReturnMainSceneMgr::Instance().SetReturnMainSceneAction([] { ShowUI(); });
+  // Not the return manager's step: the zone is a room scene, where that step waits for a normal
+  // one and would open this screen in the town after the zone is left.
+  fightReturnPending = true;
+}
+
+void HuntingZoneCatchUI::onStageSwitched(eGameStage _current, eGameStage /*_last*/) {
+  if (_current != eGS_Main || !fightReturnPending) return;
+  fightReturnPending = false;
+  // A stay that ended during the battle left the zone: nothing to come back to.
+  if (HuntingZoneMgr::HasInstance() && HuntingZoneMgr::Instance().IsInHuntingZone()) ShowUI();
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/loop/stage_mgr.h"
 #include "engine/core/object.h"
 #include "engine/routine/routine.h"
 #include "proto/hunting.pb.h"
@@ -187,10 +188,13 @@ class HuntingZoneCatchUI : public TBaseUI<HuntingZoneCatchUI> {
  private:
   void unsubscribeOpen();
   void unsubscribeFight();
+  void onStageSwitched(eGameStage _current, eGameStage _last);
 
   std::unique_ptr<MainUIBackWidget> backWidget;
   std::unique_ptr<HuntingZoneCatchLeftContainer> leftContainer;
   std::unique_ptr<HuntingZoneCatchRightContainer> rightContainer;
   bool openSubscribed = false;
   bool fightSubscribed = false;
+  // A fight against a met pet began: the screen comes back with the world.
+  bool fightReturnPending = false;
 };

@@ -18,6 +18,7 @@
 #include "engine/ui/ui_controls.h"
 #include "item/manager/item_mgr.h"
 #include "item/manager/item_test_support.h"
+#include "core/loop/stage_mgr.h"
 #include "modes/hunting/manager/hunting_zone_mgr.h"
 #include "net/values/value_mgr.h"
 #include "proto/value.pb.h"
@@ -211,6 +212,41 @@ TEST_F(HuntingZoneCatchUITest, TheMeetAndFightGuardsRefuseARepeatTapWithinTheirS
   clock.StepFrames(6);
   right->GetPetSlots()[0]->OnClick();
   EXPECT_EQ(Sent(MSG_HUNTINGFIELD_FIGHTPET_REQ), 2u);
+}
+
+TEST_F(HuntingZoneCatchUITest, AFightAgainstAMetPetBringsTheScreenBackInTheZoneOnly) {
+  ASSERT_NE(Open(), nullptr);
+  HuntingZoneCatchUI* ui = HuntingZoneCatchUI::Instance();
+  const auto inZone = [](std::int32_t day) {
+    pb::MsgHuntingFieldInfoSync info;
+    info.set_day(day);
+    info.set_meetpetcnt(0);
+    Receive(MSG_HUNTINGFIELD_INFO_SYNC, info);
+  };
+  const auto fight = [this, ui] {
+    pb::MsgHuntingFieldFightPetRes res;
+    res.set_index(1);
+    Receive(MSG_HUNTINGFIELD_FIGHTPET_RES, res);
+    ui->SetVisible(false, false);
+    clock.StepFrames(3);
+    StageMgr::Instance().OnSwitchGameStageSuccessAction.Invoke(eGS_Fight, eGS_Main);
+    StageMgr::Instance().OnSwitchGameStageSuccessAction.Invoke(eGS_Main, eGS_Fight);
+    clock.StepFrames(3);
+  };
+  // Back from the battle in the zone, a room scene: the screen is there again, once.
+  inZone(3);
+  fight();
+  EXPECT_TRUE(ui->IsVisible());
+  ui->SetVisible(false, false);
+  StageMgr::Instance().OnSwitchGameStageSuccessAction.Invoke(eGS_Main, eGS_Main);
+  clock.StepFrames(3);
+  EXPECT_FALSE(ui->IsVisible()) << "a later scene change";
+  // A stay that ended during the battle: the world comes back in the town without the screen.
+  pb::MsgHuntingFieldExitRes exit;
+  exit.set_isforceexit(true);
+  Receive(MSG_HUNTINGFIELD_EXIT_RES, exit);
+  fight();
+  EXPECT_FALSE(ui->IsVisible());
 }
 
 TEST_F(HuntingZoneCatchUITest, OfSixMetPetsTheFirstFiveShowWithTheirMarks) {

@@ -116,7 +116,10 @@ void ExpeditionRunFlow::showTeamDialog() {
     FightNextNpc();
     return;
   }
-  dialog->ShowUI([this] { FightNextNpc(); }, [this] { leaveRun(); });
+  dialog->ShowUI([this] { FightNextNpc(); }, [this] {
+    if (TrainChallengeUI* ui = TrainChallengeUI::Instance()) ui->DropReturnToMainScene();
+    leaveRun();
+  });
 }
 
 std::optional<std::string> ExpeditionRunFlow::FightNextNpc() {

@@ -154,6 +154,32 @@ TEST_F(ExpeditionRunFlowTest, TheTeamDialogOffersEachLayerAndEachResultDecidesWh
   EXPECT_TRUE(TrainChallengeUI::Instance()->IsVisible());
 }
 
+TEST_F(ExpeditionRunFlowTest, ATeamDialogClosedWithoutABattleLeavesNoReturnToTheMap) {
+  // The map's continue: the return to the map is set before the server's answer opens the dialog.
+  Info(2);
+  RunPets({{7, 30}, {8, 30}});
+  ASSERT_NE(TrainChallengeUI::Instance(), nullptr);
+  TrainChallengeUI::Instance()->RegisterReturnToMainScene();
+  EnterFightScene();
+  TrainChallengeTwoUI& dialog = Dialog();
+  ASSERT_TRUE(dialog.IsVisible());
+  dialog.close();
+  Frames();
+  EXPECT_EQ(Sent(), std::vector<std::string>{"209008"});
+  ASSERT_TRUE(TrainChallengeUI::Instance()->IsVisible()) << "the cancel shows the map";
+  TrainChallengeUI::Instance()->SetVisible(false, false);
+  // A later return to the world (a zone left) finds no step of the map's.
+  bool other = false;
+  ReturnMainSceneMgr::Instance().HanleReturnMainSceneAction();
+  Frames();
+  EXPECT_FALSE(TrainChallengeUI::Instance()->IsVisible());
+  // A step another screen sets afterwards is not the map's to drop.
+  ReturnMainSceneMgr::Instance().SetReturnMainSceneAction([&other] { other = true; });
+  TrainChallengeUI::Instance()->DropReturnToMainScene();
+  ReturnMainSceneMgr::Instance().HanleReturnMainSceneAction();
+  EXPECT_TRUE(other);
+}
+
 TEST_F(ExpeditionRunFlowTest, ALostLayerAndTheLastLayerLeaveTheRun) {
   struct Case {
     const char* what;

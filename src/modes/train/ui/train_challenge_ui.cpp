@@ -233,11 +233,19 @@ pb::MsgExpeditionBattleReq TrainChallengeUI::GetBattlePackage() const {
 }
 
 void TrainChallengeUI::RegisterReturnToMainScene() {
+  returnPending = true;
   ReturnMainSceneMgr::Instance().SetReturnMainSceneAction([] {
+    if (TrainChallengeUI* ui = TrainChallengeUI::Instance()) ui->returnPending = false;
     CoDelegator::DelaySecondsAction(kReturnDelaySeconds, [] {
       if (TrainChallengeUI* ui = TrainChallengeUI::Instance()) ui->ShowUI(0);
     });
   });
+}
+
+void TrainChallengeUI::DropReturnToMainScene() {
+  if (!returnPending) return;
+  returnPending = false;
+  ReturnMainSceneMgr::Instance().SetReturnMainSceneAction(nullptr);
 }
 
 std::vector<RewardItem> TrainChallengeUI::SweepRewards(const pb::MsgExpeditionSweepRes& _res) {

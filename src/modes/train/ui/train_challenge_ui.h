@@ -68,7 +68,11 @@ class TrainChallengeUI : public TBaseUI<TrainChallengeUI> {
   std::vector<std::optional<PetContainerPos>> GetPetContainerPosesByPetGroupIndex(std::uint32_t _petGroupIndex) const;
   // Pets the player no longer holds are left out of the request.
   pb::MsgExpeditionBattleReq GetBattlePackage() const;
+  // The map again once the world is back after the run's next battle.
   void RegisterReturnToMainScene();
+  // Drops that return while it still waits: a team dialog closed without a battle shows the map
+  // itself, and a later scene change (a zone left) must not bring it back.
+  void DropReturnToMainScene();
   // The sweep reply's gains: items, then diamonds, then gold; nothing for none.
   static std::vector<RewardItem> SweepRewards(const pb::MsgExpeditionSweepRes& _res);
 
@@ -92,4 +96,5 @@ class TrainChallengeUI : public TBaseUI<TrainChallengeUI> {
   std::unique_ptr<TrainChallengeAwardLookContainer> awardLookContainer;
   bool skipNextBackWidgetOnAfterOpen = false;
   bool sweepRegistered = false;
+  bool returnPending = false;
 };

@@ -23,8 +23,9 @@ using GymTable = ConfigTable<uint32_t, GymConfig>;
 
 const GymTable* Gyms(ServerContext& ctx) { return ctx.tables.TryGet<uint32_t, GymConfig>("gym", "gyms"); }
 
-void RefuseGym(const char* what, std::uint64_t role, std::uint32_t gym, const std::string& why) {
+bool RefuseGym(const char* what, std::uint64_t role, std::uint32_t gym, const std::string& why) {
   LogRefusal(fmt::format("gym {} at gym {}", what, gym), role, why);
+  return false;
 }
 
 // Three stars within the row's pass minutes, two within twice that, else one.
@@ -193,7 +194,7 @@ std::vector<RewardItem> ServerGyms::RewardList(const pb::MsgGymFinishReward& rwd
   return list;
 }
 
-void ServerGyms::Enter(Session& session, std::uint32_t gymId) {
+bool ServerGyms::Enter(Session& session, std::uint32_t gymId) {
   const std::uint64_t role = session.roleDbid;
   const GymConfig* row = Row(gymId);
   if (row == nullptr) return RefuseGym("enter", role, gymId, "no such gym");
@@ -230,9 +231,11 @@ void ServerGyms::Enter(Session& session, std::uint32_t gymId) {
   battle.set_starttime(run.start);
   session.Send(MSG_GYM_IN_GYM_BATTLE_SYNC, battle);
   PushProgress(session, run);
+  PushRecords(session);
+  return true;
 }
 
-void ServerGyms::Quit(Session& session) {
+bool ServerGyms::Quit(Session& session) {
   const std::uint64_t role = session.roleDbid;
   const auto run = store.Run(role);
   if (!run) return RefuseGym("quit", role, 0, "no run under way");
@@ -241,9 +244,10 @@ void ServerGyms::Quit(Session& session) {
   ELOG_INFO("localserver: role {} quits gym {}", role, run->gym);
   MoveBack(session, *run);
   session.Send(MSG_GYM_QUIT_RES, pb::MsgGymQuitRes());
+  return true;
 }
 
-void ServerGyms::AutoFight(Session& session, std::uint32_t gymId) {
+bool ServerGyms::AutoFight(Session& session, std::uint32_t gymId) {
   const std::uint64_t role = session.roleDbid;
   const GymConfig* row = Row(gymId);
   if (row == nullptr) return RefuseGym("sweep", role, gymId, "no such gym");
@@ -270,6 +274,7 @@ void ServerGyms::AutoFight(Session& session, std::uint32_t gymId) {
   *res.mutable_fightfinishrwd() = rwd;
   session.Send(MSG_GYM_AUTOFIGHT_RES, res);
   PushRecords(session);
+  return true;
 }
 
 void ServerGyms::EnterWorld(Session& session) {
@@ -425,10 +430,16 @@ ServerGyms& RegisterGymFeature(ServerContext& ctx, WalkHooks& walk, ServerPets& 
   };
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgGymEnterReq>(L::Gate, MSG_GYM_ENTER_REQ, Needs::InWorld,
-                                          [&gyms](Session& s, const pb::MsgGymEnterReq& r) { gyms.Enter(s, r.gymid()); });
+                                          [&gyms](Session& s, const pb::MsgGymEnterReq& r) {
+                                            if (!gyms.Enter(s, r.gymid())) gyms.PushRecords(s);
+                                          });
   ctx.handlers.Handle<pb::MsgGymQuitReq>(L::Gate, MSG_GYM_QUIT_REQ, Needs::InWorld,
-                                         [&gyms](Session& s, const pb::MsgGymQuitReq&) { gyms.Quit(s); });
+                                         [&gyms](Session& s, const pb::MsgGymQuitReq&) {
+                                           if (!gyms.Quit(s)) gyms.PushRecords(s);
+                                         });
   ctx.handlers.Handle<pb::MsgGymAutoFightReq>(L::Gate, MSG_GYM_AUTOFIGHT_REQ, Needs::InWorld,
-                                              [&gyms](Session& s, const pb::MsgGymAutoFightReq& r) { gyms.AutoFight(s, r.gymcfgid()); });
+                                              [&gyms](Session& s, const pb::MsgGymAutoFightReq& r) {
+                                                if (!gyms.AutoFight(s, r.gymcfgid())) gyms.PushRecords(s);
+                                              });
   return gyms;
 }

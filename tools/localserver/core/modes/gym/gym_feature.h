@@ -9,7 +9,7 @@
 // ones on the first finish only) paid through the ledger and the bag in one transaction, and the
 // move back. Quitting moves the role back; a sweep needs three stars and a run left. A role
 // entering the world during a run gets the run again. A refusal changes nothing, logs one line
-// and gets no answer (the records carry no code). I/O thread only.
+// and is answered with the role's records (they carry no refusal code). I/O thread only.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -71,9 +71,10 @@ class ServerGyms {
              BattleRoad& road_)
       : ctx(ctx_), walk(walk_), pets(pets_), npcFights(npcFights_), grants(grants_), road(road_), store(ctx_.db) {}
 
-  void Enter(Session& session, std::uint32_t gymId);
-  void Quit(Session& session);
-  void AutoFight(Session& session, std::uint32_t gymId);
+  // Each false when refused, with nothing changed or sent.
+  bool Enter(Session& session, std::uint32_t gymId);
+  bool Quit(Session& session);
+  bool AutoFight(Session& session, std::uint32_t gymId);
   void EnterWorld(Session& session);
   // Whether the NPC is one of the gym run's: then the reason its battle did not start, or none.
   std::optional<std::optional<std::string>> FightNpc(Session& session, std::uint32_t npcCfgId);
@@ -96,10 +97,11 @@ class ServerGyms {
   std::function<void(Session&, std::uint32_t power)> spendPower;
 
   GymStore& Store() { return store; }
+  // The role's record of every gym it entered: the answer to a refused request too.
+  void PushRecords(Session& session);
 
  private:
   const GymConfig* Row(std::uint32_t gymId);
-  void PushRecords(Session& session);
   void PushProgress(Session& session, const GymRun& run);
   void MoveBack(Session& session, const GymRun& run);
   pb::MsgGymFinishReward Rewards(const GymConfig& row, bool first) const;

@@ -52,6 +52,12 @@ class GymTest : public ::testing::Test {
     EXPECT_TRUE(c->WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC));
     return c->Unread(type) > 0;
   }
+  // Whether the records came before a heartbeat's answer; those read before are passed over.
+  bool RecordsCame() {
+    const bool came = Answered(MSG_GYM_INFO_SYNC);
+    while (c->Unread(MSG_GYM_INFO_SYNC) > 0) (void)c->WaitForFrame(MSG_GYM_INFO_SYNC);
+    return came;
+  }
   void Enter(std::uint32_t gym) {
     pb::MsgGymEnterReq req;
     req.set_gymid(gym);
@@ -100,19 +106,45 @@ class GymTest : public ::testing::Test {
   std::unique_ptr<ScriptClient> c;
 };
 
-TEST_F(GymTest, RefusedRequestsChangeNothingAndGetNoAnswer) {
+TEST_F(GymTest, RefusedRequestsChangeNothingAndAreAnsweredWithTheRecords) {
   while (c->Unread(MSG_SCENE_CHANGE) > 0) (void)c->WaitForFrame(MSG_SCENE_CHANGE);
+  (void)RecordsCame();
   Enter(99);
   EXPECT_FALSE(Answered(MSG_GYM_ENTER_RES));
+  EXPECT_TRUE(RecordsCame());
   c->Send(MSG_GYM_QUIT_REQ, pb::MsgGymQuitReq());
   EXPECT_FALSE(Answered(MSG_GYM_QUIT_RES));
+  EXPECT_TRUE(RecordsCame());
   pb::MsgGymAutoFightReq sweep;
   sweep.set_gymcfgid(kGym);
   c->Send(MSG_GYM_AUTOFIGHT_REQ, sweep);
   EXPECT_FALSE(Answered(MSG_GYM_AUTOFIGHT_RES)) << "never finished";
+  EXPECT_TRUE(RecordsCame());
   EXPECT_EQ(c->Unread(MSG_SCENE_CHANGE), 0u);
   // A gym NPC outside a run is no NPC battle of the gym, and has no battle row of its own.
   EXPECT_NE(FightCommand(1), 0u);
+}
+
+TEST_F(GymTest, TheDaysLastEntryIsFollowedByARefusalWhoseRecordsSayWhy) {
+  for (std::uint32_t entry = 1; entry <= 3; ++entry) {
+    Enter(kGym);
+    ASSERT_TRUE(c->WaitFor<pb::MsgGymEnterRes>(MSG_GYM_ENTER_RES)) << entry;
+    c->ReportWalk(kGymScene, 12, 30);
+    c->Send(MSG_GYM_QUIT_REQ, pb::MsgGymQuitReq());
+    ASSERT_TRUE(c->WaitFor<pb::MsgGymQuitRes>(MSG_GYM_QUIT_RES)) << entry;
+  }
+  while (c->Unread(MSG_SCENE_CHANGE) > 0) (void)c->WaitForFrame(MSG_SCENE_CHANGE);
+  (void)RecordsCame();
+  Enter(kGym);
+  EXPECT_FALSE(Answered(MSG_GYM_ENTER_RES));
+  ASSERT_GT(c->Unread(MSG_GYM_INFO_SYNC), 0u);
+  std::optional<pb::MsgGymInfoSync> records;
+  while (c->Unread(MSG_GYM_INFO_SYNC) > 0) records = c->WaitFor<pb::MsgGymInfoSync>(MSG_GYM_INFO_SYNC);
+  ASSERT_TRUE(records);
+  ASSERT_EQ(records->gyminfo_size(), 1);
+  EXPECT_EQ(records->gyminfo(0).gymid(), kGym);
+  EXPECT_EQ(records->gyminfo(0).todaycnt(), 3u);
+  EXPECT_EQ(c->Unread(MSG_SCENE_CHANGE), 0u) << "the role stays where it stands";
 }
 
 TEST_F(GymTest, AGymIsWonGroupByGroupItsRecordIsKeptAndItsGoodOpens) {
