@@ -2698,7 +2698,9 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
                 (newRole ? leftAtStart == 2 : leftAtStart >= 0 && leftAtStart <= 2))
         << "run " << run << ": " << *(train + 1);
     // A later run of the role's day has one reset fewer, unless the day changed in between.
-    if (!newRole) EXPECT_TRUE(leftAtStart == trainLeftBefore - 1 || leftAtStart == 2) << "run " << run << ": " << *(train + 1);
+    if (!newRole) {
+      EXPECT_TRUE(leftAtStart == trainLeftBefore - 1 || leftAtStart == 2) << "run " << run << ": " << *(train + 1);
+    }
     trainLeftBefore = leftAtStart;
     // The train challenge screen: the map's fifteen Normal cards, layer 1 fought from the team
     // selection and layer 2 from the team dialog, the run holding its pets' hit points.
