@@ -264,6 +264,14 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     if (command.text.empty()) Fail(lineNumber, "wait text needs a text to wait for");
     command.frames = words.size() == 5 ? WholeNumber(words[4], lineNumber, "the frame limit")
                                        : PlayCommand::kDefaultWaitFrames;
+  } else if (verb == "wait" && words.size() >= 2 && words[1] == "label") {
+    Arity(words, 4, 5, lineNumber, "wait label <path> <text> [frames]");
+    command.kind = Kind::WaitLabel;
+    command.target = words[2];
+    command.text = words[3];
+    if (command.text.empty()) Fail(lineNumber, "wait label needs a text to wait for");
+    command.frames = words.size() == 5 ? WholeNumber(words[4], lineNumber, "the frame limit")
+                                       : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "wait" && words.size() >= 2 && words[1] == "scene") {
     Arity(words, 3, 4, lineNumber, "wait scene <id> [frames]");
     command.kind = Kind::WaitScene;
