@@ -131,7 +131,7 @@ bool Looks(const PlayCommand& command) {
     case Kind::WaitFight: case Kind::Replay: case Kind::Shows: case Kind::State: case Kind::WaitState:
     case Kind::Currency: case Kind::Vip: case Kind::Npcs: case Kind::WaitBlink: case Kind::Activities:
     case Kind::Stamina: case Kind::WaitShown: case Kind::Runes: case Kind::NpcFight: case Kind::Guide:
-    case Kind::Tower: case Kind::SevenDay: case Kind::Clipboard: case Kind::WaitHidden: case Kind::WaitText:
+    case Kind::Tower: case Kind::SevenDay: case Kind::Clipboard: case Kind::WaitHidden: case Kind::WaitText: case Kind::WaitLabel:
     case Kind::WaitScene: case Kind::WaitTouchable: case Kind::WaitChanged:
       return true;
     default:
@@ -211,7 +211,7 @@ bool PlayRunner::StepNames(const std::string& screen) const {
   using Kind = PlayCommand::Kind;
   const PlayCommand& step = queue.front();
   static constexpr Kind kNaming[] = {Kind::Open, Kind::WaitScreen, Kind::Click, Kind::Press, Kind::Drag,
-                                     Kind::Type, Kind::Tree, Kind::WaitShown, Kind::WaitHidden, Kind::WaitText};
+                                     Kind::Type, Kind::Tree, Kind::WaitShown, Kind::WaitHidden, Kind::WaitText, Kind::WaitLabel};
   if (std::find(std::begin(kNaming), std::end(kNaming), step.kind) == std::end(kNaming)) return false;
   // A path names the screen it starts at; a wait's "A|B" names each.
   std::string_view names = step.target;
@@ -542,6 +542,15 @@ bool PlayRunner::Run(PlayCommand& command) {
       }
       if (!Wait(command, holding != nullptr, fmt::format("{} holding {}", command.target, Quoted(command.text)))) return false;
       Say(fmt::format("{} holds {}", command.target, Quoted(holding->text())));
+      return true;
+    }
+    case Kind::WaitLabel: {
+      // The label at the path itself, shown or not: a count a hidden number keeps.
+      const engine::GameObject* go = Resolve(command.target);
+      const engine::UILabel* label = go != nullptr ? go->GetComponent<engine::UILabel>() : nullptr;
+      const bool holds = label != nullptr && label->text().find(command.text) != std::string::npos;
+      if (!Wait(command, holds, fmt::format("{} holding {}", command.target, Quoted(command.text)))) return false;
+      Say(fmt::format("{} holds {}", command.target, Quoted(label->text())));
       return true;
     }
     case Kind::WaitScene: {

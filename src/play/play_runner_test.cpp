@@ -794,6 +794,30 @@ TEST_F(PlayRunnerTest, WaitsForAHiddenWidgetALabelsTextAndASceneEndWhenTheyHold)
   }
 }
 
+// A label wait reads the label the path names even while it is hidden (a worn slot's count), and
+// only that label: one below it does not count.
+TEST_F(PlayRunnerTest, WaitLabelReadsTheNamedLabelShownOrHidden) {
+  world->open = {"LoginUI"};
+  GameObject* hidden = screen->transform()->Find("Hidden")->gameObject();
+  engine::UILabel* count = GameObject::Create("Count", hidden)->AddComponent<engine::UILabel>();
+  count->SetText("1/1");
+  onFrame = [&](int f) {
+    if (f == 3) count->SetText("0/1");
+  };
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("wait label LoginUI/Hidden/Count 0/1 10"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(frames, 3);
+  EXPECT_EQ(out, (std::vector<std::string>{"> wait label LoginUI/Hidden/Count 0/1 10", "LoginUI/Hidden/Count holds \"0/1\""}));
+  onFrame = nullptr;
+  for (const std::string line : {"wait label LoginUI/Hidden 0/1 3", "wait label LoginUI/Hidden/Count 2/1 3"}) {
+    PlayRunner failing = Runner();
+    failing.Add(PlayScript::Parse(line));
+    EXPECT_EQ(RunAll(failing), PlayRunner::Status::Failed) << line;
+    EXPECT_TRUE(out.back().ends_with("not reached within 3 frames")) << out.back();
+  }
+}
+
 // A button a request holds disabled is waited for until the answer gives it back; a text wait may
 // name several texts, for an answer that says one of them.
 TEST_F(PlayRunnerTest, WaitTouchableEndsWhenTheButtonTakesTouchesAgainAndAWaitTextTakesEitherText) {

@@ -256,12 +256,13 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.target = words[2];
     command.frames = words.size() == 4 ? WholeNumber(words[3], lineNumber, "the frame limit")
                                        : PlayCommand::kDefaultWaitFrames;
-  } else if (verb == "wait" && words.size() >= 2 && words[1] == "text") {
-    Arity(words, 4, 5, lineNumber, "wait text <path> <text> [frames]");
-    command.kind = Kind::WaitText;
+  } else if (verb == "wait" && words.size() >= 2 && (words[1] == "text" || words[1] == "label")) {
+    // "label": the named label itself, shown or hidden.
+    Arity(words, 4, 5, lineNumber, words[1] == "text" ? "wait text <path> <text> [frames]" : "wait label <path> <text> [frames]");
+    command.kind = words[1] == "text" ? Kind::WaitText : Kind::WaitLabel;
     command.target = words[2];
     command.text = words[3];
-    if (command.text.empty()) Fail(lineNumber, "wait text needs a text to wait for");
+    if (command.text.empty()) Fail(lineNumber, "wait " + words[1] + " needs a text to wait for");
     command.frames = words.size() == 5 ? WholeNumber(words[4], lineNumber, "the frame limit")
                                        : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "wait" && words.size() >= 2 && words[1] == "scene") {

@@ -98,7 +98,7 @@ class PlayError : public std::runtime_error {
 inline constexpr const char* kNoPetAtPosition = "no pet at that position";
 
 struct PlayCommand {
-  enum class Kind { Screens, File, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, WaitObjects, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open, WaitFight, Replay, LineUp, Shows, Talk, Zone, Gym, GoldZone, Hunting, Dev, State, WaitState, Currency, Vip, Npcs, WaitBlink, Debug, Route, Activities, Stamina, Quests, WaitShown, Pay, Runes, NpcFight, Daily, Guide, Tower, SevenDay, Duel, Clipboard, WaitHidden, WaitText, WaitScene, WaitChanged, WaitTouchable };
+  enum class Kind { Screens, File, Tree, Click, Press, Drag, Type, WaitScreen, WaitStage, WaitObjects, Frames, Objects, Path, Pets, Pet, Actor, Scene, Items, Item, Buy, WalkTo, WaitWalk, Player, Touch, Fight, Open, WaitFight, Replay, LineUp, Shows, Talk, Zone, Gym, GoldZone, Hunting, Dev, State, WaitState, Currency, Vip, Npcs, WaitBlink, Debug, Route, Activities, Stamina, Quests, WaitShown, Pay, Runes, NpcFight, Daily, Guide, Tower, SevenDay, Duel, Clipboard, WaitHidden, WaitText, WaitLabel, WaitScene, WaitChanged, WaitTouchable };
 
   // The frames a wait allows when the line names none.
   static constexpr std::int32_t kDefaultWaitFrames = 600;

@@ -173,6 +173,7 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"wait touchable", "line 1: usage: wait touchable <path> [frames]"},
       {"wait text HintsUI", "line 1: usage: wait text <path> <text> [frames]"},
       {"wait text HintsUI \"\"", "line 1: wait text needs a text to wait for"},
+      {"wait label HintsUI", "line 1: usage: wait label <path> <text> [frames]"},
       {"wait stage eGS_Main -1", "line 1: the frame limit must be a whole number of frames, not '-1'"},
       {"frames 1.5", "line 1: frames must be a whole number of frames, not '1.5'"},
       {"frames 99999999999", "line 1: frames must be a whole number of frames, not '99999999999'"},

@@ -451,6 +451,27 @@ TEST_F(NpcTalkTest, TheEvolveStoneButtonOnlyEndsTheTalk) {
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "SFX_SELECT"), 2);  // the first line, the tap
 }
 
+// A hatch talk left waiting (its screen closed unchanged) must not keep the next NPC's talk
+// screen open once that talk's button has ended it.
+TEST_F(NpcTalkTest, AHeldFunctionTalkEndsWhenAnotherNpcsTalkStarts) {
+  std::vector<std::string> log;
+  FlagTalk hatch(eNSF_Hatch, "hatch", log);
+  hatch.keep = true;
+  SpecificNpcTalkMgr& specific = NpcTalkMgr::Instance().GetSpecificNpcMgr();
+  specific.SetTalks({&hatch});
+  Respond(Place(mum)->GetID(), {eNSF_Hatch});
+  ASSERT_TRUE(specific.IsHandling());
+  NpcSceneObject* npc = Place(clerk, 6.0f, 6.0f);
+  Respond(npc->GetID(), {eNSF_EvolveStoneRep});
+  EXPECT_FALSE(specific.IsHandling());
+  Until([this] { return Shown(Slot(10)); });
+  ASSERT_TRUE(Shown(Slot(10)));
+  Click(Slot(10));
+  EXPECT_TRUE(ui->GetContents().empty());
+  EXPECT_FALSE(ui->IsVisible());
+  specific.SetTalks({});
+}
+
 TEST_F(NpcTalkTest, AForcedTalkIsForgottenOnTimeOutDisconnectAndRefusalAndPlayedOnSuccess) {
   mum->FightRadar = 5.0f;
   mum->NpcEventTriggerCfgList = {Trigger(70, 1001, eNpcEventType::eNET_ForceTalk, {"Wait!"})};

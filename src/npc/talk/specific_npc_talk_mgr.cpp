@@ -33,6 +33,12 @@ bool SpecificNpcTalkMgr::IsHandling() const {
 
 bool SpecificNpcTalkMgr::CheckAndHandleSpecficNpc(NpcObject* _npcObject, const pb::MsgNpcTalkRes& _msgRes) {
   if (_npcObject == nullptr) return false;
+  // A talk left waiting for an answer that never came (a hatch screen closed unchanged) ends with
+  // the next talk of any NPC; held on, it would keep every later talk screen from closing (the
+  // store a talk's button opens would sit over a talk that stays, and the main panels not return).
+  for (ISpecificNpcTalk* held : specificNpcTalkDict) {
+    if (held->IsHandle()) held->clear();
+  }
   if (const std::vector<NpcTalkItem> items = NpcTalkMgr::Instance().GetTalkItems(_npcObject->GetID()); !items.empty()) {
     items.front().talkInjector->OnItemSelected(_npcObject, items.front().itemParam);
     if (NpcTalkUI* ui = NpcTalkUI::Instance()) ui->ShowQueuedOrHide();
@@ -40,11 +46,6 @@ bool SpecificNpcTalkMgr::CheckAndHandleSpecficNpc(NpcObject* _npcObject, const p
   }
   for (ISpecificNpcTalk* talk : specificNpcTalkDict) {
     if (talk->CheckIsSpecficNpc(_npcObject, _msgRes)) {
-      // A talk left waiting for an answer that never came (a hatch screen closed unchanged) ends
-      // here; held on, it would keep every later talk screen from closing.
-      for (ISpecificNpcTalk* other : specificNpcTalkDict) {
-        if (other->IsHandle()) other->clear();
-      }
       talk->HandleNpc(_npcObject);
       return true;
     }
