@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <map>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "engine/core/instance_registry.h"
@@ -165,6 +167,19 @@ std::vector<GameObject*> BuildSceneObjects(const SceneData& data) {
     if (data.roots[i].active && IsPresent(roots[i])) roots[i]->SetActive(true);
   }
   return roots;
+}
+
+GameObject* SceneObjectField(const nlohmann::json& fields, const char* key) {
+  const auto it = fields.find(key);
+  if (it == fields.end()) return nullptr;
+  if (!it->is_string()) throw std::invalid_argument(std::string(key) + " must be an object path");
+  const std::string path = it->get<std::string>();
+  const std::size_t slash = path.find('/');
+  GameObject* root = GameObject::FindRoot(path.substr(0, slash));
+  Transform* found = nullptr;
+  if (root != nullptr) found = slash == std::string::npos ? root->transform() : root->transform()->Find(path.substr(slash + 1));
+  if (found == nullptr) throw std::invalid_argument(std::string(key) + ": no object at " + path + " before this one");
+  return found->gameObject();
 }
 
 }  // namespace engine

@@ -72,6 +72,12 @@ class SceneComponentTypes {
   static const Factory* Find(std::string_view typeName);
 };
 
+// The object a component field names by its path from a root ("Root/Child"), for a component
+// that holds another object of the scene; none when the field is absent. The object must be built
+// before the component (an earlier root, or an earlier part of the same tree): a path that names
+// nothing throws, so the component is left out with a line naming the path.
+GameObject* SceneObjectField(const nlohmann::json& fields, const char* key);
+
 // Builds the scene's objects as roots of the world's active scene. Each root stays inactive until
 // its whole tree is built, so Awake and OnEnable see complete objects. Returns the roots in order.
 std::vector<GameObject*> BuildSceneObjects(const SceneData& data);

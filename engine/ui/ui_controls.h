@@ -38,6 +38,10 @@ class UIProgressBar : public Behaviour, public UIEventReceiver {
 
 class UISlider : public UIProgressBar {
  public:
+  // What the two ends stand for: the slider reads minValue at 0 and maxValue at 1.
+  float minValue = 0.0f;
+  float maxValue = 1.0f;
+  float rangeValue() const { return minValue + (maxValue - minValue) * value(); }
   bool WantsDrag() const override { return true; }
   // A horizontal drag across the slider's own widget width moves the value from 0 to 1.
   void OnDrag(Vector2 delta) override;

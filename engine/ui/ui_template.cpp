@@ -230,7 +230,12 @@ void RegisterBuiltIns(std::map<std::string, UITemplate::Builder>& m) {
     b->SetValue(v);
   };
   m["UIProgressBar"] = [bar](GameObject* go, UITemplateFields& f) { bar(Add<UIProgressBar>(go), f); };
-  m["UISlider"] = [bar](GameObject* go, UITemplateFields& f) { bar(Add<UISlider>(go), f); };
+  m["UISlider"] = [bar](GameObject* go, UITemplateFields& f) {
+    auto* s = Add<UISlider>(go);
+    bar(s, f);
+    f.Float("minValue", s->minValue);
+    f.Float("maxValue", s->maxValue);
+  };
   m["UIScrollBar"] = [](GameObject* go, UITemplateFields& f) { f.String("scrollView", Add<UIScrollBar>(go)->scrollViewPath); };
   m["UIInput"] = [](GameObject* go, UITemplateFields& f) {
     auto* i = Add<UIInput>(go);
@@ -367,6 +372,19 @@ void CheckNodeKeys(const json& node) {
   }
 }
 
+// One component of a registered type on the object, its fields read as the type reads them.
+void BuildComponent(GameObject* go, const std::string& type, const json& fields, const std::string& here) {
+  auto it = Builders().find(type);
+  if (it == Builders().end()) throw UITemplateError("unknown component '" + type + "' on '" + here + "'");
+  UITemplateFields f(fields);
+  try {
+    it->second(go, f);
+  } catch (const UITemplateError& e) {
+    throw UITemplateError(type + " on '" + here + "': " + e.what());
+  }
+  if (auto unread = f.Unread()) throw UITemplateError(type + " on '" + here + "': unknown field '" + *unread + "'");
+}
+
 // Builds one node's object (inactive at first) with its components and children.
 GameObject* BuildNode(const json& node, GameObject* parent, const std::string& path, bool isRoot, GameObject** created) {
   if (!node.is_object()) throw UITemplateError("a node at '" + path + "' is not an object");
@@ -408,16 +426,7 @@ GameObject* BuildNode(const json& node, GameObject* parent, const std::string& p
       if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
         throw UITemplateError("a component of '" + here + "' has no type");
       }
-      const std::string type = c["type"].get<std::string>();
-      auto it = Builders().find(type);
-      if (it == Builders().end()) throw UITemplateError("unknown component '" + type + "' on '" + here + "'");
-      UITemplateFields f(c);
-      try {
-        it->second(go, f);
-      } catch (const UITemplateError& e) {
-        throw UITemplateError(type + " on '" + here + "': " + e.what());
-      }
-      if (auto unread = f.Unread()) throw UITemplateError(type + " on '" + here + "': unknown field '" + *unread + "'");
+      BuildComponent(go, c["type"].get<std::string>(), c, here);
     }
   }
   if (node.contains("children")) {
@@ -546,6 +555,18 @@ std::optional<std::string> UITemplateFields::Unread() const {
 void UITemplate::RegisterComponent(std::string type, Builder builder) { Builders()[std::move(type)] = std::move(builder); }
 
 bool UITemplate::HasComponent(const std::string& type) { return Builders().contains(type); }
+
+void UITemplate::AddComponent(GameObject* go, const std::string& type, const nlohmann::json& fields) {
+  if (!fields.is_object()) throw UITemplateError("the fields of " + type + " are not an object");
+  const std::size_t before = go->componentCount();
+  try {
+    BuildComponent(go, type, fields, go->name());
+  } catch (const UITemplateError&) {
+    // A refused component is left out whole, as a refused template leaves nothing behind.
+    for (std::size_t i = go->componentCount(); i > before; --i) DestroyImmediate(go->GetComponentAt(i - 1));
+    throw;
+  }
+}
 
 GameObject* UITemplate::Instantiate(std::string_view text, GameObject* parent, std::string_view source) {
   try {

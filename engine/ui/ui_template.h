@@ -90,6 +90,10 @@ class UITemplate {
   // Adds a component type (replacing one of the same name).
   static void RegisterComponent(std::string type, Builder builder);
   static bool HasComponent(const std::string& type);
+  // Adds one component of a registered type to an object that is not a template's (a scene's),
+  // from the fields a template would give it beside "type"; throws UITemplateError for an unknown
+  // type or field.
+  static void AddComponent(GameObject* go, const std::string& type, const nlohmann::json& fields);
 
   // Builds the template under parent (local placement from the template, the parent's layer
   // unless the template gives one) and names its root "<name>(Clone)", as an instantiated copy

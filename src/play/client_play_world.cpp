@@ -967,7 +967,7 @@ std::optional<std::string> ClientPlayWorld::Actor(const engine::GameObject& node
                                    rig->depth, p.x, p.y, p.z);
     const auto* shake = pivot->gameObject()->GetComponent<ScreenShake>();
     line += shake != nullptr && shake->shakeIntensity > 0.0f ? fmt::format(" shaking {:.2f}", shake->shakeIntensity) : std::string(" still");
-    // The tuning aid sets the rig from its two sliders when a developer panel binds them.
+    // The tuning aid sets the rig from the two sliders its scene binds to it.
     if (const auto* tuning = node.GetComponent<ExampleScript>()) {
       line += tuning->heightSlider.Get() != nullptr && tuning->depthSlider.Get() != nullptr ? ", tuned by its sliders"
                                                                                             : ", tuning aid without sliders";

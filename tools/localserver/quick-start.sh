@@ -14,16 +14,23 @@ mkdir -p "$run"
 # Version 2 on the server: the same screen written without indentation is a changed bundle. Packed
 # against the shipped bundles, every other bundle keeps its shipped file and row, so the hot update
 # fetches that one bundle only.
-rm -rf "$run/content2" "$run/res"
+rm -rf "$run/content2"
 cp -r content "$run/content2"
 sed -i 's/^ *//' "$run/content2/$changed_file"
-# A client on a reused data folder trusts what it fetched for a version, so the version rises
-# whenever the content differs from the last run's.
+# A client on a reused data folder trusts what it holds for a version, so the version rises
+# whenever the content differs from the last run's, and the pack is then compared with the last
+# run's: a bundle a newer build changed gets the new version instead of keeping the shipped
+# version the client installed from an older build.
 version=$(cat "$run/res-version" 2>/dev/null || echo 2)
+previous=$build/bundles
 digest=$(cd "$run/content2" && find . -type f -print0 | sort -z | xargs -0 sha256sum | sha256sum | cut -d' ' -f1)
-if [ -f "$run/content-digest" ] && [ "$(cat "$run/content-digest")" != "$digest" ]; then version=$((version + 1)); fi
+if [ -f "$run/content-digest" ] && [ "$(cat "$run/content-digest")" != "$digest" ]; then
+  version=$((version + 1))
+  [ -d "$run/res/assetbundle" ] && previous=$run/res
+fi
+[ "$previous" = "$run/res" ] || rm -rf "$run/res"
 "$build/tools/bundle-pack/bundle-pack" --content "$run/content2" --out "$run/res" --version "$version" \
-  --previous "$build/bundles" >"$run/pack.log" 2>&1 || { cat "$run/pack.log"; exit 1; }
+  --previous "$previous" >"$run/pack.log" 2>&1 || { cat "$run/pack.log"; exit 1; }
 echo "$version" >"$run/res-version"
 echo "$digest" >"$run/content-digest"
 # The start-up messages table the client fetches from the resource address before any bundle.

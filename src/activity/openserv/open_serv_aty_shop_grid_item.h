@@ -5,7 +5,6 @@
 // A row without a state is left as it was. Main thread.
 #include <memory>
 
-#include "activity/daily/open_serv_aty_go_button_handle.h"
 #include "engine/core/object.h"
 #include "ui/widgets/list_item_value.h"
 
@@ -45,6 +44,4 @@ class OpenServAtyShopGridItem : public IGridItemValue {
   engine::ObjectRef<engine::UIButton> buyButton;
   engine::ObjectRef<engine::UIButton> selloutButton;
   const OpenServAtyRewardConfig* atyRwdCfg = nullptr;
-  // Kept with the row, as the quest row keeps its own; a shop row has nowhere to go.
-  OpenServAtyGoButtonHandle goButtonHandle;
 };

@@ -8,9 +8,8 @@
 CommonBgWidget::CommonBgWidget(engine::GameObject* _parentGO, BaseUI* _baseUI)
     : parentGO(_parentGO),
       closeButton(EngineExtends::GetChildControl<engine::UIButton>(_parentGO, "CloseButton")),
-      blurButton(EngineExtends::GetChildControl<engine::UIButton>(_parentGO, "BlurButton")),
-      baseUI(_baseUI) {
-  // Screens live until the manager releases them, which also destroys these buttons.
+      blurButton(EngineExtends::GetChildControl<engine::UIButton>(_parentGO, "BlurButton")) {
+  // The buttons keep the screen: it lives until the manager releases it, which also destroys them.
   auto hide = [ui = _baseUI] {
     if (ui != nullptr) ui->SetVisible(false, false);
   };

@@ -27,5 +27,4 @@ class CommonBgWidget {
   engine::ObjectRef<engine::GameObject> parentGO;
   engine::ObjectRef<engine::UIButton> closeButton;
   engine::ObjectRef<engine::UIButton> blurButton;
-  BaseUI* baseUI = nullptr;
 };

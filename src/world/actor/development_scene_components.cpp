@@ -14,32 +14,13 @@
 #include "world/actor/move_to.h"
 #include "world/objects/player_avatar.h"
 
-namespace {
-
-// The object at a path from a root; none when the field is absent. A path that names nothing is
-// refused, so the component is left out with a line naming the path.
-engine::GameObject* ObjectField(const nlohmann::json& fields, const char* key) {
-  const auto it = fields.find(key);
-  if (it == fields.end()) return nullptr;
-  if (!it->is_string()) throw std::invalid_argument(std::string(key) + " must be an object path");
-  const std::string path = it->get<std::string>();
-  const std::size_t slash = path.find('/');
-  engine::GameObject* root = engine::GameObject::FindRoot(path.substr(0, slash));
-  engine::Transform* found = nullptr;
-  if (root != nullptr) found = slash == std::string::npos ? root->transform() : root->transform()->Find(path.substr(slash + 1));
-  if (found == nullptr) throw std::invalid_argument(std::string(key) + ": no object at " + path + " before this one");
-  return found->gameObject();
-}
-
-}  // namespace
-
 void RegisterDevelopmentSceneComponents() {
   engine::SceneComponentTypes::Register("MoveTo", [](engine::GameObject& go, const nlohmann::json& f) {
-    engine::GameObject* goal = ObjectField(f, "goal");
+    engine::GameObject* goal = engine::SceneObjectField(f, "goal");
     go.AddComponent<MoveTo>()->goal = goal != nullptr ? goal->transform() : nullptr;
   });
   engine::SceneComponentTypes::Register("FollowGameObjectPosition", [](engine::GameObject& go, const nlohmann::json& f) {
-    engine::GameObject* followed = ObjectField(f, "followGO");
+    engine::GameObject* followed = engine::SceneObjectField(f, "followGO");
     go.AddComponent<FollowGameObjectPosition>()->followGO = followed;
   });
   engine::SceneComponentTypes::Register("AvatarTest", [](engine::GameObject& go, const nlohmann::json& f) {

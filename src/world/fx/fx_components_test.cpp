@@ -23,6 +23,7 @@
 #include "engine/scene/scene_data.h"
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
+#include "engine/ui/ui_camera.h"
 #include "engine/ui/rotate.h"
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_template.h"
@@ -452,9 +453,10 @@ TEST(FxTemplates, ScreenTemplatesAttachTheComponentsWithTheirFields) {
   EXPECT_TRUE(engine::UITemplate::Check(R"({"name": "X", "components": [{"type": "TweenLoopDelay", "loopInterval": 2}]})"));
 }
 
-// The shipped quarry turns its crystal and gives its top-down camera the tuning aid; the aid holds
-// no sliders until someone sets them, and then drives the camera on the next frame.
-TEST(FxScenes, TheQuarryTurnsItsCrystalAndTunesItsCameraFromSliders) {
+// The shipped quarry turns its crystal and gives its top-down camera the tuning aid with two
+// sliders of its own: they start at the camera's height and depth, so nothing moves until one is
+// dragged, and a drag sets the camera on the next frame, held within the slider's range.
+TEST(FxScenes, TheQuarryTurnsItsCrystalAndTunesItsCameraFromItsSliders) {
   std::ifstream in(testsupport::SourcePath("content/scenes/main/Scene_StoneQuarry.scene"));
   std::stringstream text;
   text << in.rdbuf();
@@ -474,23 +476,43 @@ TEST(FxScenes, TheQuarryTurnsItsCrystalAndTunesItsCameraFromSliders) {
   ASSERT_NE(rotate, nullptr);
   ASSERT_NE(tuning, nullptr);
   ASSERT_NE(top, nullptr);
+  engine::GameObject* heightSlider = engine::UIDriver::Find("CameraTuning/HeightSlider");
+  ASSERT_NE(heightSlider, nullptr);
+  EXPECT_EQ(tuning->heightSlider.Get(), heightSlider->GetComponent<engine::UISlider>());
+  ASSERT_NE(tuning->depthSlider.Get(), nullptr);
+  EXPECT_NE(tuning->depthSlider.Get(), tuning->heightSlider.Get());
   const float yaw = crystal->localEulerAngles().y;
   clock.Step();
   EXPECT_NEAR(crystal->localEulerAngles().y, yaw + 22.5f, 1e-3f);  // 45 degrees a second
   EXPECT_EQ(tuning->cam.Get(), top);
-  EXPECT_FLOAT_EQ(top->height, 9.0f);  // no sliders: the scene's own values stay
+  EXPECT_EQ(top->height, 9.0f);  // the sliders stand at the scene's own values
+  EXPECT_EQ(top->depth, 9.0f);
 
-  engine::GameObject* sliders = engine::GameObject::Create("Sliders");
-  auto* height = engine::GameObject::Create("Height", sliders)->AddComponent<engine::UISlider>();
-  auto* depth = engine::GameObject::Create("Depth", sliders)->AddComponent<engine::UISlider>();
-  height->SetValue(0.25f);
-  depth->SetValue(0.75f);
-  tuning->heightSlider = height;
-  tuning->depthSlider = depth;
+  // A quarter of the slider's 240-pixel width to the right: a quarter of its 3..15 range up.
+  ASSERT_TRUE(engine::UIDriver::Drag("CameraTuning/HeightSlider", {60.0f, 0.0f}));
   clock.Step();
-  EXPECT_FLOAT_EQ(top->height, 0.25f);
-  EXPECT_FLOAT_EQ(top->depth, 0.75f);
-  engine::World::Instance().DestroyNow(sliders);
+  EXPECT_FLOAT_EQ(top->height, 12.0f);
+  EXPECT_EQ(top->depth, 9.0f);
+  // Far past the left end: the depth stops at the bottom of the range.
+  ASSERT_TRUE(engine::UIDriver::Drag("CameraTuning/DepthSlider", {-1000.0f, 0.0f}));
+  clock.Step();
+  EXPECT_FLOAT_EQ(top->depth, 3.0f);
+  EXPECT_FLOAT_EQ(top->height, 12.0f);
+  for (engine::GameObject* go : roots) engine::World::Instance().DestroyNow(go);
+}
+
+// A scene names the sliders by path and gives the engine's UI pieces the fields a template gives
+// them: a path that names no slider, or a misspelt field, leaves the component out.
+TEST(FxScenes, TheTuningAidRefusesAPathWithoutASliderAndUiPiecesRefuseUnknownFields) {
+  RegisterFxSceneComponents();
+  const char* scene = R"({"roots": [
+    {"name": "Tuning", "children": [{"name": "Plain"}, {"name": "Bar", "components": [{"type": "UISlider", "fields": {"valu": 0.5}}]}]},
+    {"name": "Cam", "components": [{"type": "ExampleScript", "fields": {"heightSlider": "Tuning/Plain"}}]},
+    {"name": "Cam2", "components": [{"type": "ExampleScript", "fields": {"heightSlider": "Tuning/Missing"}}]}]})";
+  std::vector<engine::GameObject*> roots = engine::BuildSceneObjects(engine::SceneData::Parse(scene));
+  EXPECT_EQ(engine::GameObject::FindRoot("Cam")->GetComponent<ExampleScript>(), nullptr);
+  EXPECT_EQ(engine::GameObject::FindRoot("Cam2")->GetComponent<ExampleScript>(), nullptr);
+  EXPECT_EQ(engine::UIDriver::Find("Tuning/Bar")->GetComponent<engine::UISlider>(), nullptr);
   for (engine::GameObject* go : roots) engine::World::Instance().DestroyNow(go);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/render/shader.h"
 #include "engine/scene/scene_data.h"
 #include "engine/ui/rotate.h"
+#include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_template.h"
 #include "world/fx/material_animators.h"
 #include "world/fx/motion_blur_effects.h"
@@ -196,7 +197,27 @@ void RegisterFxSceneComponents() {
     c->ratioX = FxFloat(f, "ratioX", c->ratioX);
     c->ratioY = FxFloat(f, "ratioY", c->ratioY);
   });
-  SceneComponentTypes::Register<ExampleScript>("ExampleScript");
+  SceneComponentTypes::Register("ExampleScript", [](engine::GameObject& go, const Json& f) {
+    const auto slider = [&f](const char* key) -> engine::UISlider* {
+      engine::GameObject* at = engine::SceneObjectField(f, key);
+      if (at == nullptr) return nullptr;
+      auto* s = at->GetComponent<engine::UISlider>();
+      if (s == nullptr) throw std::invalid_argument(std::string(key) + ": no slider on " + at->name());
+      return s;
+    };
+    engine::UISlider* height = slider("heightSlider");
+    engine::UISlider* depth = slider("depthSlider");
+    auto* c = go.AddComponent<ExampleScript>();
+    c->heightSlider = height;
+    c->depthSlider = depth;
+  });
+  // The engine's own UI pieces a scene holds (the quarry's camera tuning sliders), with the fields
+  // a screen template gives them.
+  for (const char* type : {"UIPanel", "UIWidget", "UISprite", "UILabel", "UICollider", "UISlider"}) {
+    SceneComponentTypes::Register(type, [type = std::string(type)](engine::GameObject& go, const Json& f) {
+      engine::UITemplate::AddComponent(&go, type, f);
+    });
+  }
   // What the animators above drive in scenery: a plain mesh renderer with one material of the
   // named shader and texture, and a particle system.
   SceneComponentTypes::Register("MeshRenderer", [](engine::GameObject& go, const Json& f) {

@@ -149,6 +149,6 @@ void ExampleScript::Start() { cam = GetComponent<TopDownCamera>(); }
 void ExampleScript::Update() {
   TopDownCamera* c = cam.Get();
   if (c == nullptr) return;
-  if (const engine::UISlider* h = heightSlider.Get()) c->height = h->value();
-  if (const engine::UISlider* d = depthSlider.Get()) c->depth = d->value();
+  if (const engine::UISlider* h = heightSlider.Get()) c->height = h->rangeValue();
+  if (const engine::UISlider* d = depthSlider.Get()) c->depth = d->rangeValue();
 }

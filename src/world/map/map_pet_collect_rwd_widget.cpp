@@ -31,8 +31,7 @@ void MapGetDiamondInfoWidget::SetNumber(std::uint32_t _number) {
 
 void MapGetDiamondInfoWidget::SetVisible(bool _visible) { SetActive(parentGO.Get(), _visible); }
 
-MapPetRwdItem::MapPetRwdItem(engine::GameObject* _parentGO, MapPetCollectRwdWidget* _owner)
-    : parentGO(_parentGO), owner(_owner) {
+MapPetRwdItem::MapPetRwdItem(engine::GameObject* _parentGO) : parentGO(_parentGO) {
   rwdBoxSprite = Control<engine::UISprite>(_parentGO, "BoxSprite");
   rwdOpenBoxSprite = Control<engine::UISprite>(_parentGO, "OpenBoxSprite");
   numberLabel = Control<engine::UILabel>(_parentGO, "NumberLabel");
@@ -58,7 +57,7 @@ MapPetCollectRwdWidget::MapPetCollectRwdWidget(engine::GameObject* _parentGO) : 
     engine::GameObject* node = _parentGO == nullptr ? nullptr
                                                     : EngineExtends::FindChildWithPath(
                                                           _parentGO, "RwdProgressContainer/RwdWidget" + std::to_string(i + 1));
-    mapPetRwdItemList[i] = std::make_unique<MapPetRwdItem>(node, this);
+    mapPetRwdItemList[i] = std::make_unique<MapPetRwdItem>(node);
   }
   getDiamondWidget = std::make_unique<MapGetDiamondInfoWidget>(
       _parentGO == nullptr ? nullptr : EngineExtends::FindChildWithPath(_parentGO, "GetDiamondInfoContainer"));

@@ -27,15 +27,13 @@ class MapGetDiamondInfoWidget {
   engine::ObjectRef<engine::UILabel> getDiamondLabel;
 };
 
-class MapPetCollectRwdWidget;
-
 class MapPetRwdItem {
  public:
   // The bar's length and left end in the item's parent.
   static constexpr float kBarLength = 435.0f;
   static constexpr float kBarStart = -215.0f;
 
-  MapPetRwdItem(engine::GameObject* _parentGO, MapPetCollectRwdWidget* _owner);
+  explicit MapPetRwdItem(engine::GameObject* _parentGO);
   void Refresh(const WorldMapConfig*, std::uint32_t, std::uint32_t, std::uint32_t) {}
   void SetVisible(bool _visible);
   // Moves the item to its ratio along the bar, at a whole local x.
@@ -49,7 +47,6 @@ class MapPetRwdItem {
 
  private:
   engine::ObjectRef<engine::GameObject> parentGO;
-  MapPetCollectRwdWidget* owner = nullptr;
   engine::ObjectRef<engine::UISprite> rwdBoxSprite;
   engine::ObjectRef<engine::UISprite> rwdOpenBoxSprite;
   engine::ObjectRef<engine::UILabel> numberLabel;

@@ -301,7 +301,7 @@ TEST(MapPetRwdItem, ARatioPlacesTheItemAtAWholeXAlongTheBar) {
   engine::GameObject* item = engine::GameObject::Create("RwdWidget1");
   item->transform()->SetParent(root->transform(), false);
   item->transform()->SetLocalPosition({0.0f, 7.0f, 1.0f});
-  MapPetRwdItem rwd(item, nullptr);
+  MapPetRwdItem rwd(item);
   const struct {
     float ratio;
     float x;

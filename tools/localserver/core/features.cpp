@@ -283,7 +283,7 @@ void RegisterFeatures(ServerContext& ctx) {
   arena.onPointsSettled.push_back([&rankEvents](Session& session) { rankEvents.PushBaseInfo(session); });
   // After the NPC, pet, bag, currency and rune features: the quests follow their announcements
   // and grant through them; catches count, and the pets function opens with the first quest.
-  QuestEngine& quests = RegisterQuestFeature(ctx, walk, npcs, pets, items, currency, runes, grants);
+  QuestEngine& quests = RegisterQuestFeature(ctx, walk, npcs, pets, items, runes, grants);
   battles.onCaught.push_back([&quests](Session& session, std::uint32_t species) { quests.Caught(session, species); });
   quests.tokens = &tokens;
   tokens.quests = &ctx.Keep<QuestTokenFacts>(quests);
@@ -343,7 +343,7 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterHuntingFeature(ctx, walk, items, vip, pets, battles);
   // After the battles, the runes and the quests: a tower run fights its guards in the referee, a
   // cleared layer pays drops and a rune, and a tower may open with a quest.
-  ServerRuneTower& runeTower = RegisterRuneTowerFeature(ctx, walk, pets, items, runes, battles, grants);
+  ServerRuneTower& runeTower = RegisterRuneTowerFeature(ctx, walk, pets, runes, battles, grants);
   runeTower.isQuestOver = [&quests](std::uint64_t role, std::uint32_t quest) { return quests.IsOver(role, quest); };
   // The mailboxes grant through every store a mail's attachments go into.
   RegisterMailFeature(ctx, grants);

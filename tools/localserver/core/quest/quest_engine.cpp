@@ -18,7 +18,6 @@
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/role/role_feature.h"
 #include "tools/localserver/core/rune/rune_feature.h"
-#include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/walk/walk_feature.h"
 
 namespace {
@@ -165,9 +164,9 @@ void QuestStore::Put(std::uint64_t role, const QuestRecord& record) {
   tx.Commit();
 }
 
-QuestEngine::QuestEngine(ServerContext& ctx_, ServerNpcs& npcs_, ServerPets& pets_, ServerItems& items_, ServerCurrency& currency_,
+QuestEngine::QuestEngine(ServerContext& ctx_, ServerNpcs& npcs_, ServerPets& pets_, ServerItems& items_,
                          ServerRunes& runes_, RewardGrants& grants_)
-    : ctx(ctx_), npcs(npcs_), pets(pets_), items(items_), currency(currency_), runes(runes_), grants(grants_), store(ctx_.db) {}
+    : ctx(ctx_), npcs(npcs_), pets(pets_), items(items_), runes(runes_), grants(grants_), store(ctx_.db) {}
 
 std::vector<std::uint32_t> QuestEngine::Available(std::uint64_t role) {
   const std::vector<QuestRecord> held = store.List(role);
@@ -618,9 +617,9 @@ void QuestEngine::NpcBattleWon(Session& session, std::uint32_t npcCfgId) {
 }
 
 QuestEngine& RegisterQuestFeature(ServerContext& ctx, WalkHooks& walk, ServerNpcs& npcs, ServerPets& pets, ServerItems& items,
-                                  ServerCurrency& currency, ServerRunes& runes, RewardGrants& grants) {
+                                  ServerRunes& runes, RewardGrants& grants) {
   QuestStore::AddMigrations(ctx.db);
-  QuestEngine& engine = ctx.Keep<QuestEngine>(ctx, npcs, pets, items, currency, runes, grants);
+  QuestEngine& engine = ctx.Keep<QuestEngine>(ctx, npcs, pets, items, runes, grants);
   ctx.onEnterWorld.push_back([&engine](Session& session) { engine.EnterScene(session, session.sceneId); });
   walk.onSceneEntered.push_back([&engine](Session& session, std::uint32_t scene) { engine.EnterScene(session, scene); });
   ctx.onLevelChange.push_back([&engine](Session& session) { engine.LevelChanged(session); });

@@ -19,7 +19,6 @@
 #include "tools/localserver/core/mainui/function_token_feature.h"
 #include "tools/localserver/core/server/server_context.h"
 
-class ServerCurrency;
 class ServerItems;
 class ServerNpcs;
 class ServerPets;
@@ -74,8 +73,7 @@ class QuestStore {
 
 class QuestEngine {
  public:
-  QuestEngine(ServerContext& ctx, ServerNpcs& npcs, ServerPets& pets, ServerItems& items, ServerCurrency& currency,
-              ServerRunes& runes, RewardGrants& grants);
+  QuestEngine(ServerContext& ctx, ServerNpcs& npcs, ServerPets& pets, ServerItems& items, ServerRunes& runes, RewardGrants& grants);
 
   // The quest's state for the role, Available included; none when it is neither taken nor offered.
   std::optional<QuestState> StateOf(std::uint64_t role, std::uint32_t questId);
@@ -126,7 +124,6 @@ class QuestEngine {
   ServerNpcs& npcs;
   ServerPets& pets;
   ServerItems& items;
-  ServerCurrency& currency;
   ServerRunes& runes;
   RewardGrants& grants;
   QuestStore store;
@@ -143,4 +140,4 @@ class QuestTokenFacts : public IFunctionTokenQuests {
 };
 
 QuestEngine& RegisterQuestFeature(ServerContext& ctx, WalkHooks& walk, ServerNpcs& npcs, ServerPets& pets, ServerItems& items,
-                                  ServerCurrency& currency, ServerRunes& runes, RewardGrants& grants);
+                                  ServerRunes& runes, RewardGrants& grants);

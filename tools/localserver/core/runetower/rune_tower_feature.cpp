@@ -11,7 +11,6 @@
 #include "proto/fight.pb.h"
 #include "proto/msg_types.h"
 #include "tools/localserver/core/battle/battle_feature.h"
-#include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/npc/npc_pet_maker.h"
 #include "tools/localserver/core/pets/pets_feature.h"
@@ -483,10 +482,10 @@ void ServerRuneTower::EnterWorld(Session& session) {
   if (session.sceneId == static_cast<std::uint32_t>(kTowerScene)) MoveBack(session, *run);
 }
 
-ServerRuneTower& RegisterRuneTowerFeature(ServerContext& ctx, WalkHooks& walk, ServerPets& pets, ServerItems& items,
-                                          ServerRunes& runes, BattleRoad& road, RewardGrants& grants) {
+ServerRuneTower& RegisterRuneTowerFeature(ServerContext& ctx, WalkHooks& walk, ServerPets& pets, ServerRunes& runes,
+                                          BattleRoad& road, RewardGrants& grants) {
   RuneTowerStore::AddMigrations(ctx.db);
-  ServerRuneTower& tower = ctx.Keep<ServerRuneTower>(ctx, walk, pets, items, runes, road, grants);
+  ServerRuneTower& tower = ctx.Keep<ServerRuneTower>(ctx, walk, pets, runes, road, grants);
   ctx.onEnterWorld.push_back([&tower](Session& session) { tower.EnterWorld(session); });
   ctx.onDayChange.push_back([&tower](std::int64_t day) { tower.Store().NewDay(day); });
   road.onNpcEnd[ServerRuneTower::kRoomType] = [&tower](Session& session, const NpcBattleEnd& end) { return tower.OnEnd(session, end); };

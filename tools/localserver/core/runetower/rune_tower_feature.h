@@ -26,7 +26,6 @@ struct BattleRoad;
 struct NpcBattleEnd;
 struct WalkHooks;
 class RuneTowerConfig;
-class ServerItems;
 class ServerPets;
 class ServerRunes;
 class RewardGrants;
@@ -76,9 +75,8 @@ class ServerRuneTower {
   // The daily allowance when the constant table has no row.
   static constexpr std::uint32_t kDefaultDayAutoFights = 3;
 
-  ServerRuneTower(ServerContext& ctx_, WalkHooks& walk_, ServerPets& pets_, ServerItems& items_, ServerRunes& runes_, BattleRoad& road_,
-                  RewardGrants& grants_)
-      : ctx(ctx_), walk(walk_), pets(pets_), items(items_), runes(runes_), road(road_), grants(grants_), store(ctx_.db) {}
+  ServerRuneTower(ServerContext& ctx_, WalkHooks& walk_, ServerPets& pets_, ServerRunes& runes_, BattleRoad& road_, RewardGrants& grants_)
+      : ctx(ctx_), walk(walk_), pets(pets_), runes(runes_), road(road_), grants(grants_), store(ctx_.db) {}
 
   // Set by the assembly: whether the role finished the main quest (the open rule's kind 1).
   std::function<bool(std::uint64_t role, std::uint32_t quest)> isQuestOver;
@@ -117,12 +115,11 @@ class ServerRuneTower {
   ServerContext& ctx;
   WalkHooks& walk;
   ServerPets& pets;
-  ServerItems& items;
   ServerRunes& runes;
   BattleRoad& road;
   RewardGrants& grants;
   RuneTowerStore store;
 };
 
-ServerRuneTower& RegisterRuneTowerFeature(ServerContext& ctx, WalkHooks& walk, ServerPets& pets, ServerItems& items,
-                                          ServerRunes& runes, BattleRoad& road, RewardGrants& grants);
+ServerRuneTower& RegisterRuneTowerFeature(ServerContext& ctx, WalkHooks& walk, ServerPets& pets, ServerRunes& runes,
+                                          BattleRoad& road, RewardGrants& grants);
