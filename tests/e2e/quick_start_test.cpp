@@ -2635,12 +2635,12 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     ASSERT_NE(fought, played.cend()) << "run " << run;
     // The runs share a server day, so the role's place is the one the list shows its row at: the
     // top three by their medal, the rest by their number.
-    const std::vector<std::string> listed = block("> tree CommonPvpRankUI/NewScrollView/Grid", fought);
+    const std::vector<std::string> damageList = block("> tree CommonPvpRankUI/NewScrollView/Grid", fought);
     // Pooled rows of an earlier list stay inactive below the shown ones.
     std::string place;
     std::string rowPlace;
     bool rowShown = false;
-    for (const std::string& l : listed) {
+    for (const std::string& l : damageList) {
       const std::string medal = "      One [sprite \"Arena_Rank";
       const std::string number = "      Label [label \"";
       if (l.starts_with("  Widget(Clone)")) {
@@ -2654,9 +2654,9 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
         place = rowPlace;
       }
     }
-    ASSERT_FALSE(place.empty()) << "run " << run << "\n" << Joined(listed);
+    ASSERT_FALSE(place.empty()) << "run " << run << "\n" << Joined(damageList);
     const std::vector<std::string> own = block("> tree CommonPvpRankUI/SelfContainer1", fought);
-    EXPECT_TRUE(Contains(own, "  RankingLabel [label \"" + place + "\"]")) << "run " << run << "\n" << Joined(listed) << "\n" << Joined(own);
+    EXPECT_TRUE(Contains(own, "  RankingLabel [label \"" + place + "\"]")) << "run " << run << "\n" << Joined(damageList) << "\n" << Joined(own);
     EXPECT_TRUE(std::any_of(own.begin(), own.end(), [&](const std::string& l) { return l.starts_with("  NameLabel [label \"" + names.back() + " "); }))
         << "run " << run << "\n" << Joined(own);
     EXPECT_FALSE(Contains(own, "  FenLabel [label \"0\"]")) << "run " << run << "\n" << Joined(own);
