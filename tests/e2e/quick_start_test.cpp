@@ -2946,7 +2946,9 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     ASSERT_NE(exchanged, played.end()) << "run " << run;
     ASSERT_NE(exchanged + 1, played.end()) << "run " << run;
     EXPECT_FALSE((exchanged + 1)->starts_with("skipped: ")) << "run " << run << ": " << *(exchanged + 1);
-    EXPECT_TRUE(Contains(played, "RuneConvertUI/RuneContainer/RuneScrollView/Grid/60900004 hidden")) << "run " << run;
+    const auto runeConverted = std::find(played.begin(), played.end(), "> click RuneConvertUI/ConvertButton");
+    ASSERT_NE(runeConverted, played.end()) << "run " << run;
+    EXPECT_NE(std::find(runeConverted, played.end(), "screen RewardUI open"), played.end()) << "run " << run;
     // The take-off puts the rune back: the bag holds one more than after the equip (the tower adds a
     // rune on each run that clears its layer, so the count itself grows from run to run).
     const auto inBag = [](const std::vector<std::string>& list) {
