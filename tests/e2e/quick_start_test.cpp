@@ -2948,7 +2948,11 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     EXPECT_FALSE((exchanged + 1)->starts_with("skipped: ")) << "run " << run << ": " << *(exchanged + 1);
     const auto runeConverted = std::find(played.begin(), played.end(), "> click RuneConvertUI/ConvertButton");
     ASSERT_NE(runeConverted, played.end()) << "run " << run;
-    EXPECT_NE(std::find(runeConverted, played.end(), "screen RewardUI open"), played.end()) << "run " << run;
+    // Its reward screen shows the glyph shards the spare (or a rarer rune a quest gave) became.
+    const auto shards = std::find(runeConverted, played.end(), "> tree RewardUI/RwdItemContainer/RwdScrollView/Grid");
+    ASSERT_NE(shards, played.end()) << "run " << run;
+    const auto shardsEnd = std::find_if(shards + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
+    EXPECT_NE(std::find(shards, shardsEnd, "    NameLabel [label \"Glyph Shard\"]"), shardsEnd) << "run " << run << "\n" << Joined(std::vector<std::string>(shards, shardsEnd));
     // The take-off puts the rune back: the bag holds one more than after the equip (the tower adds a
     // rune on each run that clears its layer, so the count itself grows from run to run).
     const auto inBag = [](const std::vector<std::string>& list) {
