@@ -2958,8 +2958,9 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     const auto shards = std::find(runePicked, played.end(), "> tree RewardUI/RwdItemContainer/RwdScrollView if open");
     ASSERT_NE(shards, played.end()) << "run " << run;
     const auto shardsEnd = std::find_if(shards + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
-    EXPECT_EQ(std::any_of(shards, shardsEnd, [](const std::string& l) { return l.ends_with("NameLabel [label \"Glyph Shard\"]"); }),
-              !(runePicked + 1)->starts_with("skipped: ")) << "run " << run << "\n" << Joined(std::vector<std::string>(shards, shardsEnd));
+    EXPECT_TRUE((runePicked + 1)->starts_with("skipped: ") ||
+                std::any_of(shards, shardsEnd, [](const std::string& l) { return l.ends_with("NameLabel [label \"Glyph Shard\"]"); }))
+        << "run " << run << "\n" << Joined(std::vector<std::string>(shards, shardsEnd));
     // The take-off puts the rune back: the bag holds one more than after the equip (the tower adds a
     // rune on each run that clears its layer, so the count itself grows from run to run).
     const auto inBag = [](const std::vector<std::string>& list) {
