@@ -540,7 +540,13 @@ bool PlayRunner::Run(PlayCommand& command) {
           }
         }
       }
+      if (command.ifComes && holding == nullptr && waited >= command.frames) {
+        lastConditionalSkipped = true;
+        Say(fmt::format("skipped: {} did not come to hold {}", command.target, Quoted(command.text)));
+        return true;
+      }
       if (!Wait(command, holding != nullptr, fmt::format("{} holding {}", command.target, Quoted(command.text)))) return false;
+      if (command.ifComes) lastConditionalSkipped = false;
       Say(fmt::format("{} holds {}", command.target, Quoted(holding->text())));
       return true;
     }

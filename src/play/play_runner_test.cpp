@@ -907,6 +907,26 @@ TEST_F(PlayRunnerTest, AWaitForASceneOrAStateIfItComesPassesOverItsAbsence) {
                                            "> tap npc 7 if done", "skipped: the step before was skipped"}));
 }
 
+// A label that holds a text on some runs only (a cell's purchases left today): the wait names it
+// when it comes, else the step is passed over, and so is the click the text allows.
+TEST_F(PlayRunnerTest, AWaitForALabelsTextIfItComesGuardsTheClickAfterIt) {
+  world->open = {"LoginUI"};
+  engine::UILabel* title = screen->transform()->Find("Title")->gameObject()->GetComponent<engine::UILabel>();
+  title->SetText("1");
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("wait text LoginUI/Title 1 3 if comes\nclick LoginUI/Start if done"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(clicks, std::vector<std::string>{"Start"});
+  title->SetText("0");
+  out.clear();
+  PlayRunner later = Runner();
+  later.Add(PlayScript::Parse("wait text LoginUI/Title 1 3 if comes\nclick LoginUI/Start if done"));
+  EXPECT_EQ(RunAll(later), PlayRunner::Status::Finished);
+  EXPECT_EQ(clicks, std::vector<std::string>{"Start"});
+  EXPECT_EQ(out, (std::vector<std::string>{"> wait text LoginUI/Title 1 3 if comes", "skipped: LoginUI/Title did not come to hold \"1\"",
+                                           "> click LoginUI/Start if done", "skipped: the step before was skipped"}));
+}
+
 // A run stopped from outside names the file and line it stood at and the files it did not reach.
 TEST_F(PlayRunnerTest, UnfinishedNamesWhereTheRunStoodAndTheFilesNotReached) {
   PlayRunner runner = Runner();

@@ -114,16 +114,18 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.ifShown = true;
     words.resize(words.size() - 2);
   }
-  // "wait screen|scene|state <...> [frames] if comes": for a pop-up that opens, a scene change or a
-  // state that comes on some runs only.
-  if (words[0] == "wait" && words.size() >= 5 && (words[1] == "screen" || words[1] == "scene" || words[1] == "state") &&
+  // "wait screen|scene|state|text <...> [frames] if comes": for a pop-up that opens, a scene change,
+  // a state or a label's text that comes on some runs only.
+  if (words[0] == "wait" && words.size() >= 5 &&
+      (words[1] == "screen" || words[1] == "scene" || words[1] == "state" || words[1] == "text") &&
       words[words.size() - 2] == "if" && words.back() == "comes") {
     command.ifComes = true;
     words.resize(words.size() - 2);
   }
-  // "wait ... if done", "fight ... if done", "tap ... if done": the steps of a battle or a talk a
-  // conditional step begins.
-  if ((words[0] == "wait" || words[0] == "fight" || words[0] == "tap" || words[0] == "touch") && words.size() >= 3 &&
+  // "wait ... if done", "fight ... if done", "tap ... if done", "click ... if done": the steps of a
+  // battle or a talk a conditional step begins, or the button a label's text allows.
+  if ((words[0] == "wait" || words[0] == "fight" || words[0] == "tap" || words[0] == "touch" || words[0] == "click") &&
+      words.size() >= 3 &&
       words[words.size() - 2] == "if" && words.back() == "done") {
     command.ifDone = true;
     words.resize(words.size() - 2);

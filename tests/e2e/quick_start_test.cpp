@@ -251,7 +251,8 @@ class QuickStartTest : public ::testing::Test {
     options.openFunctions = {15, 19, 30};
     options.wanderers = 3;
     options.demoHatchPair = {400, 401};
-    options.demoSparePet = std::make_pair(101u, 2u);
+    // The nature draw's material, and the pay rank exchange's pet.
+    options.demoSparePets = {{101, 2}, {9, 3}};
     options.hatchSpeed = 100000;
     // The quick start waits a second for the egg; these frames run faster than the wall clock.
     options.eggSeconds = 0;
@@ -2542,8 +2543,9 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
   server.reset();
   kit.demoItems.insert(kit.demoItems.end(), kit.starterItems.begin(), kit.starterItems.end());
   kit.starterRunes = {{40001, 2}, {40002, 1}};
-  // Star dust for each run's rune reinforcement.
+  // Star dust for each run's rune reinforcement, and the spare rune each run exchanges and converts.
   kit.demoItems.emplace_back(100124, 40);
+  kit.demoSpareRune = 40006;
   // Lottery tokens for each run's exchange into diamonds on the egg screen.
   kit.demoItems.emplace_back(301000, 2);
   // A choose-one gift bag for the bag's use on each run.
@@ -2636,8 +2638,32 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     EXPECT_EQ(mark->find("(inactive)"), std::string::npos) << "run " << run << ": " << *mark;
     const auto fought = std::find(played.cbegin(), played.cend(), "> dev hunt legendary fought");
     ASSERT_NE(fought, played.cend()) << "run " << run;
+    // The runs share a server day, so the role's place is the one the list shows its row at: the
+    // top three by their medal, the rest by their number.
+    const std::vector<std::string> damageList = block("> tree CommonPvpRankUI/NewScrollView/Grid", fought);
+    // Pooled rows of an earlier list stay inactive below the shown ones.
+    std::string place;
+    std::string rowPlace;
+    bool rowShown = false;
+    for (const std::string& l : damageList) {
+      const std::string medal = "      One [sprite \"Arena_Rank";
+      const std::string number = "      Label [label \"";
+      if (l.starts_with("  Widget(Clone)")) {
+        rowShown = l == "  Widget(Clone)";
+        rowPlace.clear();
+      } else if (l.starts_with(medal)) {
+        rowPlace = l.substr(medal.size(), 1);
+      } else if (l.starts_with(number) && l.size() > number.size() + 2) {
+        rowPlace = l.substr(number.size(), l.size() - number.size() - 2);
+      } else if (rowShown && l == "    PlayerName [label \"" + names.back() + "\"]") {
+        place = rowPlace;
+      }
+    }
+    ASSERT_FALSE(place.empty()) << "run " << run << "\n" << Joined(damageList);
     const std::vector<std::string> own = block("> tree CommonPvpRankUI/SelfContainer1", fought);
-    EXPECT_TRUE(Contains(own, "  RankingLabel [label \"1\"]")) << "run " << run << "\n" << Joined(own);
+    EXPECT_TRUE(Contains(own, "  RankingLabel [label \"" + place + "\"]")) << "run " << run << "\n" << Joined(damageList) << "\n" << Joined(own);
+    EXPECT_TRUE(std::any_of(own.begin(), own.end(), [&](const std::string& l) { return l == "  NameLabel [label \"" + names.back() + "\"]" || l.starts_with("  NameLabel [label \"" + names.back() + " "); }))
+        << "run " << run << "\n" << Joined(own);
     EXPECT_FALSE(Contains(own, "  FenLabel [label \"0\"]")) << "run " << run << "\n" << Joined(own);
     const std::vector<std::string> badge = block("> tree RankUI/Top3Container/Top1Container/InfoBody/Consortia", fought);
     EXPECT_TRUE(std::any_of(badge.begin(), badge.end(), [](const std::string& l) { return l.find("ConsortiaIcon [sprite \"ConsortiaBadge_") != std::string::npos; }))
@@ -2942,8 +2968,8 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       EXPECT_NE(hpRune->find(" new yes "), std::string::npos) << "run " << run << ": " << *hpRune;
     }
     if (run == 1 || run == 4) {
-      // The three starter runes, all new, and none worn.
-      ASSERT_EQ(runeLists[0].size(), 4u) << "run " << run << "\n" << Joined(runeLists[0]);
+      // The three starter runes and the kit's spare, all new, and none worn.
+      ASSERT_EQ(runeLists[0].size(), 5u) << "run " << run << "\n" << Joined(runeLists[0]);
       EXPECT_EQ(runeLists[0].back(), "worn none") << "run " << run;
       for (auto line = runeLists[0].begin(); line + 1 != runeLists[0].end(); ++line) {
         EXPECT_NE(line->find(" new yes "), std::string::npos) << "run " << run << ": " << *line;
@@ -2967,6 +2993,27 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
              l.find("reinforces up to") != std::string::npos || l.find("Not enough gold") != std::string::npos;
     })) << "run " << run << "\n" << Joined(attempt);
     EXPECT_EQ(worn(runeLists[3]), 0) << "run " << run << "\n" << Joined(runeLists[3]);
+    // The kit's spare rune is exchanged on every run (the kit puts a new one in once the last is
+    // converted), then converted.
+    const auto exchanged = std::find(played.begin(), played.end(), "> click PetNewUI/PetContainer/RuneContainer/BagRuneHandleContainer/ConverButton if shown");
+    ASSERT_NE(exchanged, played.end()) << "run " << run;
+    ASSERT_NE(exchanged + 1, played.end()) << "run " << run;
+    EXPECT_FALSE((exchanged + 1)->starts_with("skipped: ")) << "run " << run << ": " << *(exchanged + 1);
+    // A new role's run converts the spare; the conversion screen reopened in this one process
+    // (the quick start starts a client per run) may not list it by its name again.
+    const auto runePicked = std::find(played.begin(), played.end(), "> click RuneConvertUI/RuneContainer/RuneScrollView/Grid/60900004 if shown");
+    ASSERT_NE(runePicked, played.end()) << "run " << run;
+    ASSERT_NE(runePicked + 1, played.end()) << "run " << run;
+    if (run == 1 || run == 4) {
+      EXPECT_FALSE((runePicked + 1)->starts_with("skipped: ")) << "run " << run << ": " << *(runePicked + 1);
+    }
+    // Its reward screen shows the glyph shards the spare became.
+    const auto shards = std::find(runePicked, played.end(), "> tree RewardUI/RwdItemContainer/RwdScrollView if open");
+    ASSERT_NE(shards, played.end()) << "run " << run;
+    const auto shardsEnd = std::find_if(shards + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
+    EXPECT_TRUE((runePicked + 1)->starts_with("skipped: ") ||
+                std::any_of(shards, shardsEnd, [](const std::string& l) { return l.ends_with("NameLabel [label \"Glyph Shard\"]"); }))
+        << "run " << run << "\n" << Joined(std::vector<std::string>(shards, shardsEnd));
     // The take-off puts the rune back: the bag holds one more than after the equip (the tower adds a
     // rune on each run that clears its layer, so the count itself grows from run to run).
     const auto inBag = [](const std::vector<std::string>& list) {
@@ -3101,6 +3148,12 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       if (l->find(" BlinkObject") != std::string::npos && l->find("(inactive)") == std::string::npos) lit.push_back(cell);
     }
     EXPECT_EQ(lit, std::vector<std::string>{(wheelAfter + 7)->substr((wheelAfter + 7)->rfind(' ') + 1)}) << "run " << run << "\n" << Joined(played);
+    // The pay rank's exchange takes the kit's Tidecrest, which storage gets on each entry after a
+    // role's first.
+    const auto petPicked = std::find(played.begin(), played.end(), "> click RankPayExchangeUI/LeftContainer/PetScrollView/Grid/#1 if shown");
+    ASSERT_NE(petPicked, played.end()) << "run " << run;
+    ASSERT_NE(petPicked + 1, played.end()) << "run " << run;
+    EXPECT_EQ((petPicked + 1)->starts_with("skipped: "), run == 1 || run == 4) << "run " << run << ": " << *(petPicked + 1);
     // The festival's exchange takes the run's store payment once (the claim's answer, then the
     // exchange's state), and its points buy the gifts page's first row.
     const auto festivalClaim = std::find(road.begin(), road.end(), "received festival claimed group 0 row 1");

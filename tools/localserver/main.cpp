@@ -95,7 +95,8 @@ constexpr OptionRow kOptions[] = {
     {"--hatch-speed", "N", "egg steps counted per second are multiplied by N (1)"},
     {"--demo-hatch-pair", "SPECIES,SPECIES", "two storage pets a role gets once, male then female"},
     {"--demo-wheel-draws", "N", "each role's luck wheel draws topped up to N on entering the world (0: off)"},
-    {"--demo-spare-pet", "SPECIES:LEVEL", "a storage pet put in on each later entry while there is room"},
+    {"--demo-spare-pet", "SPECIES:LEVEL,...", "storage pets put in on each later entry while there is room"},
+    {"--demo-spare-rune", "ROW", "a rune of that rune table row put in on each entry while the bag holds none of its set, slot and star"},
     {"--open-functions", "ID,...", "functions open for every role whatever its level (none)"},
     {"--league-windows", "START:END,...", "the league's daily windows, seconds of the server day (open all day)"},
     {"--cross-start-point", "N", "the cross points a role starts the cross-server league with (1000)"},
@@ -301,8 +302,10 @@ int main(int argc, char** argv) {
       ok = ParseNumber(value, options.demoWheelDraws);
     } else if (key == "--demo-spare-pet") {
       const auto kit = ParseDemoItems(value);
-      ok = kit.has_value() && kit->size() == 1;
-      if (ok) options.demoSparePet = kit->front();
+      ok = kit.has_value() && !kit->empty();
+      if (ok) options.demoSparePets = *kit;
+    } else if (key == "--demo-spare-rune") {
+      ok = ParseNumber(value, options.demoSpareRune);
     } else if (key == "--pvp-round-seconds") {
       ok = ParseNumber(value, options.pvpRoundSeconds) && options.pvpRoundSeconds > 0;
     } else if (key == "--pvp-reconnect-grace") {

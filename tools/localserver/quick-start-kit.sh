@@ -12,7 +12,9 @@
 # wheel's draws up to one, for the wheel's draw on every run. The hunting zone opens until midnight
 # for a two-minute stay, given again on every entry, as each run spends one; a second ticket stays
 # for the one-key meet inside, and the three catch balls cover a one-key catch of five pets of any
-# rank the zone holds. The rune star dust is topped up too, so each run can reinforce a rune, and
+# rank the zone holds. From a role's second entry on, each entry puts a spare pet into storage for
+# the nature draw and a Tidecrest for the pay rank's pet exchange. A spare speed rune comes back on each entry once the last one is converted,
+# for each run's rune exchange and convert. The rune star dust is topped up too, so each run can reinforce a rune, and
 # so are the lottery store's points, for a good bought there on every run. The bag keeps a
 # keepsake note, whose offer the bag opens, and a shell fossil for the fossil collector. The server opens a feature only where the role's
 # function is open, so the functions the play files enter by name before the road reaches their
@@ -34,7 +36,8 @@ quick_start_kit=(
   --hatch-speed "${HATCH_SPEED-100000}"
   --demo-hatch-pair "${DEMO_HATCH_PAIR-400,401}"
   --open-functions "${OPEN_FUNCTIONS-44,21,43,47,15,19,30,17,18,20,22,24,33,48,68}"
-  --demo-spare-pet "${DEMO_SPARE_PET-101:2}"
+  --demo-spare-pet "${DEMO_SPARE_PET-101:2,9:3}"
+  --demo-spare-rune "${DEMO_SPARE_RUNE-40006}"
   --open-serv-day "${OPEN_SERV_DAY-$(date -u +%F)}"
   --demo-wheel-draws "${DEMO_WHEEL_DRAWS-1}"
   --hunting-window "${HUNTING_WINDOW-00:00-24:00}"

@@ -87,6 +87,10 @@ struct LocalServerOptions {
   // (rune table row, count) pairs a new role's rune bag is given once, on its first entry into the
   // world; empty is off.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> starterRunes;
+  // A rune table row put into the rune bag on each world entry while the bag holds no rune of its
+  // set, slot and star, so that a rune to exchange and convert is there again once one is
+  // converted; 0 is off.
+  std::uint32_t demoSpareRune = 0;
   // (currency type, amount) pairs every role is topped up to on entering the world; empty is off.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> demoCurrency;
   // A role owning no pet chooses a starter before its first world entry. Off, such a role enters
@@ -132,10 +136,10 @@ struct LocalServerOptions {
   std::uint32_t demoWheelDraws = 0;
   // Functions open for every role whatever its level (the function-unlock table's ids).
   std::vector<std::uint32_t> openFunctions;
-  // (species, level) of a spare pet put into the pet storage of a role that has a team, on each
-  // entry after its first while the storage has room, so a nature draw finds a material pet;
-  // none is off.
-  std::optional<std::pair<std::uint32_t, std::uint32_t>> demoSparePet;
+  // (species, level) of each spare pet put into the pet storage of a role that has a team, on each
+  // entry after its first while the storage has room, so a nature draw finds a material pet and
+  // the pay rank's exchange a pet it takes; empty is off.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> demoSparePets;
   // The league's daily windows, seconds of the server day with both ends included; empty is open
   // all day.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> leagueWindows;

@@ -156,9 +156,28 @@ void ServerRunes::EnterWorld(Session& session) {
     }
     tx.Commit();
   }
+  if (ctx.options.demoSpareRune != 0) GiveSpareRune(role);
   pb::MsgRuneBagSync push;
   for (pb::MsgRuneBagData& entry : store.List(role)) *push.add_bagrunedata() = std::move(entry);
   session.Send(MSG_RUNE_BAG_SYNC, push);
+}
+
+// An exchange keeps the rune's set, slot and star, so only a conversion (or a sale) makes room
+// for the next spare.
+void ServerRunes::GiveSpareRune(std::uint64_t role) {
+  const auto spare = RowRune(ctx, ctx.options.demoSpareRune);
+  if (!spare) {
+    ELOG_WARN("localserver: spare rune row {} is not in the rune table", ctx.options.demoSpareRune);
+    return;
+  }
+  const std::vector<pb::MsgRuneBagData> bag = store.List(role);
+  if (bag.size() >= kMaxBagNumber) return;
+  const bool held = std::any_of(bag.begin(), bag.end(), [&](const pb::MsgRuneBagData& entry) {
+    const pb::MsgRuneDataInfo& r = entry.runedata();
+    return r.runetype() == spare->runetype() && r.pos() == spare->pos() && r.star() == spare->star();
+  });
+  if (held) return;
+  if (const auto rune = MakeRune(role, ctx.options.demoSpareRune)) store.Put(role, store.FreeIndex(role), *rune);
 }
 
 std::optional<std::string> ServerRunes::Equip(Session& session, std::uint32_t bagIndex, std::uint64_t petId) {

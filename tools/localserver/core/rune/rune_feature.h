@@ -1,6 +1,7 @@
 #pragma once
 // Runes: each role's rune bag kept by the server (one row per bag index, the rune record encoded),
-// the starter runes a new role is given once (a server setting naming rune table rows), the bag
+// the starter runes a new role is given once (a server setting naming rune table rows), the spare
+// rune put in again on each entry once none like it is held, the bag
 // push on entering the world and the equip request: the bag rune moves onto the pet's slot of its
 // pos, a rune already there goes back into the bag in its place; the lock and discard marks; the
 // take-off, the power-ups (paid in gold and star dust, rolled on the role's random sequence), the
@@ -90,6 +91,7 @@ class ServerRunes {
   void StoreBack(std::uint64_t role, const pb::MsgRunePosInfo& where, Located& at);
   void PushBack(Session& session, const pb::MsgRunePosInfo& where, const Located& at);
   std::uint32_t MaxLevel(std::uint32_t star);
+  void GiveSpareRune(std::uint64_t role);
   std::optional<pb::MsgRuneExchangedInfo> Exchanged(const pb::MsgRuneDataInfo& rune, std::string& refusal);
 
   ServerContext& ctx;

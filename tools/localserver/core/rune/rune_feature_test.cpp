@@ -583,4 +583,61 @@ TEST_F(RuneWorkTest, AnExchangeIsPreviewedThenPerformedOnceAndTheRuneIsNotOffere
   EXPECT_EQ(anna->Unread(MSG_RUNE_EXCHANGE_RES), 0u);
 }
 
+// The kit's spare rune (a five-star speed rune of rarity 4 at level 3): put in on each entry while
+// the bag holds none of its set, slot and star. An exchange keeps it (no second one comes); once
+// converted, the next entry puts a new one in.
+class RuneSpareTest : public RuneWorkTest {
+ protected:
+  void SetUp() override {
+    harness = std::make_unique<LocalServerHarness>([](LocalServerOptions& o) {
+      Kit(7)(o);
+      o.demoSpareRune = 40006;
+    });
+    Enter();
+  }
+  static std::vector<pb::MsgRuneBagData> Spares(const Holdings& h) {
+    std::vector<pb::MsgRuneBagData> out;
+    for (const auto& entry : h.bag) {
+      if (entry.runedata().runetype() == 6 && entry.runedata().star() == 5) out.push_back(entry);
+    }
+    return out;
+  }
+};
+
+TEST_F(RuneSpareTest, AnExchangedSpareStaysAloneAndAConvertedOneComesBackOnTheNextEntry) {
+  const Holdings first = Read(*harness);
+  ASSERT_EQ(first.bag.size(), 4u);
+  const std::vector<pb::MsgRuneBagData> spare = Spares(first);
+  ASSERT_EQ(spare.size(), 1u);
+  const std::uint32_t index = spare[0].index();
+  EXPECT_EQ(spare[0].runedata().lv(), 3u);
+  EXPECT_EQ(spare[0].runedata().originrarity(), 0u);
+
+  pb::MsgRuneExchangeReq exchange;
+  *exchange.mutable_posinfo() = Pos(0, index);
+  anna->Send(MSG_RUNE_EXCHANGE_REQ, exchange);
+  const auto done = anna->WaitFor<pb::MsgRuneExchangeRes>(MSG_RUNE_EXCHANGE_RES);
+  ASSERT_TRUE(done.has_value());
+  // The gold of levels 1 to 3 at five stars, and the row's two glyph shards.
+  EXPECT_EQ(done->exchangedinfo().getgold(), 400u + 480u + 600u);
+  ASSERT_EQ(done->exchangedinfo().getiteminfo_size(), 1);
+  EXPECT_EQ(done->exchangedinfo().getiteminfo(0).itemid(), 9003u);
+  const Holdings exchanged = Read(*harness);
+  ASSERT_EQ(Spares(exchanged).size(), 1u);
+  EXPECT_EQ(Spares(exchanged)[0].runedata().lv(), 0u);
+  EXPECT_EQ(Spares(exchanged)[0].runedata().originrarity(), 4u);
+
+  // The exchanged rune at level 0 still converts.
+  Convert({index});
+  const auto res = anna->WaitFor<pb::MsgRuneConvertRes>(MSG_RUNE_CONVERT_RES);
+  ASSERT_TRUE(res && res->iteminfo_size() == 1);
+  EXPECT_EQ(res->iteminfo(0).itemid(), 9003u);
+  EXPECT_EQ(res->iteminfo(0).itemnumber(), 2u);
+  const Holdings again = Read(*harness);
+  ASSERT_EQ(Spares(again).size(), 1u);
+  EXPECT_NE(Spares(again)[0].runedata().runeid(), spare[0].runedata().runeid());
+  EXPECT_EQ(Spares(again)[0].runedata().originrarity(), 0u);
+  EXPECT_EQ(again.bag.size(), 4u);
+}
+
 }  // namespace

@@ -57,10 +57,13 @@ class WalkPaces {
     engine::Vector3 at;
     std::uint32_t since = 0;
     float credit = 0.0f;
+    // The scene the server moved the role out of, until a report of the new scene shows that the
+    // client has followed; 0 for none.
+    std::uint32_t leftScene = 0;
   };
   // Starts over where the server put the role.
-  void Reset(const Session& session, engine::Vector3 at, std::uint32_t now) {
-    paces[session.Id()] = Pace{at, now, kWalkCreditStartSeconds};
+  void Reset(const Session& session, engine::Vector3 at, std::uint32_t now, std::uint32_t leftScene = 0) {
+    paces[session.Id()] = Pace{at, now, kWalkCreditStartSeconds, leftScene};
   }
   Pace* Find(const Session& session) {
     auto it = paces.find(session.Id());
@@ -103,7 +106,7 @@ void MoveRole(ServerContext& ctx, WalkPaces& paces, WalkHooks& hooks, Session& s
   const std::uint32_t from = session.sceneId;
   for (const auto& hook : hooks.onLeaveScene) hook(session, from);
   ctx.roles.SetPosition(session.roleDbid, to, pos.x, pos.y, pos.z);
-  paces.Reset(session, pos, ctx.clock.Now());
+  paces.Reset(session, pos, ctx.clock.Now(), from);
   session.sceneId = to;
   SendSceneChange(session, from, to, pos);
   ELOG_INFO("localserver: role {} moves from scene {} to scene {}", session.roleDbid, from, to);
@@ -113,6 +116,13 @@ void MoveRole(ServerContext& ctx, WalkPaces& paces, WalkHooks& hooks, Session& s
 void OnWalk(ServerContext& ctx, WalkStepStore& steps, WalkPaces& paces, WalkHooks& hooks, SceneGround& ground, Session& session,
             const pb::WalkReq& req) {
   if (req.sceneid() != session.sceneId) {
+    // A step the client reported before the server's move reached it (a walk goes on inside a
+    // convey until the scene change arrives): dropped as a matter of course.
+    if (const WalkPaces::Pace* pace = paces.Find(session); pace != nullptr && pace->leftScene != 0 && req.sceneid() == pace->leftScene) {
+      ELOG_INFO("localserver: walk report of role {} for scene {} dropped: sent before the move to scene {} reached the client",
+                session.roleDbid, req.sceneid(), session.sceneId);
+      return;
+    }
     ELOG_WARN("localserver: walk report of role {} for scene {} dropped: the role is in scene {}", session.roleDbid,
               req.sceneid(), session.sceneId);
     return;
@@ -123,6 +133,7 @@ void OnWalk(ServerContext& ctx, WalkStepStore& steps, WalkPaces& paces, WalkHook
   }
   const std::uint32_t now = ctx.clock.Now();
   WalkPaces::Pace* pace = paces.Find(session);
+  if (pace != nullptr) pace->leftScene = 0;
   if (pace == nullptr) {
     const auto place = RolePlace(ctx, session);
     if (!place) return;

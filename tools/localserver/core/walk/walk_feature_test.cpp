@@ -13,6 +13,8 @@
 namespace {
 
 TEST(WalkFeatureTest, AConveyCarriesTheRoleToTheNextSceneAndThePositionIsStored) {
+  // Made before the server, so removed after it.
+  engine::log::Capture log;
   LocalServerHarness harness;
   auto walker = harness.NewClient();
   ASSERT_TRUE(walker->Play("device-walker", "Walker"));
@@ -40,6 +42,14 @@ TEST(WalkFeatureTest, AConveyCarriesTheRoleToTheNextSceneAndThePositionIsStored)
   const auto more = walker->WaitFor<pb::MsgWalkInfoSync>(MSG_WALK_INFO_SYNC);
   ASSERT_TRUE(more);
   EXPECT_EQ(more->walkstep(), 7u);
+  // The late report raced the move, and is dropped as such; once a report of the new scene shows
+  // the client followed, a report of the old one is a fault again.
+  EXPECT_TRUE(log.Contains("for scene 101 dropped: sent before the move to scene 102 reached the client"));
+  EXPECT_FALSE(log.Contains("dropped: the role is in scene 102"));
+  walker->ReportWalk(101, 1, 1, 0);
+  walker->Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());
+  ASSERT_TRUE(walker->WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC));
+  EXPECT_TRUE(log.Contains("for scene 101 dropped: the role is in scene 102"));
   walker->Close();
 
   harness.Restart();

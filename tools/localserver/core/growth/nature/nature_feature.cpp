@@ -177,13 +177,15 @@ void GiveSparePet(ServerContext& ctx, ServerPets& pets, Session& session) {
     if (p.pos <= capacity) used[p.pos] = true;
   }
   std::uint32_t pos = 1;
-  while (pos <= capacity && used[pos]) ++pos;
-  if (pos > capacity) return;
-  const auto [species, level] = *ctx.options.demoSparePet;
-  const auto pet = pets.MakePet(role, species, level);
-  if (!pet) return;
-  store.Put(role, PetStore::kBag, pos, *pet);
-  pets.SyncPositions(session, {{PetStore::kBag, pos}});
+  for (const auto& [species, level] : ctx.options.demoSparePets) {
+    while (pos <= capacity && used[pos]) ++pos;
+    if (pos > capacity) return;
+    const auto pet = pets.MakePet(role, species, level);
+    if (!pet) continue;
+    store.Put(role, PetStore::kBag, pos, *pet);
+    used[pos] = true;
+    pets.SyncPositions(session, {{PetStore::kBag, pos}});
+  }
 }
 
 }  // namespace
@@ -192,7 +194,7 @@ PendingNatures& RegisterNatureFeature(ServerContext& ctx, ServerPets& pets, Serv
   PendingNatures::AddMigrations(ctx.db);
   PendingNatures& pending = ctx.Keep<PendingNatures>(ctx.db);
   NatureHandlers& h = ctx.Keep<NatureHandlers>(NatureHandlers{ctx, pets, currency, pending});
-  if (ctx.options.demoSparePet) {
+  if (!ctx.options.demoSparePets.empty()) {
     ctx.onEnterWorld.push_back([&ctx, &pets](Session& session) { GiveSparePet(ctx, pets, session); });
   }
   using L = Session::Listener;

@@ -172,12 +172,12 @@ TEST_F(NatureFeatureTest, RefusedDrawsTakeNothing) {
   }
 }
 
-// The demo kit's spare pet: one more in storage on each entry of a role that has a team, from its
-// second entry on.
-TEST(NatureSparePetTest, EachLaterEntryOfARoleWithATeamPutsOneSparePetIntoStorage) {
+// The demo kit's spare pets: one more of each in storage on each entry of a role that has a team,
+// from its second entry on.
+TEST(NatureSparePetTest, EachLaterEntryOfARoleWithATeamPutsOneOfEachSparePetIntoStorage) {
   LocalServerHarness harness{[](LocalServerOptions& o) {
     o.demoPets = {{4, 5}};
-    o.demoSparePet = std::make_pair(402u, 2u);
+    o.demoSparePets = {{402, 2}, {9, 3}};
   }};
   for (std::size_t entry = 1; entry <= 3; ++entry) {
     SCOPED_TRACE(entry);
@@ -190,11 +190,15 @@ TEST(NatureSparePetTest, EachLaterEntryOfARoleWithATeamPutsOneSparePetIntoStorag
       if (!sync) break;
       for (const auto& e : sync->bagpetinfos()) storage[e.posindex()] = e.petinfo();
     }
-    ASSERT_EQ(storage.size(), entry - 1);
+    ASSERT_EQ(storage.size(), 2 * (entry - 1));
+    std::size_t first = 0;
     for (const auto& [pos, pet] : storage) {
-      EXPECT_EQ(pet.petcfgid(), 402u);
-      EXPECT_EQ(pet.level(), 2u);
+      const bool isFirst = pet.petcfgid() == 402u;
+      first += isFirst ? 1 : 0;
+      EXPECT_TRUE(isFirst || pet.petcfgid() == 9u) << pet.petcfgid();
+      EXPECT_EQ(pet.level(), isFirst ? 2u : 3u);
     }
+    EXPECT_EQ(first, entry - 1);
     client->Close();
   }
 }
