@@ -1048,14 +1048,17 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const auto left = std::find(inQuarry, played.end(), "> zone exit");
   ASSERT_NE(left, played.end());
   // The quarry's camera hangs under the top-down rig that follows the player; the P key shakes
-  // the rig's pivot for a few frames, and it is still again after them.
+  // the rig's pivot for a few frames, and it is still again after them. The tuning sliders start at
+  // the rig's own height and depth; the height slider dragged raises the camera.
   std::vector<std::string> rig;
   std::copy_if(inQuarry, left, std::back_inserter(rig), [](const std::string& l) { return l.starts_with("actor Main Camera: top-down rig"); });
-  ASSERT_EQ(rig.size(), 3u) << Joined(played);
-  for (const std::string& l : rig) EXPECT_TRUE(l.ends_with(", tuning aid without sliders, follows the player")) << l;
+  ASSERT_EQ(rig.size(), 4u) << Joined(played);
+  for (const std::string& l : rig) EXPECT_TRUE(l.ends_with(", tuned by its sliders, follows the player")) << l;
+  EXPECT_NE(rig[0].find(" height 9.0 depth 9.0 "), std::string::npos) << rig[0];
   EXPECT_NE(rig[0].find(" still,"), std::string::npos) << rig[0];
   EXPECT_NE(rig[1].find(" shaking 0."), std::string::npos) << rig[1];
   EXPECT_NE(rig[2].find(" still,"), std::string::npos) << rig[2];
+  EXPECT_NE(rig[3].find(" height 12.0 depth 9.0 "), std::string::npos) << rig[3];
   // The crystal glow turns about its upright axis at 45 degrees a second: a second of frames on,
   // it has turned on.
   std::vector<std::string> glow;
@@ -3892,6 +3895,9 @@ struct ResetUnlocked : IPetFunctionPort {
 // reset of a pet above the level constant (its preview, the confirmation, the diamonds) are decided
 // there; and a second run finds every stored value.
 TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer) {
+  // The quick start's spare rune, which pets.play exchanges and converts.
+  tweakOptions = [](LocalServerOptions& o) { o.demoSpareRune = 40006; };
+  StartServer(true);
   StartClient();
   ASSERT_EQ(Play({"start-up.play", "first-run.play", "pets.play"}), PlayRunner::Status::Finished) << error << "\n"
                                                                                                 << Joined(played);
@@ -4039,9 +4045,9 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   EXPECT_NE(shown(feed, "  ExpLabel [label \"60/100\"]"), played.cend()) << Joined(played);
   EXPECT_EQ(pets.GetTeamPetInfo(1)->pettraininfo(0).exp(), 60u);
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(420001), 2u);  // one starshard of the three spent
-  // The kit's 1000, the entry's gift of 10 and quest 1's 500, less the first run's degree raise
-  // (100) and the step's 200.
-  EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold), 1210u);
+  // The kit's 1000, the entry's gift of 10, quest 1's 500 and the 1480 the spare rune's three
+  // levels cost, given back by its exchange, less the first run's degree raise (100) and the step's 200.
+  EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold), 2690u);
   // The rune tab: six empty slots; the attack type's grid holds the first starter rune and then
   // seven fillers (the count is odd, so the first takes the counter that starts at half the grid);
   // the equip goes through the server and fills slot 1.
