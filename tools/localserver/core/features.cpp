@@ -165,7 +165,7 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterPetResetFeature(ctx, pets, items, currency);
   RegisterPetGrowthFeature(ctx, pets, items, currency);
   RegisterDegreeFeature(ctx, pets, items, currency);
-  RegisterIntimacyFeature(ctx, pets, items, currency);
+  ServerIntimacy& intimacy = RegisterIntimacyFeature(ctx, pets, items, currency);
   RegisterNatureFeature(ctx, pets, currency);
   const ServerHeal& heal = RegisterHealFeature(ctx, pets, currency);
   // After the heal, the bag and the function tokens: the NPCs' functions heal, grant and unlock.
@@ -243,7 +243,7 @@ void RegisterFeatures(ServerContext& ctx) {
   fishing.mayCast = battles.mayMeetWild;
   // After the battles, pets, currencies and bag: a layer is fought through the referee, and its
   // rewards, sweeps and boxes pay through the ledger and the bag.
-  RegisterTrainFeature(ctx, pets, currency, items, vip, battles, grants);
+  ServerTrain& train = RegisterTrainFeature(ctx, pets, currency, items, vip, battles, grants);
   items.onSkillToPlace.push_back(
       [&pendingSkills](std::uint64_t role, std::uint64_t petId, std::uint32_t skillId) { pendingSkills.Add(role, petId, skillId); });
   // After the pets, the currencies and the battles: the league's teams name held pets.
@@ -340,7 +340,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the walk, the maps, the bag, VIP, the pets and the battles: the hunting zone moves the
   // role, takes its ticket, meets pets within the VIP level's allowance at its team's level, and
   // fights or catches them through the referee.
-  RegisterHuntingFeature(ctx, walk, items, vip, pets, battles);
+  ServerHunting& hunting = RegisterHuntingFeature(ctx, walk, items, vip, pets, battles);
   // After the battles, the runes and the quests: a tower run fights its guards in the referee, a
   // cleared layer pays drops and a rune, and a tower may open with a quest.
   ServerRuneTower& runeTower = RegisterRuneTowerFeature(ctx, walk, pets, runes, battles, grants);
@@ -370,7 +370,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the pets, the currencies, VIP and the reward grants: a detective dispatch names held
   // pets within the VIP row's count, and its reward grants through them.
   RegisterDetectiveFeature(ctx, pets, currency, vip, grants);
-  RegisterForestFeature(ctx);
+  ServerForest& forest = RegisterForestFeature(ctx);
   RegisterNightPvpFeature(ctx);
   // After the charge, the activities and the grants: the pay activities read the pay ledger and the
   // currency log inside the open windows, and grant through the one reward grant.
@@ -400,4 +400,24 @@ void RegisterFeatures(ServerContext& ctx) {
   runeTower.onLayerCleared = [&achievements](Session& session, std::uint32_t layer) {
     achievements.Reach(session, static_cast<std::uint32_t>(eAchievementType::eAT_RuneTowerLoayer), layer);
   };
+  // Won train layers, hunting entries, won arena challenges, league and cross league battles and
+  // finished gyms count; the forest layer, intimacy level and fight power count their highest.
+  const auto count = [&achievements](eAchievementType type) {
+    return [&achievements, type](std::uint64_t role) { achievements.Count(role, static_cast<std::uint32_t>(type), 1); };
+  };
+  train.onLayerWon.push_back([c = count(eAchievementType::eAT_PetExpedition)](Session& s, std::uint32_t) { c(s.roleDbid); });
+  hunting.onEntered.push_back([c = count(eAchievementType::eAT_Hunting)](Session& s) { c(s.roleDbid); });
+  arena.onWon.push_back(count(eAchievementType::eAT_Arena));
+  league.onWon.push_back(count(eAchievementType::eAT_PvpLeague));
+  crossLeague.onWon.push_back(count(eAchievementType::eAT_CrossLeague));
+  gyms.onFinished.push_back([c = count(eAchievementType::eAT_GymStarter)](Session& s, std::uint32_t) { c(s.roleDbid); });
+  forest.onHighest.push_back([&achievements](std::uint64_t role, std::uint32_t highest) {
+    achievements.Reach(role, static_cast<std::uint32_t>(eAchievementType::eAT_Forest), highest);
+  });
+  intimacy.onLevelRose.push_back([&achievements](Session& session, std::uint32_t level) {
+    achievements.Reach(session, static_cast<std::uint32_t>(eAchievementType::eAT_PetIntimacy), level);
+  });
+  pets.onFightPowerChanged.push_back([&achievements](Session& session, std::uint32_t power) {
+    achievements.Reach(session, static_cast<std::uint32_t>(eAchievementType::eAT_FightPower), power);
+  });
 }

@@ -25,6 +25,8 @@ constexpr auto kCatch = static_cast<std::uint32_t>(eAchievementType::eAT_CatchPe
 constexpr auto kDex = static_cast<std::uint32_t>(eAchievementType::eAT_PetDex);
 constexpr auto kNpc = static_cast<std::uint32_t>(eAchievementType::eAT_DefeatedNpc);
 constexpr auto kTowerLayer = static_cast<std::uint32_t>(eAchievementType::eAT_RuneTowerLoayer);
+constexpr auto kIntimacy = static_cast<std::uint32_t>(eAchievementType::eAT_PetIntimacy);
+constexpr auto kFightPower = static_cast<std::uint32_t>(eAchievementType::eAT_FightPower);
 
 std::int64_t Key(std::uint64_t v) { return static_cast<std::int64_t>(v); }
 
@@ -82,20 +84,33 @@ void ServerAchievements::AddMigrations(ServerDb& db) {
 }
 
 const std::vector<std::uint32_t>& ServerAchievements::CountedTypes() {
-  static const std::vector<std::uint32_t> types{kCatch, kDex, kNpc, kTowerLayer};
+  using T = eAchievementType;
+  static const std::vector<std::uint32_t> types{
+      kCatch, kDex, kNpc, static_cast<std::uint32_t>(T::eAT_PetExpedition), static_cast<std::uint32_t>(T::eAT_Hunting),
+      static_cast<std::uint32_t>(T::eAT_Forest), kTowerLayer, kIntimacy, kFightPower, static_cast<std::uint32_t>(T::eAT_Arena),
+      static_cast<std::uint32_t>(T::eAT_PvpLeague), static_cast<std::uint32_t>(T::eAT_CrossLeague),
+      static_cast<std::uint32_t>(T::eAT_GymStarter)};
   return types;
 }
 
 void ServerAchievements::Count(Session& session, std::uint32_t type, std::uint32_t by) {
+  Count(session.roleDbid, type, by);
+}
+
+void ServerAchievements::Count(std::uint64_t role, std::uint32_t type, std::uint32_t by) {
   {
     auto lock = ctx.db.Lock();
     Stmt s(ctx.db,
            "INSERT INTO achievement_progress (role, type, progress) VALUES (?, ?, ?)"
            " ON CONFLICT (role, type) DO UPDATE SET progress = progress + excluded.progress");
-    s.Bind(1, Key(session.roleDbid)).Bind(2, static_cast<std::int64_t>(type)).Bind(3, static_cast<std::int64_t>(by));
+    s.Bind(1, Key(role)).Bind(2, static_cast<std::int64_t>(type)).Bind(3, static_cast<std::int64_t>(by));
     s.Run();
   }
-  PushProgress(session, {type});
+  PushIfOnline(role, type);
+}
+
+void ServerAchievements::PushIfOnline(std::uint64_t role, std::uint32_t type) {
+  if (Session* session = ctx.sessions.FindByRole(role)) PushProgress(*session, {type});
 }
 
 void ServerAchievements::Owned(std::uint64_t role, std::uint32_t species, Session* session) {
@@ -113,16 +128,22 @@ void ServerAchievements::Owned(std::uint64_t role, std::uint32_t species, Sessio
 }
 
 void ServerAchievements::Reach(Session& session, std::uint32_t type, std::uint32_t value) {
-  if (value <= Progress(session.roleDbid, type)) return;
-  {
-    auto lock = ctx.db.Lock();
-    Stmt s(ctx.db,
-           "INSERT INTO achievement_progress (role, type, progress) VALUES (?, ?, ?)"
-           " ON CONFLICT (role, type) DO UPDATE SET progress = MAX(progress, excluded.progress)");
-    s.Bind(1, Key(session.roleDbid)).Bind(2, static_cast<std::int64_t>(type)).Bind(3, static_cast<std::int64_t>(value));
-    s.Run();
-  }
-  PushProgress(session, {type});
+  if (Raise(session.roleDbid, type, value)) PushProgress(session, {type});
+}
+
+void ServerAchievements::Reach(std::uint64_t role, std::uint32_t type, std::uint32_t value) {
+  if (Raise(role, type, value)) PushIfOnline(role, type);
+}
+
+bool ServerAchievements::Raise(std::uint64_t role, std::uint32_t type, std::uint32_t value) {
+  if (value <= Progress(role, type)) return false;
+  auto lock = ctx.db.Lock();
+  Stmt s(ctx.db,
+         "INSERT INTO achievement_progress (role, type, progress) VALUES (?, ?, ?)"
+         " ON CONFLICT (role, type) DO UPDATE SET progress = MAX(progress, excluded.progress)");
+  s.Bind(1, Key(role)).Bind(2, static_cast<std::int64_t>(type)).Bind(3, static_cast<std::int64_t>(value));
+  s.Run();
+  return true;
 }
 
 std::uint32_t ServerAchievements::Progress(std::uint64_t role, const AchievementConfig& row) {
@@ -186,12 +207,17 @@ void ServerAchievements::PushBoxes(Session& session) {
 }
 
 void ServerAchievements::EnterWorld(Session& session) {
-  // Species held before this server counted them count once too.
+  // Species, intimacy levels and fight power held before this server counted them count too.
+  std::uint32_t intimacy = 0;
   for (std::uint32_t container : {PetStore::kTeam, PetStore::kBag}) {
     for (const StoredPet& pet : pets.Store().List(session.roleDbid, container)) {
-      if (!pet.info.isegg()) Owned(session.roleDbid, pet.info.petcfgid(), nullptr);
+      if (pet.info.isegg()) continue;
+      Owned(session.roleDbid, pet.info.petcfgid(), nullptr);
+      intimacy = std::max(intimacy, pet.info.intimacylv());
     }
   }
+  Raise(session.roleDbid, kIntimacy, intimacy);
+  Raise(session.roleDbid, kFightPower, pets.TeamFightPower(session.roleDbid));
   PushProgress(session, CountedTypes());
   PushRewards(session);
   PushBoxes(session);
@@ -276,8 +302,11 @@ ServerAchievements& RegisterAchievementFeature(ServerContext& ctx, ServerPets& p
   ServerAchievements::AddMigrations(ctx.db);
   ServerAchievements& achievements = ctx.Keep<ServerAchievements>(ctx, pets, items, currency);
   ELOG_INFO(
-      "localserver: achievements count pets caught (1), species owned (10), NPC battles won (20), the highest rune tower "
-      "layer cleared (25) and the pet level, degree, star and training counts (30-33); every other type stays at 0");
+      "localserver: achievements count pets caught (1), species owned (10), NPC battles won (20), train layers won (21), "
+      "hunting zone entries (23), the highest forest (24) and rune tower (25) layers, the pet level, degree, star and "
+      "training counts (30-33), the highest intimacy level (34) and team fight power (35), arena challenges (40), league "
+      "(41) and cross league (42) battles won and gyms finished (300); attribute conquest (22) and the honour league (43) "
+      "stay at 0");
   ctx.onEnterWorld.push_back([&achievements](Session& session) { achievements.EnterWorld(session); });
   pets.onGranted.push_back([&achievements](std::uint64_t role, const pb::MsgPetInfo& pet, Session* session) {
     if (!pet.isegg()) achievements.Owned(role, pet.petcfgid(), session);

@@ -1,6 +1,8 @@
 #pragma once
 // Achievements: each role's progress per achievement type as this server sees it (pets caught,
-// species owned, NPC battles won, the highest rune tower layer cleared), the rows whose rewards were
+// species owned, NPC battles won, train layers won, hunting zone entries, the highest forest and
+// rune tower layers, the highest pet intimacy level and team fight power, arena challenges and
+// league and cross league battles won, gyms finished), the rows whose rewards were
 // taken, the achievement points and the point boxes opened, kept in SQLite. The pet-count types
 // (pet level, degree, star, training; the client's own rule, so both sides agree) are
 // counted from the role's pets at the moment of the claim. A claim is decided here from the
@@ -27,12 +29,14 @@ class ServerAchievements {
   // The types this server counts, in push order.
   static const std::vector<std::uint32_t>& CountedTypes();
 
-  // Adds to the counter of a type and pushes it to the session.
+  // Adds to the counter of a type and pushes it to the session (to the role's, when online).
   void Count(Session& session, std::uint32_t type, std::uint32_t by);
+  void Count(std::uint64_t role, std::uint32_t type, std::uint32_t by);
   // Counts a species the role owns for the first time.
   void Owned(std::uint64_t role, std::uint32_t species, Session* session);
   // Raises the counter of a type to value (a highest reached, such as a tower layer) and pushes it.
   void Reach(Session& session, std::uint32_t type, std::uint32_t value);
+  void Reach(std::uint64_t role, std::uint32_t type, std::uint32_t value);
   // The counter a row is decided by: the pet-count types count the held pets meeting its condition.
   std::uint32_t Progress(std::uint64_t role, const AchievementConfig& row);
   // The server's counter of a type for the role.
@@ -51,6 +55,10 @@ class ServerAchievements {
   std::optional<std::string> ClaimBox(Session& session, std::uint32_t boxId);
 
  private:
+  // Stores a raised high mark; whether it rose.
+  bool Raise(std::uint64_t role, std::uint32_t type, std::uint32_t value);
+  void PushIfOnline(std::uint64_t role, std::uint32_t type);
+
   ServerContext& ctx;
   ServerPets& pets;
   ServerItems& items;

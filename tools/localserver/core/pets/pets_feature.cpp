@@ -184,6 +184,7 @@ void ServerPets::PushFightPowerChange(Session& session, std::uint32_t before) {
   power.set_frompowervalue(before);
   power.set_topowervalue(now);
   session.Send(MSG_MISC_FIGHTPOWERCHANGE_SYNC, power);
+  for (const auto& hook : onFightPowerChanged) hook(session, now);
 }
 
 void ServerPets::PushMiscInfo(Session& session) {

@@ -64,6 +64,8 @@ class ServerPets {
   // the fight-power tip from `before`, the TeamFightPower read before the change, when the team's
   // fight power moved; nothing when it did not (a bag pet's change never moves it).
   void PushFightPowerChange(Session& session, std::uint32_t before);
+  // Run from PushFightPowerChange when the team's fight power moved, with the new power.
+  std::vector<std::function<void(Session&, std::uint32_t power)>> onFightPowerChanged;
   // 158000: the role's starter species, the pet of that species it got first, and the team's
   // fight power, as the client's level rewards and partner offer read them.
   void PushMiscInfo(Session& session);

@@ -159,6 +159,7 @@ std::optional<std::string> ServerIntimacy::UpLv(Session& session, const pb::MsgP
   *res.mutable_petposinfo() = req.petposinfo();
   session.Send(MSG_PETINTIMACY_UPLV_RES, res);
   ELOG_INFO("localserver: pet {} of role {} rose to intimacy level {}", after.petobjid(), session.roleDbid, after.intimacylv());
+  for (const auto& hook : onLevelRose) hook(session, after.intimacylv());
   return std::nullopt;
 }
 

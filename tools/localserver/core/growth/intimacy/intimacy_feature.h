@@ -5,8 +5,11 @@
 // seeded generator within the level's range, so a rerun on a fresh data folder draws the same.
 // A granted request stores the pets (with the bag and currencies it took, in one transaction),
 // pushes them and answers; a refusal changes nothing, writes one log line and sends no answer.
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "proto/pet_growth.pb.h"
 #include "tools/localserver/core/server/server_context.h"
@@ -25,6 +28,8 @@ class ServerIntimacy {
   std::optional<std::string> Lock(Session& session, const pb::MsgPetIntimacyLockAttrReq& req);
   std::optional<std::string> UpLv(Session& session, const pb::MsgPetIntimacyUpLvReq& req);
   std::optional<std::string> Convert(Session& session, const pb::MsgPetIntimacyConvertReq& req);
+  // Run after a pet's intimacy level rose and was pushed, with the new level.
+  std::vector<std::function<void(Session&, std::uint32_t level)>> onLevelRose;
 
  private:
   ServerContext& ctx;

@@ -40,6 +40,7 @@ void ServerForest::Set(std::uint64_t role, std::uint32_t layer, std::uint32_t hi
          " ON CONFLICT (role) DO UPDATE SET layer = excluded.layer, highest = excluded.highest");
   s.Bind(1, ForestKey(role)).Bind(2, ForestKey(layer)).Bind(3, ForestKey(highest)).Bind(4, ctx.Today());
   s.Run();
+  for (const auto& hook : onHighest) hook(role, highest);
 }
 
 void ServerForest::Push(Session& session) {

@@ -6,8 +6,10 @@
 // answer. The ranking lists the server's roles by the highest layer passed. The developer command
 // "forest layer <current> <highest>" sets the climb. I/O thread only.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tools/localserver/core/server/server_context.h"
 
@@ -26,6 +28,8 @@ class ServerForest {
 
   Climb Load(std::uint64_t role);
   void Set(std::uint64_t role, std::uint32_t layer, std::uint32_t highest);
+  // Run after Set with the highest layer passed.
+  std::vector<std::function<void(std::uint64_t role, std::uint32_t highest)>> onHighest;
   void Push(Session& session);
   // Each the refusal, or none when the reply went out.
   std::optional<std::string> Reset(Session& session);

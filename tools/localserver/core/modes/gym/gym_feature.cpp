@@ -402,6 +402,7 @@ std::function<void()> ServerGyms::OnEnd(Session& session, const NpcBattleEnd& en
     session.Send(MSG_GYM_FINISHED_SYNC, finished);
     PushRecords(session);
     MoveBack(session, done);
+    for (const auto& hook : onFinished) hook(session, done.gym);
   };
 }
 

@@ -82,6 +82,8 @@ class ServerGyms {
   // Whether the ended NPC battle is the one the role's run opened.
   bool OwnsBattle(std::uint64_t role, const NpcBattleEnd& end);
   std::function<void()> OnEnd(Session& session, const NpcBattleEnd& end);
+  // Run after a run finished with its boss beaten and its rewards pushed.
+  std::vector<std::function<void(Session&, std::uint32_t gymId)>> onFinished;
   // The referee dropped the role's open NPC battle of that NPC without an end.
   void OnDropped(std::uint64_t role, std::uint32_t npcCfgId);
 

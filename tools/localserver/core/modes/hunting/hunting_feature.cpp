@@ -261,6 +261,7 @@ void ServerHunting::Enter(Session& session) {
   walk.moveRole(session, kSceneId, (*scene)->FlyPosition);
   session.Send(MSG_HUNTINGFIELD_ENTER_RES, pb::MsgHuntingFieldEnterRes());
   SendInfo(session, v);
+  for (const auto& hook : onEntered) hook(session);
 }
 
 void ServerHunting::EndStay(Session& session, HuntingVisit& v, bool forced) {

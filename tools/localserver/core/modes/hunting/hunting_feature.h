@@ -24,6 +24,7 @@
 // ranking, 223003) and whether the role caught it. A refusal changes nothing, logs one line and
 // gets no answer (the records carry no code). I/O thread only.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -128,6 +129,8 @@ class ServerHunting {
 
   void DayInfo(Session& session);
   void Enter(Session& session);
+  // Run after an entry took its ticket and moved the role into the zone.
+  std::vector<std::function<void(Session&)>> onEntered;
   void Exit(Session& session);
   void OneKeyMeet(Session& session);
   void FightPet(Session& session, std::uint32_t index);

@@ -415,7 +415,8 @@ std::function<void()> ServerTrain::OnFightEnd(Session& session, const NpcBattleE
   Save(role, run);
   ELOG_INFO("localserver: role {} {} train layer {} (NPC {})", role, end.won ? "won" : "lost",
             run.layers + (end.won && !refused ? 0 : 1), npcCfgId);
-  return [this, &session, npcCfgId, won = end.won, before, now, boxReached] {
+  const std::uint32_t counted = end.won && !refused ? run.layers : 0u;
+  return [this, &session, npcCfgId, won = end.won, before, now, boxReached, counted] {
     pb::MsgExpeditionFightResultSync result;
     result.set_iswin(won);
     result.set_npccfgid(npcCfgId);
@@ -424,6 +425,9 @@ std::function<void()> ServerTrain::OnFightEnd(Session& session, const NpcBattleE
     PushPets(session);
     if (boxReached) PushBoxes(session);
     if (now) SendRoleExpResult(ctx, session, before, *now);
+    if (counted != 0) {
+      for (const auto& hook : onLayerWon) hook(session, counted);
+    }
   };
 }
 

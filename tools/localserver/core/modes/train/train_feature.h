@@ -85,6 +85,8 @@ class ServerTrain {
   void NpcPetInfo(Session& session);
   // The stored run's end of a layer, in the referee's transaction; returns its pushes.
   std::function<void()> OnFightEnd(Session& session, const NpcBattleEnd& end);
+  // Run after a won layer was counted and its result pushed, with the layers of the run.
+  std::vector<std::function<void(Session&, std::uint32_t layers)>> onLayerWon;
   // The developer's set-up: the best layer of a difficulty.
   void SetBest(std::uint64_t role, std::uint32_t difficulty, std::uint32_t layer);
   // Ends the run under way as if it never began: no reset is counted, the best layers stay.

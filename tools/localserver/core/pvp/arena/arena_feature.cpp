@@ -1025,7 +1025,7 @@ std::function<void()> ServerArena::Ended(Session& session, const NpcBattleEnd& e
     store.SetRivals(role, rivals);
   }
   ELOG_INFO("localserver: arena role {} {} against role {}", role, end.won ? "won" : "lost", rival);
-  return [this, role, rival, winner, loser, now] {
+  return [this, role, rival, winner, loser, now, won = end.won] {
     const auto report = [this, winner, loser, now](std::uint64_t other) {
       pb::MsgArenaReportSync sync;
       const Face o = FaceOf(other);
@@ -1056,6 +1056,9 @@ std::function<void()> ServerArena::Ended(Session& session, const NpcBattleEnd& e
         s->Send(MSG_ARENA_DEFEATED_INFO_SYNC, defeats);
       }
       if (self == role) PushRivals(*s);
+    }
+    if (won) {
+      for (const auto& hook : onWon) hook(role);
     }
   };
 }

@@ -141,6 +141,8 @@ class ServerArena {
   ServerProxyPlayers* demo = nullptr;
   // Run for each side online once a battle's points are settled.
   std::vector<std::function<void(Session&)>> onPointsSettled;
+  // Run after a challenge or fight-back the role won was settled and pushed.
+  std::vector<std::function<void(std::uint64_t role)>> onWon;
   // The role's state with the invitations refilled to now and today's purchases; a role not on
   // the ladder joins at the bottom.
   ArenaStore::Role State(std::uint64_t role);

@@ -348,6 +348,7 @@ void ServerCrossLeague::Announce(const PlayerBattleEnd& end) {
       PushPlace(*s);
     }
   }
+  for (const auto& hook : onWon) hook(end.winner);
 }
 
 pb::MsgCrossPvpLeagueRankRes ServerCrossLeague::RankRes(std::uint64_t askingRole, std::uint32_t fightType, std::uint32_t ranking) {

@@ -13,6 +13,7 @@
 // cross store points as today's cap leaves, and both end messages carry both fighters' results.
 // Runs on the game server's I/O thread.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -107,6 +108,8 @@ class ServerCrossLeague {
   void Ended(const PlayerBattleEnd& end);
   void Fill(const PlayerBattleEnd& end, std::uint64_t role, pb::FightFinished& finished);
   void Announce(const PlayerBattleEnd& end);
+  // Run from Announce for the battle's winner.
+  std::vector<std::function<void(std::uint64_t winner)>> onWon;
 
  private:
   std::uint32_t Setting(const char* key, std::uint32_t fallback);

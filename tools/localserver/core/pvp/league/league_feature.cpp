@@ -306,6 +306,7 @@ void ServerLeague::Announce(const PlayerBattleEnd& end) {
   for (const std::uint64_t role : {end.winner, end.loser}) {
     if (Session* s = ctx.sessions.FindByRole(role)) PushBaseInfo(*s);
   }
+  for (const auto& hook : onWon) hook(end.winner);
 }
 
 std::uint32_t ServerLeague::OnCancelSearch(Session& session) { return queue.Cancel(session.roleDbid) ? 0 : 1; }

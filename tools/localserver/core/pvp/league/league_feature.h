@@ -15,6 +15,7 @@
 // `enterTicket` and goes to every role in the world at the day's turn. The rank list pages the season's roles by points. Runs on the game server's I/O thread.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -107,6 +108,8 @@ class ServerLeague {
   // The end of a league battle, inside its transaction; then the pushes.
   void Ended(const PlayerBattleEnd& end);
   void Announce(const PlayerBattleEnd& end);
+  // Run from Announce for the battle's winner.
+  std::vector<std::function<void(std::uint64_t winner)>> onWon;
   std::uint32_t StorePoints(const PlayerBattleEnd& end, std::uint64_t role);
 
  private:
