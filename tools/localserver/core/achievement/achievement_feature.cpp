@@ -94,19 +94,22 @@ const std::vector<std::uint32_t>& ServerAchievements::CountedTypes() {
 }
 
 void ServerAchievements::Count(Session& session, std::uint32_t type, std::uint32_t by) {
-  Count(session.roleDbid, type, by);
+  Add(session.roleDbid, type, by);
+  PushProgress(session, {type});
 }
 
 void ServerAchievements::Count(std::uint64_t role, std::uint32_t type, std::uint32_t by) {
-  {
-    auto lock = ctx.db.Lock();
-    Stmt s(ctx.db,
-           "INSERT INTO achievement_progress (role, type, progress) VALUES (?, ?, ?)"
-           " ON CONFLICT (role, type) DO UPDATE SET progress = progress + excluded.progress");
-    s.Bind(1, Key(role)).Bind(2, static_cast<std::int64_t>(type)).Bind(3, static_cast<std::int64_t>(by));
-    s.Run();
-  }
+  Add(role, type, by);
   PushIfOnline(role, type);
+}
+
+void ServerAchievements::Add(std::uint64_t role, std::uint32_t type, std::uint32_t by) {
+  auto lock = ctx.db.Lock();
+  Stmt s(ctx.db,
+         "INSERT INTO achievement_progress (role, type, progress) VALUES (?, ?, ?)"
+         " ON CONFLICT (role, type) DO UPDATE SET progress = progress + excluded.progress");
+  s.Bind(1, Key(role)).Bind(2, static_cast<std::int64_t>(type)).Bind(3, static_cast<std::int64_t>(by));
+  s.Run();
 }
 
 void ServerAchievements::PushIfOnline(std::uint64_t role, std::uint32_t type) {

@@ -55,6 +55,7 @@ class ServerAchievements {
   std::optional<std::string> ClaimBox(Session& session, std::uint32_t boxId);
 
  private:
+  void Add(std::uint64_t role, std::uint32_t type, std::uint32_t by);
   // Stores a raised high mark; whether it rose.
   bool Raise(std::uint64_t role, std::uint32_t type, std::uint32_t value);
   void PushIfOnline(std::uint64_t role, std::uint32_t type);
