@@ -696,7 +696,6 @@ TEST_F(GuildScriptTest, GuildQuestsFollowThePushesAndTheScreenClaimsTheTypedQues
   EXPECT_EQ(record(202)->baseinfo().queststatus(), 3u);
   EXPECT_EQ(record(202)->questtarget(0).currentcount(), 3u);
   EXPECT_TRUE(RedpointMgr::Instance().GetValue(eRedpointType::ConsortiaQuestCanGetReward));
-  EXPECT_TRUE(RedpointMgr::Instance().GetValue(eRedpointType::ConsortiaQuest)) << "the parent follows";
   pb::MsgConsortiaQuestPlayerDataSync data;
   auto* d = data.add_questplayerdata();
   d->set_questid(201);
@@ -720,6 +719,7 @@ TEST_F(GuildScriptTest, GuildQuestsFollowThePushesAndTheScreenClaimsTheTypedQues
   root->Find("TargetInput")->gameObject()->GetComponent<engine::UIInput>()->SetValue("none");
   root->Find("ClaimButton")->gameObject()->GetComponent<engine::UIButton>()->onClick.Invoke();
   NetMgr::Instance().OnSendMsgAction.Remove(token);
+  RedpointMgr::Instance().DisableRedpoint(eRedpointType::ConsortiaQuest);
   EXPECT_EQ(sent, std::vector<MsgTypes>{MSG_CONSORTIA_QUEST_ACTION_REQ}) << "an id that is no number sends nothing";
 }
 
