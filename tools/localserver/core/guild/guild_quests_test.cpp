@@ -17,7 +17,7 @@ namespace {
 
 constexpr std::uint32_t kGuildQuestGold = 1;
 constexpr std::uint32_t kGuildQuestDiamond = 2;
-constexpr std::uint32_t kGuildDewSalve = 4001;
+constexpr std::uint32_t kGuildRushleafOrb = 100001;
 constexpr std::uint32_t kGuildGlowgrub = 14;
 
 class GuildQuestsTest : public ::testing::Test {
@@ -93,7 +93,7 @@ class GuildQuestsTest : public ::testing::Test {
 
   LocalServerHarness harness{[](LocalServerOptions& o) {
     o.openFunctions = {20};
-    o.demoItems = {{kGuildDewSalve, 5}, {100003, 5}};  // and sure balls
+    o.demoItems = {{kGuildRushleafOrb, 5}, {100003, 5}};  // and sure balls
     o.demoPets = {{4, 5}, {kGuildGlowgrub, 5}};
   }};
   std::unique_ptr<ScriptClient> anna;
@@ -131,7 +131,7 @@ TEST_F(GuildQuestsTest, AHuntIsTakenCompletedByCatchesAndClaimedOnce) {
 
 // Items go only to an open target that still wants that many, taken with the move in one step.
 TEST_F(GuildQuestsTest, HandInsTakeOnlyWhatAnOpenTargetWantsAndTheRoleHolds) {
-  EXPECT_FALSE(HandIn(202, {{kGuildDewSalve, 1}})) << "not taken";
+  EXPECT_FALSE(HandIn(202, {{kGuildRushleafOrb, 1}})) << "not taken";
   ASSERT_TRUE(Accept(202));
   struct Case {
     std::vector<std::pair<std::uint32_t, std::uint32_t>> items;
@@ -139,17 +139,17 @@ TEST_F(GuildQuestsTest, HandInsTakeOnlyWhatAnOpenTargetWantsAndTheRoleHolds) {
     std::uint32_t left;
   };
   const Case cases[] = {
-      {{{kGuildDewSalve, 4}}, false, 5},        // more than the target wants
+      {{{kGuildRushleafOrb, 4}}, false, 5},        // more than the target wants
       {{{2002, 1}}, false, 5},              // no target takes it
-      {{{kGuildDewSalve, 0}}, false, 5},        // nothing
-      {{{kGuildDewSalve, 2}}, true, 3},
-      {{{kGuildDewSalve, 1}, {2002, 1}}, false, 3},  // refused whole
-      {{{kGuildDewSalve, 1}}, true, 2},
-      {{{kGuildDewSalve, 1}}, false, 2},        // the quest is complete
+      {{{kGuildRushleafOrb, 0}}, false, 5},        // nothing
+      {{{kGuildRushleafOrb, 2}}, true, 3},
+      {{{kGuildRushleafOrb, 1}, {2002, 1}}, false, 3},  // refused whole
+      {{{kGuildRushleafOrb, 1}}, true, 2},
+      {{{kGuildRushleafOrb, 1}}, false, 2},        // the quest is complete
   };
   for (const Case& c : cases) {
     EXPECT_EQ(HandIn(202, c.items), c.moved) << c.left;
-    EXPECT_EQ(Items(kGuildDewSalve), c.left);
+    EXPECT_EQ(Items(kGuildRushleafOrb), c.left);
   }
   const auto kept = GuildQuestStore(harness.Server().Db()).Held().Find(id, 202);
   ASSERT_TRUE(kept);
