@@ -680,6 +680,12 @@
          ]
         }
        ]
+      },
+      {
+       "name": "QuestTab",
+       "position": [450, -180, 0],
+       "components": [{"type": "UISprite", "width": 160, "height": 56}, {"type": "UICollider"}, {"type": "UIButton"}],
+       "children": [{"name": "Label", "components": [{"type": "UILabel", "text": "Quests", "width": 150, "height": 40}]}]
       }
      ]
     },

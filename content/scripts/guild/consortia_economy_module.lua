@@ -226,12 +226,6 @@ function SciTech:GetPetExtraAttrSystemEvent(pet)
   return system
 end
 
--- Guild quests are not kept by this client's screens yet: no quest is the guild's, so the quest
--- walk's fallback finds none.
-local Quest = hot.class("Hot.ConsortiaQuestModule", { static = { Instance = hot.null } })
-function Quest:GetQuestInfo(questId) return nil end
-Quest.Instance = hot.new("Hot.ConsortiaQuestModule")
-
 -- The donation panel as other screens open it: the guild screen on its donation tab.
 local Donation = hot.class("Hot.ConsortiaDonationUI", { static = { Instance = hot.null } })
 function Donation:SetVisible(visible)

@@ -139,6 +139,7 @@ function UI:OnInitUICtrl()
   self.enterType = ENTER_OPEN
 
   G.OnClick(c.bossTab, function() self:ShowTab(TAB.Boss) end)
+  G.OnClick(find("GuildPanel/Tabs/QuestTab"), function() G.OpenScreen("ConsortiaQuestUI", true) end)
   local function shownBoss(fn)
     return function()
       local b = Boss():GetShown()

@@ -17,6 +17,7 @@
 #include "hotfix/adaptor/framework_adaptors.h"
 #include "hotfix/loader/hot_fixed_il_ab_mgr.h"
 #include "net/manager/net_mgr.h"
+#include "ui/dialog/redpoint_mgr.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
 #include "ui/ui_mgr.h"
@@ -128,6 +129,12 @@ void ConsortiaHost::Register(es::ScriptDomain& domain) {
     Need(args, 1, "Hint");
     const std::string text = MsgCfgTool::GetMsgByMsgId(es::FromValue<std::string>(args[0]));
     if (UIDialogHooks::Instance().showHint) UIDialogHooks::Instance().showHint(text);
+    return Value();
+  });
+  // The guild's red points, set by the script as the pushes arrive; the parents follow.
+  domain.RegisterNative("guild", "SetRedPoint", [](std::span<const Value> args) -> Value {
+    Need(args, 2, "SetRedPoint");
+    RedpointMgr::Instance().SetValue(static_cast<eRedpointType>(es::FromValue<std::int32_t>(args[0])), es::FromValue<bool>(args[1]), true);
     return Value();
   });
   // The script's callback runs on every lost game connection; the registration lasts the domain.

@@ -20,13 +20,17 @@
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_widget.h"
 #include "guild/script/consortia_host.h"
+#include "guild/script/script_singleton.h"
 #include "hotfix/adaptor/cross_binding_adaptor.h"
 #include "hotfix/adaptor/feature_interfaces/i_pet_extra_attr_system_event.h"
 #include "hotfix/hotfix_test_support.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
+#include "proto/guild_economy.pb.h"
 #include "proto/msg_types.h"
+#include "proto/quest.pb.h"
 #include "tests/support/source_tree.h"
+#include "ui/dialog/redpoint_mgr.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/ui_mgr.h"
 
@@ -647,6 +651,76 @@ TEST_F(GuildScriptTest, TheDetectiveScriptKeepsTheLastSlotPushUntilTheConnection
   EXPECT_EQ(kept->questinfo(1).curstate(), 1u);
   NetMgr::Instance().OnDisconnectAction.Invoke();
   EXPECT_FALSE(DetectiveModuleScript::Instance().GetQuestInfo());
+}
+
+
+// The guild quests: the quest walk gets only a taken quest, with its counts as the pushes move
+// them; the red points follow; the quest screen, opened from the guild screen's quest tab, lists
+// the quests and sends the claim of the typed quest.
+TEST_F(GuildScriptTest, GuildQuestsFollowThePushesAndTheScreenClaimsTheTypedQuest) {
+  ScriptSingleton quests{"ConsortiaQuestModule"};
+  const auto record = [&quests](std::uint32_t id) {
+    const es::Value args[] = {es::Value(id)};
+    return quests.Record<pb::MsgQuestInfo>("GetQuestInfo", args);
+  };
+  Join(4);
+  pb::MsgConsortiaQuestAcceptedQuestSync list;
+  for (const auto& [id, status] : {std::pair{201u, 1u}, std::pair{202u, 4u}}) {
+    pb::MsgQuestInfo& q = *list.add_questinfolist();
+    q.mutable_baseinfo()->set_questid(id);
+    q.mutable_baseinfo()->set_queststatus(status);
+    auto* t = q.add_questtarget();
+    t->set_questtargetid(id * 10 + 1);
+    t->set_currentcount(status == 4u ? 1u : 0u);
+  }
+  Receive(MSG_CONSORTIA_QUEST_ACCEPTED_QUEST_SYNC, list);
+  EXPECT_FALSE(record(201).has_value()) << "offered, not taken";
+  EXPECT_FALSE(record(7).has_value());
+  ASSERT_TRUE(record(202).has_value());
+  EXPECT_EQ(record(202)->questtarget(0).currentcount(), 1u);
+  EXPECT_FALSE(RedpointMgr::Instance().GetValue(eRedpointType::ConsortiaCanAcceptQuest)) << "one quest at a time";
+  EXPECT_FALSE(RedpointMgr::Instance().GetValue(eRedpointType::ConsortiaQuestCanGetReward));
+
+  pb::MsgConsortiaQuestTargetStateSync moved;
+  moved.set_questid(202);
+  moved.set_index(0);
+  moved.mutable_targetstatus()->set_questtargetid(2021);
+  moved.mutable_targetstatus()->set_currentcount(3);
+  moved.mutable_targetstatus()->set_iscompleted(true);
+  Receive(MSG_CONSORTIA_QUEST_TARGET_STATE_SYNC, moved);
+  pb::MsgConsortiaQuestStateSync done;
+  done.mutable_questnpcinfo()->set_questid(202);
+  done.mutable_questnpcinfo()->set_queststatus(3);
+  Receive(MSG_CONSORTIA_QUEST_QUEST_STATE_SYNC, done);
+  ASSERT_TRUE(record(202).has_value());
+  EXPECT_EQ(record(202)->baseinfo().queststatus(), 3u);
+  EXPECT_EQ(record(202)->questtarget(0).currentcount(), 3u);
+  EXPECT_TRUE(RedpointMgr::Instance().GetValue(eRedpointType::ConsortiaQuestCanGetReward));
+  pb::MsgConsortiaQuestPlayerDataSync data;
+  auto* d = data.add_questplayerdata();
+  d->set_questid(201);
+  d->set_playerfinishcnt(2);
+  d->set_isgetrwd(true);
+  Receive(MSG_CONSORTIA_PLAYERQUESTDATA_SYNC, data);
+
+  ASSERT_TRUE(ConsortiaToolScript::EnterConsorita());
+  Frames(5);
+  Find("GuildPanel/Tabs/QuestTab")->GetComponent<engine::UIButton>()->onClick.Invoke();
+  Frames(5);
+  BaseUI* screen = UIMgr::Instance().GetUI("ConsortiaQuestUI");
+  ASSERT_NE(screen, nullptr);
+  engine::Transform* root = screen->GetParentGO()->transform();
+  EXPECT_EQ(root->Find("ListLabel")->gameObject()->GetComponent<engine::UILabel>()->text(),
+            "Quest 201 used up | done 2\nQuest 202 complete | target 2021: 3 met | done 0");
+  std::vector<MsgTypes> sent;
+  const auto token = NetMgr::Instance().OnSendMsgAction.Add([&sent](MsgTypes t) { sent.push_back(t); });
+  root->Find("TargetInput")->gameObject()->GetComponent<engine::UIInput>()->SetValue("202");
+  root->Find("ClaimButton")->gameObject()->GetComponent<engine::UIButton>()->onClick.Invoke();
+  root->Find("TargetInput")->gameObject()->GetComponent<engine::UIInput>()->SetValue("none");
+  root->Find("ClaimButton")->gameObject()->GetComponent<engine::UIButton>()->onClick.Invoke();
+  NetMgr::Instance().OnSendMsgAction.Remove(token);
+  RedpointMgr::Instance().DisableRedpoint(eRedpointType::ConsortiaQuest);
+  EXPECT_EQ(sent, std::vector<MsgTypes>{MSG_CONSORTIA_QUEST_ACTION_REQ}) << "an id that is no number sends nothing";
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "tools/localserver/core/guild/guild_economy.h"
 #include "tools/localserver/core/guild/guild_feature.h"
 #include "tools/localserver/core/guild/guild_pvp.h"
+#include "tools/localserver/core/guild/guild_quests.h"
 #include "tools/localserver/core/items/item_craft_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/login/login_feature.h"
@@ -216,6 +217,10 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the guilds, the currencies, the bag and the common stores: donations, boxes, science and
   // red packets pay through the ledger, and the guild goods' purchases push the guild store.
   RegisterGuildEconomyFeature(ctx, guilds, currency, items, commonStore);
+  // After the guilds, the pets and the grants: guild quests take pets and items and pay through
+  // the grants; catches move their targets.
+  ServerGuildQuests& guildQuests = RegisterGuildQuestsFeature(ctx, guilds, currency, items, pets, grants);
+  battles.onCaught.push_back([&guildQuests](Session& session, std::uint32_t species) { guildQuests.Caught(session, species); });
   // After the guilds and the referee: teams check membership, gym battles run as NPC battles.
   RegisterGuildPvpFeature(ctx, guilds, pets, battles);
   // After the guilds and the referee: boss battles run as NPC battles of their own room.

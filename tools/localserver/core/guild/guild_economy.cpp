@@ -660,8 +660,5 @@ ServerGuildEconomy& RegisterGuildEconomyFeature(ServerContext& ctx, ServerGuilds
     });
   };
   refuseOnly.operator()<pb::MsgConsortiaPrayReq>(MSG_CONSORTIAPRAY_REQ, "prayer");
-  refuseOnly.operator()<pb::MsgConsortiaRefreshQuestReq>(MSG_CONSORTIA_REFRESH_QUEST_REQ, "quest refresh");
-  refuseOnly.operator()<pb::MsgConsortiaQuestActionReq>(MSG_CONSORTIA_QUEST_ACTION_REQ, "quest action");
-  refuseOnly.operator()<pb::MsgConsortiaQuestSubItemReq>(MSG_CONSORTIA_QUEST_SUBMITITEM_REQ, "quest hand-in");
   return economy;
 }

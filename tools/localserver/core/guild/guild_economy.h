@@ -133,6 +133,6 @@ class ServerGuildEconomy {
   ServerCommonStore* commonStore = nullptr;
 };
 
-// The donation, box, science, red packet and refused prayer and quest requests.
+// The donation, box, science, red packet and refused prayer requests.
 ServerGuildEconomy& RegisterGuildEconomyFeature(ServerContext& ctx, ServerGuilds& guilds, ServerCurrency& currency,
                                                 ServerItems& items, ServerCommonStore& commonStore);

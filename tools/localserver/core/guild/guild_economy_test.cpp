@@ -319,11 +319,11 @@ TEST_F(GuildEconomyTest, PrayerAndWelfareAnswersCarryTheRefusal) {
   ASSERT_TRUE(record);
   EXPECT_EQ(record->type(), 2u);
   EXPECT_EQ(record->record_size(), 0);
-  // A quest request is logged and unanswered.
+  // A quest refresh is answered, refused or not (guild_quests_test.cpp has the rest).
   pb::MsgConsortiaRefreshQuestReq quest;
   quest.set_questtype(1);
   m.client->Send(MSG_CONSORTIA_REFRESH_QUEST_REQ, quest);
-  EXPECT_FALSE(m.client->Answered(MSG_CONSORTIA_REFRESH_QUEST_RES));
+  EXPECT_TRUE(m.client->Answered(MSG_CONSORTIA_REFRESH_QUEST_RES));
 }
 
 }  // namespace

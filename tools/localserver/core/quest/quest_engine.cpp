@@ -121,14 +121,14 @@ std::vector<QuestRecord> QuestStore::List(std::uint64_t role) {
   auto lock = db.Lock();
   std::vector<QuestRecord> out;
   {
-    ServerDb::Stmt s(db, "SELECT quest_id, state, update_time FROM quest_states WHERE role = ? ORDER BY quest_id");
+    ServerDb::Stmt s(db, fmt::format("SELECT quest_id, state, update_time FROM {}states WHERE role = ? ORDER BY quest_id", prefix).c_str());
     s.Bind(1, static_cast<std::int64_t>(role));
     while (s.Step()) {
       out.push_back({static_cast<std::uint32_t>(s.Int(0)), static_cast<QuestState>(s.Int(1)), static_cast<std::uint32_t>(s.Int(2)), {}});
     }
   }
   for (QuestRecord& record : out) {
-    ServerDb::Stmt s(db, "SELECT count, done FROM quest_targets WHERE role = ? AND quest_id = ? ORDER BY slot");
+    ServerDb::Stmt s(db, fmt::format("SELECT count, done FROM {}targets WHERE role = ? AND quest_id = ? ORDER BY slot", prefix).c_str());
     s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(record.questId));
     while (s.Step()) record.targets.emplace_back(static_cast<std::uint32_t>(s.Int(0)), s.Int(1) != 0);
   }
@@ -145,23 +145,53 @@ std::optional<QuestRecord> QuestStore::Find(std::uint64_t role, std::uint32_t qu
 void QuestStore::Put(std::uint64_t role, const QuestRecord& record) {
   ServerDb::Transaction tx(db);
   {
-    ServerDb::Stmt s(db,
-                     "INSERT INTO quest_states (role, quest_id, state, update_time) VALUES (?, ?, ?, ?)"
-                     " ON CONFLICT(role, quest_id) DO UPDATE SET state = excluded.state, update_time = excluded.update_time");
+    ServerDb::Stmt s(db, fmt::format("INSERT INTO {}states (role, quest_id, state, update_time) VALUES (?, ?, ?, ?)"
+                                     " ON CONFLICT(role, quest_id) DO UPDATE SET state = excluded.state, update_time = excluded.update_time",
+                                     prefix)
+                             .c_str());
     s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(record.questId));
     s.Bind(3, static_cast<std::int64_t>(record.state)).Bind(4, static_cast<std::int64_t>(record.updateTime));
     s.Run();
   }
   for (std::size_t slot = 0; slot < record.targets.size(); ++slot) {
-    ServerDb::Stmt s(db,
-                     "INSERT INTO quest_targets (role, quest_id, slot, count, done) VALUES (?, ?, ?, ?, ?)"
-                     " ON CONFLICT(role, quest_id, slot) DO UPDATE SET count = excluded.count, done = excluded.done");
+    ServerDb::Stmt s(db, fmt::format("INSERT INTO {}targets (role, quest_id, slot, count, done) VALUES (?, ?, ?, ?, ?)"
+                                     " ON CONFLICT(role, quest_id, slot) DO UPDATE SET count = excluded.count, done = excluded.done",
+                                     prefix)
+                             .c_str());
     s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(record.questId));
     s.Bind(3, static_cast<std::int64_t>(slot)).Bind(4, static_cast<std::int64_t>(record.targets[slot].first));
     s.Bind(5, std::int64_t{record.targets[slot].second ? 1 : 0});
     s.Run();
   }
   tx.Commit();
+}
+
+void QuestStore::Remove(std::uint64_t role, std::uint32_t questId) {
+  ServerDb::Transaction tx(db);
+  for (const char* table : {"states", "targets"}) {
+    ServerDb::Stmt s(db, fmt::format("DELETE FROM {}{} WHERE role = ? AND quest_id = ?", prefix, table).c_str());
+    s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(questId));
+    s.Run();
+  }
+  tx.Commit();
+}
+
+void QuestRewardItems(const QuestRewardConfig& reward, std::vector<RewardItem>& shown, std::vector<RewardItem>& granted) {
+  if (reward.Gold > 0) shown.emplace_back(eRewardItemType::eRTT_Gold, 0u, reward.Gold, 0u);
+  if (reward.Diamond > 0) shown.emplace_back(eRewardItemType::eRTT_Diamond, 0u, reward.Diamond, 0u);
+  for (std::size_t i = 0; i < reward.ItemId.size(); ++i) {
+    const std::uint32_t number = i < reward.ItemNumber.size() ? reward.ItemNumber[i] : 1;
+    if (reward.ItemId[i] != 0 && number != 0) shown.emplace_back(eRewardItemType::eRTT_Item, reward.ItemId[i], number, 0u);
+  }
+  for (const std::uint32_t species : reward.PetId) {
+    if (species != 0) shown.emplace_back(eRewardItemType::eRTT_Pet, species, 1u, 0u);
+  }
+  for (const std::uint32_t petItem : reward.PetItemId) {
+    if (petItem != 0) shown.emplace_back(eRewardItemType::eRTT_PetItem, petItem, 1u, 0u);
+  }
+  granted = shown;
+  if (reward.PetEgg != 0) granted.emplace_back(eRewardItemType::eRTT_Egg, reward.PetEgg, 1u, 0u);
+  if (reward.RuneId != 0) granted.emplace_back(eRewardItemType::eRTT_RuneId, reward.RuneId, 1u, 0u);
 }
 
 QuestEngine::QuestEngine(ServerContext& ctx_, ServerNpcs& npcs_, ServerPets& pets_, ServerItems& items_,
@@ -536,23 +566,7 @@ std::optional<std::string> QuestEngine::Claim(Session& session, const pb::MsgQue
   // grant takes the whole row.
   std::vector<RewardItem> shown;
   std::vector<RewardItem> granted;
-  if (reward != nullptr) {
-    if (reward->Gold > 0) shown.emplace_back(eRewardItemType::eRTT_Gold, 0u, reward->Gold, 0u);
-    if (reward->Diamond > 0) shown.emplace_back(eRewardItemType::eRTT_Diamond, 0u, reward->Diamond, 0u);
-    for (std::size_t i = 0; i < reward->ItemId.size(); ++i) {
-      const std::uint32_t number = i < reward->ItemNumber.size() ? reward->ItemNumber[i] : 1;
-      if (reward->ItemId[i] != 0 && number != 0) shown.emplace_back(eRewardItemType::eRTT_Item, reward->ItemId[i], number, 0u);
-    }
-    for (const std::uint32_t species : reward->PetId) {
-      if (species != 0) shown.emplace_back(eRewardItemType::eRTT_Pet, species, 1u, 0u);
-    }
-    for (const std::uint32_t petItem : reward->PetItemId) {
-      if (petItem != 0) shown.emplace_back(eRewardItemType::eRTT_PetItem, petItem, 1u, 0u);
-    }
-    granted = shown;
-    if (reward->PetEgg != 0) granted.emplace_back(eRewardItemType::eRTT_Egg, reward->PetEgg, 1u, 0u);
-    if (reward->RuneId != 0) granted.emplace_back(eRewardItemType::eRTT_RuneId, reward->RuneId, 1u, 0u);
-  }
+  if (reward != nullptr) QuestRewardItems(*reward, shown, granted);
   std::optional<RoleLevel> before, now;
   {
     ServerDb::Transaction tx(ctx.db);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "config/framework/config_base.h"
+#include "config/framework/reward_item.h"
 #include "config/tables/quest_config.h"
 #include "proto/quest.pb.h"
 #include "tools/localserver/core/mainui/function_token_feature.h"
@@ -61,15 +62,22 @@ class QuestStore {
  public:
   // The quest tables (feature "quests").
   static void AddMigrations(ServerDb& db);
-  explicit QuestStore(ServerDb& db_) : db(db_) {}
+  // Over the tables "<prefix>states" and "<prefix>targets" (the guild quests keep their own).
+  explicit QuestStore(ServerDb& db_, std::string prefix_ = "quest_") : db(db_), prefix(std::move(prefix_)) {}
   // In quest id order.
   std::vector<QuestRecord> List(std::uint64_t role);
   std::optional<QuestRecord> Find(std::uint64_t role, std::uint32_t questId);
   void Put(std::uint64_t role, const QuestRecord& record);
+  void Remove(std::uint64_t role, std::uint32_t questId);
 
  private:
   ServerDb& db;
+  std::string prefix;
 };
+
+// What a quest reward row shows on the reward screens (gold, diamonds, items, pets, pet items)
+// and what it grants: the same and its egg and rune.
+void QuestRewardItems(const QuestRewardConfig& reward, std::vector<RewardItem>& shown, std::vector<RewardItem>& granted);
 
 class QuestEngine {
  public:
