@@ -1,5 +1,7 @@
 #include "engine/render/texture2d.h"
 
+#include "engine/render/image_size.h"
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -15,7 +17,7 @@
 
 namespace engine {
 
-bool Texture2D::ReadSize(std::string_view encoded, std::int32_t& width, std::int32_t& height, std::string* error) {
+bool ReadImageSize(std::string_view encoded, std::int32_t& width, std::int32_t& height, std::string* error) {
   auto fail = [&](std::string why) {
     if (error != nullptr) *error = std::move(why);
     return false;
@@ -26,7 +28,8 @@ bool Texture2D::ReadSize(std::string_view encoded, std::int32_t& width, std::int
   if (stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(encoded.data()), static_cast<int>(encoded.size()), &w, &h, &channels) == 0) {
     return fail(fmt::format("not a PNG or JPEG image ({})", stbi_failure_reason()));
   }
-  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || static_cast<std::int64_t>(w) * h > kMaxPixels) {
+  if (w <= 0 || h <= 0 || w > Texture2D::kMaxSide || h > Texture2D::kMaxSide ||
+      static_cast<std::int64_t>(w) * h > Texture2D::kMaxPixels) {
     return fail(fmt::format("image of {}x{} refused", w, h));
   }
   width = w;
@@ -37,7 +40,7 @@ bool Texture2D::ReadSize(std::string_view encoded, std::int32_t& width, std::int
 std::shared_ptr<Texture2D> Texture2D::Decode(std::string_view encoded, std::string* error) {
   // The header first, so a forged size is refused before anything is allocated for it.
   std::int32_t headerWidth = 0, headerHeight = 0;
-  if (!ReadSize(encoded, headerWidth, headerHeight, error)) return nullptr;
+  if (!ReadImageSize(encoded, headerWidth, headerHeight, error)) return nullptr;
   const auto* bytes = reinterpret_cast<const stbi_uc*>(encoded.data());
   const int length = static_cast<int>(encoded.size());
   int w = 0, h = 0, channels = 0;

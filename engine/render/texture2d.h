@@ -24,9 +24,6 @@ class Texture2D : public Texture {
 
   // The image in PNG or JPEG bytes; null with the reason in `error` for anything else.
   static std::shared_ptr<Texture2D> Decode(std::string_view encoded, std::string* error = nullptr);
-  // The width and height its header gives, with the same refusals as Decode's before any pixel:
-  // for a question about an image's size, without its pixels. False, with the reason, otherwise.
-  static bool ReadSize(std::string_view encoded, std::int32_t& width, std::int32_t& height, std::string* error = nullptr);
 
   // A block of a readable texture, x from the left and y from the bottom, copied into a new
   // texture; null for a texture that is not readable or a block that does not lie inside it.

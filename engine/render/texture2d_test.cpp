@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/image_size.h"
 #include "engine/render/texture2d_test_image.h"
 
 namespace {
@@ -45,7 +46,7 @@ TEST(Texture2DTest, BadOrOversizeImagesAreRefusedWithAReason) {
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;
     std::int32_t w = 0, h = 0;
     std::string sizeError;
-    EXPECT_EQ(engine::Texture2D::ReadSize(c.bytes, w, h, &sizeError), c.headerReads);
+    EXPECT_EQ(engine::ReadImageSize(c.bytes, w, h, &sizeError), c.headerReads);
     if (c.headerReads) {
       EXPECT_EQ(w, 4);
       EXPECT_EQ(h, 4);
@@ -54,7 +55,7 @@ TEST(Texture2DTest, BadOrOversizeImagesAreRefusedWithAReason) {
     }
   }
   std::int32_t w = 0, h = 0;
-  ASSERT_TRUE(engine::Texture2D::ReadSize(engine::test::MakePng(3, 2), w, h));
+  ASSERT_TRUE(engine::ReadImageSize(engine::test::MakePng(3, 2), w, h));
   EXPECT_EQ(w, 3);
   EXPECT_EQ(h, 2);
   EXPECT_EQ(engine::Texture2D::Decode("junk"), nullptr);  // no reason wanted

@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "assets/path/resource_path.h"
-#include "engine/render/texture2d.h"
+#include "engine/render/image_size.h"
 #include "activity/luckpool/luck_wheel_mgr.h"
 #include "activity/daily/daily_mgr.h"
 #include "activity/openserv/open_serv_mgr.h"
@@ -1997,7 +1997,7 @@ std::string ClientPlayWorld::CacheFile(const std::string& name) {
   // The size is all the answer tells: the header gives it without the pixels (a share card's are
   // megabytes, decoded only to be thrown away).
   std::int32_t width = 0, height = 0;
-  if (!engine::Texture2D::ReadSize(data, width, height)) return fmt::format("file {}: {} bytes, not a picture", name, data.size());
+  if (!engine::ReadImageSize(data, width, height)) return fmt::format("file {}: {} bytes, not a picture", name, data.size());
   return fmt::format("file {}: a {}x{} picture", name, width, height);
 }
 
