@@ -339,6 +339,6 @@ int main(int argc, char** argv) {
   // The runner ends with main; a screen closed later is told without it.
   if (ClientStart::HasInstance()) ClientStart::Instance().SetScreenTold(nullptr);
   if (status == 0) status = StartUpFlow::Instance().exitStatus;
-  ELOG_INFO("client: stopped after {} frames", ran);
+  ELOG_INFO("client: stopped after {} frames; peak resident memory {} kB", ran, engine::Heap::PeakResidentBytes() / 1024);
   return status;
 }

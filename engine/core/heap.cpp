@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #if defined(__linux__)
@@ -30,6 +31,17 @@ void Heap::ReturnFreePages() {
 #if defined(__GLIBC__)
   malloc_trim(0);
 #endif
+}
+
+std::size_t Heap::PeakResidentBytes() {
+#if defined(__linux__)
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return static_cast<std::size_t>(std::strtoull(line.c_str() + 6, nullptr, 10)) * 1024;
+  }
+#endif
+  return 0;
 }
 
 std::size_t Heap::ReleaseStartupCode() { return ReleaseCodeSection(".text.startup"); }

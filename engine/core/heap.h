@@ -22,6 +22,10 @@ class Heap {
   static std::size_t ReleaseStartupCode();
   // The same for any code section of the program by name; 0 when it has none of that name.
   static std::size_t ReleaseCodeSection(const char* name);
+
+  // The process's peak resident memory so far (its high-water mark), in bytes; 0 where the system
+  // does not tell it.
+  static std::size_t PeakResidentBytes();
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -48,6 +49,22 @@ TEST(Heap, OnlyACodeSectionOfThatNameIsReleased) {
   EXPECT_EQ(engine::Heap::ReleaseCodeSection(".no-such-section"), 0u);
   EXPECT_EQ(engine::Heap::ReleaseCodeSection(".data"), 0u);
   EXPECT_EQ(engine::Heap::ReleaseCodeSection(".rodata"), 0u);
+}
+
+// The high-water mark takes in a block once its pages are written and keeps it after it is freed.
+TEST(Heap, ThePeakResidentMemoryKeepsItsHighestMark) {
+  const std::size_t before = engine::Heap::PeakResidentBytes();
+  ASSERT_GT(before, 0u);
+  constexpr std::size_t kBlock = 64u << 20;
+  std::size_t during = 0;
+  {
+    std::vector<char> block(kBlock, 1);
+    during = engine::Heap::PeakResidentBytes();
+    EXPECT_EQ(block[kBlock / 2], 1);
+  }
+  EXPECT_GE(during, kBlock);
+  EXPECT_GT(during, before);
+  EXPECT_GE(engine::Heap::PeakResidentBytes(), during);
 }
 
 }  // namespace

@@ -124,6 +124,63 @@ std::vector<FlatPolygon> FlatPolygons(const dtMeshTile& tile) {
   return flat;
 }
 
+// A large scene is built in square tiles of this many cells a side and the tiles' polygons merged
+// into one mesh: a tile's heightfields are a fraction of the whole scene's (a 100 x 100 scene's
+// took 9 MB at once), and each tile's go before the next is built.
+constexpr int kTileCells = 256;
+
+struct PolyMeshFree {
+  void operator()(rcPolyMesh* m) const { rcFreePolyMesh(m); }
+};
+struct DetailMeshFree {
+  void operator()(rcPolyMeshDetail* m) const { rcFreePolyMeshDetail(m); }
+};
+using PolyMeshPtr = std::unique_ptr<rcPolyMesh, PolyMeshFree>;
+using DetailMeshPtr = std::unique_ptr<rcPolyMeshDetail, DetailMeshFree>;
+
+struct Triangles {
+  const float* verts;
+  int nverts;
+  const int* indices;
+  const unsigned char* areas;
+  int ntris;
+};
+
+// One tile (or the whole scene when cfg's border is 0) from the triangles to its polygons.
+bool BuildTile(rcContext& ctx, const rcConfig& cfg, const Triangles& t, const std::vector<NavBox>& obstacles,
+               PolyMeshPtr& pmeshOut, DetailMeshPtr& dmeshOut) {
+  RcPtr<rcHeightfield, rcFreeHeightField> solid(rcAllocHeightfield());
+  if (!rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return false;
+  if (!rcRasterizeTriangles(&ctx, t.verts, t.nverts, t.indices, t.areas, t.ntris, *solid, cfg.walkableClimb)) return false;
+  rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
+  rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
+  rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+
+  RcPtr<rcCompactHeightfield, rcFreeCompactHeightfield> chf(rcAllocCompactHeightfield());
+  if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) return false;
+  solid.Release();
+  // Obstacles are cut before the erosion, so the walker keeps its radius off them too.
+  for (const NavBox& box : obstacles) {
+    const float bmin[3] = {box.min.x, box.min.y - kAgentClimb, box.min.z};
+    const float bmax[3] = {box.max.x, box.max.y, box.max.z};
+    rcMarkBoxArea(&ctx, bmin, bmax, RC_NULL_AREA, *chf);
+  }
+  if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return false;
+  if (!rcBuildDistanceField(&ctx, *chf)) return false;
+  if (!rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
+
+  RcPtr<rcContourSet, rcFreeContourSet> cset(rcAllocContourSet());
+  if (!rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) return false;
+  PolyMeshPtr pmesh(rcAllocPolyMesh());
+  if (!rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return false;
+  cset.Release();
+  DetailMeshPtr dmesh(rcAllocPolyMeshDetail());
+  if (!rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh)) return false;
+  pmeshOut = std::move(pmesh);
+  dmeshOut = std::move(dmesh);
+  return true;
+}
+
 bool BuildInto(State& state, const NavMeshGeometry& g) {
   if (!g.HasWalkable()) return false;
   std::vector<float> verts;
@@ -152,74 +209,83 @@ bool BuildInto(State& state, const NavMeshGeometry& g) {
   rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
 
   rcContext ctx(false);
-  RcPtr<rcHeightfield, rcFreeHeightField> solid(rcAllocHeightfield());
-  if (!rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) return false;
   std::vector<unsigned char> areas(static_cast<std::size_t>(ntris), 0);
   rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nverts, g.triangles.data(), ntris, areas.data());
-  if (!rcRasterizeTriangles(&ctx, verts.data(), nverts, g.triangles.data(), areas.data(), ntris, *solid, cfg.walkableClimb)) {
-    return false;
+  const Triangles tris{verts.data(), nverts, g.triangles.data(), areas.data(), ntris};
+
+  PolyMeshPtr pmesh;
+  DetailMeshPtr dmesh;
+  if (cfg.width <= kTileCells && cfg.height <= kTileCells) {
+    if (!BuildTile(ctx, cfg, tris, g.obstacles, pmesh, dmesh)) return false;
+  } else {
+    // Each tile reads a border of cells round it, wide enough for the erosion and the region
+    // watershed to see past its edge; its polygons end at the edge, where the next tile's join them.
+    std::vector<PolyMeshPtr> pmeshes;
+    std::vector<DetailMeshPtr> dmeshes;
+    const int border = cfg.walkableRadius + 3;
+    for (int tz = 0; tz * kTileCells < cfg.height; ++tz) {
+      for (int tx = 0; tx * kTileCells < cfg.width; ++tx) {
+        rcConfig tile = cfg;
+        tile.borderSize = border;
+        tile.width = tile.height = kTileCells + 2 * border;
+        tile.bmin[0] = cfg.bmin[0] + static_cast<float>(tx * kTileCells - border) * cfg.cs;
+        tile.bmin[2] = cfg.bmin[2] + static_cast<float>(tz * kTileCells - border) * cfg.cs;
+        tile.bmax[0] = cfg.bmin[0] + static_cast<float>((tx + 1) * kTileCells + border) * cfg.cs;
+        tile.bmax[2] = cfg.bmin[2] + static_cast<float>((tz + 1) * kTileCells + border) * cfg.cs;
+        PolyMeshPtr p;
+        DetailMeshPtr d;
+        if (!BuildTile(ctx, tile, tris, g.obstacles, p, d)) return false;
+        if (p->npolys == 0) continue;
+        pmeshes.push_back(std::move(p));
+        dmeshes.push_back(std::move(d));
+      }
+    }
+    if (pmeshes.empty()) return false;
+    std::vector<rcPolyMesh*> pm;
+    std::vector<rcPolyMeshDetail*> dm;
+    for (auto& p : pmeshes) pm.push_back(p.get());
+    for (auto& d : dmeshes) dm.push_back(d.get());
+    pmesh.reset(rcAllocPolyMesh());
+    dmesh.reset(rcAllocPolyMeshDetail());
+    if (!rcMergePolyMeshes(&ctx, pm.data(), static_cast<int>(pm.size()), *pmesh)) return false;
+    if (!rcMergePolyMeshDetails(&ctx, dm.data(), static_cast<int>(dm.size()), *dmesh)) return false;
   }
   std::vector<unsigned char>().swap(areas);
   std::vector<float>().swap(verts);
-  rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
-  rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
-  rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
-
-  RcPtr<rcCompactHeightfield, rcFreeCompactHeightfield> chf(rcAllocCompactHeightfield());
-  if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf)) return false;
-  solid.Release();
-  // Obstacles are cut before the erosion, so the walker keeps its radius off them too.
-  for (const NavBox& box : g.obstacles) {
-    const float bmin[3] = {box.min.x, box.min.y - kAgentClimb, box.min.z};
-    const float bmax[3] = {box.max.x, box.max.y, box.max.z};
-    rcMarkBoxArea(&ctx, bmin, bmax, RC_NULL_AREA, *chf);
-  }
-  if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return false;
-  if (!rcBuildDistanceField(&ctx, *chf)) return false;
-  if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
-
-  RcPtr<rcContourSet, rcFreeContourSet> cset(rcAllocContourSet());
-  if (!rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset)) return false;
-  RcPtr<rcPolyMesh, rcFreePolyMesh> pmesh(rcAllocPolyMesh());
-  if (!rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh)) return false;
-  cset.Release();
-  RcPtr<rcPolyMeshDetail, rcFreePolyMeshDetail> dmesh(rcAllocPolyMeshDetail());
-  if (!rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh)) return false;
-  chf.Release();
-  if ((*pmesh).npolys == 0) return false;
-  for (int i = 0; i < (*pmesh).npolys; ++i) {
-    const bool walkable = (*pmesh).areas[i] == RC_WALKABLE_AREA;
-    (*pmesh).areas[i] = 0;
-    (*pmesh).flags[i] = walkable ? kWalkableFlag : 0;
+  if (pmesh->npolys == 0) return false;
+  for (int i = 0; i < pmesh->npolys; ++i) {
+    const bool walkable = pmesh->areas[i] == RC_WALKABLE_AREA;
+    pmesh->areas[i] = 0;
+    pmesh->flags[i] = walkable ? kWalkableFlag : 0;
   }
 
   dtNavMeshCreateParams params{};
-  params.verts = (*pmesh).verts;
-  params.vertCount = (*pmesh).nverts;
-  params.polys = (*pmesh).polys;
-  params.polyAreas = (*pmesh).areas;
-  params.polyFlags = (*pmesh).flags;
-  params.polyCount = (*pmesh).npolys;
-  params.nvp = (*pmesh).nvp;
-  params.detailMeshes = (*dmesh).meshes;
-  params.detailVerts = (*dmesh).verts;
-  params.detailVertsCount = (*dmesh).nverts;
-  params.detailTris = (*dmesh).tris;
-  params.detailTriCount = (*dmesh).ntris;
+  params.verts = pmesh->verts;
+  params.vertCount = pmesh->nverts;
+  params.polys = pmesh->polys;
+  params.polyAreas = pmesh->areas;
+  params.polyFlags = pmesh->flags;
+  params.polyCount = pmesh->npolys;
+  params.nvp = pmesh->nvp;
+  params.detailMeshes = dmesh->meshes;
+  params.detailVerts = dmesh->verts;
+  params.detailVertsCount = dmesh->nverts;
+  params.detailTris = dmesh->tris;
+  params.detailTriCount = dmesh->ntris;
   params.walkableHeight = kAgentHeight;
   params.walkableRadius = kAgentRadius;
   params.walkableClimb = kAgentClimb;
-  rcVcopy(params.bmin, (*pmesh).bmin);
-  rcVcopy(params.bmax, (*pmesh).bmax);
+  rcVcopy(params.bmin, pmesh->bmin);
+  rcVcopy(params.bmax, pmesh->bmax);
   params.cs = cfg.cs;
   params.ch = cfg.ch;
   params.buildBvTree = true;
   unsigned char* data = nullptr;
   int size = 0;
   if (!dtCreateNavMeshData(&params, &data, &size)) return false;
-  const auto polys = static_cast<std::size_t>((*pmesh).npolys);
-  pmesh.Release();
-  dmesh.Release();
+  const auto polys = static_cast<std::size_t>(pmesh->npolys);
+  pmesh.reset();
+  dmesh.reset();
   std::unique_ptr<dtNavMesh, MeshDeleter> mesh(dtAllocNavMesh());
   if (dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
     dtFree(data);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -89,6 +90,40 @@ TEST_F(NavMeshTest, SceneWithoutWalkableGroundLeavesAnEmptyMesh) {
   EXPECT_TRUE(NavMesh::IsEmpty());
   EXPECT_TRUE(NavMesh::CalculatePath({-5, 0, 0}, {5, 0, 0}, NavMesh::kWalkableMask).empty());
   EXPECT_EQ(NavMesh::SamplePosition({0, 0, 0}, 5.0f, NavMesh::kWalkableMask), std::nullopt);
+}
+
+// A ground 120 units a side is built in tiles (600 cells a side: three by three) merged into one
+// mesh: paths cross the tiles' seams as if there were none, straight over open ground and round a
+// wall that spans three tiles, and every point along a seam stands on the mesh.
+TEST_F(NavMeshTest, ALargeSceneBuiltInTilesIsOneMeshAcrossTheSeams) {
+  NavMeshGeometry g;
+  g.AddTopFace({{-60, -1, -60}, {60, 0, 60}});
+  g.obstacles.push_back({{-1, -1, -30}, {1, 3, 60}});
+  ASSERT_TRUE(NavMesh::Build(g));
+
+  const auto open = NavMesh::CalculatePath({-50, 0, -55}, {50, 0, -55}, NavMesh::kWalkableMask);
+  ASSERT_EQ(open.size(), 2u);
+  EXPECT_NEAR(open.back().x, 50.0f, 0.01f);
+
+  const auto round = NavMesh::CalculatePath({-20, 0, 20}, {20, 0, 20}, NavMesh::kWalkableMask);
+  ASSERT_GE(round.size(), 3u);
+  EXPECT_NEAR(round.back().x, 20.0f, 0.01f);
+  EXPECT_LT(MinZ(round), -30.0f);
+
+  // The seams lie every 256 cells (51.2 units) from the ground's corner at -60.
+  for (float seam : {-8.8f, 42.4f}) {
+    for (float along = -55.0f; along <= 55.0f; along += 5.0f) {
+      SCOPED_TRACE(testing::Message() << "seam " << seam << " along " << along);
+      if (std::abs(along) > 2.0f) {
+        const auto onX = NavMesh::SamplePosition({along, 0.5f, seam}, 0.6f, NavMesh::kWalkableMask);
+        ASSERT_TRUE(onX.has_value());
+        EXPECT_NEAR(onX->x, along, 0.01f);
+      }
+      const auto onZ = NavMesh::SamplePosition({seam, 0.5f, along}, 0.6f, NavMesh::kWalkableMask);
+      ASSERT_TRUE(onZ.has_value());
+      EXPECT_NEAR(onZ->z, along, 0.01f);
+    }
+  }
 }
 
 // A walker's hint may only save the polygon search, never change an answer: over a ground with a

@@ -122,6 +122,37 @@ TEST(PackTextures, ShelvesTallestFirstIntoTheSmallestSquare) {
   EXPECT_EQ(engine::PackTextures({a, b, nullptr, c}, 0, 1024).rects, packed.rects);
 }
 
+// Packs of the same textures share one atlas while it is held; another texture, another readable
+// flag, a missing texture in its place or another size each get an atlas of their own, and so does
+// a pack after every holder let the atlas go.
+TEST(PackTextures, TheSamePackSharesTheAtlasWhileItIsHeld) {
+  auto a = Tagged(32, 16, 1);
+  auto b = Tagged(32, 32, 2);
+  engine::PackedTextures first = engine::PackTexturesShared({a, b}, 0, 1024);
+  engine::PackedTextures again = engine::PackTexturesShared({a, b}, 0, 1024);
+  EXPECT_EQ(again.atlas, first.atlas);
+  EXPECT_EQ(again.rects, first.rects);
+  EXPECT_EQ(again.rects, engine::PackTextures({a, b}, 0, 1024).rects);
+
+  EXPECT_NE(engine::PackTexturesShared({a, Tagged(32, 32, 2)}, 0, 1024).atlas, first.atlas);
+  EXPECT_NE(engine::PackTexturesShared({a, nullptr}, 0, 1024).atlas, first.atlas);
+  EXPECT_NE(engine::PackTexturesShared({a, b}, 2, 1024).atlas, first.atlas);
+  b->isReadable = false;
+  const engine::PackedTextures unreadable = engine::PackTexturesShared({a, b}, 0, 1024);
+  EXPECT_NE(unreadable.atlas, first.atlas);
+  EXPECT_EQ(unreadable.rects[1], engine::Rect());
+  b->isReadable = true;
+
+  const std::weak_ptr<engine::Texture2D> gone = first.atlas;
+  const std::vector<std::uint8_t> pixels = first.atlas->pixels;
+  first = {};
+  again = {};
+  ASSERT_TRUE(gone.expired());
+  const engine::PackedTextures later = engine::PackTexturesShared({a, b}, 0, 1024);
+  ASSERT_NE(later.atlas, nullptr);
+  EXPECT_EQ(later.atlas->pixels, pixels);
+}
+
 TEST(PackTextures, ScalesDownWhatDoesNotFit) {
   const engine::PackedTextures packed = engine::PackTextures({Tagged(64, 64, 1), Tagged(64, 64, 2)}, 0, 64);
   EXPECT_EQ(packed.atlas->width, 64);

@@ -1,5 +1,7 @@
 #include "engine/render/texture2d.h"
 
+#include "engine/render/image_size.h"
+
 #include <algorithm>
 
 #include <fmt/format.h>
@@ -15,25 +17,38 @@
 
 namespace engine {
 
-std::shared_ptr<Texture2D> Texture2D::Decode(std::string_view encoded, std::string* error) {
-  auto fail = [&](std::string why) -> std::shared_ptr<Texture2D> {
+bool ReadImageSize(std::string_view encoded, std::int32_t& width, std::int32_t& height, std::string* error) {
+  auto fail = [&](std::string why) {
     if (error != nullptr) *error = std::move(why);
-    return nullptr;
+    return false;
   };
   if (encoded.empty()) return fail("no image bytes");
   if (encoded.size() > static_cast<std::size_t>(INT32_MAX)) return fail("image bytes too large");
+  int w = 0, h = 0, channels = 0;
+  if (stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(encoded.data()), static_cast<int>(encoded.size()), &w, &h, &channels) == 0) {
+    return fail(fmt::format("not a PNG or JPEG image ({})", stbi_failure_reason()));
+  }
+  if (w <= 0 || h <= 0 || w > Texture2D::kMaxSide || h > Texture2D::kMaxSide ||
+      static_cast<std::int64_t>(w) * h > Texture2D::kMaxPixels) {
+    return fail(fmt::format("image of {}x{} refused", w, h));
+  }
+  width = w;
+  height = h;
+  return true;
+}
+
+std::shared_ptr<Texture2D> Texture2D::Decode(std::string_view encoded, std::string* error) {
+  // The header first, so a forged size is refused before anything is allocated for it.
+  std::int32_t headerWidth = 0, headerHeight = 0;
+  if (!ReadImageSize(encoded, headerWidth, headerHeight, error)) return nullptr;
   const auto* bytes = reinterpret_cast<const stbi_uc*>(encoded.data());
   const int length = static_cast<int>(encoded.size());
   int w = 0, h = 0, channels = 0;
-  // The header first, so a forged size is refused before anything is allocated for it.
-  if (stbi_info_from_memory(bytes, length, &w, &h, &channels) == 0) {
-    return fail(fmt::format("not a PNG or JPEG image ({})", stbi_failure_reason()));
-  }
-  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide || static_cast<std::int64_t>(w) * h > kMaxPixels) {
-    return fail(fmt::format("image of {}x{} refused", w, h));
-  }
   stbi_uc* rgba = stbi_load_from_memory(bytes, length, &w, &h, &channels, 4);
-  if (rgba == nullptr) return fail(fmt::format("image does not decode ({})", stbi_failure_reason()));
+  if (rgba == nullptr) {
+    if (error != nullptr) *error = fmt::format("image does not decode ({})", stbi_failure_reason());
+    return nullptr;
+  }
   std::vector<std::uint8_t> pixels(rgba, rgba + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
   stbi_image_free(rgba);
   return std::make_shared<Texture2D>(w, h, std::move(pixels));

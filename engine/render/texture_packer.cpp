@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/process_global.h"
+
 namespace engine {
 namespace {
 
@@ -33,6 +35,29 @@ bool Shelve(const std::vector<std::size_t>& order, std::vector<Placed>& placed, 
   }
   return true;
 }
+
+// The atlases PackTexturesShared gave that someone still holds, with what each was packed from.
+struct SharedAtlas {
+  std::vector<std::weak_ptr<Texture2D>> from;
+  std::vector<bool> given, readable;
+  std::int32_t padding = 0, maxSize = 0;
+  std::weak_ptr<Texture2D> atlas;
+  std::vector<Rect> rects;
+
+  bool PackedFrom(const std::vector<std::shared_ptr<Texture2D>>& textures, std::int32_t pad, std::int32_t max) const {
+    if (padding != pad || maxSize != max || from.size() != textures.size()) return false;
+    for (std::size_t i = 0; i < textures.size(); ++i) {
+      const std::shared_ptr<Texture2D>& t = textures[i];
+      // A texture given then and gone since is never the one given now (lock gives null).
+      if (given[i] != (t != nullptr)) return false;
+      if (t != nullptr && (from[i].lock() != t || readable[i] != t->isReadable)) return false;
+    }
+    return true;
+  }
+};
+struct SharedAtlases {
+  std::vector<SharedAtlas> held;
+};
 
 }  // namespace
 
@@ -130,6 +155,28 @@ PackedTextures PackTextures(const std::vector<std::shared_ptr<Texture2D>>& textu
   }
   out.atlas = std::make_shared<Texture2D>(side, side, std::move(pixels));
   return out;
+}
+
+PackedTextures PackTexturesShared(const std::vector<std::shared_ptr<Texture2D>>& textures, std::int32_t padding,
+                                  std::int32_t maxSize) {
+  std::vector<SharedAtlas>& held = ProcessGlobal<SharedAtlases>().held;
+  std::erase_if(held, [](const SharedAtlas& a) { return a.atlas.expired(); });
+  for (const SharedAtlas& a : held) {
+    if (!a.PackedFrom(textures, padding, maxSize)) continue;
+    if (std::shared_ptr<Texture2D> atlas = a.atlas.lock()) return {std::move(atlas), a.rects};
+  }
+  PackedTextures packed = PackTextures(textures, padding, maxSize);
+  SharedAtlas& a = held.emplace_back();
+  for (const std::shared_ptr<Texture2D>& t : textures) {
+    a.from.emplace_back(t);
+    a.given.push_back(t != nullptr);
+    a.readable.push_back(t != nullptr && t->isReadable);
+  }
+  a.padding = padding;
+  a.maxSize = maxSize;
+  a.atlas = packed.atlas;
+  a.rects = packed.rects;
+  return packed;
 }
 
 }  // namespace engine

@@ -22,4 +22,11 @@ struct PackedTextures {
 PackedTextures PackTextures(const std::vector<std::shared_ptr<Texture2D>>& textures, std::int32_t padding,
                             std::int32_t maxSize);
 
+// The same, except that while an atlas packed here from the same textures (each as readable as
+// then, with the same padding and size) is still held, that atlas itself is given again: avatars
+// that wear the same parts draw from one atlas instead of each holding its own copy. A texture's
+// size and pixels never change, so the atlas is the one PackTextures would make. Main thread only.
+PackedTextures PackTexturesShared(const std::vector<std::shared_ptr<Texture2D>>& textures, std::int32_t padding,
+                                  std::int32_t maxSize);
+
 }  // namespace engine

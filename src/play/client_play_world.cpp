@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 #include <system_error>
 
 #include "assets/path/resource_path.h"
-#include "engine/render/texture2d.h"
+#include "engine/render/image_size.h"
 #include "activity/luckpool/luck_wheel_mgr.h"
 #include "activity/daily/daily_mgr.h"
 #include "activity/openserv/open_serv_mgr.h"
@@ -1993,12 +1993,12 @@ std::string ClientPlayWorld::CacheFile(const std::string& name) {
   std::error_code failed;
   if (!std::filesystem::is_regular_file(path, failed)) return "file " + name + ": missing";
   std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  const std::string data = bytes.str();
-  const auto picture = engine::Texture2D::Decode(data);
-  if (picture == nullptr) return fmt::format("file {}: {} bytes, not a picture", name, data.size());
-  return fmt::format("file {}: a {}x{} picture", name, picture->width, picture->height);
+  const std::string data{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // The size is all the answer tells: the header gives it without the pixels (a share card's are
+  // megabytes, decoded only to be thrown away).
+  std::int32_t width = 0, height = 0;
+  if (!engine::ReadImageSize(data, width, height)) return fmt::format("file {}: {} bytes, not a picture", name, data.size());
+  return fmt::format("file {}: a {}x{} picture", name, width, height);
 }
 
 std::vector<std::string> ClientPlayWorld::Guide() {

@@ -194,7 +194,7 @@ void ActorAvatar::Combine() {
   from.reserve(textures.size());
   for (const auto& t : textures) from.push_back({t, t != nullptr && t->isReadable});
   if (!packed.atlas || from != packedFrom) {
-    packed = engine::PackTextures(textures, 0, kAtlasSize);
+    packed = engine::PackTexturesShared(textures, 0, kAtlasSize);
     packedFrom = std::move(from);
   }
   for (std::size_t k = 0; k < entries.size(); ++k) {
