@@ -32,6 +32,7 @@
 #include "tools/localserver/core/guide/guide_feature.h"
 #include "tools/localserver/core/guild/guild_boss.h"
 #include "tools/localserver/core/guild/guild_economy.h"
+#include "tools/localserver/core/guild/guild_prayer_boxes.h"
 #include "tools/localserver/core/guild/guild_feature.h"
 #include "tools/localserver/core/guild/guild_pvp.h"
 #include "tools/localserver/core/items/item_craft_feature.h"
@@ -215,7 +216,9 @@ void RegisterFeatures(ServerContext& ctx) {
   chat.SetGuildMembers(ctx.Keep<GuildStoreChatMembers>(guilds));
   // After the guilds, the currencies, the bag and the common stores: donations, boxes, science and
   // red packets pay through the ledger, and the guild goods' purchases push the guild store.
-  RegisterGuildEconomyFeature(ctx, guilds, currency, items, commonStore);
+  ServerGuildEconomy& guildEconomy = RegisterGuildEconomyFeature(ctx, guilds, currency, items, commonStore);
+  // After the economy and the grants: donations fill the star boxes, whose rewards go through the grants.
+  RegisterGuildBenefitsFeature(ctx, guilds, guildEconomy, currency, items, grants);
   // After the guilds and the referee: teams check membership, gym battles run as NPC battles.
   RegisterGuildPvpFeature(ctx, guilds, pets, battles);
   // After the guilds and the referee: boss battles run as NPC battles of their own room.
