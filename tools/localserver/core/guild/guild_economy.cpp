@@ -46,7 +46,20 @@ constexpr const char* kGuildPacketColumns = "SELECT id, guild, giver, type, amou
 
 }  // namespace
 
-std::string GuildPacketRow::Key() const { return std::to_string(guild) + "-" + std::to_string(id); }
+std::string GuildKey(std::uint64_t guild, std::uint64_t id) { return std::to_string(guild) + "-" + std::to_string(id); }
+
+std::optional<std::uint64_t> GuildKeyId(const std::string& key) {
+  const auto dash = key.find('-');
+  if (dash == std::string::npos || dash + 1 >= key.size() || key.size() > 40) return std::nullopt;
+  std::uint64_t id = 0;
+  for (char c : key.substr(dash + 1)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    id = id * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  return id;
+}
+
+std::string GuildPacketRow::Key() const { return GuildKey(guild, id); }
 
 void GuildEconomyStore::AddMigrations(ServerDb& db) {
   db.AddMigration("guild_economy", 1,
@@ -386,14 +399,9 @@ std::optional<std::string> ServerGuildEconomy::GivePacket(Session& session, std:
 }
 
 std::optional<GuildPacketRow> ServerGuildEconomy::PacketByKey(const std::string& key) {
-  const auto dash = key.find('-');
-  if (dash == std::string::npos || dash + 1 >= key.size() || key.size() > 40) return std::nullopt;
-  std::uint64_t id = 0;
-  for (char c : key.substr(dash + 1)) {
-    if (c < '0' || c > '9') return std::nullopt;
-    id = id * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  auto packet = store.Packet(id);
+  const auto id = GuildKeyId(key);
+  if (!id) return std::nullopt;
+  auto packet = store.Packet(*id);
   if (!packet || packet->Key() != key) return std::nullopt;
   return packet;
 }

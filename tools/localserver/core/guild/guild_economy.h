@@ -22,6 +22,11 @@ class ServerCommonStore;
 class ServerCurrency;
 class ServerItems;
 
+// The text key of a guild's packet or prayer ("<guild>-<id>"), and the id a key names (none for a
+// key not of that form).
+std::string GuildKey(std::uint64_t guild, std::uint64_t id);
+std::optional<std::uint64_t> GuildKeyId(const std::string& key);
+
 struct GuildPacketRow {
   std::uint64_t id = 0;
   std::uint64_t guild = 0;

@@ -31,7 +31,7 @@ constexpr const char* kPrayerColumns = "SELECT id, guild, member, from_item, to_
 
 }  // namespace
 
-std::string GuildPrayerRow::Key() const { return std::to_string(guild) + "-" + std::to_string(id); }
+std::string GuildPrayerRow::Key() const { return GuildKey(guild, id); }
 
 void GuildBenefitStore::AddMigrations(ServerDb& db) {
   db.AddMigration("guild_benefits", 1,
@@ -232,14 +232,9 @@ std::optional<std::string> ServerGuildBenefits::Pray(Session& session, std::uint
 }
 
 std::optional<GuildPrayerRow> ServerGuildBenefits::PrayerByKey(const std::string& key) {
-  const auto dash = key.find('-');
-  if (dash == std::string::npos || dash + 1 >= key.size() || key.size() > 40) return std::nullopt;
-  std::uint64_t id = 0;
-  for (char c : key.substr(dash + 1)) {
-    if (c < '0' || c > '9') return std::nullopt;
-    id = id * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  auto prayer = store.Prayer(id);
+  const auto id = GuildKeyId(key);
+  if (!id) return std::nullopt;
+  auto prayer = store.Prayer(*id);
   if (!prayer || prayer->Key() != key) return std::nullopt;
   return prayer;
 }
