@@ -2902,6 +2902,21 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       EXPECT_EQ(labelNumber("NunLabel"), labelNumber("HarmLabel")) << "run " << run;
       EXPECT_GE(labelNumber("HpNumLabel"), 0) << "run " << run;
     }
+    // The guild benefits screen: the player's prayer open in the list (posted on the first run,
+    // refused as a second one later), star box 1 claimed today, and the welfare record naming a
+    // taker with a share.
+    const auto treeHolds = [this](const std::string& step, const std::string& text) {
+      const Line at = std::find(played.cbegin(), played.cend(), step);
+      for (Line l = at == played.cend() ? at : at + 1; l != played.cend() && !l->starts_with("> "); ++l) {
+        if (l->find(text) != std::string::npos) return true;
+      }
+      return false;
+    };
+    EXPECT_TRUE(treeHolds("> tree ConsortiaBenefitsUI/PrayPanel/InfoLabel", ": you offer 423101 x2 for 423111")) << "run " << run << "\n" << Joined(played);
+    EXPECT_TRUE(treeHolds("> tree ConsortiaBenefitsUI/BoxPanel", "Box 1: 2/2 claimed today")) << "run " << run;
+    EXPECT_TRUE(treeHolds("> tree ConsortiaBenefitsUI/BoxPanel", "Box 1 members' stars ")) << "run " << run;
+    EXPECT_TRUE(treeHolds("> tree ConsortiaBenefitsUI/WelfarePanel", "takers of packet 1: ")) << "run " << run;
+    EXPECT_FALSE(treeHolds("> tree ConsortiaBenefitsUI/WelfarePanel", "takers of packet 1: 0")) << "run " << run;
     // Each run's first battle lasts past its first command phase and is won.
     const auto skill = std::find(played.begin(), played.end(), "> click FightUI/BottomRightContainer/SkillContainer/Skill1");
     ASSERT_NE(skill, played.end()) << "run " << run;

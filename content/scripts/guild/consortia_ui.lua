@@ -45,6 +45,7 @@ function UI:ctor()
   Eco():AddListener(refresh)
   Pvp():AddListener(refresh)
   Boss():AddListener(refresh)
+  require("guild/consortia_benefits_module"):AddListener(refresh)
 end
 
 function UI:OnInitUICtrl()
@@ -251,6 +252,11 @@ function UI:OnInitUICtrl()
   G.OnClick(c.applyTab, function() self:ShowTab(TAB.Applications) end)
   G.OnClick(c.info.quit, function() Mgr():QuitReq() end)
   G.OnClick(c.info.dissolve, function() Mgr():DissolveReq() end)
+  -- The prayers, star boxes and welfare packets have a screen of their own.
+  G.OnClick(find("GuildPanel/InfoPanel/BenefitsButton"), function()
+    require("guild/consortia_benefits_ui")
+    G.OpenScreen("ConsortiaBenefitsUI", true)
+  end)
 
   local function target(input)
     return math.tointeger(tonumber(G.GetInput(input)))
@@ -355,6 +361,11 @@ function UI:Refresh()
   G.SetActive(c.listPanel, false)
   G.SetActive(c.guildInfo.panel, false)
   if not joined then return end
+  -- The benefits button is marked while one of its red points is on.
+  local ben = require("guild/consortia_benefits_module")
+  local me = G.SelfId ~= nil and G.SelfId() or 0
+  local marked = ben:HasRedPoint(ben.RED_BOX, me) or ben:HasRedPoint(ben.RED_PRAY, me) or ben:HasRedPoint(ben.RED_WELFARE, me)
+  G.SetText(G.Find(self, "GuildPanel/InfoPanel/BenefitsButton/Label"), G.Msg("ConsortiaBenefits_Button") .. (marked and " (!)" or ""))
   local canAccept = mgr:HasRight("Accept")
   local canSet = mgr:HasRight("Settings")
   if self.tab == TAB.Applications and not canAccept then self.tab = TAB.Info end

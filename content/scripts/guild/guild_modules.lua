@@ -8,6 +8,7 @@ return {
   services[3],
   require("guild/consortia_economy_module"),
   require("guild/consortia_quest_module"),
+  require("guild/consortia_benefits_module"),
   require("guild/consortia_gym_module"),
   require("guild/consortia_pvp_module"),
   require("guild/lendary_come_mgr"),

@@ -12,6 +12,7 @@ void ConsortiaDonateConfig::LoadByLine(const ConfigLine& _value) {
   AddContribution = GetUInt("AddContribution");
   AddFunds = GetUInt("AddFunds");
   AddPoint = GetUInt("AddPoint");
+  AddStar = GetUInt("AddStar");
 }
 
 void ConsortiaDonateBoxConfig::LoadByLine(const ConfigLine& _value) {
@@ -39,7 +40,28 @@ void ConsortiaRedPocketConfig::LoadByLine(const ConfigLine& _value) {
   KeepSeconds = GetUInt("KeepSeconds");
 }
 
+void ConsortiaStarBoxConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(ConsortiaStarBoxConfig, LoadByLine, _value);
+  ConfigBase::LoadByLine(_value);
+  ID = GetUInt("ID");
+  NeedStar = GetUInt("NeedStar");
+  RewardItem = GetUInt("RewardItem");
+  RewardNumber = GetUInt("RewardNumber");
+}
+
+void ConsortiaWelfareConfig::LoadByLine(const ConfigLine& _value) {
+  HOTFIX_VOID(ConsortiaWelfareConfig, LoadByLine, _value);
+  ConfigBase::LoadByLine(_value);
+  ID = GetUInt("ID");
+  NeedConsortiaLv = GetUInt("NeedConsortiaLv");
+  CurrencyType = GetUInt("CurrencyType");
+  CurrencyNumber = GetUInt("CurrencyNumber");
+  PocketNumber = GetUInt("PocketNumber");
+}
+
 CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, ConsortiaDonateConfig);
 CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, ConsortiaDonateBoxConfig);
 CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, ConsortiaLevelConfig);
 CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, ConsortiaRedPocketConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, ConsortiaStarBoxConfig);
+CONFIG_MGR_TEMPLATE_INSTANCE(uint32_t, ConsortiaWelfareConfig);

@@ -24,6 +24,8 @@ class ConsortiaDonateConfig : public ConfigBase {
   uint32_t AddFunds = 0;
   // The member's guild points (eCT_ConsortiaPoint), the guild store's currency.
   uint32_t AddPoint = 0;
+  // Stars into the guild's star boxes of the day.
+  uint32_t AddStar = 0;
 };
 
 // One donation box: opened once per member and day when the guild's donations of the day reach
@@ -59,6 +61,32 @@ class ConsortiaRedPocketConfig : public ConfigBase {
   uint32_t KeepSeconds = 0;
 };
 
+// One star box (its level 1 to 5): full at NeedStar of the day's stars, then claimed once per
+// member and day for its reward.
+class ConsortiaStarBoxConfig : public ConfigBase {
+ public:
+  void LoadByLine(const ConfigLine& _value) override;
+
+  uint32_t ID = 0;
+  uint32_t NeedStar = 0;
+  uint32_t RewardItem = 0;
+  uint32_t RewardNumber = 0;
+};
+
+// One welfare red packet kind: given by the guild every day once it reaches NeedConsortiaLv, its
+// currency split into PocketNumber shares that members take once each.
+class ConsortiaWelfareConfig : public ConfigBase {
+ public:
+  void LoadByLine(const ConfigLine& _value) override;
+
+  uint32_t ID = 0;
+  uint32_t NeedConsortiaLv = 0;
+  // An eCurrencyType number.
+  uint32_t CurrencyType = 0;
+  uint32_t CurrencyNumber = 0;
+  uint32_t PocketNumber = 0;
+};
+
 using ConsortiaDonateConfigMgr = ConfigMgrTemplate<uint32_t, ConsortiaDonateConfig>;
 CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, ConsortiaDonateConfig);
 using ConsortiaDonateBoxConfigMgr = ConfigMgrTemplate<uint32_t, ConsortiaDonateBoxConfig>;
@@ -68,10 +96,17 @@ CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, ConsortiaLevelConfig);
 using ConsortiaRedPocketConfigMgr = ConfigMgrTemplate<uint32_t, ConsortiaRedPocketConfig>;
 CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, ConsortiaRedPocketConfig);
 
+using ConsortiaStarBoxConfigMgr = ConfigMgrTemplate<uint32_t, ConsortiaStarBoxConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, ConsortiaStarBoxConfig);
+using ConsortiaWelfareConfigMgr = ConfigMgrTemplate<uint32_t, ConsortiaWelfareConfig>;
+CONFIG_MGR_TEMPLATE_EXTERN(uint32_t, ConsortiaWelfareConfig);
+
 class ConsortiaDonateTool {
  public:
   static constexpr const char* DONATE_FILE = "ConsortiaDonate";
   static constexpr const char* BOX_FILE = "ConsortiaDonateBox";
   static constexpr const char* LEVEL_FILE = "ConsortiaLevel";
   static constexpr const char* RED_POCKET_FILE = "ConsortiaRedPocket";
+  static constexpr const char* STAR_BOX_FILE = "ConsortiaStarBox";
+  static constexpr const char* WELFARE_FILE = "ConsortiaWelfare";
 };

@@ -44,6 +44,23 @@ TEST(ConsortiaDonateConfigTest, TheShippedRowsHoldTheRulesInvariants) {
     EXPECT_GE(row->NeedDonateNumber, 1u) << id;
     if (const auto* below = boxes.Find(id - 1)) { EXPECT_GT(row->NeedDonateNumber, (*below)->NeedDonateNumber) << id; }
   }
+  // Star boxes 1 to 5 (the five claim values) fill in order, each needing more stars than the
+  // one before; a welfare packet splits into shares of at least one of a ledger currency.
+  const auto starBoxes = Shipped<ConsortiaStarBoxConfig>(ConsortiaDonateTool::STAR_BOX_FILE);
+  ASSERT_EQ(starBoxes.Count(), 5u);
+  for (std::uint32_t id = 1; id <= 5; ++id) {
+    const auto* box = starBoxes.Find(id);
+    ASSERT_NE(box, nullptr) << id;
+    EXPECT_GT((*box)->RewardNumber, 0u) << id;
+    EXPECT_GT((*box)->NeedStar, id > 1 ? (*starBoxes.Find(id - 1))->NeedStar : 0u) << id;
+  }
+  const auto welfare = Shipped<ConsortiaWelfareConfig>(ConsortiaDonateTool::WELFARE_FILE);
+  ASSERT_FALSE(welfare.Empty());
+  for (const auto& [id, row] : welfare) {
+    EXPECT_TRUE(row->CurrencyType == 1 || row->CurrencyType == 2) << id;
+    EXPECT_GE(row->PocketNumber, 1u) << id;
+    EXPECT_GE(row->CurrencyNumber, row->PocketNumber) << id;
+  }
   // Science is raised by the two highest offices only.
   const auto duties = Shipped<ConsortiaDutyConfig>(ConsortiaDutyTool::FILE_NAME);
   for (const auto& [id, row] : duties) EXPECT_EQ(row->SciTech, id <= ConsortiaDutyTool::kViceChairman) << id;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "config/tables/consortia_donate_config.h"
 #include "config/tables/consortia_duty_config.h"
 #include "config/tables/pet_config.h"
 #include "config/tables/store_config.h"
@@ -50,6 +51,12 @@ bool Right(const ConsortiaDutyConfig& row, const std::string& right) {
 const CommonStoreItemConfig* GoodsRow(const Value& v) {
   CommonStoreItemConfigMgr& mgr = CommonStoreItemConfigMgr::Instance();
   if (mgr.config.Empty()) mgr.Init("commonstoreitem");
+  return mgr.GetConfig(es::FromValue<std::uint32_t>(v));
+}
+
+const ConsortiaStarBoxConfig* StarBoxRow(const Value& v) {
+  ConsortiaStarBoxConfigMgr& mgr = ConsortiaStarBoxConfigMgr::Instance();
+  if (mgr.config.Empty()) mgr.Init(ConsortiaDonateTool::STAR_BOX_FILE);
   return mgr.GetConfig(es::FromValue<std::uint32_t>(v));
 }
 
@@ -101,6 +108,12 @@ void ConsortiaHost::Register(es::ScriptDomain& domain) {
     Need(args, 1, "GoodsLimit");
     const CommonStoreItemConfig* row = GoodsRow(args[0]);
     return Value(static_cast<std::int64_t>(row != nullptr ? row->DayBuyCnt : 0u));
+  });
+  // The day's stars a star box is full at; 0 for no such box.
+  domain.RegisterNative("guild", "StarBoxNeed", [](std::span<const Value> args) -> Value {
+    Need(args, 1, "StarBoxNeed");
+    const ConsortiaStarBoxConfig* row = StarBoxRow(args[0]);
+    return Value(static_cast<std::int64_t>(row != nullptr ? row->NeedStar : 0u));
   });
   // The species' first type (an ePetAttributeType number), which guild science raises; 0 for none.
   domain.RegisterNative("guild", "PetFirstType", [](std::span<const Value> args) -> Value {

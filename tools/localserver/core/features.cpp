@@ -32,6 +32,7 @@
 #include "tools/localserver/core/guide/guide_feature.h"
 #include "tools/localserver/core/guild/guild_boss.h"
 #include "tools/localserver/core/guild/guild_economy.h"
+#include "tools/localserver/core/guild/guild_prayer_boxes.h"
 #include "tools/localserver/core/guild/guild_feature.h"
 #include "tools/localserver/core/guild/guild_pvp.h"
 #include "tools/localserver/core/guild/guild_quests.h"
@@ -216,7 +217,9 @@ void RegisterFeatures(ServerContext& ctx) {
   chat.SetGuildMembers(ctx.Keep<GuildStoreChatMembers>(guilds));
   // After the guilds, the currencies, the bag and the common stores: donations, boxes, science and
   // red packets pay through the ledger, and the guild goods' purchases push the guild store.
-  RegisterGuildEconomyFeature(ctx, guilds, currency, items, commonStore);
+  ServerGuildEconomy& guildEconomy = RegisterGuildEconomyFeature(ctx, guilds, currency, items, commonStore);
+  // After the economy and the grants: donations fill the star boxes, whose rewards go through the grants.
+  RegisterGuildBenefitsFeature(ctx, guilds, guildEconomy, currency, items, grants);
   // After the guilds, the pets and the grants: guild quests take pets and items and pay through
   // the grants; catches move their targets.
   ServerGuildQuests& guildQuests = RegisterGuildQuestsFeature(ctx, guilds, currency, items, pets, grants);

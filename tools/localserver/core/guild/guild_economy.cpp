@@ -46,7 +46,20 @@ constexpr const char* kGuildPacketColumns = "SELECT id, guild, giver, type, amou
 
 }  // namespace
 
-std::string GuildPacketRow::Key() const { return std::to_string(guild) + "-" + std::to_string(id); }
+std::string GuildKey(std::uint64_t guild, std::uint64_t id) { return std::to_string(guild) + "-" + std::to_string(id); }
+
+std::optional<std::uint64_t> GuildKeyId(const std::string& key) {
+  const auto dash = key.find('-');
+  if (dash == std::string::npos || dash + 1 >= key.size() || key.size() > 40) return std::nullopt;
+  std::uint64_t id = 0;
+  for (char c : key.substr(dash + 1)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    id = id * 10 + static_cast<std::uint64_t>(c - '0');
+  }
+  return id;
+}
+
+std::string GuildPacketRow::Key() const { return GuildKey(guild, id); }
 
 void GuildEconomyStore::AddMigrations(ServerDb& db) {
   db.AddMigration("guild_economy", 1,
@@ -252,6 +265,7 @@ std::optional<std::string> ServerGuildEconomy::Donate(Session& session, std::uin
     guilds.Store().PutMember(*self);
     store.SetFunds(guild->id, store.Funds(guild->id) + row.AddFunds);
     store.CountDonation(guild->id, role, today);
+    if (row.AddStar > 0 && starsDonated) starsDonated(guild->id, role, row.AddStar);
     tx.Commit();
   }
   ELOG_INFO("localserver: role {} made donation {} to guild {}", role, donateId, member->guild);
@@ -385,14 +399,9 @@ std::optional<std::string> ServerGuildEconomy::GivePacket(Session& session, std:
 }
 
 std::optional<GuildPacketRow> ServerGuildEconomy::PacketByKey(const std::string& key) {
-  const auto dash = key.find('-');
-  if (dash == std::string::npos || dash + 1 >= key.size() || key.size() > 40) return std::nullopt;
-  std::uint64_t id = 0;
-  for (char c : key.substr(dash + 1)) {
-    if (c < '0' || c > '9') return std::nullopt;
-    id = id * 10 + static_cast<std::uint64_t>(c - '0');
-  }
-  auto packet = store.Packet(id);
+  const auto id = GuildKeyId(key);
+  if (!id) return std::nullopt;
+  auto packet = store.Packet(*id);
   if (!packet || packet->Key() != key) return std::nullopt;
   return packet;
 }
@@ -611,54 +620,17 @@ ServerGuildEconomy& RegisterGuildEconomyFeature(ServerContext& ctx, ServerGuilds
   ctx.handlers.Handle<pb::MsgConsortiaRPUserRankReq>(
       L::Gate, MSG_CONSORTIARP_RANK_REQ, Needs::InWorld,
       [&economy](Session& s, const pb::MsgConsortiaRPUserRankReq&) { s.Send(MSG_CONSORTIARP_RANK_RES, economy.Ranking(s.roleDbid)); });
-  // The guild gives no welfare packets here, so their record holds no one.
-  ctx.handlers.Handle<pb::MsgMsgConsortiaRPWelfareRecordReq>(
-      L::Gate, MSG_CONSORTIARP_WELFARERECORD_REQ, Needs::InWorld, [](Session& s, const pb::MsgMsgConsortiaRPWelfareRecordReq& r) {
-        pb::MsgMsgConsortiaRPWelfareRecordRes res;
-        res.set_type(r.type());
-        s.Send(MSG_CONSORTIARP_WELFARERECORD_RES, res);
-      });
-  // Not kept by this server: answered with the refusal code where the answer has one, else logged.
-  ctx.handlers.Handle<pb::MsgConsortiaPraySwitchReq>(L::Gate, MSG_CONSORTIAPRAY_SWITCH_REQ, Needs::InWorld,
-                                                     [](Session& s, const pb::MsgConsortiaPraySwitchReq& r) {
-                                                       LogRefusal("guild prayer switch", s.roleDbid, "no prayers");
-                                                       pb::MsgConsortiaPraySwitchRes res;
-                                                       res.set_guidkey(r.guidkey());
-                                                       res.set_errorcode(ServerGuildEconomy::kNotKept);
-                                                       s.Send(MSG_CONSORTIAPRAY_SWITCH_RES, res);
-                                                     });
-  // Star boxes, welfare packets and the old guild store are not kept here either: their records
-  // carry no code, so each refusal is answered by the state this server holds (no boxes, no
-  // welfare, the guild store's counts), which releases the screen's pressed button.
+  // The old guild store's requests are answered by the guild store's counts, which releases the
+  // screen's pressed button; its goods are bought in the common store.
   auto refuseWithState = [&ctx]<class Record>(MsgTypes type, const char* what, std::function<void(Session&, const Record&)> state) {
     ctx.handlers.Handle<Record>(L::Gate, type, Needs::InWorld, [what, state = std::move(state)](Session& s, const Record& r) {
       LogRefusal(fmt::format("guild {}", what), s.roleDbid, "not kept by this server");
       state(s, r);
     });
   };
-  refuseWithState.operator()<pb::MsgConsortiaBoxGetRwdReq>(MSG_CONSORTIABOX_GETRWD_REQ, "star box",
-                                                           [](Session& s, const pb::MsgConsortiaBoxGetRwdReq&) {
-                                                             s.Send(MSG_CONSORTIABOX_INFO_SYNC, pb::MsgConsortiaBoxInfoSync());
-                                                           });
-  refuseWithState.operator()<pb::MsgConsortiaBoxMemberInfoReq>(MSG_CONSORTIABOX_MEMBERINFO_REQ, "star box members",
-                                                               [](Session& s, const pb::MsgConsortiaBoxMemberInfoReq& r) {
-                                                                 pb::MsgConsortiaBoxMemberInfoRes res;
-                                                                 res.set_boxtype(r.boxtype());
-                                                                 s.Send(MSG_CONSORTIABOX_MEMBERINFO_RES, res);
-                                                               });
-  refuseWithState.operator()<pb::MsgConsortiaRPWelfareGetReq>(MSG_CONSORTIARP_WELFARE_GET_REQ, "welfare packet",
-                                                              [](Session& s, const pb::MsgConsortiaRPWelfareGetReq&) {
-                                                                s.Send(MSG_CONSORTIARP_WELFARE_INFO_SYNC, pb::MsgConsortiaRPWelfareInfoSync());
-                                                              });
   refuseWithState.operator()<pb::MsgConsortiaStoreRefreshReq>(MSG_CONSORTIA_STORE_REFRESH_REQ, "store refresh",
                                                               [&economy](Session& s, const pb::MsgConsortiaStoreRefreshReq&) { economy.PushStore(s); });
   refuseWithState.operator()<pb::MsgConsortiaStoreBuyItemReq>(MSG_CONSORTIA_STORE_BUYITEM_REQ, "store purchase",
                                                               [&economy](Session& s, const pb::MsgConsortiaStoreBuyItemReq&) { economy.PushStore(s); });
-  auto refuseOnly = [&ctx]<class Record>(MsgTypes type, const char* what) {
-    ctx.handlers.Handle<Record>(L::Gate, type, Needs::InWorld, [what](Session& s, const Record&) {
-      LogRefusal(fmt::format("guild {}", what), s.roleDbid, "not kept by this server");
-    });
-  };
-  refuseOnly.operator()<pb::MsgConsortiaPrayReq>(MSG_CONSORTIAPRAY_REQ, "prayer");
   return economy;
 }

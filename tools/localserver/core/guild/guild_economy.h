@@ -4,9 +4,10 @@
 // levels and the red packets members give, in SQLite. Every change of a shared amount is checked
 // against membership and the office table and made in one transaction with the ledger's changes,
 // so two members acting at once never lose or double an amount. A refusal is logged with one line
-// and changes nothing. Prayer and quest requests are refused: their features are not kept here
-// (the bosses are guild_boss.h's). I/O thread.
+// and changes nothing. Quest requests are refused: their feature is not kept here (the bosses are
+// guild_boss.h's, prayers, star boxes and welfare packets guild_prayer_boxes.h's). I/O thread.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,11 @@
 class ServerCommonStore;
 class ServerCurrency;
 class ServerItems;
+
+// The text key of a guild's packet or prayer ("<guild>-<id>"), and the id a key names (none for a
+// key not of that form).
+std::string GuildKey(std::uint64_t guild, std::uint64_t id);
+std::optional<std::uint64_t> GuildKeyId(const std::string& key);
 
 struct GuildPacketRow {
   std::uint64_t id = 0;
@@ -81,8 +87,6 @@ class ServerGuildEconomy {
   // Red packet shares: drawn from the giver's sequence, or all alike.
   static constexpr std::uint32_t kDistriRandom = 1;
   static constexpr std::uint32_t kDistriEven = 2;
-  // The refusal code of the prayer answer.
-  static constexpr std::uint32_t kNotKept = 1;
 
   ServerGuildEconomy(ServerContext& ctx_, ServerGuilds& guilds_, ServerCurrency& currency_, ServerItems& items_)
       : ctx(ctx_), guilds(guilds_), currency(currency_), items(items_), store(ctx_.db) {}
@@ -131,8 +135,10 @@ class ServerGuildEconomy {
 
  public:
   ServerCommonStore* commonStore = nullptr;
+  // Inside a donation's transaction: the donation row's stars for the guild's star boxes.
+  std::function<void(std::uint64_t guild, std::uint64_t role, std::uint32_t stars)> starsDonated;
 };
 
-// The donation, box, science, red packet and refused prayer requests.
+// The donation, box, science, red packet and guild store requests.
 ServerGuildEconomy& RegisterGuildEconomyFeature(ServerContext& ctx, ServerGuilds& guilds, ServerCurrency& currency,
                                                 ServerItems& items, ServerCommonStore& commonStore);

@@ -301,35 +301,6 @@ TEST_F(GuildEconomyTest, TwoMembersShareOnePacketAndOneExperience) {
 
 namespace {
 
-// The features this server does not keep answer with their refusal code where the answer has one;
-// the welfare record is empty, as no welfare packets are given.
-TEST_F(GuildEconomyTest, PrayerAndWelfareAnswersCarryTheRefusal) {
-  EconomyMember m = Enter("Asker");
-  pb::MsgConsortiaPraySwitchReq pray;
-  pray.set_guidkey("k");
-  m.client->Send(MSG_CONSORTIAPRAY_SWITCH_REQ, pray);
-  const auto switched = m.client->WaitFor<pb::MsgConsortiaPraySwitchRes>(MSG_CONSORTIAPRAY_SWITCH_RES);
-  ASSERT_TRUE(switched);
-  EXPECT_EQ(switched->errorcode(), ServerGuildEconomy::kNotKept);
-  EXPECT_EQ(switched->guidkey(), "k");
-  pb::MsgMsgConsortiaRPWelfareRecordReq welfare;
-  welfare.set_type(2);
-  m.client->Send(MSG_CONSORTIARP_WELFARERECORD_REQ, welfare);
-  const auto record = m.client->WaitFor<pb::MsgMsgConsortiaRPWelfareRecordRes>(MSG_CONSORTIARP_WELFARERECORD_RES);
-  ASSERT_TRUE(record);
-  EXPECT_EQ(record->type(), 2u);
-  EXPECT_EQ(record->record_size(), 0);
-  // A quest refresh is answered, refused or not (guild_quests_test.cpp has the rest).
-  pb::MsgConsortiaRefreshQuestReq quest;
-  quest.set_questtype(1);
-  m.client->Send(MSG_CONSORTIA_REFRESH_QUEST_REQ, quest);
-  EXPECT_TRUE(m.client->Answered(MSG_CONSORTIA_REFRESH_QUEST_RES));
-}
-
-}  // namespace
-
-namespace {
-
 // A purchase of guild goods in the common store is followed by the guild store's counts of the
 // day and the guild's funds.
 TEST_F(GuildEconomyTest, AGuildGoodsPurchasePushesTheGuildStoreAndTheFunds) {
@@ -363,12 +334,6 @@ TEST_F(GuildEconomyTest, AGuildGoodsPurchasePushesTheGuildStoreAndTheFunds) {
 TEST_F(GuildEconomyTest, EveryUnkeptGuildRequestIsAnswered) {
   auto chair = Enter("Kit");
   Found(chair, {});
-  pb::MsgConsortiaBoxGetRwdReq box;
-  box.set_boxtype(1);
-  pb::MsgConsortiaBoxMemberInfoReq boxMembers;
-  boxMembers.set_boxtype(1);
-  pb::MsgConsortiaRPWelfareGetReq welfare;
-  welfare.set_type(1);
   pb::MsgConsortiaStoreBuyItemReq buy;
   buy.set_storeid(1);
   buy.set_buynumber(1);
@@ -392,9 +357,6 @@ TEST_F(GuildEconomyTest, EveryUnkeptGuildRequestIsAnswered) {
     const google::protobuf::Message* record;
     MsgTypes answer;
   } cases[] = {
-      {MSG_CONSORTIABOX_GETRWD_REQ, &box, MSG_CONSORTIABOX_INFO_SYNC},
-      {MSG_CONSORTIABOX_MEMBERINFO_REQ, &boxMembers, MSG_CONSORTIABOX_MEMBERINFO_RES},
-      {MSG_CONSORTIARP_WELFARE_GET_REQ, &welfare, MSG_CONSORTIARP_WELFARE_INFO_SYNC},
       {MSG_CONSORTIA_STORE_REFRESH_REQ, &pb::MsgConsortiaStoreRefreshReq::default_instance(), MSG_CONSORTIA_STORE_PLAYERITEM_SYNC},
       {MSG_CONSORTIA_STORE_BUYITEM_REQ, &buy, MSG_CONSORTIA_STORE_PLAYERITEM_SYNC},
       {MSG_CONSORTIAPVP_STARTSEARCH_REQ, &search, MSG_CONSORTIAPVP_TEAM_INFO_SYNC},

@@ -218,6 +218,7 @@ class ServerGuilds {
  private:
   // The economy shares the membership checks and the member pushes.
   friend class ServerGuildEconomy;
+  friend class ServerGuildBenefits;
   struct Ranked {
     GuildRow row;
     std::vector<GuildMemberRow> members;
