@@ -148,6 +148,7 @@ function UI:OnInitUICtrl()
   G.OnClick(c.boss.summon, shownBoss(function(b) Boss():SummonReq(b.bossId) end))
   G.OnClick(c.boss.fight, shownBoss(function(b) Boss():BattleReq(b.bossId) end))
   G.OnClick(find("GuildPanel/BossPanel/RankButton"), shownBoss(function(b) Boss():RankReq(b.bossId) end))
+  G.OnClick(find("GuildPanel/BossPanel/CitiesButton"), function() require("guild/consortia_pve_ui").Open() end)
 
   G.OnClick(c.donationTab, function() self:ShowTab(TAB.Donation) end)
   G.OnClick(c.scienceTab, function() self:ShowTab(TAB.Science) end)
