@@ -53,11 +53,7 @@ function UI.Open()
   G.OpenScreen("ConsortiaPveUI", true)
 end
 
-local function Lines(list, line)
-  local out = {}
-  for _, item in ipairs(list) do table.insert(out, line(item)) end
-  return table.concat(out, "\n")
-end
+local Lines = require("guild/consortia_ui").Lines
 
 function UI.CityLine(city)
   local holder = city.firstConsortiaName ~= "" and (G.Msg("ConsortiaPve_Held") .. " " .. city.firstConsortiaName)

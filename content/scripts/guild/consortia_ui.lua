@@ -314,6 +314,7 @@ local function Lines(list, line)
   for _, item in ipairs(list) do table.insert(out, line(item)) end
   return table.concat(out, "\n")
 end
+UI.Lines = Lines
 
 -- One guild of a list, search or recommendation as a line.
 function UI.ListLine(item)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,17 +81,14 @@ struct CityPlayer {
   }
   // Fights the battle begun with the first skill each round: the end and the rounds played.
   std::optional<pb::FightFinished> Fight(std::uint32_t* rounds = nullptr) {
-    client->Send(MSG_FIGHT_ENTER_SCENE_REQ, pb::FightEnterSceneReq());
-    for (std::uint32_t round = 0; round < 60; ++round) {
-      client->Pump(2);
-      if (client->Unread(MSG_FIGHT_FINISHED) > 0) {
-        if (rounds) *rounds = round;
-        return client->WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);
-      }
-      client->SendFightCommand(0, 1);
-      if (!client->WaitForFrame(MSG_FIGHT_COMMAND_RESULT_SYNC)) return std::nullopt;
-    }
-    return std::nullopt;
+    const auto played = [this] {
+      const auto& seen = client->Arrivals();
+      return static_cast<std::uint32_t>(std::count(seen.begin(), seen.end(), std::uint32_t{MSG_FIGHT_COMMAND_RESULT_SYNC}));
+    };
+    const std::uint32_t before = played();
+    auto end = client->FightWithFirstSkill();
+    if (rounds) *rounds = played() - before;
+    return end;
   }
   // One city battle from its answer to its end; the damage it recorded.
   std::uint32_t FightOnce(std::uint32_t city = kCity) {
