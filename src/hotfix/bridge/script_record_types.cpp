@@ -12,6 +12,7 @@
 #include "proto/guild.pb.h"
 #include "proto/guild_economy.pb.h"
 #include "proto/guild_gym.pb.h"
+#include "proto/guild_pve.pb.h"
 #include "proto/guild_pvp.pb.h"
 #include "proto/hunting.pb.h"
 #include "proto/level_reward.pb.h"
@@ -53,6 +54,7 @@ const std::vector<const google::protobuf::FileDescriptor*>& ScriptRecordTypes::F
       pb::MsgConsortiaDonateReq::descriptor()->file(),
       pb::MsgConsortiaPvpTeamInfoSync::descriptor()->file(),
       pb::MsgConsortiaGymMemberPointRes::descriptor()->file(),
+      pb::MsgConsortiaPveCityInfoSync::descriptor()->file(),
       // The guild script reads the guild goods from the common store's answers.
       pb::MsgCommonStoreStoreItemRes::descriptor()->file(),
   };
