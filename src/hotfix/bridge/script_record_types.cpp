@@ -26,6 +26,7 @@
 #include "proto/town_patrol.pb.h"
 #include "proto/treasure.pb.h"
 #include "proto/twisted_egg.pb.h"
+#include "proto/value.pb.h"
 
 const std::vector<const google::protobuf::FileDescriptor*>& ScriptRecordTypes::Files() {
   static const std::vector<const google::protobuf::FileDescriptor*> files{
@@ -55,6 +56,8 @@ const std::vector<const google::protobuf::FileDescriptor*>& ScriptRecordTypes::F
       pb::MsgConsortiaPvpTeamInfoSync::descriptor()->file(),
       pb::MsgConsortiaGymMemberPointRes::descriptor()->file(),
       pb::MsgConsortiaPveCityInfoSync::descriptor()->file(),
+      // The guild cities read their battles and rewards from the values push.
+      pb::MsgValueInfoSync::descriptor()->file(),
       // The guild script reads the guild goods from the common store's answers.
       pb::MsgCommonStoreStoreItemRes::descriptor()->file(),
   };
