@@ -2576,6 +2576,40 @@
          ]
         }
        ]
+      },
+      {
+       "name": "CitiesButton",
+       "position": [
+        440,
+        -200,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Cities",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
       }
      ]
     },

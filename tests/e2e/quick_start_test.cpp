@@ -2917,6 +2917,31 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     EXPECT_TRUE(treeHolds("> tree ConsortiaBenefitsUI/BoxPanel", "Box 1 members' stars ")) << "run " << run;
     EXPECT_TRUE(treeHolds("> tree ConsortiaBenefitsUI/WelfarePanel", "takers of packet 1: ")) << "run " << run;
     EXPECT_FALSE(treeHolds("> tree ConsortiaBenefitsUI/WelfarePanel", "takers of packet 1: 0")) << "run " << run;
+    // The guild cities show the day's city battles before the fight; with one left, the city
+    // battle's result screen shows the boss panel with the damage dealt, else the battle is passed
+    // by. The ranking then holds a guild, and the city's reward shows taken on every run (the
+    // first takes it).
+    const Line cityWait = std::find(played.cbegin(), played.cend(), std::string("> wait text ConsortiaPveUI/InfoLabel \"City battles left today\""));
+    ASSERT_NE(cityWait, played.cend()) << "run " << run;
+    const std::string kCityLeft = "City battles left today ";
+    const Line cityLeft = std::find_if(cityWait + 1, played.cend(), [&kCityLeft](const std::string& l) { return l.find(kCityLeft) != std::string::npos; });
+    ASSERT_NE(cityLeft, played.cend()) << "run " << run << "\n" << Joined(played);
+    const int cityBattles = std::stoi(cityLeft->substr(cityLeft->find(kCityLeft) + kCityLeft.size()));
+    const Line cityPanel = std::find(cityLeft, played.cend(), std::string("> tree FightResultUI/SuccessContainer/Container/ConsortiaBossContainer if open"));
+    ASSERT_NE(cityPanel, played.cend()) << "run " << run;
+    if (cityBattles == 0) {
+      EXPECT_EQ(*(cityPanel + 1), "skipped: FightResultUI is not open") << "run " << run;
+    } else {
+      const Line harm = std::find_if(cityPanel + 1, played.cend(), [](const std::string& l) { return l.starts_with("> ") || l.find("HarmLabel [label \"") != std::string::npos; });
+      ASSERT_TRUE(harm != played.cend() && !harm->starts_with("> ")) << "run " << run << "\n" << Joined(played);
+      EXPECT_GT(std::stol(harm->substr(harm->find("HarmLabel [label \"") + 18)), 0) << "run " << run;
+    }
+    const Line cityRank = std::find(cityPanel, played.cend(), std::string("> tree ConsortiaPveUI/RankLabel"));
+    ASSERT_TRUE(cityRank != played.cend() && cityRank + 1 != played.cend()) << "run " << run;
+    EXPECT_NE((cityRank + 1)->find("1. "), std::string::npos) << "run " << run << ": " << *(cityRank + 1);
+    const Line cityReward = std::find(cityRank, played.cend(), std::string("> tree ConsortiaPveUI/InfoLabel"));
+    ASSERT_TRUE(cityReward != played.cend() && cityReward + 1 != played.cend()) << "run " << run;
+    EXPECT_NE((cityReward + 1)->find("(reward taken)"), std::string::npos) << "run " << run << ": " << *(cityReward + 1);
     // Each run's first battle lasts past its first command phase and is won.
     const auto skill = std::find(played.begin(), played.end(), "> click FightUI/BottomRightContainer/SkillContainer/Skill1");
     ASSERT_NE(skill, played.end()) << "run " << run;

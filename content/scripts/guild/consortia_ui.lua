@@ -150,6 +150,7 @@ function UI:OnInitUICtrl()
   G.OnClick(c.boss.summon, shownBoss(function(b) Boss():SummonReq(b.bossId) end))
   G.OnClick(c.boss.fight, shownBoss(function(b) Boss():BattleReq(b.bossId) end))
   G.OnClick(find("GuildPanel/BossPanel/RankButton"), shownBoss(function(b) Boss():RankReq(b.bossId) end))
+  G.OnClick(find("GuildPanel/BossPanel/CitiesButton"), function() require("guild/consortia_pve_ui").Open() end)
 
   G.OnClick(c.donationTab, function() self:ShowTab(TAB.Donation) end)
   G.OnClick(c.scienceTab, function() self:ShowTab(TAB.Science) end)
@@ -320,6 +321,7 @@ local function Lines(list, line)
   for _, item in ipairs(list) do table.insert(out, line(item)) end
   return table.concat(out, "\n")
 end
+UI.Lines = Lines
 
 -- One guild of a list, search or recommendation as a line.
 function UI.ListLine(item)

@@ -14,5 +14,7 @@ return {
   require("guild/lendary_come_mgr"),
   require("guild/consortia_boss_config"),
   require("guild/consortia_boss_module"),
+  require("guild/consortia_pve_config"),
+  require("guild/consortia_pve_module"),
   require("guild/fix_manager"),
 }

@@ -5,6 +5,7 @@
 
 #include "config/tables/consortia_donate_config.h"
 #include "config/tables/consortia_duty_config.h"
+#include "config/tables/item_config.h"
 #include "config/tables/pet_config.h"
 #include "config/tables/store_config.h"
 #include "config/tools/msg_cfg_tool.h"
@@ -124,6 +125,10 @@ void ConsortiaHost::Register(es::ScriptDomain& domain) {
   domain.RegisterNative("guild", "Msg", [](std::span<const Value> args) -> Value {
     Need(args, 1, "Msg");
     return Value(MsgCfgTool::GetMsgByMsgId(es::FromValue<std::string>(args[0])));
+  });
+  domain.RegisterNative("guild", "ItemName", [](std::span<const Value> args) -> Value {
+    Need(args, 1, "ItemName");
+    return Value(ItemConfigMgr::GetItemName(es::FromValue<std::uint32_t>(args[0])));
   });
   // A guild badge: the sprite shows the named picture of the guild icon atlas.
   domain.RegisterNative("guild", "SetBadge", [](std::span<const Value> args) -> Value {

@@ -27,8 +27,10 @@
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
 #include "proto/guild_economy.pb.h"
+#include "proto/guild_pve.pb.h"
 #include "proto/msg_types.h"
 #include "proto/quest.pb.h"
+#include "proto/value.pb.h"
 #include "tests/support/source_tree.h"
 #include "ui/dialog/redpoint_mgr.h"
 #include "ui/dialog/ui_dialog_hooks.h"
@@ -364,6 +366,93 @@ TEST_F(GuildScriptTest, TheBossPanelOffersABattleOnlyWhileThePushedTriesLeaveOne
   EXPECT_EQ(hints, std::vector<std::string>{"No battles left today"});
   EXPECT_TRUE(info().ends_with("Battles left today 0")) << info();
   EXPECT_FALSE(Shown("GuildPanel/BossPanel/FightButton"));
+}
+
+// The cities screen opens from the boss tab and shows what the server pushed: each city's holder
+// and the guild's place, the battles left from the day's count, the reward offered only where the
+// guild ranks and none was taken, the asked city's ranking and member damage by name, and a
+// refused battle's hint.
+TEST_F(GuildScriptTest, TheCitiesScreenShowsThePushedCitiesAndOffersWhatTheServerAllows) {
+  ConfigUtility::FilleConfig<std::string, MessageConfig>("n\nId\tMessage\nConsortiaPve_Tries\tCity battles left today\n"
+                                                        "ConsortiaPve_Held\theld by\nConsortiaPve_Unheld\tunheld\n"
+                                                        "ConsortiaPve_Place\tyour guild's place\nConsortiaPve_Unranked\tunranked\n"
+                                                        "ConsortiaPve_Taken\treward taken\n"
+                                                        "ConsortiaPve_Refused\tThe city battle could not start\n",
+                                                        MessageConfigMgr::Instance().config, "Message");
+  Join(4);
+  ASSERT_TRUE(ConsortiaScreensScript::Instance().ShowConsortiaTab());
+  Frames(5);
+  Find("GuildPanel/Tabs/BossTab")->GetComponent<engine::UIButton>()->onClick.Invoke();
+  Find("GuildPanel/BossPanel/CitiesButton")->GetComponent<engine::UIButton>()->onClick.Invoke();
+  Frames(5);
+  BaseUI* screen = UIMgr::Instance().GetUI("ConsortiaPveUI");
+  ASSERT_TRUE(screen != nullptr && screen->IsVisible());
+  const auto at = [screen](const std::string& path) {
+    engine::Transform* t = screen->GetParentGO()->transform()->Find(path);
+    return t != nullptr ? t->gameObject() : nullptr;
+  };
+  const auto text = [&at](const std::string& path) { return at(path)->GetComponent<engine::UILabel>()->text(); };
+  const auto shown = [&at](const std::string& path) { return at(path)->activeInHierarchy(); };
+  pb::MsgConsortiaPveCityInfoSync cities;
+  for (std::uint32_t id = 1; id <= 3; ++id) {
+    auto* c = cities.add_cityinfo();
+    c->set_cfgid(id);
+    c->set_bossid(id);
+    c->set_rankindex(id == 1 ? 2 : 0);
+    c->set_firstconsortianame(id == 1 ? "Elm" : "");
+  }
+  Receive(MSG_CONSORTIAPVE_CITYINFO_SYNC, cities);
+  const auto values = [](std::uint32_t battles, std::uint32_t takenCity) {
+    pb::MsgValueInfoSync sync;
+    auto* v = sync.add_valueinfo();
+    v->set_valuekey(38);
+    v->set_valuenumber(battles);
+    v = sync.add_valueinfo();
+    v->set_valuekey(46);
+    v->set_valuenumber(takenCity);
+    Receive(MSG_VALUE_INFO_SYNC, sync);
+  };
+  values(1, 0);
+  EXPECT_NE(text("CityLabel").find("1. Emberfall Keep - held by Elm, your guild's place 2"), std::string::npos) << text("CityLabel");
+  EXPECT_NE(text("CityLabel").find("2. Saltmere Harbour - unheld, unranked"), std::string::npos) << text("CityLabel");
+  EXPECT_NE(text("InfoLabel").find("City battles left today 1"), std::string::npos) << text("InfoLabel");
+  EXPECT_TRUE(shown("FightButton"));
+  EXPECT_TRUE(shown("RewardButton"));
+  values(2, 1);
+  EXPECT_NE(text("InfoLabel").find("City battles left today 0"), std::string::npos) << text("InfoLabel");
+  EXPECT_NE(text("InfoLabel").find("(reward taken)"), std::string::npos) << text("InfoLabel");
+  EXPECT_FALSE(shown("FightButton"));
+  EXPECT_FALSE(shown("RewardButton"));
+
+  pb::MsgConsortiaPveCityInfoRes ranking;
+  ranking.set_cfgid(1);
+  auto* first = ranking.add_totalrankitem();
+  first->set_rankindex(1);
+  first->set_consortianame("Elm");
+  first->set_damagevalue(900);
+  auto* own = ranking.add_totalrankitem();
+  own->set_rankindex(2);
+  own->set_consortianame("[b]Oak[/b]");
+  own->set_damagevalue(400);
+  *ranking.mutable_selfconsortiarankitem() = *own;
+  Receive(MSG_CONSORTIAPVE_CITYINFO_RES, ranking);
+  pb::MsgConsortiaPveCityMemberInfoRes members;
+  members.set_cfgid(1);
+  auto* m = members.add_totalmemberinfo();
+  m->set_memberid(20);
+  m->set_damagevalue(400);
+  Receive(MSG_CONSORTIAPVE_CITYMEMBERINFO_RES, members);
+  EXPECT_EQ(text("RankLabel"), "1. Elm 900\n2. [b]Oak[/b] 400");
+  EXPECT_EQ(text("MemberLabel"), "Bert 400");
+  // The next city has no ranking asked for yet.
+  at("NextButton")->GetComponent<engine::UIButton>()->onClick.Invoke();
+  EXPECT_NE(text("InfoLabel").find("> Saltmere Harbour"), std::string::npos) << text("InfoLabel");
+  EXPECT_EQ(text("RankLabel"), "");
+
+  pb::MsgConsortiaPveBattleRes refused;
+  refused.set_cfgid(0);
+  Receive(MSG_CONSORTIAPVE_BATTLE_RES, refused);
+  EXPECT_EQ(hints, std::vector<std::string>{"The city battle could not start"});
 }
 
 namespace guild_lists {

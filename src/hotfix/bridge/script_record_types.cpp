@@ -12,6 +12,7 @@
 #include "proto/guild.pb.h"
 #include "proto/guild_economy.pb.h"
 #include "proto/guild_gym.pb.h"
+#include "proto/guild_pve.pb.h"
 #include "proto/guild_pvp.pb.h"
 #include "proto/hunting.pb.h"
 #include "proto/level_reward.pb.h"
@@ -25,6 +26,7 @@
 #include "proto/town_patrol.pb.h"
 #include "proto/treasure.pb.h"
 #include "proto/twisted_egg.pb.h"
+#include "proto/value.pb.h"
 
 const std::vector<const google::protobuf::FileDescriptor*>& ScriptRecordTypes::Files() {
   static const std::vector<const google::protobuf::FileDescriptor*> files{
@@ -53,6 +55,9 @@ const std::vector<const google::protobuf::FileDescriptor*>& ScriptRecordTypes::F
       pb::MsgConsortiaDonateReq::descriptor()->file(),
       pb::MsgConsortiaPvpTeamInfoSync::descriptor()->file(),
       pb::MsgConsortiaGymMemberPointRes::descriptor()->file(),
+      pb::MsgConsortiaPveCityInfoSync::descriptor()->file(),
+      // The guild cities read their battles and rewards from the values push.
+      pb::MsgValueInfoSync::descriptor()->file(),
       // The guild script reads the guild goods from the common store's answers.
       pb::MsgCommonStoreStoreItemRes::descriptor()->file(),
   };

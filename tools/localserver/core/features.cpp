@@ -34,6 +34,7 @@
 #include "tools/localserver/core/guild/guild_economy.h"
 #include "tools/localserver/core/guild/guild_prayer_boxes.h"
 #include "tools/localserver/core/guild/guild_feature.h"
+#include "tools/localserver/core/guild/guild_pve.h"
 #include "tools/localserver/core/guild/guild_pvp.h"
 #include "tools/localserver/core/guild/guild_quests.h"
 #include "tools/localserver/core/items/item_craft_feature.h"
@@ -195,7 +196,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the friends: a whisper goes to a friend only.
   ServerChat& chat = RegisterChatFeature(ctx, friends, pets, items, currency);
   // After the pets: the teams are pushed after the pets they name, and hold back their releases.
-  RegisterCommonPetTeamFeature(ctx, pets);
+  ServerCommonPetTeams& commonTeams = RegisterCommonPetTeamFeature(ctx, pets);
   // After the walk feature's world entry: the scene's pets follow the scene change.
   RegisterScenePetFeature(ctx, walk, battles);
   // After the battles: the level-up skills that found no free slot wait for the player's choice.
@@ -227,7 +228,10 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the guilds and the referee: teams check membership, gym battles run as NPC battles.
   RegisterGuildPvpFeature(ctx, guilds, pets, battles);
   // After the guilds and the referee: boss battles run as NPC battles of their own room.
-  RegisterGuildBossFeature(ctx, guilds, pets, battles);
+  ServerGuildBoss& guildBoss = RegisterGuildBossFeature(ctx, guilds, pets, battles);
+  // After the bosses, the city teams and the grants: a city is held by a guild boss, fought with
+  // the city team and pays its reward through the grants.
+  RegisterGuildPveFeature(ctx, guilds, pets, commonTeams, guildBoss, battles, grants);
   RegisterCommonMsgFeature(ctx);
   // After the walk feature's world entry and the bag: the plots follow the scene change, and a
   // plant or a pick changes the bag.

@@ -4,7 +4,6 @@
 
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
-#include "proto/guild_pve.pb.h"
 #include "proto/msg_types.h"
 #include "tools/localserver/core/battle/battle_feature.h"
 #include "tools/localserver/core/guild/guild_feature.h"
@@ -558,7 +557,7 @@ ServerGuildPvp& RegisterGuildPvpFeature(ServerContext& ctx, ServerGuilds& guilds
                                                             res.set_guidkey(r.guidkey());
                                                             s.Send(MSG_CONSORTIAPVP_CANCELSEARCH_RES, res);
                                                           });
-  // Not kept by this server: boxes, and the season, match and city requests of the cross server.
+  // Not kept by this server: boxes, and the season and match requests of the cross server.
   auto refuseOnly = [&ctx]<class Record>(MsgTypes type, const char* what) {
     ctx.handlers.Handle<Record>(L::Gate, type, Needs::InWorld, [what](Session& s, const Record&) {
       LogRefusal(fmt::format("guild {}", what), s.roleDbid, "not kept by this server");
@@ -568,9 +567,5 @@ ServerGuildPvp& RegisterGuildPvpFeature(ServerContext& ctx, ServerGuilds& guilds
   refuseOnly.operator()<pb::MsgConsortiaPvpTeamBattleReportReq>(MSG_CONSORTIAPVP_TEAM_BATTLEREPORT_REQ, "pvp battle reports");
   refuseOnly.operator()<pb::MsgConsortiaPvpGetBoxRwdReq>(MSG_CONSORTIAPVP_GETBOXRWD_REQ, "pvp season box");
   refuseOnly.operator()<pb::MsgConsortiaPvpRankReq>(MSG_CONSORTIAPVP_RANK_REQ, "pvp ranking");
-  refuseOnly.operator()<pb::MsgConsortiaPveBattleReq>(MSG_CONSORTIAPVE_BATTLE_REQ, "city battle");
-  refuseOnly.operator()<pb::MsgConsortiaPveCityInfoReq>(MSG_CONSORTIAPVE_CITYINFO_REQ, "city ranking");
-  refuseOnly.operator()<pb::MsgConsortiaPveCityMemberInfoReq>(MSG_CONSORTIAPVE_CITYMEMBERINFO_REQ, "city member damage");
-  refuseOnly.operator()<pb::MsgConsortiaPveCityGetRwdReq>(MSG_CONSORTIAPVE_CITYGETRWD_REQ, "city reward");
   return pvp;
 }

@@ -4,7 +4,7 @@
 // guild is refused with its code and nothing changes, and each change pushes the team to its
 // members. Teams are formed by members online: a member leaving the server leaves its team. The
 // gym standing keeps each member's points per guild gym NPC; a won guild gym battle (room type 51)
-// adds the NPC row's points. The season, match, battle and city requests are refused: matching
+// adds the NPC row's points. The season, match and battle requests are refused: matching
 // guilds is a cross-server feature this server does not run. I/O thread.
 #include <cstdint>
 #include <optional>
@@ -36,7 +36,7 @@ enum class GuildPvpCode : std::uint32_t {
   NotCaptain = 7,
   NoTarget = 8,
   NotInvited = 9,
-  // Not kept by this server (matching, seasons, boxes, cities).
+  // Not kept by this server (matching, seasons, boxes).
   NotKept = 10,
   NoGymNpc = 11,
   BattleRefused = 12,
@@ -151,5 +151,5 @@ class ServerGuildPvp {
   bool cleared = false;
 };
 
-// The team, gym and refused season, match and city requests.
+// The team, gym and refused season and match requests.
 ServerGuildPvp& RegisterGuildPvpFeature(ServerContext& ctx, ServerGuilds& guilds, ServerPets& pets, BattleRoad& road);
