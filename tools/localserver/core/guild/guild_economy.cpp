@@ -451,7 +451,7 @@ pb::MsgConsortiaRPPocketGetInfoRes ServerGuildEconomy::PacketTakers(std::uint64_
     if (share.taker == 0) continue;
     auto* m = res.add_pocketmemberinfo();
     m->set_memberid(share.taker);
-    m->set_getcurrencynumber(static_cast<std::uint32_t>(std::min<std::uint64_t>(share.amount, std::numeric_limits<std::uint32_t>::max())));
+    m->set_getcurrencynumber(ClampToU32(share.amount));
   }
   return res;
 }
@@ -480,7 +480,7 @@ pb::MsgConsortiaRPUserRankRes ServerGuildEconomy::Ranking(std::uint64_t role) {
     auto* row = res.add_rankuserinfo();
     row->set_memberid(l.member);
     row->set_redpocketnumber(l.packets);
-    row->set_currencynumber(static_cast<std::uint32_t>(std::min<std::uint64_t>(l.diamonds, std::numeric_limits<std::uint32_t>::max())));
+    row->set_currencynumber(ClampToU32(l.diamonds));
   }
   return res;
 }
@@ -610,7 +610,7 @@ ServerGuildEconomy& RegisterGuildEconomyFeature(ServerContext& ctx, ServerGuilds
         economy.TakePacket(s, r.guidkey(), &amount);
         pb::MsgConsortiaRPGetPocketRes res;
         res.set_guidkey(r.guidkey());
-        res.set_getcurrencynumber(static_cast<std::uint32_t>(std::min<std::uint64_t>(amount, std::numeric_limits<std::uint32_t>::max())));
+        res.set_getcurrencynumber(ClampToU32(amount));
         s.Send(MSG_CONSORTIARP_GETPOCKET_RES, res);
       });
   ctx.handlers.Handle<pb::MsgConsortiaRPPocketGetInfoReq>(

@@ -3,8 +3,10 @@
 // SQLite. Every request is checked against the office table (ConsortiaDuty) and the guild's
 // state first; a refusal answers its code, logs one line and changes nothing. Changes reach the
 // roles concerned that are online through the session registry. I/O thread.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +19,11 @@
 #include "tools/localserver/core/server/server_context.h"
 
 class ServerPets;
+
+// A stored 64-bit count as the 32-bit field of a record carries it, held at the field's top.
+inline std::uint32_t ClampToU32(std::uint64_t v) {
+  return static_cast<std::uint32_t>(std::min<std::uint64_t>(v, std::numeric_limits<std::uint32_t>::max()));
+}
 
 // One kept entry of a guild's chat.
 struct GuildChatRow {

@@ -20,7 +20,6 @@ using Stmt = ServerDb::Stmt;
 
 std::int64_t BenefitS64(std::uint64_t v) { return static_cast<std::int64_t>(v); }
 std::uint32_t BenefitU32(std::int64_t v) { return static_cast<std::uint32_t>(v); }
-std::uint32_t Clamp32(std::uint64_t v) { return static_cast<std::uint32_t>(std::min<std::uint64_t>(v, std::numeric_limits<std::uint32_t>::max())); }
 
 GuildPrayerRow ReadPrayer(const Stmt& s) {
   return GuildPrayerRow{static_cast<std::uint64_t>(s.Int(0)), static_cast<std::uint64_t>(s.Int(1)), static_cast<std::uint64_t>(s.Int(2)),
@@ -448,7 +447,7 @@ pb::MsgMsgConsortiaRPWelfareRecordRes ServerGuildBenefits::WelfareRecord(std::ui
     if (s.taker == 0) continue;
     auto* r = res.add_record();
     r->set_memberid(s.taker);
-    r->set_getcurrencynumber(Clamp32(s.amount));
+    r->set_getcurrencynumber(ClampToU32(s.amount));
   }
   return res;
 }
@@ -519,7 +518,7 @@ ServerGuildBenefits& RegisterGuildBenefitsFeature(ServerContext& ctx, ServerGuil
                                                          benefits.TakeWelfare(s, r.type(), &amount);
                                                          pb::MsgConsortiaRPWelfareGetRes res;
                                                          res.set_type(r.type());
-                                                         res.set_getcurrencynumber(Clamp32(amount));
+                                                         res.set_getcurrencynumber(ClampToU32(amount));
                                                          s.Send(MSG_CONSORTIARP_WELFARE_GET_RES, res);
                                                        });
   ctx.handlers.Handle<pb::MsgMsgConsortiaRPWelfareRecordReq>(L::Gate, MSG_CONSORTIARP_WELFARERECORD_REQ, Needs::InWorld,

@@ -32,7 +32,6 @@ std::uint32_t UintField(engine::script::ScriptDomain& domain, const Value& row, 
 }
 
 std::int64_t S64(std::uint64_t v) { return static_cast<std::int64_t>(v); }
-std::uint32_t Clamp32(std::uint64_t v) { return static_cast<std::uint32_t>(std::min<std::uint64_t>(v, 0xFFFFFFFFull)); }
 
 }  // namespace
 
@@ -310,7 +309,7 @@ pb::MsgConsortiaPveCityInfoRes ServerGuildPve::Ranking(std::uint64_t role, std::
     item->set_icon(g->icon);
     item->set_servernumber(ctx.options.serverId);
     item->set_consortianame(g->name);
-    item->set_damagevalue(Clamp32(damage));
+    item->set_damagevalue(ClampToU32(damage));
     if (guild && id == *guild) self = *item;
   }
   return res;
@@ -327,7 +326,7 @@ pb::MsgConsortiaPveCityMemberInfoRes ServerGuildPve::Members(std::uint64_t role,
     if (!m || m->guild != *guild) continue;
     auto* item = res.add_totalmemberinfo();
     item->set_memberid(member);
-    item->set_damagevalue(Clamp32(damage));
+    item->set_damagevalue(ClampToU32(damage));
   }
   return res;
 }
