@@ -34,6 +34,7 @@
 #include "tools/localserver/core/guild/guild_economy.h"
 #include "tools/localserver/core/guild/guild_feature.h"
 #include "tools/localserver/core/guild/guild_pvp.h"
+#include "tools/localserver/core/guild/guild_pvp_season.h"
 #include "tools/localserver/core/items/item_craft_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/login/login_feature.h"
@@ -217,7 +218,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // red packets pay through the ledger, and the guild goods' purchases push the guild store.
   RegisterGuildEconomyFeature(ctx, guilds, currency, items, commonStore);
   // After the guilds and the referee: teams check membership, gym battles run as NPC battles.
-  RegisterGuildPvpFeature(ctx, guilds, pets, battles);
+  ServerGuildPvp& guildPvp = RegisterGuildPvpFeature(ctx, guilds, pets, battles);
   // After the guilds and the referee: boss battles run as NPC battles of their own room.
   RegisterGuildBossFeature(ctx, guilds, pets, battles);
   RegisterCommonMsgFeature(ctx);
@@ -257,6 +258,8 @@ void RegisterFeatures(ServerContext& ctx) {
   // A role searches in one league at a time.
   league.otherQueue = &crossLeague.Queue();
   crossLeague.otherQueue = &league.Queue();
+  // After the guild PvP teams and the cross league: guild matches show the cross league's cards.
+  RegisterGuildPvpSeasonFeature(ctx, guilds, guildPvp, pets, battles, grants, crossLeague);
   grade.crossRecord = [&crossLeague](std::uint64_t role) {
     const CrossStore::Role r = crossLeague.State(role);
     return ServerGrade::Record{crossLeague.GradeOf(r.point), r.point, crossLeague.PlaceOf(role)};
