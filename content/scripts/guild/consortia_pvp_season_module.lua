@@ -137,6 +137,11 @@ function Season:BoxReq(cfgId)
   req.cfgId = cfgId
   client.net.SendMsg(MSG.BoxReq, req)
 end
+-- No beaten NPC's box is left to take: said on the panel, no request.
+function Season:NoGymBox()
+  self.lastClaim = "ConsortiaPvp_NoGymBox"
+  self:Changed()
+end
 function Season:GymBoxReq(npcId)
   local req = hot.record("pb.MsgConsortiaGymBoxGetReq")
   req.cfgId = npcId
@@ -152,8 +157,13 @@ function Season:Lines(msg)
     table.insert(lines, msg("ConsortiaPvp_Season") .. " " .. s.point .. "  " .. msg("ConsortiaPvp_GuildPlace") .. " " ..
       s.consortiaRankIndex .. "  " .. msg("ConsortiaPvp_OwnPlace") .. " " .. s.playerRankIndex)
   end
-  if self.searching then table.insert(lines, msg("ConsortiaPvp_Searching")) end
-  if self.matched then table.insert(lines, msg("ConsortiaPvp_Matched")) end
+  if self.searching then
+    table.insert(lines, msg("ConsortiaPvp_Searching"))
+  elseif self.matched then
+    table.insert(lines, msg("ConsortiaPvp_Matched"))
+  else
+    table.insert(lines, msg("ConsortiaPvp_NotSearching"))
+  end
   local r = self.lastResult
   if r ~= nil then
     local won = 0

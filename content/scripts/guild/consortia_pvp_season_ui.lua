@@ -20,7 +20,7 @@ function SeasonUI.Bind(ui, find)
   G.OnClick(find("GuildPanel/PvpTeamPanel/SeasonBoxButton"), function() Season():BoxReq(Season():NextBox()) end)
   G.OnClick(find("GuildPanel/PvpTeamPanel/GymBoxButton"), function()
     local npc = Season():OpenGymBox()
-    if npc ~= nil then Season():GymBoxReq(npc) else G.Hint("ConsortiaPvp_NoGymBox") end
+    if npc ~= nil then Season():GymBoxReq(npc) else Season():NoGymBox() end
   end)
 end
 

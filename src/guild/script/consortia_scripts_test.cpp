@@ -412,7 +412,7 @@ TEST_F(GuildScriptTest, TheSeasonLinesFollowThePushesAndTheReplies) {
   npc->set_npcmaxpoint(20);
   Receive(MSG_CONSORTIAGYM_PLAYERNPCINFO_SYNC, npcs);
   Find("GuildPanel/PvpTeamPanel/GymBoxButton")->GetComponent<engine::UIButton>()->onClick.Invoke();
-  EXPECT_EQ(hints, std::vector<std::string>{"No gym box"}) << "the beaten NPC's box was taken";
+  EXPECT_NE(lines().find("No gym box"), std::string::npos) << "the beaten NPC's box was taken: " << lines();
 }
 
 namespace guild_lists {
