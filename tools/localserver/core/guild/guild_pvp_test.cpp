@@ -395,6 +395,17 @@ TEST_F(GuildPvpTest, TwoGuildsTeamsFightAndTheResultMovesTheSeason) {
   EXPECT_EQ(red.SeasonBox(77), 0u);
   SetPoints(red.id, 30);
   EXPECT_EQ(red.SeasonBox(2), 2u);
+
+  // A week on, the next season starts everyone from nothing.
+  red->SendGm("clock +604800");
+  ASSERT_TRUE(red->RoundTrip());
+  harness.Server().Game().RunSecond();
+  red->Pump();
+  const auto next = red->TakeLast<pb::MsgConsortiaPvpInfoSync>(MSG_CONSORTIAPVP_INFO_SYNC);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(next->point(), 0u);
+  EXPECT_EQ(next->playerrankindex(), 0u);
+  EXPECT_EQ(next->consortiarankindex(), 0u);
 }
 
 // A gym NPC's free box: refused before the NPC is beaten, paid once after, never sold.
