@@ -2425,6 +2425,226 @@
          ]
         }
        ]
+      },
+      {
+       "name": "SeasonLabel",
+       "components": [
+        {
+         "type": "UILabel",
+         "text": "",
+         "width": 900,
+         "height": 100
+        }
+       ],
+       "position": [
+        0,
+        300,
+        0
+       ]
+      },
+      {
+       "name": "SearchButton",
+       "position": [
+        -450,
+        -330,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Search",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "CancelSearchButton",
+       "position": [
+        -270,
+        -330,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Stop search",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "SeasonRankButton",
+       "position": [
+        -90,
+        -330,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Season ranking",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "ReportButton",
+       "position": [
+        90,
+        -330,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Reports",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "SeasonBoxButton",
+       "position": [
+        270,
+        -330,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Season box",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
+      },
+      {
+       "name": "GymBoxButton",
+       "position": [
+        450,
+        -330,
+        0
+       ],
+       "components": [
+        {
+         "type": "UISprite",
+         "width": 160,
+         "height": 56
+        },
+        {
+         "type": "UICollider"
+        },
+        {
+         "type": "UIButton"
+        }
+       ],
+       "children": [
+        {
+         "name": "Label",
+         "components": [
+          {
+           "type": "UILabel",
+           "text": "Gym box",
+           "width": 150,
+           "height": 40
+          }
+         ]
+        }
+       ]
       }
      ]
     },

@@ -46,6 +46,7 @@ function UI:ctor()
   Pvp():AddListener(refresh)
   Boss():AddListener(refresh)
   require("guild/consortia_benefits_module"):AddListener(refresh)
+  require("guild/consortia_pvp_season_module"):AddListener(refresh)
 end
 
 function UI:OnInitUICtrl()
@@ -183,6 +184,7 @@ function UI:OnInitUICtrl()
     local id = math.tointeger(tonumber(target()))
     if id ~= nil then Pvp():ActionReq(Pvp().ACTION_DISMISS, id) end
   end)
+  require("guild/consortia_pvp_season_ui").Bind(self, find)
   G.OnClick(find("GuildPanel/DonationPanel/DonateButton"), function() Eco():DonateReq(DONATE_GOLD) end)
   G.OnClick(find("GuildPanel/DonationPanel/DiamondButton"), function() Eco():DonateReq(DONATE_DIAMOND) end)
   G.OnClick(find("GuildPanel/DonationPanel/BoxButton"), function()
@@ -463,6 +465,7 @@ end
 -- The team panel: the guild's open teams and the player's own team with its captain first.
 function UI:RefreshPvpTeams()
   local c = self.ctrl
+  require("guild/consortia_pvp_season_ui").Refresh(self)
   G.SetText(c.pvp.list, Lines(Pvp():GetTeams(), function(t)
     return t.teamGuidKey .. " " .. #t.pvpPlayerInfo .. "/3"
   end))

@@ -11,6 +11,7 @@ return {
   require("guild/consortia_benefits_module"),
   require("guild/consortia_gym_module"),
   require("guild/consortia_pvp_module"),
+  require("guild/consortia_pvp_season_module"),
   require("guild/lendary_come_mgr"),
   require("guild/consortia_boss_config"),
   require("guild/consortia_boss_module"),

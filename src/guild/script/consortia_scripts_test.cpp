@@ -26,8 +26,10 @@
 #include "hotfix/hotfix_test_support.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
+#include "proto/guild.pb.h"
 #include "proto/guild_economy.pb.h"
 #include "proto/guild_pve.pb.h"
+#include "proto/guild_pvp.pb.h"
 #include "proto/msg_types.h"
 #include "proto/quest.pb.h"
 #include "proto/value.pb.h"
@@ -123,7 +125,10 @@ class GuildScriptTest : public HotfixTest {
                                                           "Consortia_Recommend\tRecommended\nConsortia_SearchResult\tFound\n"
                                                           "ChatUI_ConsortiaLimit\tJoin a guild first\n"
                                                           "ConsortiaBoss_Tries\tBattles left today\n"
-                                                          "ConsortiaBoss_Error_4\tNo battles left today\n",
+                                                          "ConsortiaBoss_Error_4\tNo battles left today\n"
+                                                          "ConsortiaPvp_Season\tSeason points\nConsortiaPvp_GuildPlace\tguild place\n"
+                                                          "ConsortiaPvp_OwnPlace\town place\nConsortiaPvp_LastMatch\tLast match won\n"
+                                                          "ConsortiaPvp_BoxRefused\tNot taken\nConsortiaPvp_NoGymBox\tNo gym box\n",
                                                           MessageConfigMgr::Instance().config, "Message");
     NetMgr::Instance().Init();
     ConsortiaHost::Install();
@@ -453,6 +458,54 @@ TEST_F(GuildScriptTest, TheCitiesScreenShowsThePushedCitiesAndOffersWhatTheServe
   refused.set_cfgid(0);
   Receive(MSG_CONSORTIAPVE_BATTLE_RES, refused);
   EXPECT_EQ(hints, std::vector<std::string>{"The city battle could not start"});
+}
+
+// The team panel's season lines: the pushed standing, the last match's wins, a refused box; the gym
+// box button asks only for a beaten NPC's box still there.
+TEST_F(GuildScriptTest, TheSeasonLinesFollowThePushesAndTheReplies) {
+  Join(4);
+  ASSERT_TRUE(ConsortiaScreensScript::Instance().ShowConsortiaTab());
+  Frames(5);
+  Find("GuildPanel/Tabs/PvpTeamTab")->GetComponent<engine::UIButton>()->onClick.Invoke();
+  ASSERT_TRUE(Shown("GuildPanel/PvpTeamPanel/SeasonLabel"));
+  const auto lines = [this] { return Find("GuildPanel/PvpTeamPanel/SeasonLabel")->GetComponent<engine::UILabel>()->text(); };
+  pb::MsgConsortiaPvpInfoSync standing;
+  standing.set_consortiarankindex(2);
+  standing.set_playerrankindex(5);
+  standing.set_point(12);
+  Receive(MSG_CONSORTIAPVP_INFO_SYNC, standing);
+  EXPECT_NE(lines().find("Season points 12  guild place 2  own place 5"), std::string::npos) << lines();
+  pb::MsgConsortiaPvpBattleResultSync result;
+  result.set_consortiaid(5);
+  result.set_guidkey("5-1");
+  for (const bool won : {true, false}) {
+    auto* r = result.add_resultinfo();
+    r->set_iswin(won);
+    for (auto* f : {r->mutable_selfplayerinfo(), r->mutable_enemyplayerinfo()}) {
+      f->set_playerid(1);
+      f->set_name("A");
+      f->set_lv(1);
+      f->set_roletype(1);
+      f->set_headimage(1);
+    }
+  }
+  Receive(MSG_CONSORTIAPVP_BATTLERESULT_SYNC, result);
+  EXPECT_NE(lines().find("Last match won 1/2"), std::string::npos) << lines();
+  pb::MsgConsortiaPvpGetBoxRwdRes box;
+  box.set_cfgid(0);
+  Receive(MSG_CONSORTIAPVP_GETBOXRWD_RES, box);
+  EXPECT_NE(lines().find("Not taken"), std::string::npos) << lines();
+
+  pb::MsgConsortiaPlayerNpcInfoSync npcs;
+  auto* npc = npcs.add_playernpcinfo();
+  npc->set_cfgid(6101);
+  npc->set_isgetfreeboxrwd(true);
+  npc->set_buyboxrwdcnt(0);
+  npc->set_iswined(true);
+  npc->set_npcmaxpoint(20);
+  Receive(MSG_CONSORTIAGYM_PLAYERNPCINFO_SYNC, npcs);
+  Find("GuildPanel/PvpTeamPanel/GymBoxButton")->GetComponent<engine::UIButton>()->onClick.Invoke();
+  EXPECT_NE(lines().find("No gym box"), std::string::npos) << "the beaten NPC's box was taken: " << lines();
 }
 
 namespace guild_lists {

@@ -37,6 +37,7 @@
 #include "tools/localserver/core/guild/guild_pve.h"
 #include "tools/localserver/core/guild/guild_pvp.h"
 #include "tools/localserver/core/guild/guild_quests.h"
+#include "tools/localserver/core/guild/guild_pvp_season.h"
 #include "tools/localserver/core/items/item_craft_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/login/login_feature.h"
@@ -226,7 +227,7 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerGuildQuests& guildQuests = RegisterGuildQuestsFeature(ctx, guilds, currency, items, pets, grants);
   battles.onCaught.push_back([&guildQuests](Session& session, std::uint32_t species) { guildQuests.Caught(session, species); });
   // After the guilds and the referee: teams check membership, gym battles run as NPC battles.
-  RegisterGuildPvpFeature(ctx, guilds, pets, battles);
+  ServerGuildPvp& guildPvp = RegisterGuildPvpFeature(ctx, guilds, pets, battles);
   // After the guilds and the referee: boss battles run as NPC battles of their own room.
   ServerGuildBoss& guildBoss = RegisterGuildBossFeature(ctx, guilds, pets, battles);
   // After the bosses, the city teams and the grants: a city is held by a guild boss, fought with
@@ -269,6 +270,8 @@ void RegisterFeatures(ServerContext& ctx) {
   // A role searches in one league at a time.
   league.otherQueue = &crossLeague.Queue();
   crossLeague.otherQueue = &league.Queue();
+  // After the guild PvP teams and the cross league: guild matches show the cross league's cards.
+  RegisterGuildPvpSeasonFeature(ctx, guilds, guildPvp, pets, battles, grants, crossLeague);
   grade.crossRecord = [&crossLeague](std::uint64_t role) {
     const CrossStore::Role r = crossLeague.State(role);
     return ServerGrade::Record{crossLeague.GradeOf(r.point), r.point, crossLeague.PlaceOf(role)};

@@ -337,21 +337,6 @@ TEST_F(GuildEconomyTest, EveryUnkeptGuildRequestIsAnswered) {
   pb::MsgConsortiaStoreBuyItemReq buy;
   buy.set_storeid(1);
   buy.set_buynumber(1);
-  pb::MsgConsortiaPvpStartSearchReq search;
-  {
-    auto* team = search.mutable_consortiateaminfo();
-    team->set_guidkey("k");
-    team->set_servernumber(1);
-    team->set_consortiaid(1);
-    team->set_consortianame("Economy Hall");
-    team->set_chairmanid(1);
-    team->set_chairmanname("Kit");
-    team->set_consortialv(1);
-    team->set_icon(1);
-  }
-  pb::MsgConsortiaPvpCancelSearchReq cancel;
-  cancel.set_consortiaid(1);
-  cancel.set_guidkey("k");
   const struct {
     MsgTypes request;
     const google::protobuf::Message* record;
@@ -359,18 +344,12 @@ TEST_F(GuildEconomyTest, EveryUnkeptGuildRequestIsAnswered) {
   } cases[] = {
       {MSG_CONSORTIA_STORE_REFRESH_REQ, &pb::MsgConsortiaStoreRefreshReq::default_instance(), MSG_CONSORTIA_STORE_PLAYERITEM_SYNC},
       {MSG_CONSORTIA_STORE_BUYITEM_REQ, &buy, MSG_CONSORTIA_STORE_PLAYERITEM_SYNC},
-      {MSG_CONSORTIAPVP_STARTSEARCH_REQ, &search, MSG_CONSORTIAPVP_TEAM_INFO_SYNC},
-      {MSG_CONSORTIAPVP_CANCELSEARCH_REQ, &cancel, MSG_CONSORTIAPVP_CANCELSEARCH_RES},
   };
   for (const auto& c : cases) {
     chair.client->Forget();
     chair.client->Send(c.request, *c.record);
     EXPECT_TRUE(chair.client->Answered(c.answer)) << c.request;
   }
-  chair.client->Send(MSG_CONSORTIAPVP_CANCELSEARCH_REQ, cancel);
-  const auto code = chair.client->WaitFor<pb::MsgConsortiaPvpCancelSearchRes>(MSG_CONSORTIAPVP_CANCELSEARCH_RES);
-  ASSERT_TRUE(code);
-  EXPECT_NE(code->errorcode(), 0u);
 }
 
 }  // namespace

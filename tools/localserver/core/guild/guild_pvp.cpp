@@ -27,6 +27,7 @@ void ConsortiaGymConfig::LoadByLine(const ConfigLine& _value) {
   GymIndex = GetUInt("GymIndex");
   WinPoint = GetUInt("WinPoint");
   NpcPetFightInfoCfg.Load(*this);
+  rewardConfigMgr.Load(*this);
 }
 
 std::string GuildPvpTeamRow::Key() const { return std::to_string(guild) + "-" + std::to_string(id); }
@@ -276,6 +277,7 @@ GuildPvpCode ServerGuildPvp::Enter(Session& session, const std::string& key) {
   if (team->guild != *guild) return Refuse("team enter", role, GuildPvpCode::OtherGuild, "team " + key + " is another guild's");
   if (store.TeamOf(role)) return Refuse("team enter", role, GuildPvpCode::InTeam, "already in a team");
   if (team->members.size() >= kTeamSize) return Refuse("team enter", role, GuildPvpCode::TeamFull, "team " + key + " is full");
+  if (team->state != kTeamOpen) return Refuse("team enter", role, GuildPvpCode::NotOpen, "team " + key + " searches or fights");
   {
     ServerDb::Transaction tx(ctx.db);
     store.AddMember(team->id, role);
@@ -290,6 +292,7 @@ GuildPvpCode ServerGuildPvp::Enter(Session& session, const std::string& key) {
 void ServerGuildPvp::Leave(std::uint64_t role) {
   const auto team = store.TeamOf(role);
   if (!team) return;
+  for (const auto& hook : onLeaving) hook(*team);
   {
     ServerDb::Transaction tx(ctx.db);
     store.RemoveMember(team->id, role);
@@ -542,30 +545,5 @@ ServerGuildPvp& RegisterGuildPvpFeature(ServerContext& ctx, ServerGuilds& guilds
                                                       res.set_battletype(r.battletype());
                                                       s.Send(MSG_CONSORTIAGYM_BATTLE_RES, res);
                                                     });
-  // Matching runs on the cross server, not kept here: the search is answered by the team's state
-  // (its record has no code), the cancel by its code.
-  ctx.handlers.Handle<pb::MsgConsortiaPvpStartSearchReq>(L::Gate, MSG_CONSORTIAPVP_STARTSEARCH_REQ, Needs::InWorld,
-                                                         [&pvp](Session& s, const pb::MsgConsortiaPvpStartSearchReq&) {
-                                                           LogRefusal("guild pvp search", s.roleDbid, "no matching here");
-                                                           pvp.PushOwnTeam(s);
-                                                         });
-  ctx.handlers.Handle<pb::MsgConsortiaPvpCancelSearchReq>(L::Gate, MSG_CONSORTIAPVP_CANCELSEARCH_REQ, Needs::InWorld,
-                                                          [code](Session& s, const pb::MsgConsortiaPvpCancelSearchReq& r) {
-                                                            pb::MsgConsortiaPvpCancelSearchRes res;
-                                                            res.set_errorcode(code(GuildPvpCode::NotKept));
-                                                            res.set_consortiaid(r.consortiaid());
-                                                            res.set_guidkey(r.guidkey());
-                                                            s.Send(MSG_CONSORTIAPVP_CANCELSEARCH_RES, res);
-                                                          });
-  // Not kept by this server: boxes, and the season and match requests of the cross server.
-  auto refuseOnly = [&ctx]<class Record>(MsgTypes type, const char* what) {
-    ctx.handlers.Handle<Record>(L::Gate, type, Needs::InWorld, [what](Session& s, const Record&) {
-      LogRefusal(fmt::format("guild {}", what), s.roleDbid, "not kept by this server");
-    });
-  };
-  refuseOnly.operator()<pb::MsgConsortiaGymBoxGetReq>(MSG_CONSORTIAGYM_BOXRWD_GET_REQ, "gym box");
-  refuseOnly.operator()<pb::MsgConsortiaPvpTeamBattleReportReq>(MSG_CONSORTIAPVP_TEAM_BATTLEREPORT_REQ, "pvp battle reports");
-  refuseOnly.operator()<pb::MsgConsortiaPvpGetBoxRwdReq>(MSG_CONSORTIAPVP_GETBOXRWD_REQ, "pvp season box");
-  refuseOnly.operator()<pb::MsgConsortiaPvpRankReq>(MSG_CONSORTIAPVP_RANK_REQ, "pvp ranking");
   return pvp;
 }

@@ -4,8 +4,8 @@
 // guild is refused with its code and nothing changes, and each change pushes the team to its
 // members. Teams are formed by members online: a member leaving the server leaves its team. The
 // gym standing keeps each member's points per guild gym NPC; a won guild gym battle (room type 51)
-// adds the NPC row's points. The season, match and battle requests are refused: matching
-// guilds is a cross-server feature this server does not run. I/O thread.
+// adds the NPC row's points. A team that searches or fights takes no new member. The season,
+// matching and boxes are guild_pvp_season's. I/O thread.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "config/framework/config_base.h"
+#include "config/framework/reward_config_mgr.h"
 #include "config/tables/npc_fight_config.h"
 #include "proto/guild_gym.pb.h"
 #include "proto/guild_pvp.pb.h"
@@ -36,10 +37,13 @@ enum class GuildPvpCode : std::uint32_t {
   NotCaptain = 7,
   NoTarget = 8,
   NotInvited = 9,
-  // Not kept by this server (matching, seasons, boxes).
-  NotKept = 10,
   NoGymNpc = 11,
   BattleRefused = 12,
+  // The team searches or fights.
+  NotOpen = 13,
+  // The search was matched: its battles go on.
+  Matched = 14,
+  NotSearching = 15,
 };
 
 // One guild gym NPC: the gym it stands in, the points a win over it gives and its battle pet.
@@ -51,6 +55,8 @@ class ConsortiaGymConfig : public ConfigBase {
   std::uint32_t GymIndex = 0;
   std::uint32_t WinPoint = 0;
   NpcPetFightInfoConfig NpcPetFightInfoCfg;
+  // The free box of a beaten NPC.
+  RewardConfigMgr rewardConfigMgr;
 };
 
 struct GuildPvpTeamRow {
@@ -97,6 +103,8 @@ class ServerGuildPvp {
  public:
   static constexpr std::uint32_t kTeamSize = 3;
   static constexpr std::uint32_t kTeamOpen = 0;
+  static constexpr std::uint32_t kTeamSearching = 1;
+  static constexpr std::uint32_t kTeamFighting = 2;
   // Team actions: leave the team, or (the captain) dismiss the member named.
   static constexpr std::uint32_t kActionLeave = 1;
   static constexpr std::uint32_t kActionDismiss = 2;
@@ -132,18 +140,19 @@ class ServerGuildPvp {
   std::function<void()> OnGymEnd(Session& session, const NpcBattleEnd& end);
   GuildPvpStore& Store() { return store; }
   BattleRoad* road = nullptr;
+  // Before a member leaves its team (the team as it was).
+  std::vector<std::function<void(const GuildPvpTeamRow&)>> onLeaving;
+  // The team to each member online, and the emptied view to the role that left (when given).
+  void PushTeam(std::uint64_t teamId, std::uint64_t leftRole = 0);
+  const ConsortiaGymConfig* GymRow(std::uint32_t npcId);
+  std::uint32_t CurrentGym();
 
  private:
   std::optional<GuildPvpTeamRow> TeamByKey(const std::string& key);
   pb::MsgConsortiaPvpPlayerInfo PlayerInfo(std::uint64_t role);
-  // The team to each member online, and the emptied view to the role that left (when given).
-  void PushTeam(std::uint64_t teamId, std::uint64_t leftRole = 0);
   static GuildPvpCode Refuse(const std::string& what, std::uint64_t role, GuildPvpCode code, std::string_view why) {
     return ServerGuilds::Refuse("pvp " + what, role, code, why);
   }
-  const ConsortiaGymConfig* GymRow(std::uint32_t npcId);
-  std::uint32_t CurrentGym();
-
   ServerContext& ctx;
   ServerGuilds& guilds;
   ServerPets& pets;
@@ -151,5 +160,5 @@ class ServerGuildPvp {
   bool cleared = false;
 };
 
-// The team, gym and refused season and match requests.
+// The team and gym requests.
 ServerGuildPvp& RegisterGuildPvpFeature(ServerContext& ctx, ServerGuilds& guilds, ServerPets& pets, BattleRoad& road);
