@@ -224,8 +224,9 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the walk feature's world entry and the bag: the plots follow the scene change, and a
   // plant or a pick changes the bag.
   RegisterBerryFeature(ctx, walk, items);
-  // After the currencies and the bag: a bought gift bag takes diamonds and grants into both.
-  RegisterGiftBagFeature(ctx, items, currency);
+  // After the currencies, the bag and the charge: a bought gift bag takes diamonds or a payment and
+  // grants into both.
+  RegisterGiftBagFeature(ctx, items, currency, charge);
   // After the currencies, the bag and the pets: a draw takes egg points and grants into them.
   RegisterLotteryFeature(ctx, activities, pets, items, currency, runes, grants);
   RegisterLuckPoolFeature(ctx, activities, charge, grants, ctx.options.demoWheelDraws);
