@@ -659,6 +659,13 @@ bool PlayRunner::Run(PlayCommand& command) {
       }
       bool failed = false;
       if (const std::optional<std::string> outcome = world->BuyOutcome(failed)) {
+        // "if sold" is a conditional step: a `pay ... if held` or `wait ... if done` follows it.
+        const bool ifSold = !command.args.empty();
+        if (ifSold) lastConditionalSkipped = failed;
+        if (failed && ifSold) {
+          Say("skipped: " + *outcome);
+          return true;
+        }
         if (failed) Fail(command, *outcome);
         Say(*outcome);
         return true;

@@ -543,6 +543,9 @@ TEST_F(PlayRunnerTest, BuyStartsOnceAndWaitsForItsOutcome) {
       {"buy 1 5", 2, true, 2, {1}, "play: line 1: buy 1 5: no game order id"},
       {"buy 1 5", -1, false, 5, {1}, "play: line 1: buy 1 5: the SDK's buy request not reached within 5 frames"},
       {"buy 9", -1, false, 0, {9}, "play: line 1: buy 9: no charge row for product 9"},
+      {"buy 1 5 if sold", 2, true, 2, {1}, "skipped: no game order id"},
+      {"buy 1 if sold", 3, false, 3, {1}, "buy: order 42 went to the SDK"},
+      {"buy 1 5 if sold", -1, false, 5, {1}, "play: line 1: buy 1 5 if sold: the SDK's buy request not reached within 5 frames"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
