@@ -372,7 +372,10 @@ void RegisterFeatures(ServerContext& ctx) {
   // pets within the VIP row's count, and its reward grants through them.
   RegisterDetectiveFeature(ctx, pets, currency, vip, grants);
   RegisterForestFeature(ctx);
-  RegisterNightPvpFeature(ctx);
+  // After the leagues, the currencies and the grants: night PvP pairs in its own queue, fights on
+  // the referee with the cross league's cards, and a bet's stake and winnings are gold.
+  ServerNightPvp& nightPvp = RegisterNightPvpFeature(ctx, pets, battles, crossLeague, currency, grants);
+  nightPvp.otherQueues = {&league.Queue(), &crossLeague.Queue()};
   // After the charge, the activities and the grants: the pay activities read the pay ledger and the
   // currency log inside the open windows, and grant through the one reward grant.
   ServerPayActivities& payActivities = RegisterPayActivityFeature(ctx, activities, charge, currency, grants);
