@@ -9,6 +9,7 @@
 #include "proto/fight.pb.h"
 #include "proto/msg_types.h"
 #include "tools/localserver/core/mainui/reward_grant.h"
+#include "tools/localserver/core/pets/pet_store.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/pvp/cross/cross_feature.h"
 #include "tools/localserver/core/pvp/league/league_feature.h"
@@ -24,6 +25,20 @@ std::int64_t NightKey(std::uint64_t v) { return static_cast<std::int64_t>(v); }
 constexpr std::uint32_t kTimeId = 1;
 
 // Reads the columns idx, role1, role2, state, result, battle_time.
+// The team pets a fighter would take in the league's rules: no egg, one of each species, at most
+// six; the match card shows them and the screen picks from them.
+std::vector<std::uint64_t> TeamPets(ServerDb& db, std::uint64_t role) {
+  std::vector<std::uint64_t> ids;
+  std::vector<std::uint32_t> species;
+  for (const StoredPet& pet : PetStore(db).List(role, PetStore::kTeam)) {
+    if (pet.info.isegg() || std::find(species.begin(), species.end(), pet.info.petcfgid()) != species.end()) continue;
+    if (ids.size() == ServerNightPvp::kTeamLimit) break;
+    species.push_back(pet.info.petcfgid());
+    ids.push_back(pet.info.petobjid());
+  }
+  return ids;
+}
+
 ServerNightPvp::Pair ReadPair(Stmt& s) {
   ServerNightPvp::Pair p;
   p.index = static_cast<std::uint32_t>(s.Int(0));
@@ -65,8 +80,8 @@ ServerNightPvp::ServerNightPvp(ServerContext& ctx_, ServerPets& pets_, BattleRoa
     p.sessions[1] = b.session;
     pending.push_back(p);
     pb::MsgNightPvpMatchSuccessSync sync;
-    *sync.add_campacrossserverplayerinfo() = cross.Card(a.role, {});
-    *sync.add_campbcrossserverplayerinfo() = cross.Card(b.role, {});
+    *sync.add_campacrossserverplayerinfo() = cross.Card(a.role, TeamPets(ctx.db, a.role));
+    *sync.add_campbcrossserverplayerinfo() = cross.Card(b.role, TeamPets(ctx.db, b.role));
     for (const std::uint32_t session : {a.session, b.session}) ctx.sessions.SendTo(session, MSG_NIGHTPVP_MATCHSUCCESS_SYNC, sync);
     PushRole(a.role);
     PushRole(b.role);

@@ -4,7 +4,7 @@
 // entry and after every change. Entering the event scene (enrolled, no search, match or battle
 // open elsewhere) queues the role in a match queue of its own; two roles of different accounts
 // are paired into the next index of division 1, which is stored, and both hear 215005 with the two
-// cards. Each picks its pets (215006, the league's team rules); once both have, they fight in the
+// cards (each with the team pets it may fight with). Each picks its pets (215006, the league's team rules); once both have, they fight in the
 // referee's two-role room of type 203, and the end stores the pair's winner. A fighter who leaves
 // before the battle voids the pair. A division answers its stored pairs, a pair its outcome and
 // cards. A bet, by a role outside the pair on one of its two players before they fight, once per

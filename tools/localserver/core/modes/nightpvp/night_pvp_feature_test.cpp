@@ -113,6 +113,8 @@ TEST(NightPvpFeature, EnteringPairsTheEnrolledTheyFightOnTheRefereeAndAWinningBe
     ASSERT_EQ(match->campbcrossserverplayerinfo_size(), 1);
     EXPECT_EQ(match->campacrossserverplayerinfo(0).name(), "Anna");
     EXPECT_EQ(match->campbcrossserverplayerinfo(0).name(), "Ben");
+    ASSERT_EQ(match->campacrossserverplayerinfo(0).petinfo_size(), 2) << "the team pets to pick from";
+    EXPECT_EQ(match->campacrossserverplayerinfo(0).petinfo(0).petobjid(), anna.pets[0]);
     const auto info = (*p)->TakeLast<pb::MsgNightPvpInfoSync>(MSG_NIGHTPVP_INFO_SYNC);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->division(), ServerNightPvp::kDivision);
