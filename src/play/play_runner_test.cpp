@@ -569,6 +569,23 @@ TEST_F(PlayRunnerTest, BuyStartsOnceAndWaitsForItsOutcome) {
   }
 }
 
+// "if sold": an order the backend turns down shows its text in the confirm box, which the purchase
+// waits on; the box's coming ends the step as skipped, and what follows it "if done" is skipped too.
+TEST_F(PlayRunnerTest, BuyIfSoldEndsWhenTheConfirmBoxOfATurnedDownOrderComes) {
+  GameObject* box = GameObject::Create("ConfirmBoxUI");
+  onFrame = [&](int f) {
+    if (f != 4) return;
+    world->roots["ConfirmBoxUI"] = box;
+    world->open.push_back("ConfirmBoxUI");
+  };
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("buy 4 if sold\nframes 3 if done"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(frames, 4);
+  EXPECT_EQ(out[1], "skipped: the order was turned down (ConfirmBoxUI open)");
+  EXPECT_EQ(out.back(), "skipped: the step before was skipped");
+}
+
 // A click has asked the backend for a new order while an older one still waits at the sheet:
 // `pay` waits for the new order and answers it, never the older one; with nothing under way it
 // answers the sheet's latest at once, and `if held` passes over a sheet with nothing held.
