@@ -8,6 +8,8 @@ function HotApp:ctor()
   self.modules = {}
   for _, m in ipairs(require("guild/guild_modules")) do table.insert(self.modules, m) end
   table.insert(self.modules, require("modes/detective_module"))
+  table.insert(self.modules, require("modes/night_pvp_module"))
+  require("modes/night_pvp_ui")
   -- Hands the cross-server league's search replies to the screens (no Init of its own).
   require("cross/cross_pvp_league_mgr")
 end

@@ -65,6 +65,8 @@ const char* NativeScreen(std::int32_t funcTokenType) {
     case eFunctionTokenType::eFTT_TrainChallenge: return "TrainChallengeUI";
     case eFunctionTokenType::eFTT_Hunter: return "HuntingZoneUI";
     case eFunctionTokenType::eFTT_RuneTower: return "RuneTowerUI";
+    // A script screen: the UI manager makes it from the script's class of that name.
+    case eFunctionTokenType::eFTT_NightPvp: return "NightPvpUI";
     default: return nullptr;
   }
 }

@@ -194,7 +194,9 @@ engine::GameObject* ClientPlayWorld::ScreenRoot(const std::string& name) {
 }
 
 std::optional<std::string> ClientPlayWorld::OpenScreen(const std::string& name, std::optional<std::int32_t> tab) {
-  if (!UIMgr::HasInstance() || !UIMgr::Instance().IsRegisteredUIType(name)) return "no screen class named " + name;
+  if (!UIMgr::HasInstance()) return "no screen class named " + name;
+  // A script screen has no native class: the screen manager makes it from the script's class.
+  if (!UIMgr::Instance().IsRegisteredUIType(name) && UIMgr::Instance().GetUI(name) == nullptr) return "no screen class named " + name;
   // The map opens on the world map of the player's scene, as the main screen's map button does.
   if (name == "MapUI") {
     const SceneConfig* scene = WalkMgr::Instance().GetSceneConfig();

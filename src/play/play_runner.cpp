@@ -655,10 +655,25 @@ bool PlayRunner::Run(PlayCommand& command) {
     }
     case Kind::Buy: {
       if (waited == 0) {
+        boxBeforeBuy = world->ScreenRoot("ConfirmBoxUI") != nullptr;
         if (auto refused = world->Buy(command.product)) Fail(command, *refused);
+      }
+      // A turned-down order shows the backend's text in the confirm box, and the purchase ends only
+      // once it is answered: with "if sold" the box's coming ends the step (a click answers it).
+      if (!command.args.empty() && !boxBeforeBuy && world->ScreenRoot("ConfirmBoxUI") != nullptr) {
+        lastConditionalSkipped = true;
+        Say("skipped: the order was turned down (ConfirmBoxUI open)");
+        return true;
       }
       bool failed = false;
       if (const std::optional<std::string> outcome = world->BuyOutcome(failed)) {
+        // "if sold" is a conditional step: a `pay ... if held` or `wait ... if done` follows it.
+        const bool ifSold = !command.args.empty();
+        if (ifSold) lastConditionalSkipped = failed;
+        if (failed && ifSold) {
+          Say("skipped: " + *outcome);
+          return true;
+        }
         if (failed) Fail(command, *outcome);
         Say(*outcome);
         return true;

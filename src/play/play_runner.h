@@ -356,6 +356,7 @@ class PlayRunner {
   engine::Vector2 throwStart;  // where `fight throw` put the finger down
   bool touchDown = false;  // `touch` has put its finger down
   bool paySent = false;  // `pay` has answered the sheet and waits for the outcome
+  bool boxBeforeBuy = false;  // the confirm box was open as `buy` began
   // The lines each feature's state last printed (`state`, its listing, a wait on it), which
   // `wait changed` compares with.
   std::map<std::string, std::vector<std::string>> listed;

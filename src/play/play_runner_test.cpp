@@ -543,6 +543,9 @@ TEST_F(PlayRunnerTest, BuyStartsOnceAndWaitsForItsOutcome) {
       {"buy 1 5", 2, true, 2, {1}, "play: line 1: buy 1 5: no game order id"},
       {"buy 1 5", -1, false, 5, {1}, "play: line 1: buy 1 5: the SDK's buy request not reached within 5 frames"},
       {"buy 9", -1, false, 0, {9}, "play: line 1: buy 9: no charge row for product 9"},
+      {"buy 1 5 if sold", 2, true, 2, {1}, "skipped: no game order id"},
+      {"buy 1 if sold", 3, false, 3, {1}, "buy: order 42 went to the SDK"},
+      {"buy 1 5 if sold", -1, false, 5, {1}, "play: line 1: buy 1 5 if sold: the SDK's buy request not reached within 5 frames"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -564,6 +567,23 @@ TEST_F(PlayRunnerTest, BuyStartsOnceAndWaitsForItsOutcome) {
     EXPECT_EQ(world->buys, c.buys);
     EXPECT_EQ(out.back(), c.last);
   }
+}
+
+// "if sold": an order the backend turns down shows its text in the confirm box, which the purchase
+// waits on; the box's coming ends the step as skipped, and what follows it "if done" is skipped too.
+TEST_F(PlayRunnerTest, BuyIfSoldEndsWhenTheConfirmBoxOfATurnedDownOrderComes) {
+  GameObject* box = GameObject::Create("ConfirmBoxUI");
+  onFrame = [&](int f) {
+    if (f != 4) return;
+    world->roots["ConfirmBoxUI"] = box;
+    world->open.push_back("ConfirmBoxUI");
+  };
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("buy 4 if sold\nframes 3 if done"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(frames, 4);
+  EXPECT_EQ(out[1], "skipped: the order was turned down (ConfirmBoxUI open)");
+  EXPECT_EQ(out.back(), "skipped: the step before was skipped");
 }
 
 // A click has asked the backend for a new order while an older one still waits at the sheet:

@@ -422,7 +422,11 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.kind = Kind::Actor;
     command.target = words[1];
   } else if (verb == "buy") {
-    Arity(words, 2, 3, lineNumber, "buy <product id> [frames]");
+    // "buy <id> if sold": a purchase the backend turns down (a limit reached) is passed over.
+    const bool ifSold = words.size() >= 4 && words[words.size() - 2] == "if" && words.back() == "sold";
+    if (ifSold) words.resize(words.size() - 2);
+    if (ifSold) command.args = {"if sold"};
+    Arity(words, 2, 3, lineNumber, "buy <product id> [frames] [if sold]");
     const std::string& w = words[1];
     const auto [end, err] = std::from_chars(w.data(), w.data() + w.size(), command.product);
     if (err != std::errc() || end != w.data() + w.size()) Fail(lineNumber, "a product id must be a whole number, not '" + w + "'");

@@ -49,6 +49,7 @@
 //   item use <id> [frames]       the bag's use and hold buttons for an item, then waits for the
 //   item carry <id> [frames]       server's answer
 //   buy <product id> [frames]    a purchase of the charge row, until its order reaches the SDK
+//                                ("if sold": a purchase turned down before the SDK is passed over)
 //   pay confirm|cancel [frames]  the person at the payment sheet for the latest held buy request:
 //                                confirm posts its order to the local payment platform and, once
 //                                accepted, answers the request with success; cancel answers it

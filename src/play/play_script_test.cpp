@@ -193,7 +193,7 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"item use 600001 soon", "line 1: the frame limit must be a whole number of frames, not 'soon'"},
       {"item eat 70101", "line 1: unknown item action 'eat'"},
       {"item use letter", "line 1: an item id must be a whole number, not 'letter'"},
-      {"buy", "line 1: usage: buy <product id> [frames]"},
+      {"buy", "line 1: usage: buy <product id> [frames] [if sold]"},
       {"buy -1", "line 1: a product id must be a whole number, not '-1'"},
       {"buy 1 soon", "line 1: the frame limit must be a whole number of frames, not 'soon'"},
       {"walkto 20", "line 1: usage: walkto <x> <z> [scene] [frames]"},

@@ -31,6 +31,7 @@
 #include "proto/guild_pve.pb.h"
 #include "proto/guild_pvp.pb.h"
 #include "proto/msg_types.h"
+#include "proto/night_pvp.pb.h"
 #include "proto/quest.pb.h"
 #include "proto/value.pb.h"
 #include "tests/support/source_tree.h"
@@ -863,6 +864,62 @@ TEST_F(GuildScriptTest, GuildQuestsFollowThePushesAndTheScreenClaimsTheTypedQues
   NetMgr::Instance().OnSendMsgAction.Remove(token);
   RedpointMgr::Instance().DisableRedpoint(eRedpointType::ConsortiaQuest);
   EXPECT_EQ(sent, std::vector<MsgTypes>{MSG_CONSORTIA_QUEST_ACTION_REQ}) << "an id that is no number sends nothing";
+}
+
+// The night PvP screen, a script screen the UI manager makes by its name: the enrol and enter
+// buttons follow the pushed enrolment, the division's pairs and the match's cards show as pushed,
+// and the fight is offered only with a match.
+TEST_F(GuildScriptTest, TheNightPvpScreenFollowsTheEnrolmentTheMatchAndTheDivision) {
+  BaseUI* ui = UIMgr::Instance().GetUI("NightPvpUI");
+  ASSERT_NE(ui, nullptr);
+  ui->SetVisible(true, false);
+  Frames(5);
+  const auto at = [ui](const std::string& path) {
+    engine::Transform* t = ui->GetParentGO() != nullptr ? ui->GetParentGO()->transform()->Find(path) : nullptr;
+    return t != nullptr ? t->gameObject() : nullptr;
+  };
+  const auto shown = [&](const std::string& path) { return at(path) != nullptr && at(path)->activeInHierarchy(); };
+  const auto text = [&](const std::string& path) { return at(path)->GetComponent<engine::UILabel>()->text(); };
+  pb::MsgNightPvpInfoSync info;
+  info.set_isentroll(0);
+  info.set_curtimeid(1);
+  info.set_division(0);
+  info.set_index(0);
+  Receive(MSG_NIGHTPVP_INFO_SYNC, info);
+  EXPECT_TRUE(shown("EnrolButton"));
+  EXPECT_FALSE(shown("EnterButton"));
+  info.set_isentroll(1);
+  Receive(MSG_NIGHTPVP_INFO_SYNC, info);
+  EXPECT_FALSE(shown("EnrolButton"));
+  EXPECT_TRUE(shown("EnterButton"));
+  EXPECT_FALSE(shown("FightButton"));
+
+  pb::MsgNightPvpDivisionInfoRes division;
+  pb::MsgNightPvpPairInfo* pair = division.add_pairinfo();
+  pair->set_division(1);
+  pair->set_index(1);
+  pair->set_state(1);
+  pair->mutable_pairplayerinfo1()->set_ishaveplayer(true);
+  pair->mutable_pairplayerinfo1()->set_playername("Anna");
+  pair->mutable_pairplayerinfo2()->set_ishaveplayer(false);
+  Receive(MSG_NIGHTPVP_DIVISIONINFO_RES, division);
+  EXPECT_TRUE(text("DivisionLabel").starts_with("1. Anna - -")) << text("DivisionLabel");
+
+  pb::MsgNightPvpEnterSceneRes entered;
+  entered.set_isenter(true);
+  Receive(MSG_NIGHTPVP_ENTER_SCENE_RES, entered);
+  EXPECT_FALSE(shown("EnterButton"));
+  EXPECT_TRUE(shown("LeaveButton"));
+  pb::MsgNightPvpMatchSuccessSync match;
+  match.add_campacrossserverplayerinfo()->set_name("Anna");
+  match.mutable_campacrossserverplayerinfo(0)->add_petinfo()->set_petobjid(7);
+  match.add_campbcrossserverplayerinfo()->set_name("Ben");
+  Receive(MSG_NIGHTPVP_MATCHSUCCESS_SYNC, match);
+  EXPECT_EQ(text("MatchLabel"), "Anna (1)  vs  Ben (0)");
+  EXPECT_TRUE(shown("FightButton"));
+  EXPECT_FALSE(shown("LeaveButton")) << "matched: the pair's battle goes on";
+  NetMgr::Instance().OnDisconnectAction.Invoke();
+  EXPECT_EQ(text("MatchLabel"), "") << "a lost connection forgets the match";
 }
 
 }  // namespace

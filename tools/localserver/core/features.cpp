@@ -237,8 +237,9 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the walk feature's world entry and the bag: the plots follow the scene change, and a
   // plant or a pick changes the bag.
   RegisterBerryFeature(ctx, walk, items);
-  // After the currencies and the bag: a bought gift bag takes diamonds and grants into both.
-  RegisterGiftBagFeature(ctx, items, currency);
+  // After the currencies, the bag and the charge: a bought gift bag takes diamonds or a payment and
+  // grants into both.
+  RegisterGiftBagFeature(ctx, items, currency, charge);
   // After the currencies, the bag and the pets: a draw takes egg points and grants into them.
   RegisterLotteryFeature(ctx, activities, pets, items, currency, runes, grants);
   RegisterLuckPoolFeature(ctx, activities, charge, grants, ctx.options.demoWheelDraws);
@@ -386,7 +387,10 @@ void RegisterFeatures(ServerContext& ctx) {
   // pets within the VIP row's count, and its reward grants through them.
   RegisterDetectiveFeature(ctx, pets, currency, vip, grants);
   ServerForest& forest = RegisterForestFeature(ctx);
-  RegisterNightPvpFeature(ctx);
+  // After the leagues, the currencies and the grants: night PvP pairs in its own queue, fights on
+  // the referee with the cross league's cards, and a bet's stake and winnings are gold.
+  ServerNightPvp& nightPvp = RegisterNightPvpFeature(ctx, pets, battles, crossLeague, currency, grants);
+  nightPvp.otherQueues = {&league.Queue(), &crossLeague.Queue()};
   // After the charge, the activities and the grants: the pay activities read the pay ledger and the
   // currency log inside the open windows, and grant through the one reward grant.
   ServerPayActivities& payActivities = RegisterPayActivityFeature(ctx, activities, charge, currency, grants);

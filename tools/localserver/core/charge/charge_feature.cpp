@@ -84,11 +84,6 @@ nlohmann::json ServerCharge::FileOrder(const nlohmann::json& params) {
     throw WebRefusal("The order was turned down: no such product.");
   }
   const eChargeItemType kind = (*row)->ChargeType;
-  if (kind == eChargeItemType::eCIT_NewGiftBag) {
-    // These offers are filed by their own feature, which checks what the role may buy.
-    LogRefusal("order", playerId, fmt::format("charge row {} is not sold here", productId));
-    throw WebRefusal("The order was turned down: the product is not on sale.");
-  }
   if (kind == eChargeItemType::eCIT_GrowthFund && cards.Days(role->dbid, ServerMonthCards::kForever) == 0) {
     LogRefusal("order", playerId, "the growth fund needs the permanent card");
     throw WebRefusal("The order was turned down: the growth fund needs the permanent card.");

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "proto/charge.pb.h"
+#include "proto/gift_bag.pb.h"
 #include "proto/msg_types.h"
 #include "tools/localserver/core/store/currency_store.h"
 #include "tools/localserver/testing/server_harness.h"
@@ -241,6 +242,49 @@ TEST_F(ChargeFeatureTest, ARowSoldOnceTakesOneOpenOrderAndIsCreditedOnce) {
   EXPECT_EQ(Diamonds(), diamonds);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM pay_ledger"), ledger);
   EXPECT_EQ(Count("SELECT COUNT(*) FROM charge_orders WHERE state = 'credited'"), 1);
+}
+
+// Row 4 sells gift bag 12 (120 diamonds, 20000 gold, moss salves 1001 x10 and 1002 x5) once a day.
+TEST_F(ChargeFeatureTest, AGiftBagRowGrantsItsBagWithThePaymentWithinTheBagsDailyLimit) {
+  constexpr std::uint32_t kGiftRow = 4, kGiftPoint = 301, kBag = 12;
+  const std::uint64_t before = Diamonds();
+  const auto first = Order(OrderParams(account, role, kGiftPoint, kGiftRow));
+  // Two orders are filed while none is paid; only one of them may buy today's bag.
+  const auto second = Order(OrderParams(account, role, kGiftPoint, kGiftRow));
+  ASSERT_TRUE(first && second);
+  client->Forget();
+  ASSERT_EQ(Confirm(*first)->status, 200);
+  const auto gave = client->WaitFor<pb::MsgChargeGiftBagInfoSync>(MSG_CHARGE_GIFTBAG_INFO_SYNC);
+  ASSERT_TRUE(gave);
+  EXPECT_EQ(gave->giftbaginfo().giftbagid(), kBag);
+  EXPECT_EQ(gave->giftbaginfo().diamond(), 120u);
+  EXPECT_EQ(gave->giftbaginfo().gold(), 20000u);
+  std::map<std::uint32_t, std::uint32_t> items;
+  for (const auto& i : gave->giftbaginfo().iteminfo()) items[i.itemid()] = i.itemnumber();
+  EXPECT_EQ(items, (std::map<std::uint32_t, std::uint32_t>{{1001, 10}, {1002, 5}}));
+  const auto counts = client->WaitFor<pb::MsgGiftBagInfoSync>(MSG_GIFTBAG_INFO_SYNC);
+  ASSERT_TRUE(counts);
+  ASSERT_EQ(counts->giftbaginfos_size(), 1);
+  EXPECT_EQ(counts->giftbaginfos(0).cfgid(), kBag);
+  EXPECT_EQ(counts->giftbaginfos(0).daybuycnt(), 1u);
+  EXPECT_EQ(Diamonds(), before + 120) << "the bag's diamonds, not doubled as a diamond row's";
+
+  const std::int64_t ledger = Count("SELECT COUNT(*) FROM pay_ledger");
+  EXPECT_NE(Confirm(*second)->status, 200) << "today's bag is bought: the payment buys nothing";
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM pay_ledger"), ledger);
+  EXPECT_EQ(Diamonds(), before + 120);
+  EXPECT_FALSE(Order(OrderParams(account, role, kGiftPoint, kGiftRow))) << "not filed past the bag's limit";
+  pb::MsgGiftBagDiamondBuyReq diamondBuy;
+  diamondBuy.set_giftbagcfgid(kBag);
+  client->Send(MSG_GIFTBAG_DIAMONDBUY_REQ, diamondBuy);
+  client->Pump();
+  EXPECT_EQ(client->Unread(MSG_GIFTBAG_DIAMONDBUY_RES), 0u) << "a bag sold for money is not had for diamonds";
+
+  harness.Server().Clock().Shift(86400);
+  const auto tomorrow = Order(OrderParams(account, role, kGiftPoint, kGiftRow));
+  ASSERT_TRUE(tomorrow) << "the limit is a day's";
+  ASSERT_EQ(Confirm(*tomorrow)->status, 200);
+  EXPECT_EQ(Diamonds(), before + 240);
 }
 
 struct ChargeNotifyCase {

@@ -5,10 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "config/tables/charge_config.h"
 #include "config/tables/item_config.h"
 #include "config/tables/store_config.h"
 #include "engine/log/log.h"
+#include "proto/charge.pb.h"
 #include "proto/msg_types.h"
+#include "tools/localserver/core/charge/charge_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/mainui/choose_reward_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
@@ -98,28 +101,37 @@ struct GiftBagHandlers {
     session.Send(MSG_GIFTBAG_INFO_SYNC, buys.Counts(session.roleDbid, ctx.clock.Now()));
   }
 
-  void Buy(Session& session, const pb::MsgGiftBagDiamondBuyReq& req) {
-    const std::uint32_t id = req.giftbagcfgid();
-    const GiftBagConfig* row = Row(id);
-    if (row == nullptr) return Refuse(session, id, "no such bag");
+  // The charge row that sells the bag for real money; none for a bag sold for diamonds.
+  const ChargeConfig* ChargeRowOf(std::uint32_t bag) {
+    for (const auto& [id, row] : ctx.tables.Get<std::uint32_t, ChargeConfig>("charge")) {
+      if (row->ChargeType == eChargeItemType::eCIT_NewGiftBag && row->Param1 == bag) return row.get();
+    }
+    return nullptr;
+  }
+
+  // Why the role may not have the bag now; none when it may.
+  std::optional<std::string> Refusal(std::uint64_t role, std::uint32_t id, const GiftBagConfig* row, std::uint32_t now) {
+    if (row == nullptr) return std::string("no such bag");
     if (row->GiftBagType == eGiftBagType::eGBTP_Rune || !row->RuneId.empty() || row->RuneNumber > 0 ||
         row->MustRuneNumber > 0) {
-      return Refuse(session, id, "bags holding runes wait for the rune server");
+      return std::string("bags holding runes wait for the rune server");
     }
     const bool drawn = row->ItemOddsNumber > 0 && row->ItemOddsNumber < row->ItemId.size();
-    if (row->ItemId.size() != row->ItemNumber.size()) return Refuse(session, id, "item ids and counts differ");
-    if (drawn && row->ItemOdds.size() != row->ItemId.size()) return Refuse(session, id, "item ids and odds differ");
-    const std::uint32_t now = ctx.clock.Now();
-    const pb::MsgGiftBagInfo count = buys.Count(session.roleDbid, id, now);
-    if (row->DayBuyCnt > 0 && count.daybuycnt() >= row->DayBuyCnt) return Refuse(session, id, "daily limit reached");
-    if (row->WeekBuyCnt > 0 && count.weekbuycnt() >= row->WeekBuyCnt) return Refuse(session, id, "weekly limit reached");
-    if (row->ForeverBuyCnt > 0 && count.totalbuycnt() >= row->ForeverBuyCnt) {
-      return Refuse(session, id, "lifetime limit reached");
-    }
+    if (row->ItemId.size() != row->ItemNumber.size()) return std::string("item ids and counts differ");
+    if (drawn && row->ItemOdds.size() != row->ItemId.size()) return std::string("item ids and odds differ");
+    const pb::MsgGiftBagInfo count = buys.Count(role, id, now);
+    if (row->DayBuyCnt > 0 && count.daybuycnt() >= row->DayBuyCnt) return std::string("daily limit reached");
+    if (row->WeekBuyCnt > 0 && count.weekbuycnt() >= row->WeekBuyCnt) return std::string("weekly limit reached");
+    if (row->ForeverBuyCnt > 0 && count.totalbuycnt() >= row->ForeverBuyCnt) return std::string("lifetime limit reached");
+    return std::nullopt;
+  }
 
-    pb::MsgGiftBagDiamondBuyRes res;
-    res.set_giftbagcfgid(id);
-    pb::MsgGiftBagBuyInfo& gave = *res.mutable_giftbaginfo();
+  // Takes the price, grants the bag's things, files its choices and counts the purchase, inside
+  // the caller's transaction; what it gave goes into `gave`. The refusal, none when granted.
+  std::optional<std::string> Grant(std::uint64_t role, std::uint32_t id, const GiftBagConfig& bag, std::int64_t costDiamond,
+                                   Session* session, pb::MsgGiftBagBuyInfo& gave) {
+    const GiftBagConfig* row = &bag;
+    const bool drawn = row->ItemOddsNumber > 0 && row->ItemOddsNumber < row->ItemId.size();
     gave.set_giftbagid(id);
     gave.set_gold(row->Gold);
     gave.set_diamond(row->Diamond);
@@ -130,14 +142,14 @@ struct GiftBagHandlers {
     if (drawn) {
       std::vector<std::uint64_t> odds(row->ItemOdds.begin(), row->ItemOdds.end());
       while (entries.size() < row->ItemOddsNumber) {
-        const std::optional<std::size_t> at = ctx.random.Weighted(session.roleDbid, odds);
+        const std::optional<std::size_t> at = ctx.random.Weighted(role, odds);
         if (!at) break;
         entries.push_back(*at);
         odds[*at] = 0;
       }
       std::string list;
       for (const std::size_t at : entries) list += (list.empty() ? "" : ", ") + std::to_string(row->ItemId[at]);
-      ELOG_INFO("localserver: gift bag {} for role {} drew items {}", id, session.roleDbid, list);
+      ELOG_INFO("localserver: gift bag {} for role {} drew items {}", id, role, list);
     } else {
       for (std::size_t i = 0; i < row->ItemId.size(); ++i) entries.push_back(i);
     }
@@ -155,33 +167,80 @@ struct GiftBagHandlers {
 
     const auto gold = static_cast<std::uint32_t>(eCurrencyType::eCT_Gold);
     const auto diamond = static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond);
-    std::vector<std::pair<std::uint32_t, std::int64_t>> money{
-        {diamond, static_cast<std::int64_t>(row->Diamond) - static_cast<std::int64_t>(row->CostDiamond)}};
+    std::vector<std::pair<std::uint32_t, std::int64_t>> money;
+    if (static_cast<std::int64_t>(row->Diamond) != costDiamond) {
+      money.emplace_back(diamond, static_cast<std::int64_t>(row->Diamond) - costDiamond);
+    }
     if (row->Gold > 0) money.emplace_back(gold, static_cast<std::int64_t>(row->Gold));
     // The amounts are pushed after the commit, so a refused grant pushes nothing.
-    if (!currency.Change(session.roleDbid, money, "gift bag", nullptr)) return Refuse(session, id, "not enough diamonds");
-    if (!grants.empty() && !items.Change(session.roleDbid, grants, &session)) {
-      return Refuse(session, id, "the bag's items could not be granted");
-    }
+    if (!money.empty() && !currency.Change(role, money, "gift bag", nullptr)) return std::string("not enough diamonds");
+    if (!grants.empty() && !items.Change(role, grants, session)) return std::string("the bag's items could not be granted");
     // A bag with a choice files its choose-one offers with the purchase; the pick comes later.
-    ChooseRewardStore offers(ctx.db);
-    if (!row->ChooseRwdId.empty()) offers.FileSet(session.roleDbid, row->ChooseRwdId);
-    buys.Add(session.roleDbid, id, now);
+    if (!row->ChooseRwdId.empty()) ChooseRewardStore(ctx.db).FileSet(role, row->ChooseRwdId);
+    buys.Add(role, id, ctx.clock.Now());
     tx.Commit();
+    return std::nullopt;
+  }
+
+  // After a committed purchase: the amounts, the counts and any choice offers.
+  void Pushed(Session& session, const GiftBagConfig& row) {
     currency.PushAll(session);
-    session.Send(MSG_GIFTBAG_DIAMONDBUY_RES, res);
     Sync(session);
-    if (!row->ChooseRwdId.empty()) session.Send(MSG_CHOOSE_REWARD_INFO_SYNC, offers.OpenOffers(session.roleDbid));
+    if (!row.ChooseRwdId.empty()) session.Send(MSG_CHOOSE_REWARD_INFO_SYNC, ChooseRewardStore(ctx.db).OpenOffers(session.roleDbid));
+  }
+
+  void Buy(Session& session, const pb::MsgGiftBagDiamondBuyReq& req) {
+    const std::uint32_t id = req.giftbagcfgid();
+    const GiftBagConfig* row = Row(id);
+    if (const auto why = Refusal(session.roleDbid, id, row, ctx.clock.Now())) return Refuse(session, id, why->c_str());
+    // A bag sold for real money is never had for diamonds.
+    if (ChargeRowOf(id) != nullptr) return Refuse(session, id, "the bag is sold for real money");
+    pb::MsgGiftBagDiamondBuyRes res;
+    res.set_giftbagcfgid(id);
+    if (const auto why = Grant(session.roleDbid, id, *row, row->CostDiamond, &session, *res.mutable_giftbaginfo())) {
+      return Refuse(session, id, why->c_str());
+    }
+    session.Send(MSG_GIFTBAG_DIAMONDBUY_RES, res);
+    Pushed(session, *row);
+  }
+
+  // A charge row of the gift-bag kind: the bag its Param1 names, within the bag's limits.
+  std::optional<std::string> FilingCheck(std::uint64_t role, const ChargeConfig& charge) {
+    if (charge.ChargeType != eChargeItemType::eCIT_NewGiftBag) return std::nullopt;
+    const auto why = Refusal(role, charge.Param1, Row(charge.Param1), ctx.clock.Now());
+    if (why) return fmt::format("gift bag {}: {}", charge.Param1, *why);
+    return std::nullopt;
+  }
+
+  // Inside the credit's transaction: the paid bag is granted whole with the payment or the
+  // payment is refused; 125002 tells what it gave once committed.
+  std::optional<std::string> Credited(std::uint64_t role, const ChargeConfig& charge) {
+    if (charge.ChargeType != eChargeItemType::eCIT_NewGiftBag) return std::nullopt;
+    const std::uint32_t id = charge.Param1;
+    const GiftBagConfig* row = Row(id);
+    if (auto why = Refusal(role, id, row, ctx.clock.Now())) return fmt::format("gift bag {}: {}", id, *why);
+    pb::MsgChargeGiftBagInfoSync sync;
+    Session* session = ctx.sessions.FindByRole(role);
+    if (auto why = Grant(role, id, *row, 0, session, *sync.mutable_giftbaginfo())) return fmt::format("gift bag {}: {}", id, *why);
+    ctx.db.AfterCommit([this, role, row, sync] {
+      Session* s = ctx.sessions.FindByRole(role);
+      if (s == nullptr || s->state != Session::State::InWorld) return;
+      s->Send(MSG_CHARGE_GIFTBAG_INFO_SYNC, sync);
+      Pushed(*s, *row);
+    });
+    return std::nullopt;
   }
 };
 
 }  // namespace
 
-GiftBagBuys& RegisterGiftBagFeature(ServerContext& ctx, ServerItems& items, ServerCurrency& currency) {
+GiftBagBuys& RegisterGiftBagFeature(ServerContext& ctx, ServerItems& items, ServerCurrency& currency, ServerCharge& charge) {
   GiftBagBuys::AddMigrations(ctx.db);
   GiftBagBuys& buys = ctx.Keep<GiftBagBuys>(ctx.db);
   GiftBagHandlers& h = ctx.Keep<GiftBagHandlers>(GiftBagHandlers{ctx, items, currency, buys});
   ctx.onEnterWorld.push_back([&h](Session& session) { h.Sync(session); });
+  charge.filingChecks.push_back([&h](std::uint64_t role, const ChargeConfig& row) { return h.FilingCheck(role, row); });
+  charge.onCredited.push_back([&h](std::uint64_t role, const ChargeConfig& row) { return h.Credited(role, row); });
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgGiftBagDiamondBuyReq>(L::Gate, MSG_GIFTBAG_DIAMONDBUY_REQ, Needs::InWorld,
                                                    [&h](Session& s, const pb::MsgGiftBagDiamondBuyReq& r) { h.Buy(s, r); });

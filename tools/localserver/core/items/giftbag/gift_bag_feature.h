@@ -5,6 +5,9 @@
 // the diamonds are taken, the row's gold, diamonds and items granted through the currency and bag
 // records, the count stored and 169002 answers with what the bag gave. Bags holding runes, a
 // choice or a random draw are refused (one log line, no answer) until their server side exists.
+// A bag named by a charge row of the gift-bag kind (its Param1) is sold for real money only: the
+// order is filed within the bag's limits, and the paid order grants the bag in the credit's
+// transaction and pushes 125002 with what it gave, then the counts.
 #include <cstdint>
 
 #include "proto/gift_bag.pb.h"
@@ -12,6 +15,7 @@
 
 class ServerItems;
 class ServerCurrency;
+class ServerCharge;
 
 class GiftBagBuys {
  public:
@@ -26,5 +30,5 @@ class GiftBagBuys {
   ServerDb& db;
 };
 
-// Registers the counts table, the world-entry sync and 169001 / 169007.
-GiftBagBuys& RegisterGiftBagFeature(ServerContext& ctx, ServerItems& items, ServerCurrency& currency);
+// Registers the counts table, the world-entry sync, 169001 / 169007 and the charge hooks.
+GiftBagBuys& RegisterGiftBagFeature(ServerContext& ctx, ServerItems& items, ServerCurrency& currency, ServerCharge& charge);

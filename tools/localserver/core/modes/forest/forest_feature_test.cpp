@@ -77,7 +77,7 @@ TEST_F(ForestAndNightPvpTest, TheClimbIsKeptAcrossAReconnectAndAResetCountsForTh
   EXPECT_EQ(rank->rankplayerinfo(0).serverplayerinfo().name(), "Fern");
 }
 
-TEST_F(ForestAndNightPvpTest, NightPvpEnrolsOnceAndRefusesTheMatch) {
+TEST_F(ForestAndNightPvpTest, NightPvpEnrolsOnceAndQueuesTheEnrolledRoleOnce) {
   auto c = Enter();
   const auto start = c->WaitFor<pb::MsgNightPvpInfoSync>(MSG_NIGHTPVP_INFO_SYNC);
   ASSERT_TRUE(start);
@@ -96,7 +96,11 @@ TEST_F(ForestAndNightPvpTest, NightPvpEnrolsOnceAndRefusesTheMatch) {
   c->Send(MSG_NIGHTPVP_ENTER_SCENE_REQ, enter);
   const auto entered = c->WaitFor<pb::MsgNightPvpEnterSceneRes>(MSG_NIGHTPVP_ENTER_SCENE_RES);
   ASSERT_TRUE(entered);
-  EXPECT_FALSE(entered->isenter());
+  EXPECT_TRUE(entered->isenter()) << "enrolled: queued for a match";
+  c->Send(MSG_NIGHTPVP_ENTER_SCENE_REQ, enter);
+  const auto again = c->WaitFor<pb::MsgNightPvpEnterSceneRes>(MSG_NIGHTPVP_ENTER_SCENE_RES);
+  ASSERT_TRUE(again);
+  EXPECT_FALSE(again->isenter()) << "in the queue already";
   pb::MsgNightPvpBetReq bet;
   bet.set_division(1);
   bet.set_index(2);
