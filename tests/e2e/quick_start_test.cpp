@@ -267,6 +267,9 @@ class QuickStartTest : public ::testing::Test {
     options.huntingEnd = {24, 0};
     options.huntingSeconds = 120;
     options.demoHuntingRefill = true;
+    // Its legendary pet comes at the top of every hour and stays the hour.
+    options.huntingLegendaryEvery = 3600;
+    options.huntingLegendaryStay = 3600;
     // The server's seconds are the frames' (whose walks it bounds by the time they take), counted
     // from the wall clock's second at the start. A client process steps its frames at the wall
     // clock's pace, so while one runs the wall clock leads when it is ahead; never set back.
