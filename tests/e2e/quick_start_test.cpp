@@ -2783,6 +2783,16 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     EXPECT_TRUE(Contains(outOfGym, "gym: outside every gym")) << "run " << run << "\n" << Joined(outOfGym);
     EXPECT_TRUE(std::any_of(outOfGym.begin(), outOfGym.end(), [](const std::string& l) { return l.starts_with("gym 1 today "); }))
         << "run " << run << "\n" << Joined(outOfGym);
+    // The kit's legendary pet stays the hour, so the zone screen and the zone's bar show it with
+    // its area on every run.
+    for (const char* command : {"> tree HuntingZoneUI/LeftContainer/LendaryWidget", "> tree HuntingZoneSceneUI/LendaryPetContainer"}) {
+      const std::vector<std::string> legendary = block(command, played.cbegin());
+      ASSERT_FALSE(legendary.empty()) << "run " << run << " " << command;
+      EXPECT_EQ(legendary.front().find("(inactive)"), std::string::npos) << "run " << run << "\n" << Joined(legendary);
+      EXPECT_TRUE(std::any_of(legendary.begin(), legendary.end(), [](const std::string& l) {
+        return l.starts_with("    AreaLabel [label \"") && l != "    AreaLabel [label \"\"]";
+      })) << "run " << run << "\n" << Joined(legendary);
+    }
     // The hunting fight tap: the tapped pet is marked battled when the zone comes back.
     const auto tapped = std::find(played.cbegin(), played.cend(), "> click HuntingZoneCatchUI/RightContainer/PetContainer/PetButton1 if shown");
     ASSERT_NE(tapped, played.cend()) << "run " << run;
