@@ -118,6 +118,8 @@ void HuntingZoneSceneUI::OnInitUICtrl() {
   if (!subscribed) {
     subscribed = true;
     HuntingZoneMgr::Instance().OnInfoUpdateAction.Add(this, &HuntingZoneSceneUI::OnInfoUpdateAction);
+    // The bar is made on its first opening, after the entry's push it must show.
+    if (const pb::MsgHuntingFieldInfoSync* last = HuntingZoneMgr::Instance().GetInfoSync()) msgInfoSync = *last;
   }
 }
 

@@ -143,6 +143,18 @@ TEST_F(HuntingZoneSceneUITest, TheBarsLegendaryCountsDownEachSecondAndLeavesTheT
   EXPECT_FALSE(TimeMgr::Instance().IsTimeModuleRegistered(box));
 }
 
+// The entry's push comes before the bar is first made; the bar still shows its legendary pet.
+TEST_F(HuntingZoneSceneUITest, ThePushBeforeTheBarIsMadeShowsItsLegendaryPetWhenTheBarOpens) {
+  const pb::MsgHuntingFiledLendaryPetInfo pet = Lendary(60);
+  Push(4, &pet);
+  HuntingZoneSceneUI* ui = OpenBar();
+  HuntingZoneSceneLendaryPetContainer* box = ui->GetLendaryPetContainer();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->IsVisible());
+  EXPECT_EQ(box->GetAreaLabel()->text(), "North Woods");
+  EXPECT_EQ(ui->GetLeftTimeLabel()->text(), "6/10");
+}
+
 // The walk to the pet's area ends in the fight request only when it arrived while that pet is
 // still the one shown.
 TEST_F(HuntingZoneSceneUITest, ArrivingAtTheShownLegendaryPetAsksToFightItAndNothingElseDoes) {
