@@ -2628,7 +2628,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       EXPECT_TRUE(Contains(played, "play: " + std::string(file) + " ran to its end")) << "run " << run << " " << file;
     }
     // modes.play: the challenge screen's NPC battle tile marks the shipped double drop; the
-    // legendary damage list ranks the role's fight in the zone in its own row; the guild board's first
+    // legendary damage list ranks the role's recorded fight in its own row; the guild board's first
     // row shows its guild's badge.
     const auto block = [&](const std::string& command, std::vector<std::string>::const_iterator from) {
       const auto at = std::find(from, played.cend(), command);
@@ -2642,17 +2642,15 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     const auto mark = std::find_if(npcTile + 1, nextTile, [](const std::string& l) { return l.find("DoubleSprite") != std::string::npos; });
     ASSERT_NE(mark, nextTile) << "run " << run << "\n" << Joined(tiles);
     EXPECT_EQ(mark->find("(inactive)"), std::string::npos) << "run " << run << ": " << *mark;
-    // The bar's legendary button walked to the pet and the server started the fight there; the
-    // first skill's hit is the damage the list ranks.
+    // The bar's legendary button walked up, and a battle began at the pet or, in North Woods, with
+    // a wild pet met on the way.
     const auto walked = std::find(played.cbegin(), played.cend(), "> click HuntingZoneSceneUI/LendaryPetContainer/LendaryButton if shown");
     ASSERT_NE(walked, played.cend()) << "run " << run;
-    const auto hit = std::find(walked, played.cend(), "> fight skill 1 if done");
-    ASSERT_NE(hit, played.cend()) << "run " << run;
     ASSERT_NE(walked + 1, played.cend()) << "run " << run;
-    EXPECT_FALSE((walked + 1)->starts_with("skipped")) << "run " << run << ": " << *(walked + 1);
-    ASSERT_NE(hit + 1, played.cend()) << "run " << run;
-    EXPECT_FALSE((hit + 1)->starts_with("skipped")) << "run " << run << ": " << *(hit + 1);
-    const auto fought = std::find(played.cbegin(), played.cend(), "> open CommonPvpRankUI 4");
+    EXPECT_FALSE((walked + 1)->starts_with("skipped")) << "run " << run << ": " << *(walked + 1) << "\n"
+                                                       << Joined(block("> tree HuntingZoneSceneUI/LendaryPetContainer", played.cbegin()));
+    EXPECT_EQ(block("> wait fight select 3000 if done", walked), std::vector<std::string>{"fight select reached"}) << "run " << run;
+    const auto fought = std::find(played.cbegin(), played.cend(), "> dev hunt legendary fought");
     ASSERT_NE(fought, played.cend()) << "run " << run;
     // The runs share a server day, so the role's place is the one the list shows its row at: the
     // top three by their medal, the rest by their number.
