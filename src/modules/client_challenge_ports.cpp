@@ -22,6 +22,7 @@
 #include "modes/gym/gym_mgr.h"
 #include "modes/hunting/manager/hunting_zone_mgr.h"
 #include "modes/hunting/ui/hunting_catch_hosts.h"
+#include "modes/hunting/ui/hunting_lendary_hosts.h"
 #include "modes/hunting/ui/hunting_zone_ui.h"
 #include "modes/train/ui/train_challenge_ui.h"
 #include "npc/fight/npc_fight_ports.h"
@@ -137,6 +138,8 @@ void InstallChallengePorts() {
       if (BuyItemUI* dialog = BuyItemUI::Instance()) dialog->ShowBuyItemModule(std::make_shared<StoreBuyItemModule>(std::make_shared<ConfigStoreItemInfo>(store)));
     };
   }
+  HuntingLendaryHosts& huntingLendary = HuntingLendaryHosts::Instance();
+  if (!huntingLendary.gotoReq) huntingLendary.gotoReq = [](std::uint32_t pet) { (void)LendaryComeMgrScript::Instance().GotoReq(pet); };
   StorePorts& stores = StorePorts::Instance();
   if (!stores.isPassedGym) stores.isPassedGym = [](std::uint32_t scene) { return GymMgr::Instance().IsPassedGymBySceneId(scene); };
   MainUIPorts& mainUI = MainUIPorts::Instance();

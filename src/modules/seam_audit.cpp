@@ -41,6 +41,7 @@
 #include "npc/talk/npc_btn_handlers.h"
 #include "modes/entry/challenge_enter_hosts.h"
 #include "modes/hunting/ui/hunting_catch_hosts.h"
+#include "modes/hunting/ui/hunting_lendary_hosts.h"
 #include "npc/fight/npc_fight_ports.h"
 #include "quest/talk/quest_tool.h"
 #include "quest/ui/daily_quest_info_ui_module.h"
@@ -454,6 +455,7 @@ std::vector<SeamState> AuditClientSeams() {
   SEAM_SLOT(out, "ChallengeEnterHosts", ChallengeEnterHosts::Instance(), isDoubleNpcDrop);
   SEAM_SLOT(out, "HuntingCatchHosts", HuntingCatchHosts::Instance(), isNpcItemStoreTalked);
   SEAM_SLOT(out, "HuntingCatchHosts", HuntingCatchHosts::Instance(), showStoreBuy);
+  SEAM_SLOT(out, "HuntingLendaryHosts", HuntingLendaryHosts::Instance(), gotoReq);
   SEAM_SLOT(out, "NpcFightPorts", npcFights, showSweepResult);
   SEAM_SLOT(out, "ApproachPorts", approach, showLotteryEgg);
   SEAM_SLOT(out, "ApproachPorts", approach, showStoreBySecretCategoryTab);

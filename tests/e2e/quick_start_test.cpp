@@ -267,6 +267,9 @@ class QuickStartTest : public ::testing::Test {
     options.huntingEnd = {24, 0};
     options.huntingSeconds = 120;
     options.demoHuntingRefill = true;
+    // Its legendary pet comes at the top of every hour and stays the hour.
+    options.huntingLegendaryEvery = 3600;
+    options.huntingLegendaryStay = 3600;
     // The server's seconds are the frames' (whose walks it bounds by the time they take), counted
     // from the wall clock's second at the start. A client process steps its frames at the wall
     // clock's pace, so while one runs the wall clock leads when it is ahead; never set back.
@@ -2639,6 +2642,14 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     const auto mark = std::find_if(npcTile + 1, nextTile, [](const std::string& l) { return l.find("DoubleSprite") != std::string::npos; });
     ASSERT_NE(mark, nextTile) << "run " << run << "\n" << Joined(tiles);
     EXPECT_EQ(mark->find("(inactive)"), std::string::npos) << "run " << run << ": " << *mark;
+    // The bar's legendary button walked up, and a battle began at the pet or, in North Woods, with
+    // a wild pet met on the way.
+    const auto walked = std::find(played.cbegin(), played.cend(), "> click HuntingZoneSceneUI/LendaryPetContainer/LendaryButton if shown");
+    ASSERT_NE(walked, played.cend()) << "run " << run;
+    ASSERT_NE(walked + 1, played.cend()) << "run " << run;
+    EXPECT_FALSE((walked + 1)->starts_with("skipped")) << "run " << run << ": " << *(walked + 1) << "\n"
+                                                       << Joined(block("> tree HuntingZoneSceneUI/LendaryPetContainer", played.cbegin()));
+    EXPECT_EQ(block("> wait fight select 3000 if done", walked), std::vector<std::string>{"fight select reached"}) << "run " << run;
     const auto fought = std::find(played.cbegin(), played.cend(), "> dev hunt legendary fought");
     ASSERT_NE(fought, played.cend()) << "run " << run;
     // The runs share a server day, so the role's place is the one the list shows its row at: the
@@ -2780,6 +2791,16 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     EXPECT_TRUE(Contains(outOfGym, "gym: outside every gym")) << "run " << run << "\n" << Joined(outOfGym);
     EXPECT_TRUE(std::any_of(outOfGym.begin(), outOfGym.end(), [](const std::string& l) { return l.starts_with("gym 1 today "); }))
         << "run " << run << "\n" << Joined(outOfGym);
+    // The kit's legendary pet stays the hour, so the zone screen and the zone's bar show it with
+    // its area on every run.
+    for (const char* command : {"> tree HuntingZoneUI/LeftContainer/LendaryWidget", "> tree HuntingZoneSceneUI/LendaryPetContainer"}) {
+      const std::vector<std::string> legendary = block(command, played.cbegin());
+      ASSERT_FALSE(legendary.empty()) << "run " << run << " " << command;
+      EXPECT_EQ(legendary.front().find("(inactive)"), std::string::npos) << "run " << run << "\n" << Joined(legendary);
+      EXPECT_TRUE(std::any_of(legendary.begin(), legendary.end(), [](const std::string& l) {
+        return l.starts_with("    AreaLabel [label \"") && l != "    AreaLabel [label \"\"]";
+      })) << "run " << run << "\n" << Joined(legendary);
+    }
     // The hunting fight tap: the tapped pet is marked battled when the zone comes back.
     const auto tapped = std::find(played.cbegin(), played.cend(), "> click HuntingZoneCatchUI/RightContainer/PetContainer/PetButton1 if shown");
     ASSERT_NE(tapped, played.cend()) << "run " << run;

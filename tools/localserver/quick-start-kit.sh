@@ -12,7 +12,8 @@
 # wheel's draws up to one, for the wheel's draw on every run. The hunting zone opens until midnight
 # for a two-minute stay, given again on every entry, as each run spends one; a second ticket stays
 # for the one-key meet inside, and the three catch balls cover a one-key catch of five pets of any
-# rank the zone holds. From a role's second entry on, each entry puts a spare pet into storage for
+# rank the zone holds. A legendary pet comes at the top of every hour and stays the whole hour, so
+# a run finds one in the zone at any time of day (the next species each hour). From a role's second entry on, each entry puts a spare pet into storage for
 # the nature draw and a Tidecrest for the pay rank's pet exchange. A spare speed rune comes back on each entry once the last one is converted,
 # for each run's rune exchange and convert. The rune star dust is topped up too, so each run can reinforce a rune, and
 # so are the lottery store's points, for a good bought there on every run. The bag keeps a
@@ -42,5 +43,6 @@ quick_start_kit=(
   --demo-wheel-draws "${DEMO_WHEEL_DRAWS-1}"
   --hunting-window "${HUNTING_WINDOW-00:00-24:00}"
   --hunting-seconds "${HUNTING_SECONDS-120}"
+  --hunting-legendary "${HUNTING_LEGENDARY-3600:3600}"
   --demo-hunting-refill
 )

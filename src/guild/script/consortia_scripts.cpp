@@ -41,6 +41,11 @@ std::optional<std::int32_t> ConsortiaBossConfigMgrScript::GetCombatRound(std::ui
   return std::nullopt;
 }
 
+bool LendaryComeMgrScript::GotoReq(std::uint32_t petCfgId) {
+  const Value args[] = {Value(petCfgId)};
+  return s.Run("GotoReq", args);
+}
+
 bool FixManagerScript::OpenUIByFunctionTokenType(std::int32_t functionTokenType) {
   const Value args[] = {Value(functionTokenType)};
   return s.Run("OpenUIByFunctionTokenType", args);

@@ -124,6 +124,8 @@ class LendaryComeMgrScript : public Singleton<LendaryComeMgrScript> {
  public:
   std::uint32_t GetPlayerRankIndex() { return static_cast<std::uint32_t>(s.Integer("GetPlayerRankIndex")); }
   std::uint32_t GetPlayerDamage() { return static_cast<std::uint32_t>(s.Integer("GetPlayerDamage")); }
+  // Asks the server to fight the legendary pet of the species; whether the script's method ran.
+  bool GotoReq(std::uint32_t petCfgId);
 
  private:
   ScriptSingleton s{"LendaryComeMgr"};

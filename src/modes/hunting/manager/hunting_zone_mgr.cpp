@@ -87,6 +87,7 @@ void HuntingZoneMgr::onExitFieldRes(NetMsgData _data) {
   if (leaveAction) leaveAction->ShowLeaveAction();
   huntingDay = -1;
   meetPetCnt = 0;
+  infoSync.reset();
 }
 
 void HuntingZoneMgr::onInfoSync(NetMsgData _data) {
@@ -94,6 +95,11 @@ void HuntingZoneMgr::onInfoSync(NetMsgData _data) {
   if (!msg) return;
   huntingDay = msg->day();
   meetPetCnt = msg->meetpetcnt();
+  if (msg->day() >= 0) {
+    infoSync = *msg;
+  } else {
+    infoSync.reset();
+  }
   OnInfoUpdateAction.Invoke(*msg);
 }
 

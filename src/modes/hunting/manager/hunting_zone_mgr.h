@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/loop/i_game_module.h"
@@ -39,6 +40,8 @@ class HuntingZoneMgr : public Singleton<HuntingZoneMgr>, public IGameModule {
   bool IsInHuntingZone() const { return huntingDay >= 0; }
   std::int32_t GetHuntingDay() const { return huntingDay; }
   std::uint32_t GetMeetPetCnt() const { return meetPetCnt; }
+  // The last in-zone push of this stay, for a screen made after it came; null outside the zone.
+  const pb::MsgHuntingFieldInfoSync* GetInfoSync() const { return infoSync ? &*infoSync : nullptr; }
   std::vector<pb::MsgHuntingOneKeyMeetPetInfo> GetPetInfoList() const { return onekeyMeetPetInfos.Values(); }
   // Today's week day (0 Sunday) on the server's clock in the device's zone, so the client's day
   // turns with the server's rather than with a device clock set differently.
@@ -72,6 +75,7 @@ class HuntingZoneMgr : public Singleton<HuntingZoneMgr>, public IGameModule {
   // Made once and kept for the manager's life, so its walk checks are registered once.
   std::unique_ptr<FieldLeaveAction> leaveAction;
   engine::SlotDictionary<std::uint32_t, pb::MsgHuntingOneKeyMeetPetInfo> onekeyMeetPetInfos;
+  std::optional<pb::MsgHuntingFieldInfoSync> infoSync;
   std::int32_t huntingDay = -1;
   std::uint32_t meetPetCnt = 0;
   std::uint32_t weekDay = 0;

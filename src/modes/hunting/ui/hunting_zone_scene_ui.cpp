@@ -13,6 +13,7 @@
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_widget.h"
 #include "modes/hunting/manager/hunting_zone_mgr.h"
+#include "modes/hunting/ui/hunting_lendary_hosts.h"
 #include "modes/hunting/ui/hunting_zone_catch_ui.h"
 #include "modes/hunting/ui/hunting_zone_lendary_widget.h"
 #include "net/manager/server_time_mgr.h"
@@ -78,7 +79,18 @@ void HuntingZoneSceneLendaryPetContainer::OnLendaryButton() {
   if (!msgLendaryPetInfo) return;
   const HuntingAreaConfig* area = HuntingAreaConfigMgr::Instance().GetConfig(msgLendaryPetInfo->huntingarea());
   if (area == nullptr) return;
-  AutoWalkMgr::Instance().WalkToCurScenePosition(area->Position, nullptr);
+  const std::uint32_t pet = msgLendaryPetInfo->petcfgid();
+  // The bar may be released during the walk: its end finds the container anew.
+  AutoWalkMgr::Instance().WalkToCurScenePosition(area->Position, [pet](bool _isFinished, bool) {
+    HuntingZoneSceneUI* ui = HuntingZoneSceneUI::Instance();
+    if (HuntingZoneSceneLendaryPetContainer* box = ui != nullptr ? ui->GetLendaryPetContainer() : nullptr) box->OnLendaryArrived(_isFinished, pet);
+  });
+}
+
+void HuntingZoneSceneLendaryPetContainer::OnLendaryArrived(bool _isFinished, std::uint32_t _petCfgId) {
+  // A walk cut short, or a pet that fled or was beaten on the way, starts no fight.
+  if (!_isFinished || !msgLendaryPetInfo || msgLendaryPetInfo->petcfgid() != _petCfgId) return;
+  if (const auto& gotoReq = HuntingLendaryHosts::Instance().gotoReq) gotoReq(_petCfgId);
 }
 
 std::uint32_t HuntingZoneSceneLendaryPetContainer::GetLeftTime() const {
@@ -106,6 +118,8 @@ void HuntingZoneSceneUI::OnInitUICtrl() {
   if (!subscribed) {
     subscribed = true;
     HuntingZoneMgr::Instance().OnInfoUpdateAction.Add(this, &HuntingZoneSceneUI::OnInfoUpdateAction);
+    // The bar is made on its first opening, after the entry's push it must show.
+    if (const pb::MsgHuntingFieldInfoSync* last = HuntingZoneMgr::Instance().GetInfoSync()) msgInfoSync = *last;
   }
 }
 

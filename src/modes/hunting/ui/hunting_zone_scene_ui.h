@@ -32,8 +32,10 @@ class HuntingZoneSceneLendaryPetContainer : public ITimeModule {
   void SetVisible(bool _visible);
   bool IsVisible() const { return visible; }
   void OnTimeEvent(eTimeEventType _eTET) override;
-  // Walks to the shown pet's hunting area in the current scene.
+  // Walks to the shown pet's hunting area in the current scene; there the fight is asked for.
   void OnLendaryButton();
+  // The walk's end: arrived while the same pet is shown, the server is asked to fight it.
+  void OnLendaryArrived(bool _isFinished, std::uint32_t _petCfgId);
 
   std::uint32_t GetLeftTime() const;
   engine::UILabel* GetLeftTimeLabel() const { return leftTimeLabel.Get(); }

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/tables/charge_config.h"
 #include "config/tables/gym_config.h"
@@ -17,6 +18,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/ui_controls.h"
 #include "modes/hunting/manager/hunting_zone_mgr.h"
+#include "modes/hunting/ui/hunting_lendary_hosts.h"
 #include "modes/hunting/ui/hunting_zone_lendary_widget.h"
 #include "modes/hunting/ui/hunting_zone_ui.h"
 #include "net/manager/server_time_mgr.h"
@@ -60,6 +62,7 @@ class HuntingZoneSceneUITest : public DialogTest {
     mgr.Init();
   }
   void TearDown() override {
+    HuntingLendaryHosts::Instance().gotoReq = nullptr;
     mgr.Release();
     VipConfigMgr::Instance().config.Clear();
     HuntingAreaConfigMgr::Instance().config.Clear();
@@ -138,6 +141,49 @@ TEST_F(HuntingZoneSceneUITest, TheBarsLegendaryCountsDownEachSecondAndLeavesTheT
   ui->SetVisible(false, false);
   clock.StepFrames(3);
   EXPECT_FALSE(TimeMgr::Instance().IsTimeModuleRegistered(box));
+}
+
+// The entry's push comes before the bar is first made; the bar still shows its legendary pet.
+TEST_F(HuntingZoneSceneUITest, ThePushBeforeTheBarIsMadeShowsItsLegendaryPetWhenTheBarOpens) {
+  const pb::MsgHuntingFiledLendaryPetInfo pet = Lendary(60);
+  Push(4, &pet);
+  HuntingZoneSceneUI* ui = OpenBar();
+  HuntingZoneSceneLendaryPetContainer* box = ui->GetLendaryPetContainer();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(box->IsVisible());
+  EXPECT_EQ(box->GetAreaLabel()->text(), "North Woods");
+  EXPECT_EQ(ui->GetLeftTimeLabel()->text(), "6/10");
+}
+
+// The walk to the pet's area ends in the fight request only when it arrived while that pet is
+// still the one shown.
+TEST_F(HuntingZoneSceneUITest, ArrivingAtTheShownLegendaryPetAsksToFightItAndNothingElseDoes) {
+  std::vector<std::uint32_t> asked;
+  HuntingLendaryHosts::Instance().gotoReq = [&asked](std::uint32_t pet) { asked.push_back(pet); };
+  HuntingZoneSceneUI* ui = OpenBar();
+  HuntingZoneSceneLendaryPetContainer* box = ui->GetLendaryPetContainer();
+  const pb::MsgHuntingFiledLendaryPetInfo pet = Lendary(60);
+  struct Case {
+    const char* what;
+    bool shown;
+    bool finished;
+    std::uint32_t walkedFor;
+    std::vector<std::uint32_t> asked;
+  };
+  for (const Case& c : {Case{"arrived", true, true, 19, {19}}, Case{"walk cut short", true, false, 19, {}},
+                        Case{"another pet came on the way", true, true, 20, {}}, Case{"the pet left on the way", false, true, 19, {}}}) {
+    SCOPED_TRACE(c.what);
+    asked.clear();
+    Push(0, c.shown ? &pet : nullptr);
+    ASSERT_EQ(box->IsVisible(), c.shown);
+    box->OnLendaryArrived(c.finished, c.walkedFor);
+    EXPECT_EQ(asked, c.asked);
+  }
+  // Without the script's host the arrival only ends the walk.
+  HuntingLendaryHosts::Instance().gotoReq = nullptr;
+  Push(0, &pet);
+  box->OnLendaryArrived(true, 19);
+  EXPECT_TRUE(box->IsVisible());
 }
 
 TEST_F(HuntingZoneSceneUITest, AClockSteppedBackNeverEndsTheCountdownEarly) {

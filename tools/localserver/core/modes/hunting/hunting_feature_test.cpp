@@ -478,8 +478,8 @@ TEST_F(HuntingFeatureTest, ALegendaryPetComesOnTheScheduleFleesWhenItsStayRunsOu
   EXPECT_FALSE(Answered(MSG_HUNTINGFIELD_INFO_SYNC)) << "one is in the zone already";
 }
 
-// The team fights the legendary pet as a wild pet; the fight counts, its damage ranks, and beating
-// it ends its stay.
+// The team fights the legendary pet as a wild pet once the role stands at its area; the fight
+// counts, its damage ranks, and beating it ends its stay.
 TEST_F(HuntingFeatureTest, TheTeamFightsTheLegendaryPetAndItsDamageIsRankedForTheDay) {
   Start(12 * 3600, true, [](LocalServerOptions& o) { o.huntingSeconds = 3600; });
   c->SendGm("addpet 1 40");
@@ -495,6 +495,14 @@ TEST_F(HuntingFeatureTest, TheTeamFightsTheLegendaryPetAndItsDamageIsRankedForTh
   c->Send(MSG_LENDARYCOME_GOTO_REQ, go);
   EXPECT_FALSE(Answered(MSG_LENDARYCOME_GOTO_RES)) << "not the pet in the zone";
   go.set_cfgid(300);
+  c->Send(MSG_LENDARYCOME_GOTO_REQ, go);
+  EXPECT_FALSE(Answered(MSG_LENDARYCOME_GOTO_RES)) << "asked from where the zone put the role, far from the pet's area";
+  EXPECT_EQ(c->Unread(MSG_FIGHT_BEGIN), 0u);
+  // Area 1 stands at (20, 40): the walk ends one reach away, as far as the stored position may trail.
+  c->ReportWalk(210, 20, 31.5f);
+  c->Send(MSG_LENDARYCOME_GOTO_REQ, go);
+  EXPECT_FALSE(Answered(MSG_LENDARYCOME_GOTO_RES)) << "just beyond the reach";
+  c->ReportWalk(210, 20, 32.5f);
   c->Send(MSG_LENDARYCOME_GOTO_REQ, go);
   const auto begin = c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN);
   ASSERT_TRUE(begin);

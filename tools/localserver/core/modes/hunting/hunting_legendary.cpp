@@ -10,6 +10,7 @@
 #include "proto/msg_types.h"
 #include "tools/localserver/core/battle/battle_feature.h"
 #include "tools/localserver/core/modes/hunting/hunting_feature.h"
+#include "tools/localserver/core/walk/walk_feature.h"
 
 namespace {
 
@@ -30,6 +31,10 @@ HuntingLegendary ReadLegendary(ServerDb::Stmt& s) {
   l.ended = s.Int(8) != 0;
   return l;
 }
+
+// How far from its area's position the role may ask to fight the legendary pet: the stored
+// position trails the walk by up to a report's spacing.
+constexpr float kLegendaryReach = kWalkReportSpacing + 3.0f;
 
 constexpr const char* kLegendaryColumns = "SELECT id, day, slot, pet, area, appeared_at, flees_at, beaten_by, ended FROM hunting_legendary";
 
@@ -193,6 +198,17 @@ void ServerHunting::GotoLegendary(Session& session, std::uint32_t pet) {
   if (!v.inZone) return RefuseLegendary("fight", role, "the role is not in the zone");
   const auto legendary = CurrentLegendary();
   if (!legendary || legendary->pet != pet) return RefuseLegendary("fight", role, "pet " + std::to_string(pet) + " is not in the zone");
+  // The fight is asked for on arrival at the pet's area: the server's position must stand there.
+  if (const auto* area = ctx.tables.Get<uint32_t, HuntingAreaConfig>("hunting/huntingarea").Find(legendary->area)) {
+    const auto place = RolePlace(ctx, session);
+    const float off = place && place->sceneId == kSceneId
+                          ? engine::Vector2::Distance({place->pos.x, place->pos.z}, {(*area)->Position.x, (*area)->Position.z})
+                          : -1.0f;
+    if (off < 0.0f || off > kLegendaryReach) {
+      return RefuseLegendary("fight", role, off < 0.0f ? std::string("the role stands outside the zone's scene")
+                                                       : fmt::format("the role stands {:.1f} away from hunting area {}", off, legendary->area));
+    }
+  }
   if (!road.startHunting) return RefuseLegendary("fight", role, "no referee");
   const HuntingBattle battle{legendary->pet, TeamLevel(role), kLegendaryKey + static_cast<std::uint32_t>(legendary->id), true};
   if (const auto refusal = road.startHunting(session, battle)) return RefuseLegendary("fight", role, *refusal);
