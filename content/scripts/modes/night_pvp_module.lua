@@ -52,6 +52,8 @@ function Night:Init()
   self:On(MSG.BetRes, "pb.MsgNightPvpBetRes", function(r)
     if r.retCode ~= 0 then client.guild.Hint("NightPvp_Bet_Error" .. r.retCode) end
   end)
+  -- A host without the guild natives (the bridge alone) has no disconnect to hand on.
+  if client.guild == nil then return end
   client.guild.OnDisconnect(function()
     self.info = nil
     self.match = nil
