@@ -2807,16 +2807,22 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     const std::vector<std::string> hunted = block("> state hunting", tapped);
     EXPECT_TRUE(std::any_of(hunted.begin(), hunted.end(), [](const std::string& l) { return l.starts_with("one-key 1 ") && l.ends_with(" battled"); }))
         << "run " << run << "\n" << Joined(hunted);
-    // The detective script keeps the three slots the server offered on entering the world.
+    // The detective script keeps the three slots the server offered on entering the world. A new
+    // role's are all offered; its screen step sends pets to the first (when the role holds as many
+    // as the quest takes), which a later run of the day finds under way, finished or rewarded.
     const auto detective = std::find(played.begin(), played.end(), "> state detective");
     ASSERT_NE(detective, played.end()) << "run " << run;
     ASSERT_GT(std::distance(detective, played.end()), 4) << "run " << run;
-    EXPECT_EQ(*(detective + 1), "detective: 3 slots, 0 sent out") << "run " << run;
+    const bool firstSent = !newRole && *(detective + 1) == "detective: 3 slots, 1 sent out";
+    EXPECT_TRUE(firstSent || *(detective + 1) == "detective: 3 slots, 0 sent out") << "run " << run << ": " << *(detective + 1);
     for (int i = 0; i < 3; ++i) {
       EXPECT_TRUE((detective + 2 + i)->starts_with("slot " + std::to_string(i) + " quest ") &&
-                  (detective + 2 + i)->ends_with(" offered"))
+                  (detective + 2 + i)->ends_with(" offered") != (i == 0 && firstSent))
           << "run " << run << ": " << *(detective + 2 + i);
     }
+    // The screen's refresh is answered on every run.
+    EXPECT_TRUE(std::any_of(detective, played.end(), [](const std::string& l) { return l.ends_with(" holds \"Quests refreshed\""); }))
+        << "run " << run;
     // The town's first wanderer asked each new role to be friends on its first entry; the first
     // run of a role accepts on the friends window, and later runs find the friendship.
     const auto friends = std::find(played.begin(), played.end(), "> state friends");

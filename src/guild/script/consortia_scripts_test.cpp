@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <span>
 #include <string>
 #include <utility>
@@ -26,12 +27,14 @@
 #include "hotfix/hotfix_test_support.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
+#include "proto/detective.pb.h"
 #include "proto/guild.pb.h"
 #include "proto/guild_economy.pb.h"
 #include "proto/guild_pve.pb.h"
 #include "proto/guild_pvp.pb.h"
 #include "proto/msg_types.h"
 #include "proto/night_pvp.pb.h"
+#include "proto/pet.pb.h"
 #include "proto/quest.pb.h"
 #include "proto/value.pb.h"
 #include "tests/support/source_tree.h"
@@ -920,6 +923,99 @@ TEST_F(GuildScriptTest, TheNightPvpScreenFollowsTheEnrolmentTheMatchAndTheDivisi
   EXPECT_FALSE(shown("LeaveButton")) << "matched: the pair's battle goes on";
   NetMgr::Instance().OnDisconnectAction.Invoke();
   EXPECT_EQ(text("MatchLabel"), "") << "a lost connection forgets the match";
+}
+
+// The detective screen, opened as the daily task's go-to opens it: one row per pushed slot with
+// the action its state allows; a send names as many held pets as the quest takes; each answer
+// fills the status line, and slots with no reply before them tell a refusal.
+TEST_F(GuildScriptTest, TheDetectiveScreenOffersEachSlotsActionAndTellsTheServersAnswer) {
+  ConfigUtility::FilleConfig<std::string, MessageConfig>("n\nId\tMessage\nDetective_Quest\tQuest\nDetective_Pets\tpets\n"
+                                                        "Detective_Offered\toffered\nDetective_UnderWay\tunder way\n"
+                                                        "Detective_Back\tback at\nDetective_Finished\tfinished\n"
+                                                        "Detective_Sent\tPets sent\nDetective_Refused\tNot possible now\n",
+                                                        MessageConfigMgr::Instance().config, "Message");
+  es::ScriptDomain& domain = *HotFixedILABMgr::Instance().AppDomain();
+  // Two held pets: the team's first place and the bag's third.
+  domain.RegisterNative("guild", "PetPlace", [](std::span<const es::Value> args) -> es::Value {
+    const auto n = es::FromValue<std::int64_t>(args[0]);
+    if (n > 2) return es::Value();
+    auto place = std::make_shared<pb::MsgPetPosInfo>();
+    place->set_container(n == 1 ? 1 : 2);
+    place->set_posindex(n == 1 ? 1 : 3);
+    return es::Value(es::Record(std::move(place)));
+  });
+  std::vector<std::pair<std::int64_t, std::string>> sent;
+  domain.RegisterNative("net", "SendMsg", [&sent](std::span<const es::Value> args) -> es::Value {
+    sent.emplace_back(es::FromValue<std::int64_t>(args[0]), es::FromValue<es::Record>(args[1])->ShortDebugString());
+    return es::Value(true);
+  });
+  ASSERT_TRUE(ConsortiaScreensScript::Instance().ShowDetective());
+  BaseUI* ui = UIMgr::Instance().GetUI("DetectiveUI");
+  ASSERT_NE(ui, nullptr);
+  Frames(5);
+  ASSERT_TRUE(ui->IsVisible());
+  const auto at = [ui](const std::string& path) {
+    engine::Transform* t = ui->GetParentGO() != nullptr ? ui->GetParentGO()->transform()->Find(path) : nullptr;
+    return t != nullptr ? t->gameObject() : nullptr;
+  };
+  const auto shown = [&](const std::string& path) { return at(path) != nullptr && at(path)->activeInHierarchy(); };
+  const auto text = [&](const std::string& path) { return at(path)->GetComponent<engine::UILabel>()->text(); };
+  const auto click = [&](const std::string& path) { at(path)->GetComponent<engine::UIButton>()->onClick.Invoke(); };
+  EXPECT_TRUE(shown("EmptyLabel"));
+  EXPECT_FALSE(shown("Slot0"));
+
+  pb::MsgDetectiveQuestSync sync;
+  const auto slot = [&sync](std::uint32_t cfgId, std::uint32_t state, std::uint32_t pets, std::uint32_t finish) {
+    pb::MsgDetectiveQuestInfo* q = sync.add_questinfo();
+    q->set_index(static_cast<std::uint32_t>(sync.questinfo_size() - 1));
+    q->set_cfgid(cfgId);
+    q->set_curstate(state);
+    q->set_finishtimesamp(finish);
+    for (std::uint32_t i = 0; i < pets; ++i) q->add_petattr(0);
+  };
+  slot(4, 0, 3, 0);
+  slot(1, 1, 1, 45'000);  // back at 12:30
+  slot(3, 2, 2, 0);
+  Receive(MSG_DETECTIVE_QUEST_SYNC, sync);
+  EXPECT_FALSE(shown("EmptyLabel"));
+  EXPECT_EQ(text("Slot0/Label"), "1. Quest 4  3 pets  offered");
+  EXPECT_EQ(text("Slot1/Label"), "2. Quest 1  1 pets  under way back at 12:30");
+  const std::vector<std::vector<bool>> actions{{true, false, false}, {false, true, false}, {false, false, true}};
+  for (int i = 0; i < 3; ++i) {
+    const std::string row = "Slot" + std::to_string(i) + "/";
+    EXPECT_EQ((std::vector<bool>{shown(row + "SendButton"), shown(row + "FinishButton"), shown(row + "CollectButton")}), actions[i])
+        << "slot " << i;
+  }
+
+  // The quest takes three pets and the player holds two: both go, the server judges the count.
+  click("Slot0/SendButton");
+  click("Slot1/FinishButton");
+  click("Slot2/CollectButton");
+  click("RefreshButton");
+  EXPECT_EQ(sent, (std::vector<std::pair<std::int64_t, std::string>>{
+                      {MSG_DETECTIVE_DISPATCHPET_REQ, "index: 0 petPosInfo { container: 1 posIndex: 1 } petPosInfo { container: 2 posIndex: 3 }"},
+                      {MSG_DETECTIVE_QUICK_FINISH_REQ, "index: 1"},
+                      {MSG_DETECTIVE_GETRWD_REQ, "index: 2"},
+                      {MSG_DETECTIVE_REFRESH_REQ, ""}}));
+
+  // A reply, then the slots: the status tells the reply; slots alone after a request: refused.
+  click("Slot0/SendButton");
+  pb::MsgDetectiveDispatchPetRes dispatched;
+  dispatched.set_index(0);
+  Receive(MSG_DETECTIVE_DISPATCHPET_RES, dispatched);
+  sync.mutable_questinfo(0)->set_curstate(1);
+  Receive(MSG_DETECTIVE_QUEST_SYNC, sync);
+  EXPECT_EQ(text("StatusLabel"), "Pets sent");
+  EXPECT_TRUE(shown("Slot0/FinishButton"));
+  EXPECT_TRUE(hints.empty());
+  click("Slot2/CollectButton");
+  EXPECT_EQ(text("StatusLabel"), "") << "a request clears the last answer";
+  Receive(MSG_DETECTIVE_QUEST_SYNC, sync);
+  EXPECT_EQ(text("StatusLabel"), "Not possible now");
+  EXPECT_EQ(hints, std::vector<std::string>{"Not possible now"});
+
+  NetMgr::Instance().OnDisconnectAction.Invoke();
+  EXPECT_TRUE(shown("EmptyLabel")) << "a lost connection forgets the slots";
 }
 
 }  // namespace

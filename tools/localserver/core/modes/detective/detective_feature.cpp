@@ -159,6 +159,10 @@ void ServerDetective::Push(Session& session) {
     if (slots[i].cfgId != 0) info->set_cfgid(slots[i].cfgId);
     if (slots[i].state != kOffered) info->set_curstate(slots[i].state);
     if (slots[i].finish != 0) info->set_finishtimesamp(slots[i].finish);
+    // One attribute a pet sent must carry for each pet the quest takes; the rows ask for none (0).
+    if (const DetectiveQuestConfig* row = DetectiveRow(ctx, slots[i].cfgId)) {
+      for (std::uint32_t p = 0; p < row->PetCount; ++p) info->add_petattr(0);
+    }
   }
   session.Send(MSG_DETECTIVE_QUEST_SYNC, sync);
 }
@@ -292,8 +296,11 @@ ServerDetective& RegisterDetectiveFeature(ServerContext& ctx, ServerPets& pets, 
     for (Session* session : ctx.sessions.InWorld()) detective.Push(*session);
   });
   using L = Session::Listener;
-  const auto log = [](const char* what, Session& s, const std::optional<std::string>& refusal) {
-    if (refusal) LogRefusal(fmt::format("detective {}", what), s.roleDbid, *refusal);
+  const auto log = [&detective](const char* what, Session& s, const std::optional<std::string>& refusal) {
+    if (!refusal) return;
+    LogRefusal(fmt::format("detective {}", what), s.roleDbid, *refusal);
+    // The replies carry no refusal: the slots alone answer a refused request.
+    detective.Push(s);
   };
   ctx.handlers.Handle<pb::MsgDetectiveRefreshReq>(L::Gate, MSG_DETECTIVE_REFRESH_REQ, Needs::InWorld,
                                                   [&detective, log](Session& s, const pb::MsgDetectiveRefreshReq&) {

@@ -72,6 +72,8 @@ TEST_F(DetectiveTest, ANewRoleIsOfferedThreeSlotsOfTableQuests) {
     EXPECT_EQ(first.questinfo(i).index(), static_cast<std::uint32_t>(i));
     EXPECT_NE(PetsOf(first.questinfo(i).cfgid()), 0u) << "slot " << i << " names quest " << first.questinfo(i).cfgid();
     EXPECT_EQ(first.questinfo(i).curstate(), 0u);
+    EXPECT_EQ(static_cast<std::uint32_t>(first.questinfo(i).petattr_size()), PetsOf(first.questinfo(i).cfgid()))
+        << "one attribute for each pet the quest takes";
   }
 }
 
@@ -91,6 +93,7 @@ TEST_F(DetectiveTest, TheDaysDispatchesStayWithinTheVipCountAndEachRewardIsTaken
   take.set_index(0);
   c->Send(MSG_DETECTIVE_GETRWD_REQ, take);
   EXPECT_FALSE(c->Answered(MSG_DETECTIVE_GETRWD_RES));
+  EXPECT_TRUE(c->Answered(MSG_DETECTIVE_QUEST_SYNC)) << "the slots alone answer a refusal";
 
   now = sent->questinfo(0).finishtimesamp();
   c->Send(MSG_DETECTIVE_GETRWD_REQ, take);
@@ -102,6 +105,7 @@ TEST_F(DetectiveTest, TheDaysDispatchesStayWithinTheVipCountAndEachRewardIsTaken
   EXPECT_EQ(after->questinfo(0).curstate(), ServerDetective::kRewarded);
   c->Send(MSG_DETECTIVE_GETRWD_REQ, take);
   EXPECT_FALSE(c->Answered(MSG_DETECTIVE_GETRWD_RES));
+  EXPECT_TRUE(c->Answered(MSG_DETECTIVE_QUEST_SYNC));
 
   // A new day offers the rewarded slot anew and counts again.
   now = now + 86'400;
@@ -127,6 +131,7 @@ TEST_F(DetectiveTest, ADispatchNamesHeldPetsAsManyAsTheQuestTakesNoneAway) {
   for (const auto* req : {&empty, &stranger, &twice, &noSlot}) {
     c->Send(MSG_DETECTIVE_DISPATCHPET_REQ, *req);
     EXPECT_FALSE(c->Answered(MSG_DETECTIVE_DISPATCHPET_RES)) << req->ShortDebugString();
+    EXPECT_TRUE(c->Answered(MSG_DETECTIVE_QUEST_SYNC)) << "the slots alone answer " << req->ShortDebugString();
   }
 }
 
