@@ -97,6 +97,11 @@ std::vector<std::uint32_t> ServerForest::Boxes(std::uint64_t role) {
   return boxes;
 }
 
+bool ServerForest::BattleOpen(std::uint64_t role, const Climb& climb) {
+  // A battle the referee no longer holds (a server restart) leaves its layer behind: it is none.
+  return climb.fighting != 0 && road.inBattle && road.inBattle(role);
+}
+
 const ForestLayerConfig* ServerForest::Row(std::uint32_t layer) {
   return ctx.tables.Find<uint32_t, ForestLayerConfig>(kLayers, layer, "forest");
 }
@@ -145,7 +150,7 @@ std::optional<std::string> ServerForest::Reset(Session& session) {
   const std::uint64_t role = session.roleDbid;
   const Climb climb = Load(role);
   if (climb.layer == 0) return "the climb is at its start";
-  if (climb.fighting != 0) return "a battle is open";
+  if (BattleOpen(role, climb)) return "a battle is open";
   {
     auto lock = ctx.db.Lock();
     Stmt s(ctx.db, "UPDATE forest_climbs SET layer = 0, resets = ?, reset_day = ? WHERE role = ?");
@@ -157,29 +162,16 @@ std::optional<std::string> ServerForest::Reset(Session& session) {
   return std::nullopt;
 }
 
-std::vector<pb::MsgPetInfo> ServerForest::Team(std::uint64_t role) {
-  std::vector<pb::MsgPetInfo> team;
-  for (std::uint64_t id : teams.Store().List(role, pb::eCPTC_Forest)) {
-    if (auto pet = pets.FindPet(role, id); pet && !pet->info.isegg()) team.push_back(pet->info);
-  }
-  if (!team.empty()) return team;
-  // A role that never formed the forest team climbs with its own.
-  for (const StoredPet& p : pets.Store().List(role, PetStore::kTeam)) {
-    if (!p.info.isegg()) team.push_back(p.info);
-  }
-  return team;
-}
-
 std::optional<std::string> ServerForest::Battle(Session& session) {
   const std::uint64_t role = session.roleDbid;
   const Climb climb = Load(role);
   const std::uint32_t next = climb.layer + 1;
-  if (climb.fighting != 0) return "a battle is open";
   if (Row(next) == nullptr) return "no layer " + std::to_string(next);
   if (road.inBattle && road.inBattle(role)) return "a battle is open";
   NpcBattle battle;
   battle.roomType = kRoomType;
-  battle.team = Team(role);
+  // A role that never formed the forest team climbs with its own.
+  battle.team = teams.Fighters(role, pb::eCPTC_Forest);
   for (const ForestLayerPetConfig* guard : Guards(ctx, next)) {
     if (auto pet = MakeNpcPet(ctx, pets, role, guard->NpcPetFightInfoCfg)) battle.npcPets.push_back(std::move(*pet));
   }
@@ -230,7 +222,7 @@ std::function<void()> ServerForest::OnEnd(Session& session, const NpcBattleEnd& 
 std::optional<std::string> ServerForest::Sweep(Session& session) {
   const std::uint64_t role = session.roleDbid;
   const Climb climb = Load(role);
-  if (climb.fighting != 0) return "a battle is open";
+  if (BattleOpen(role, climb)) return "a battle is open";
   if (climb.layer >= climb.highest) return "no passed layer above the climb";
   ServerDb::Transaction tx(ctx.db);
   if (auto why = PayLayers(session, climb.layer, climb.highest)) return why;

@@ -63,7 +63,7 @@ class ServerForest {
 
  private:
   const ForestLayerConfig* Row(std::uint32_t layer);
-  std::vector<pb::MsgPetInfo> Team(std::uint64_t role);
+  bool BattleOpen(std::uint64_t role, const Climb& climb);
   // The rewards of the layers above `from` up to `to`, granted whole or not at all.
   std::optional<std::string> PayLayers(Session& session, std::uint32_t from, std::uint32_t to);
   std::vector<std::uint32_t> Boxes(std::uint64_t role);
