@@ -11,6 +11,8 @@ function HotApp:ctor()
   table.insert(self.modules, require("modes/night_pvp_module"))
   require("modes/night_pvp_ui")
   require("modes/detective_ui")
+  table.insert(self.modules, require("modes/forest_module"))
+  require("modes/forest_ui")
   -- Hands the cross-server league's search replies to the screens (no Init of its own).
   require("cross/cross_pvp_league_mgr")
 end

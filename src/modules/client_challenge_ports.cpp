@@ -68,6 +68,7 @@ const char* NativeScreen(std::int32_t funcTokenType) {
     case eFunctionTokenType::eFTT_RuneTower: return "RuneTowerUI";
     // A script screen: the UI manager makes it from the script's class of that name.
     case eFunctionTokenType::eFTT_NightPvp: return "NightPvpUI";
+    case eFunctionTokenType::eFTT_Forest: return "ForestBattleUI";
     default: return nullptr;
   }
 }

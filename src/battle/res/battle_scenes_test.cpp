@@ -24,7 +24,7 @@ TEST_F(BattleScenesTest, EachShippedBattleSceneCarriesWhatTheRoomUses) {
   engine::SceneManager::SetSceneSource(std::make_shared<engine::DirSceneSource>(testsupport::SourcePath("content/scenes")));
   ConfigUtility::FilleConfig<int32_t, EffectConfig>(Tsv({"ID", "EffectFolder", "EffectName"}, {{"19302", "terrain", "fx_terrain_electric"}}),
                                                     EffectConfigMgr::Instance().config, "Effect");
-  for (const char* name : {"Fight_Town", "Fight_Grass", "Fight_Lake", "JingJiChangZhanDou_01", "JingJiChangZhanDou_02", "YanZhiDongKuZhanDou_01"}) {
+  for (const char* name : {"Fight_Town", "Fight_Grass", "Fight_Lake", "JingJiChangZhanDou_01", "JingJiChangZhanDou_02", "YanZhiDongKuZhanDou_01", "ZhanDouShuZhanDou_01"}) {
     SCOPED_TRACE(name);
     auto op = engine::SceneManager::LoadSceneAsync(name);
     for (int i = 0; i < 10 && !op->isDone(); ++i) clock.Step();

@@ -28,6 +28,7 @@
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
 #include "proto/detective.pb.h"
+#include "proto/forest.pb.h"
 #include "proto/guild.pb.h"
 #include "proto/guild_economy.pb.h"
 #include "proto/guild_pve.pb.h"
@@ -1016,6 +1017,77 @@ TEST_F(GuildScriptTest, TheDetectiveScreenOffersEachSlotsActionAndTellsTheServer
 
   NetMgr::Instance().OnDisconnectAction.Invoke();
   EXPECT_TRUE(shown("EmptyLabel")) << "a lost connection forgets the slots";
+}
+
+// The forest tower screen, opened as the go-to buttons open it: the climb and the guards of the
+// next layers as pushed, the fight offered only while a next layer has guards, reset and sweep by
+// the climb, and each button's request.
+TEST_F(GuildScriptTest, TheForestScreenOpensFromTheGoToAndFollowsTheClimb) {
+  ConfigUtility::FilleConfig<std::string, MessageConfig>("n\nId\tMessage\nForest_Climb\tClimbing layer\nForest_Highest\tHighest\n"
+                                                        "Forest_Resets\tResets today\nForest_Boxes\tBoxes taken\nForest_Layer\tLayer\n",
+                                                        MessageConfigMgr::Instance().config, "Message");
+  ASSERT_TRUE(ConsortiaScreensScript::Instance().Show(eConsortiaScreen::eCS_ForestBattle));
+  BaseUI* ui = UIMgr::Instance().GetUI("ForestBattleUI");
+  ASSERT_NE(ui, nullptr);
+  Frames(5);
+  EXPECT_TRUE(ui->IsVisible());
+  const auto at = [ui](const std::string& path) {
+    engine::Transform* t = ui->GetParentGO() != nullptr ? ui->GetParentGO()->transform()->Find(path) : nullptr;
+    return t != nullptr ? t->gameObject() : nullptr;
+  };
+  const auto shown = [&](const std::string& path) { return at(path) != nullptr && at(path)->activeInHierarchy(); };
+  const auto text = [&](const std::string& path) { return at(path)->GetComponent<engine::UILabel>()->text(); };
+  std::vector<MsgTypes> sent;
+  const auto token = NetMgr::Instance().OnSendMsgAction.Add([&sent](MsgTypes t) { sent.push_back(t); });
+  pb::MsgForestInfoSync info;
+  info.set_curlayer(1);
+  info.set_maxlayer(3);
+  info.set_todayresetcnt(2);
+  info.add_getrwdboxid(2);
+  info.set_isinresetstate(false);
+  Receive(MSG_FOREST_INFO_SYNC, info);
+  EXPECT_EQ(text("StateLabel"), "Climbing layer 1  Highest 3  Resets today 2  Boxes taken 2");
+  EXPECT_EQ(sent, std::vector<MsgTypes>{MSG_FOREST_TOWER_LAYERINFO_REQ}) << "a moved climb asks for the guards above it";
+  EXPECT_FALSE(shown("FightButton")) << "no guards of layer 2 known yet";
+  EXPECT_TRUE(shown("ResetButton"));
+  EXPECT_TRUE(shown("SweepButton"));
+
+  pb::MsgForestTowerLayerInfoRes layers;
+  pb::MsgForestLayerInfo* layer = layers.add_layerinfo();
+  layer->set_layer(2);
+  pb::MsgForestPetInfo* pet = layer->add_petinfo();
+  pet->set_petid(12);
+  pet->set_petlv(4);
+  pet->set_star(1);
+  Receive(MSG_FOREST_TOWER_LAYERINFO_RES, layers);
+  EXPECT_EQ(text("LayerLabel"), "Layer 2: 12 Lv4 *1");
+  EXPECT_TRUE(shown("FightButton"));
+  info.set_curlayer(3);
+  Receive(MSG_FOREST_INFO_SYNC, info);
+  EXPECT_FALSE(shown("FightButton")) << "the guards known are below the climb";
+  EXPECT_FALSE(shown("SweepButton")) << "the climb is at the highest layer";
+
+  sent.clear();
+  at("FightButton")->SetActive(true);
+  at("FightButton")->GetComponent<engine::UIButton>()->onClick.Invoke();
+  at("ResetButton")->GetComponent<engine::UIButton>()->onClick.Invoke();
+  at("BoxInput")->GetComponent<engine::UIInput>()->SetValue("none");
+  at("BoxButton")->GetComponent<engine::UIButton>()->onClick.Invoke();
+  at("BoxInput")->GetComponent<engine::UIInput>()->SetValue("5");
+  at("BoxButton")->GetComponent<engine::UIButton>()->onClick.Invoke();
+  at("RankButton")->GetComponent<engine::UIButton>()->onClick.Invoke();
+  NetMgr::Instance().OnSendMsgAction.Remove(token);
+  EXPECT_EQ(sent, (std::vector<MsgTypes>{MSG_FOREST_BATTLE_REQ, MSG_FOREST_RESET_REQ, MSG_FOREST_GETRWDBOX_REQ, MSG_FOREST_RANK_REQ}))
+      << "a box that is no number sends nothing";
+
+  pb::MsgForestRankRes rank;
+  pb::MsgForestRankPlayerInfo* row = rank.add_rankplayerinfo();
+  row->set_rankindex(1);
+  row->set_layer(3);
+  row->mutable_serverplayerinfo()->set_name("Fern");
+  Receive(MSG_FOREST_RANK_RES, rank);
+  EXPECT_EQ(text("RankLabel"), "1. Fern  Layer 3");
+  ui->SetVisible(false, false);
 }
 
 }  // namespace

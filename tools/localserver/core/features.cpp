@@ -386,7 +386,9 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the pets, the currencies, VIP and the reward grants: a detective dispatch names held
   // pets within the VIP row's count, and its reward grants through them.
   RegisterDetectiveFeature(ctx, pets, currency, vip, grants);
-  ServerForest& forest = RegisterForestFeature(ctx);
+  // After the pets, the shared teams, the referee and the grants: a layer is fought with the forest
+  // team and pays through the grants.
+  ServerForest& forest = RegisterForestFeature(ctx, pets, commonTeams, battles, grants);
   // After the leagues, the currencies and the grants: night PvP pairs in its own queue, fights on
   // the referee with the cross league's cards, and a bet's stake and winnings are gold.
   ServerNightPvp& nightPvp = RegisterNightPvpFeature(ctx, pets, battles, crossLeague, currency, grants);

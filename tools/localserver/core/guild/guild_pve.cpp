@@ -191,16 +191,8 @@ std::uint32_t ServerGuildPve::Rounds() const {
 }
 
 std::vector<pb::MsgPetInfo> ServerGuildPve::Team(std::uint64_t role) {
-  std::vector<pb::MsgPetInfo> team;
-  for (std::uint64_t id : teams.Store().List(role, pb::eCPTC_ConsortiaPve)) {
-    if (auto pet = pets.FindPet(role, id); pet && !pet->info.isegg()) team.push_back(pet->info);
-  }
-  if (!team.empty()) return team;
   // A member who never formed the city team fights with its own.
-  for (const StoredPet& p : pets.Store().List(role, PetStore::kTeam)) {
-    if (!p.info.isegg()) team.push_back(p.info);
-  }
-  return team;
+  return teams.Fighters(role, pb::eCPTC_ConsortiaPve);
 }
 
 GuildPveCode ServerGuildPve::StartBattle(Session& session, std::uint32_t city) {

@@ -7,6 +7,7 @@
 #include "config/tables/achievement_config.h"
 #include "config/tables/character_config.h"
 #include "config/tables/expedition_config.h"
+#include "config/tables/forest_config.h"
 #include "config/tables/fish_area_config.h"
 #include "config/tables/gym_config.h"
 #include "config/tables/item_config.h"
@@ -99,6 +100,8 @@ void CheckServerTables(ServerTables& t) {
   t.Preload<uint32_t, ExpeditionNpcConfig>("expedition/expeditionnpc");
   t.Preload<uint32_t, ExpeditionNpcPetConfig>("expedition/expeditionnpcpet");
   t.Preload<uint32_t, ExpeditionRwdBoxConfig>("expedition/ExpeditionRwdBox");
+  t.Preload<uint32_t, ForestLayerConfig>("forest/forestlayer");
+  t.Preload<uint32_t, ForestLayerPetConfig>("forest/forestlayerpet");
   t.Preload<uint32_t, ItemSynthesisConfig>("ItemSynthesis");
   t.Preload<uint32_t, ItemConvertConfig>("ItemConversion");
   t.Preload<ePetAbilityType, PetAbilityConfig>("PetAbility");

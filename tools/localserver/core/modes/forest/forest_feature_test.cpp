@@ -5,10 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "proto/fight.pb.h"
 #include "proto/forest.pb.h"
 #include "proto/gm_command.pb.h"
 #include "proto/msg_types.h"
 #include "proto/night_pvp.pb.h"
+#include "proto/pet.pb.h"
+#include "tools/localserver/core/items/item_store.h"
 #include "tools/localserver/core/modes/nightpvp/night_pvp_feature.h"
 #include "tools/localserver/testing/server_harness.h"
 
@@ -62,11 +65,10 @@ TEST_F(ForestAndNightPvpTest, TheClimbIsKeptAcrossAReconnectAndAResetCountsForTh
   EXPECT_EQ(reset->curlayer(), 0u);
   EXPECT_EQ(reset->maxlayer(), 5u);
   EXPECT_EQ(reset->todayresetcnt(), 1u);
-  // Nothing to reset at the start; the content has no layer to fight.
+  // Nothing to reset at the start: the refusal is answered with the state.
   c->Send(MSG_FOREST_RESET_REQ, pb::MsgForestResetReq());
   EXPECT_FALSE(c->Answered(MSG_FOREST_RESET_RES));
-  c->Send(MSG_FOREST_BATTLE_REQ, pb::MsgForestBattleReq());
-  EXPECT_FALSE(c->Answered(MSG_FOREST_BATTLE_RES));
+  EXPECT_TRUE(c->WaitFor<pb::MsgForestInfoSync>(MSG_FOREST_INFO_SYNC));
 
   c->Send(MSG_FOREST_RANK_REQ, pb::MsgForestRankReq());
   const auto rank = c->WaitFor<pb::MsgForestRankRes>(MSG_FOREST_RANK_RES);
@@ -75,6 +77,83 @@ TEST_F(ForestAndNightPvpTest, TheClimbIsKeptAcrossAReconnectAndAResetCountsForTh
   EXPECT_EQ(rank->rankplayerinfo(0).rankindex(), 1u);
   EXPECT_EQ(rank->rankplayerinfo(0).layer(), 5u);
   EXPECT_EQ(rank->rankplayerinfo(0).serverplayerinfo().name(), "Fern");
+}
+
+// Layer 1's guard is one level 1 pet and pays item 1001 x2; layer 2 adds 1001 x2 and 2001 x1, and
+// its box holds 2001 x3.
+TEST_F(ForestAndNightPvpTest, ALayerIsFoughtToAWinAndPaidASweepPaysThePassedLayersAndABoxIsTakenOnce) {
+  auto c = Enter();
+  ASSERT_TRUE(c->WaitFor<pb::MsgForestInfoSync>(MSG_FOREST_INFO_SYNC));
+  const auto role = harness.Server().Context().roles.FindByName("Fern")->dbid;
+  const auto held = [&](std::uint32_t item) { return ItemStore(harness.Server().Context().db).Count(role, item); };
+  Gm(*c, "addpet 4 70");
+  ASSERT_TRUE(c->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC));
+
+  pb::MsgForestTowerLayerInfoReq ask;
+  ask.set_fromlayer(1);
+  ask.set_tolayer(2);
+  c->Send(MSG_FOREST_TOWER_LAYERINFO_REQ, ask);
+  const auto layers = c->WaitFor<pb::MsgForestTowerLayerInfoRes>(MSG_FOREST_TOWER_LAYERINFO_RES);
+  ASSERT_TRUE(layers);
+  ASSERT_EQ(layers->layerinfo_size(), 2);
+  EXPECT_EQ(layers->layerinfo(0).layer(), 1u);
+  ASSERT_EQ(layers->layerinfo(0).petinfo_size(), 1);
+  EXPECT_EQ(layers->layerinfo(0).petinfo(0).petlv(), 1u);
+  EXPECT_EQ(layers->layerinfo(1).petinfo_size(), 2);
+
+  // A box above the highest layer passed is refused with the state.
+  const auto box = [&](std::uint32_t id) {
+    pb::MsgForestGetRwdBoxReq req;
+    req.set_rwdboxid(id);
+    c->Send(MSG_FOREST_GETRWDBOX_REQ, req);
+  };
+  box(2);
+  EXPECT_FALSE(c->Answered(MSG_FOREST_GETRWDBOX_RES));
+  ASSERT_TRUE(c->WaitFor<pb::MsgForestInfoSync>(MSG_FOREST_INFO_SYNC));
+
+  const std::uint32_t salveBefore = held(1001);
+  c->Send(MSG_FOREST_BATTLE_REQ, pb::MsgForestBattleReq());
+  ASSERT_TRUE(c->WaitFor<pb::MsgForestBattleRes>(MSG_FOREST_BATTLE_RES));
+  ASSERT_TRUE(c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN));
+  const auto end = c->FightWithFirstSkill();
+  ASSERT_TRUE(end);
+  const auto won = c->WaitFor<pb::MsgForestInfoSync>(MSG_FOREST_INFO_SYNC);
+  ASSERT_TRUE(won);
+  EXPECT_EQ(won->curlayer(), 1u);
+  EXPECT_EQ(won->maxlayer(), 1u);
+  EXPECT_EQ(won->getlayerrwdid_size(), 1);
+  EXPECT_EQ(held(1001), salveBefore + 2);
+
+  // Back at the start with layer 2 passed: the sweep pays layers 1 and 2 at once.
+  Gm(*c, "forest layer 0 2");
+  ASSERT_TRUE(c->WaitFor<pb::MsgForestInfoSync>(MSG_FOREST_INFO_SYNC));
+  const std::uint32_t orbBefore = held(2001);
+  c->Send(MSG_FOREST_SWEEP_REQ, pb::MsgForestSweepReq());
+  ASSERT_TRUE(c->WaitFor<pb::MsgForestSweepRes>(MSG_FOREST_SWEEP_RES));
+  const auto swept = c->WaitFor<pb::MsgForestInfoSync>(MSG_FOREST_INFO_SYNC);
+  ASSERT_TRUE(swept);
+  EXPECT_EQ(swept->curlayer(), 2u);
+  EXPECT_EQ(held(1001), salveBefore + 6);
+  EXPECT_EQ(held(2001), orbBefore + 1);
+  c->Send(MSG_FOREST_SWEEP_REQ, pb::MsgForestSweepReq());
+  EXPECT_FALSE(c->Answered(MSG_FOREST_SWEEP_RES)) << "nothing passed above the climb";
+
+  box(2);
+  const auto taken = c->WaitFor<pb::MsgForestGetRwdBoxRes>(MSG_FOREST_GETRWDBOX_RES);
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->rwdboxid(), 2u);
+  EXPECT_EQ(held(2001), orbBefore + 4);
+  box(2);
+  EXPECT_FALSE(c->Answered(MSG_FOREST_GETRWDBOX_RES)) << "a box is taken once";
+  box(1);
+  EXPECT_FALSE(c->Answered(MSG_FOREST_GETRWDBOX_RES)) << "layer 1 has no box";
+  EXPECT_EQ(held(2001), orbBefore + 4);
+  c.reset();
+  auto again = Enter();
+  const auto back = again->WaitFor<pb::MsgForestInfoSync>(MSG_FOREST_INFO_SYNC);
+  ASSERT_TRUE(back);
+  ASSERT_EQ(back->getrwdboxid_size(), 1);
+  EXPECT_EQ(back->getrwdboxid(0), 2u);
 }
 
 TEST_F(ForestAndNightPvpTest, NightPvpEnrolsOnceAndQueuesTheEnrolledRoleOnce) {

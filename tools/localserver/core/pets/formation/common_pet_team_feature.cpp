@@ -62,6 +62,18 @@ void CommonPetTeamStore::Set(std::uint64_t role, std::uint32_t mode, const std::
 
 ServerCommonPetTeams::ServerCommonPetTeams(ServerContext& ctx, ServerPets& pets_) : pets(pets_), store(ctx.db) {}
 
+std::vector<pb::MsgPetInfo> ServerCommonPetTeams::Fighters(std::uint64_t role, std::uint32_t mode) {
+  std::vector<pb::MsgPetInfo> team;
+  for (std::uint64_t id : store.List(role, mode)) {
+    if (auto pet = pets.FindPet(role, id); pet && !pet->info.isegg()) team.push_back(pet->info);
+  }
+  if (!team.empty()) return team;
+  for (const StoredPet& p : pets.Store().List(role, PetStore::kTeam)) {
+    if (!p.info.isegg()) team.push_back(p.info);
+  }
+  return team;
+}
+
 void ServerCommonPetTeams::PushAll(Session& session) {
   const std::uint64_t role = session.roleDbid;
   pb::MsgCommonPetTeamInfoSync push;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "proto/pet.pb.h"
 #include "tools/localserver/core/server/server_context.h"
 #include "tools/localserver/core/server/server_db.h"
 
@@ -42,6 +43,9 @@ class ServerCommonPetTeams {
   // Every mode's list, pets no longer held left out (and dropped from the store).
   void PushAll(Session& session);
   CommonPetTeamStore& Store() { return store; }
+  // The held pets (eggs left out) of the mode's team in line-up order, or, for a role that never
+  // formed it, those of its own team.
+  std::vector<pb::MsgPetInfo> Fighters(std::uint64_t role, std::uint32_t mode);
   // Why a pet may not be given up: the first of modes 2 to 6 whose team holds it.
   std::optional<std::string> DeleteRefusal(std::uint64_t role, std::uint64_t petObjId);
   // A pet given up leaves every team; the changed teams are pushed.
