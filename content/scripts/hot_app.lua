@@ -10,6 +10,7 @@ function HotApp:ctor()
   table.insert(self.modules, require("modes/detective_module"))
   table.insert(self.modules, require("modes/night_pvp_module"))
   require("modes/night_pvp_ui")
+  require("modes/field_modes_ui")
   -- Hands the cross-server league's search replies to the screens (no Init of its own).
   require("cross/cross_pvp_league_mgr")
 end
