@@ -13,6 +13,7 @@ function HotApp:ctor()
   require("modes/detective_ui")
   table.insert(self.modules, require("modes/forest_module"))
   require("modes/forest_ui")
+  require("modes/field_modes_ui")
   -- Hands the cross-server league's search replies to the screens (no Init of its own).
   require("cross/cross_pvp_league_mgr")
 end

@@ -8,6 +8,7 @@
 #include "activity/daily/double_drop_mgr.h"
 #include "activity/manager/activity_info_mgr.h"
 #include "config/tables/achievement_config.h"
+#include "config/tables/gym_config.h"
 #include "config/tables/scene_config.h"
 #include "config/tools/msg_cfg_tool.h"
 #include "core/loop/singleton.h"
@@ -98,6 +99,50 @@ void OpenFunctionScreen(std::int32_t funcTokenType) {
   ui->SetVisible(true, false);
 }
 
+// The gym and gold zone screens are script code: they enter and leave through the same manager
+// requests as every other caller, which keep their own checks (row, already inside).
+void RegisterFieldModeNatives(engine::script::ScriptDomain& d) {
+  using engine::script::FromValue;
+  using engine::script::Value;
+  const auto arity = [](std::span<const Value> args, std::size_t n, const char* name) {
+    if (args.size() != n) throw engine::script::ScriptError(std::string("client.modes.") + name + " takes " + std::to_string(n) + " arguments");
+  };
+  d.RegisterNative("modes", "GymTitle", [arity](std::span<const Value> args) -> Value {
+    arity(args, 1, "GymTitle");
+    const GymConfig* row = GymConfigMgr::Instance().GetConfig(FromValue<std::uint32_t>(args[0]));
+    if (row == nullptr) return Value();
+    return Value(row->Title.value_or(std::to_string(row->ID)));
+  });
+  d.RegisterNative("modes", "GymEnter", [arity](std::span<const Value> args) -> Value {
+    arity(args, 1, "GymEnter");
+    GymMgr::Instance().EnterReq(FromValue<std::uint32_t>(args[0]));
+    return Value();
+  });
+  d.RegisterNative("modes", "GymQuit", [arity](std::span<const Value> args) -> Value {
+    arity(args, 0, "GymQuit");
+    if (GymMgr::Instance().IsInGym()) GymMgr::Instance().QuitReq();
+    return Value();
+  });
+  d.RegisterNative("modes", "IsInGym", [arity](std::span<const Value> args) -> Value {
+    arity(args, 0, "IsInGym");
+    return Value(GymMgr::Instance().IsInGym());
+  });
+  d.RegisterNative("modes", "GoldZoneEnter", [arity](std::span<const Value> args) -> Value {
+    arity(args, 2, "GoldZoneEnter");
+    GoldZoneMgr::Instance().EnterReq(FromValue<std::uint32_t>(args[0]), FromValue<bool>(args[1]));
+    return Value();
+  });
+  d.RegisterNative("modes", "GoldZoneExit", [arity](std::span<const Value> args) -> Value {
+    arity(args, 0, "GoldZoneExit");
+    GoldZoneMgr::Instance().Exit();
+    return Value();
+  });
+  d.RegisterNative("modes", "IsInGoldZone", [arity](std::span<const Value> args) -> Value {
+    arity(args, 0, "IsInGoldZone");
+    return Value(GoldZoneMgr::Instance().IsInGoldStoneZone());
+  });
+}
+
 // Made by the first install; a test's reset of every singleton lets the next one install again.
 struct FunctionScreenNativeInstalled : Singleton<FunctionScreenNativeInstalled> {};
 
@@ -117,6 +162,7 @@ void InstallChallengePorts() {
         OpenFunctionScreen(engine::script::FromValue<std::int32_t>(args[0]));
         return engine::script::Value();
       });
+      RegisterFieldModeNatives(d);
     });
   }
   UIDialogHooks& dialogs = UIDialogHooks::Instance();

@@ -2786,7 +2786,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     EXPECT_EQ(*(gymEnter + 1), "scene 2001 entered") << "run " << run;
     const std::vector<std::string> inGym = block("> state gym", gymEnter);
     EXPECT_TRUE(!inGym.empty() && inGym.front().starts_with("gym: in gym 1 scene 2001, progress 0")) << "run " << run << "\n" << Joined(inGym);
-    const auto gymQuit = std::find(gymEnter, played.cend(), "> gym quit");
+    const auto gymQuit = std::find(gymEnter, played.cend(), "> click GymUI/QuitButton if shown");
     const std::vector<std::string> outOfGym = block("> state gym", gymQuit);
     EXPECT_TRUE(Contains(outOfGym, "gym: outside every gym")) << "run " << run << "\n" << Joined(outOfGym);
     EXPECT_TRUE(std::any_of(outOfGym.begin(), outOfGym.end(), [](const std::string& l) { return l.starts_with("gym 1 today "); }))

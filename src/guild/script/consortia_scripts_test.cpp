@@ -144,6 +144,25 @@ class GuildScriptTest : public HotfixTest {
         opened.push_back(es::FromValue<std::int32_t>(args[0]));
         return es::Value();
       });
+      // The field modes' manager requests, as the assembled client offers them: two gyms.
+      const auto call = [this, &d](const char* name, std::function<es::Value(std::span<const es::Value>)> answer) {
+        d.RegisterNative("modes", name, [this, name, answer](std::span<const es::Value> args) -> es::Value {
+          std::string line = name;
+          for (const es::Value& a : args) {
+            const bool* flag = a.get_if<bool>();
+            line += flag != nullptr ? (*flag ? " item" : " -") : " " + std::to_string(es::FromValue<std::int64_t>(a));
+          }
+          modeCalls.push_back(line);
+          return answer(args);
+        });
+      };
+      call("GymTitle", [](std::span<const es::Value> a) {
+        const auto id = es::FromValue<std::uint32_t>(a[0]);
+        return id == 1 ? es::Value("Slate Gym") : id == 2 ? es::Value("Reef Gym") : es::Value();
+      });
+      for (const char* name : {"GymEnter", "GymQuit", "GoldZoneEnter", "GoldZoneExit"}) call(name, [](auto) { return es::Value(); });
+      call("IsInGym", [this](auto) { return es::Value(inField); });
+      call("IsInGoldZone", [this](auto) { return es::Value(inField); });
     });
     Write(root / "package" / std::string(HotFixNames::SCRIPT_FOLDER) / std::string(HotFixNames::ASSEMBLY_FILE),
           ScriptAssemblyPacker::Encipher(ScriptAssemblyPacker::PackFolder(testsupport::SourceDir().string() + "/content/scripts")));
@@ -204,6 +223,8 @@ class GuildScriptTest : public HotfixTest {
 
   std::vector<std::string> hints;
   std::vector<std::int32_t> opened;
+  std::vector<std::string> modeCalls;
+  bool inField = false;
 };
 
 TEST_F(GuildScriptTest, ABadgeShowsItsPictureOfTheGuildIconAtlasAndAnUnknownOneTheFirst) {
@@ -1088,6 +1109,56 @@ TEST_F(GuildScriptTest, TheForestScreenOpensFromTheGoToAndFollowsTheClimb) {
   Receive(MSG_FOREST_RANK_RES, rank);
   EXPECT_EQ(text("RankLabel"), "1. Fern  Layer 3");
   ui->SetVisible(false, false);
+}
+
+// The gym and gold zone screens: each button asks its manager, and each screen offers only what
+// the player's place allows (enter outside, quit or leave inside).
+TEST_F(GuildScriptTest, TheGymAndGoldZoneScreensEnterAndLeaveThroughTheManagers) {
+  const auto at = [](BaseUI* ui, const std::string& path) {
+    engine::Transform* t = ui->GetParentGO() != nullptr ? ui->GetParentGO()->transform()->Find(path) : nullptr;
+    return t != nullptr ? t->gameObject() : nullptr;
+  };
+  const auto shown = [&](BaseUI* ui, const std::string& path) { return at(ui, path) != nullptr && at(ui, path)->activeInHierarchy(); };
+  const auto click = [&](BaseUI* ui, const std::string& path) {
+    ASSERT_TRUE(shown(ui, path)) << path;
+    at(ui, path)->GetComponent<engine::UIButton>()->onClick.Invoke();
+    Frames(2);
+  };
+  BaseUI* gym = UIMgr::Instance().GetUI("GymUI");
+  ASSERT_NE(gym, nullptr);
+  gym->SetVisible(true, false);
+  Frames(5);
+  EXPECT_EQ(at(gym, "GymLabel")->GetComponent<engine::UILabel>()->text(), "1. Slate Gym");
+  EXPECT_FALSE(shown(gym, "QuitButton")) << "outside every gym there is nothing to quit";
+  click(gym, "NextButton");
+  EXPECT_EQ(at(gym, "GymLabel")->GetComponent<engine::UILabel>()->text(), "2. Reef Gym");
+  click(gym, "NextButton");
+  EXPECT_EQ(at(gym, "GymLabel")->GetComponent<engine::UILabel>()->text(), "1. Slate Gym") << "past the last row it starts again";
+  click(gym, "EnterButton");
+  EXPECT_FALSE(gym->IsVisible()) << "the scene change takes over";
+  inField = true;
+  gym->SetVisible(true, false);
+  Frames(5);
+  EXPECT_FALSE(shown(gym, "EnterButton"));
+  click(gym, "QuitButton");
+
+  BaseUI* gold = UIMgr::Instance().GetUI("GoldZoneUI");
+  ASSERT_NE(gold, nullptr);
+  inField = false;
+  gold->SetVisible(true, false);
+  Frames(5);
+  EXPECT_FALSE(shown(gold, "ExitButton"));
+  click(gold, "ItemEnterButton");
+  inField = true;
+  gold->SetVisible(true, false);
+  Frames(5);
+  EXPECT_FALSE(shown(gold, "EnterButton")) << "inside the zone only leaving is offered";
+  click(gold, "ExitButton");
+  std::vector<std::string> sent;
+  for (const std::string& c : modeCalls) {
+    if (!c.starts_with("GymTitle") && !c.starts_with("IsIn")) sent.push_back(c);
+  }
+  EXPECT_EQ(sent, (std::vector<std::string>{"GymEnter 1", "GymQuit", "GoldZoneEnter 1 item", "GoldZoneExit"}));
 }
 
 }  // namespace
