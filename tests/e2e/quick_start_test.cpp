@@ -2683,7 +2683,9 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     EXPECT_TRUE(std::any_of(badge.begin(), badge.end(), [](const std::string& l) { return l.find("ConsortiaIcon [sprite \"ConsortiaBadge_") != std::string::npos; }))
         << "run " << run << "\n" << Joined(badge);
     // The gift code gives its rewards on a role's first run only; later runs get the used hint.
-    const auto gift = std::find(played.begin(), played.end(), "> tree RewardUI/RwdItemContainer/RwdScrollView/Grid if open");
+    const auto redeemed = std::find(played.begin(), played.end(), "> type RedeemCodeUI/CodeInput \"WELCOMEGIFT\" replace leave");
+    ASSERT_NE(redeemed, played.end()) << "run " << run;
+    const auto gift = std::find(redeemed, played.end(), "> tree RewardUI/RwdItemContainer/RwdScrollView/Grid if open");
     ASSERT_NE(gift, played.end()) << "run " << run;
     ASSERT_NE(gift + 1, played.end()) << "run " << run;
     EXPECT_EQ(*(gift + 1) == "skipped: RewardUI is not open", run == 2 || run == 3) << "run " << run << ": " << *(gift + 1);
