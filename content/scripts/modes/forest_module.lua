@@ -39,6 +39,8 @@ function Forest:Init()
     for _, p in ipairs(r.rankPlayerInfo) do table.insert(self.rank, p) end
     self:Changed()
   end)
+  -- A host without the guild natives (the bridge alone) has no disconnect to hand on.
+  if client.guild == nil then return end
   client.guild.OnDisconnect(function()
     self.info = nil
     self.layers = {}
