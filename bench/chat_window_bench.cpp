@@ -59,7 +59,7 @@ engine::GameObject* Window() {
   AtlasConfigMgr::Instance().config.Set(head->Id, head);
   bench_source::UseSourceContent();
   BaseUIInfo::RegisterTemplateComponent();
-  std::ifstream in(bench_source::SourceDir() / "content/ui/ChatUI.tpl", std::ios::binary);
+  std::ifstream in(bench_source::SourcePath("content/ui/ChatUI.tpl"), std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return engine::UITemplate::Instantiate(text, nullptr, "ChatUI");
 }

@@ -47,7 +47,7 @@ struct Screen {
     info.limitCount = 6;
     info.onGetTeamPetList = [this] { return CommonFormationInfo::PetList{pets[3], pets[40], pets[500]}; };
     const LocalAssetMgr::Template asset = LocalAssetMgr::Instance().LoadUI("CommonFormationUI");
-    root = engine::UITemplate::Instantiate(asset->bytes(), nullptr, "ui/CommonFormationUI");
+    root = engine::UITemplate::Instantiate(bench_source::Need(asset.get(), "screen template CommonFormationUI")->bytes(), nullptr, "ui/CommonFormationUI");
     left = std::make_unique<CommonAllPetContainer>(EngineExtends::FindChildWithPath(root, "LeftContainer"),
                                                    [this] { return &info; });
     left->Refresh(true);

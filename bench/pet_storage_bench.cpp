@@ -46,7 +46,7 @@ struct Box {
     pet_bench::Receive(MSG_VALUE_INFO_SYNC, capacity);
     pb::MsgBagPetSync bag = pet_bench::BagSync(pet_bench::Bag());
     pet_bench::Receive(MSG_PET_BAG_INFO_SYNC, bag);
-    holder = PetAttrPanel::InstantiatePart("PetComputerContainer", nullptr);
+    holder = bench_source::Need(PetAttrPanel::InstantiatePart("PetComputerContainer", nullptr), "template part PetComputerContainer");
     box = std::make_unique<PetComputerContainer>(EngineExtends::FindChildWithPath(holder, "PetComputerContainer"), nullptr);
     box->SetVisible(true, false);
   }

@@ -45,7 +45,7 @@ using PetPtr = std::shared_ptr<pb::MsgPetInfo>;
 
 // The bar on its template, set to the type by its buttons, with one rank filtered out.
 struct Bar {
-  engine::GameObject* root = PetAttrPanel::InstantiatePart("PetFilterWidget", nullptr);
+  engine::GameObject* root = bench_source::Need(PetAttrPanel::InstantiatePart("PetFilterWidget", nullptr), "template part PetFilterWidget");
   PetFilterWidget widget{root, [] {}, [] {}};
 
   explicit Bar(std::int32_t type) {
@@ -153,7 +153,7 @@ void BM_WrapContentScrollStep(benchmark::State& state) {
   const std::int32_t rows = static_cast<std::int32_t>(kPets) / kRowNum;
   content->minIndex = 1 - rows;
   content->maxIndex = 0;
-  engine::GameObject* prefab = PetAttrPanel::InstantiatePart("PetIconWidget", view);
+  engine::GameObject* prefab = bench_source::Need(PetAttrPanel::InstantiatePart("PetIconWidget", view), "template part PetIconWidget");
   using List = UIMultiRowWrapContentTemplate<std::int32_t, PetIconWidgetMultiRowWrapWidget>;
   std::unique_ptr<List> list;
   std::int64_t filled = 0;

@@ -60,7 +60,7 @@ struct Screen {
     for (const std::size_t i : {3u, 40u, 120u, 300u, 500u, 801u}) t->add_petids(pets[i]->petobjid());
     pet_bench::Receive(MSG_PVPLEAGUE_PET_TEAM_SYNC, team);
     const LocalAssetMgr::Template asset = LocalAssetMgr::Instance().LoadUI("PvpLeagueMatchUI");
-    root = engine::UITemplate::Instantiate(asset->bytes(), nullptr, "ui/PvpLeagueMatchUI");
+    root = engine::UITemplate::Instantiate(bench_source::Need(asset.get(), "screen template PvpLeagueMatchUI")->bytes(), nullptr, "ui/PvpLeagueMatchUI");
     left = std::make_unique<PvpLeagueAllPetContainer>(EngineExtends::FindChildWithPath(root, "LeftContainer"), &matchUI);
     left->Refresh(true);
     clock.Step();

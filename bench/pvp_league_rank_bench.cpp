@@ -35,7 +35,7 @@ engine::GameObject* Window() {
   engine::log::Logger().set_level(spdlog::level::err);
   bench_source::UseSourceContent();
   BaseUIInfo::RegisterTemplateComponent();
-  std::ifstream in(bench_source::SourceDir() / "content/ui/CommonPvpRankUI.tpl", std::ios::binary);
+  std::ifstream in(bench_source::SourcePath("content/ui/CommonPvpRankUI.tpl"), std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   static engine::GameObject* window = engine::UITemplate::Instantiate(text, nullptr, "CommonPvpRankUI.tpl");
   return window;

@@ -29,7 +29,7 @@ constexpr std::uint32_t kRows = 100;
 engine::GameObject* Window() {
   bench_source::UseSourceContent();
   BaseUIInfo::RegisterTemplateComponent();
-  std::ifstream in(bench_source::SourceDir() / "content/ui/RankGeneralUI.tpl", std::ios::binary);
+  std::ifstream in(bench_source::SourcePath("content/ui/RankGeneralUI.tpl"), std::ios::binary);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   static engine::GameObject* window = engine::UITemplate::Instantiate(text, nullptr, "RankGeneralUI.tpl");
   return window;
