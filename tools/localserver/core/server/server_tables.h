@@ -1,6 +1,7 @@
 #pragma once
 // The content tables as the server reads them: the client's own table rows and parser over the
-// table files of the content folder, each table loaded on first use and kept for the run. The
+// table files of the content folder, each declared table loaded at the start (CheckDeclared), any
+// other on first use, and kept for the run. The
 // server holds its own copies (never the client's table singletons, which a test running both in
 // one process would share across threads). Any thread.
 //
@@ -73,19 +74,6 @@ class ServerTables {
     const ConfigTable<K, V>* table = TryGet<K, V>(path, reader);
     const auto* row = table != nullptr ? table->Find(key) : nullptr;
     return row != nullptr ? row->get() : nullptr;
-  }
-
-  // Loads the table now, so a missing file or a row that does not load stops the start rather
-  // than the first player who needs it.
-  template <ConfigKey K, class V>
-  void Preload(const std::string& path) {
-    const std::filesystem::path file = source.Root() / (path + ".txt");
-    if (!std::filesystem::exists(file)) throw std::runtime_error("table " + file.string() + " is missing");
-    try {
-      (void)Get<K, V>(path);
-    } catch (const ConfigError& e) {
-      throw std::runtime_error(file.string() + ": " + e.what());
-    }
   }
 
   // Declares a table a feature reads (called where the feature registers); CheckDeclared loads it

@@ -291,7 +291,6 @@ ServerDetective& RegisterDetectiveFeature(ServerContext& ctx, ServerPets& pets, 
   ctx.tables.Declare<uint32_t, DetectiveQuestConfig>("detective");
   ctx.tables.Declare<uint32_t, VipConfig>("Vip");
   ServerDetective::AddMigrations(ctx.db);
-  ctx.tables.Preload<uint32_t, DetectiveQuestConfig>("detective");
   auto& detective = ctx.Keep<ServerDetective>(ctx, pets, currency, vip, grants);
   ctx.onEnterWorld.push_back([&detective](Session& session) { detective.Push(session); });
   ctx.onDayChange.push_back([&detective, &ctx](std::int64_t) {
