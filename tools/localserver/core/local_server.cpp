@@ -50,12 +50,15 @@ LocalServer::LocalServer(LocalServerOptions options_, const Extra& extra)
       ctx{options, db, clock, random, tables, sessions, handlers, devCommands, accounts, roles},
       game(ctx),
       backend(options, accounts, roles, clock, {[this] { return game.LoginPort(); }, [this] { return game.GatePort(); }}) {
-  CheckServerTables(tables);
+  tables.CheckFiles();
   RoleRandom::AddMigrations(db);
   devCommands.Install(handlers);
   AddServerCommands(ctx);
   RegisterFeatures(ctx);
   if (extra) extra(ctx);
+  // Every table a feature declared loads now, so a missing or damaged one stops the start rather
+  // than the first player who needs it; the loaded tables serve the run.
+  tables.CheckDeclared();
   db.Migrate();
 }
 

@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 LocalServerHarness::LocalServerHarness(Tweak tweak_, LocalServer::Extra extra_)
@@ -16,8 +18,15 @@ LocalServerHarness::LocalServerHarness(Tweak tweak_, LocalServer::Extra extra_)
   Start();
 }
 
+namespace {
+
+std::mutex undeclaredMutex;
+std::vector<std::string> undeclared;
+
+}  // namespace
+
 LocalServerHarness::~LocalServerHarness() {
-  server.reset();
+  Stop();
   std::error_code ec;
   std::filesystem::remove_all(root, ec);
 }
@@ -60,6 +69,20 @@ void LocalServerHarness::Start() {
 }
 
 void LocalServerHarness::Restart() {
-  server.reset();
+  Stop();
   Start();
+}
+
+void LocalServerHarness::Stop() {
+  if (!server) return;
+  for (std::string& name : server->Context().tables.UndeclaredReads()) {
+    std::lock_guard lock(undeclaredMutex);
+    if (std::find(undeclared.begin(), undeclared.end(), name) == undeclared.end()) undeclared.push_back(std::move(name));
+  }
+  server.reset();
+}
+
+std::vector<std::string> LocalServerHarness::UndeclaredTableReads() {
+  std::lock_guard lock(undeclaredMutex);
+  return undeclared;
 }

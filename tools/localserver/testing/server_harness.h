@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "tools/localserver/core/local_server.h"
 #include "tools/localserver/testing/script_client.h"
@@ -36,9 +37,13 @@ class LocalServerHarness {
   // For a tweak: the content tables copied into the data folder once, with these constant rows in
   // place of the shipped ones of the same keys, whatever the shipped table holds at the moment.
   static void UseConstants(LocalServerOptions& options, const std::map<std::string, std::string>& constants);
+  // The tables the servers of this process read without a feature declaring them (noted when each
+  // server stops); a test binary fails on any.
+  static std::vector<std::string> UndeclaredTableReads();
 
  private:
   void Start();
+  void Stop();
 
   Tweak tweak;
   LocalServer::Extra extra;

@@ -302,6 +302,9 @@ std::optional<std::string> ServerAchievements::ClaimBox(Session& session, std::u
 }
 
 ServerAchievements& RegisterAchievementFeature(ServerContext& ctx, ServerPets& pets, ServerItems& items, ServerCurrency& currency) {
+  ctx.tables.Declare<uint32_t, CharacterConfig>("Character");
+  ctx.tables.Declare<uint32_t, AchievementConfig>("Achievement");
+  ctx.tables.Declare<uint32_t, AchievementBoxConfig>("AchievementBox");
   ServerAchievements::AddMigrations(ctx.db);
   ServerAchievements& achievements = ctx.Keep<ServerAchievements>(ctx, pets, items, currency);
   ELOG_INFO(

@@ -20,6 +20,13 @@ void StoreNpcBattleHp(ServerPets& pets, std::uint64_t role, const NpcBattleEnd& 
 }
 
 BattleRoad& RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHooks& walk, ServerPetDex& dex, ServerItems& items) {
+  ctx.tables.Declare<uint32_t, ItemConfig>("Item");
+  ctx.tables.Declare<uint32_t, StatusConfig>("Status");
+  ctx.tables.Declare<int32_t, SkillConfig>("Skill");
+  ctx.tables.Declare<uint32_t, PetAreaConfig>("scene/petarea");
+  ctx.tables.Declare<uint32_t, PetAreaPetConfig>("scene/petareapet");
+  ctx.tables.Declare<uint32_t, CharacterConfig>("Character");
+  ctx.tables.Declare<uint32_t, AttributeConfig>("Attribute");
   BattleStore::AddMigrations(ctx.db);
   auto& referee = ctx.Keep<battle_referee::Referee>(ctx, pets, dex, items);
   BattleRoad& road = ctx.Keep<BattleRoad>();

@@ -64,6 +64,8 @@ std::uint32_t FirstSkillHit(ServerContext& ctx, const PetMathTables& tables, con
 }  // namespace
 
 void RegisterLeadFightCommand(ServerContext& ctx, ServerPets& pets, BattleRoad& road) {
+  ctx.tables.Declare<int32_t, SkillConfig>("Skill");
+  ctx.tables.Declare<uint32_t, AttributeConfig>("Attribute");
   static const std::string usage = "fightlead <species>";
   ctx.devCommands.Add("fightlead", usage, Needs::InWorld, [&ctx, &pets, &road](Session& session, const DevCommands::Args& args) {
     if (args.size() != 1) throw DevCommandError("usage: " + usage);

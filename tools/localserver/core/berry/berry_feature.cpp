@@ -255,6 +255,9 @@ void ServerBerries::Second() {
 }
 
 ServerBerries& RegisterBerryFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items) {
+  ctx.tables.Declare<uint32_t, BerrySoftSoilConfig>("scene/berrysoftsoil");
+  ctx.tables.Declare<uint32_t, BerryPlantConfig>("berryplant");
+  ctx.tables.Declare<uint32_t, ItemConfig>("Item");
   BerryStore::AddMigrations(ctx.db);
   auto& berries = ctx.Keep<ServerBerries>(ctx, items);
   ctx.onEnterWorld.push_back([&berries](Session& session) { berries.EnterScene(session, session.sceneId); });

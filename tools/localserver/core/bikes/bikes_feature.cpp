@@ -109,6 +109,7 @@ void ServerBikes::Sale(Session& session, std::uint32_t bike) {
 }
 
 ServerBikes& RegisterBikesFeature(ServerContext& ctx) {
+  ctx.tables.Declare<uint32_t, BikeConfig>(kBikeTable);
   using L = Session::Listener;
   BikeStore::AddMigrations(ctx.db);
   ServerBikes& bikes = ctx.Keep<ServerBikes>(ctx);

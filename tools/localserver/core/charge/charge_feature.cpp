@@ -405,6 +405,8 @@ void ServerCharge::Push(Session& session) {
 
 ServerCharge& RegisterChargeFeature(ServerContext& ctx, ServerCurrency& currency, ServerVip& vip, ServerMonthCards& cards,
                                     ServerItems& items) {
+  ctx.tables.Declare<uint32_t, ChargeConfig>(kChargeTable);
+  ctx.tables.Declare<uint32_t, FirstChargeRewardConfig>(kFirstChargeTable);
   PayPlatform::AddMigrations(ctx.db);
   ctx.db.AddMigration("charge", 1,
                       "CREATE TABLE IF NOT EXISTS charge_orders (order_no TEXT PRIMARY KEY, account INTEGER NOT NULL,"

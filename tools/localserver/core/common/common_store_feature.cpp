@@ -212,6 +212,9 @@ bool ServerCommonStore::Refresh(Session& session, std::uint32_t storeType) {
 
 ServerCommonStore& RegisterCommonStoreFeature(ServerContext& ctx, ServerCurrency& currency, ServerItems& items, ServerPets& pets,
                                               ServerVip& vip) {
+  ctx.tables.Declare<uint32_t, CommonStoreConfig>(kStoreTable);
+  ctx.tables.Declare<uint32_t, CommonStoreItemConfig>(kGoodsTable);
+  ctx.tables.Declare<uint32_t, VipConfig>(kCommonStoreVipTable);
   using L = Session::Listener;
   ctx.db.AddMigration("common_store", 1,
                       "CREATE TABLE IF NOT EXISTS common_store_buys ("

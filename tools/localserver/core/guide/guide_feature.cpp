@@ -70,6 +70,7 @@ void ServerGuides::Finish(Session& session, std::uint32_t guideType) {
 }
 
 ServerGuides& RegisterGuideFeature(ServerContext& ctx) {
+  ctx.tables.Declare<uint32_t, GuideConfig>(kGuideTable);
   using L = Session::Listener;
   ServerGuides::AddMigrations(ctx.db);
   ServerGuides& guides = ctx.Keep<ServerGuides>(ctx);

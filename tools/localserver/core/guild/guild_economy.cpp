@@ -576,6 +576,12 @@ void ServerGuildEconomy::EnterWorld(Session& session, std::uint64_t guild) {
 
 ServerGuildEconomy& RegisterGuildEconomyFeature(ServerContext& ctx, ServerGuilds& guilds, ServerCurrency& currency,
                                                 ServerItems& items, ServerCommonStore& commonStore) {
+  ctx.tables.Declare<uint32_t, CommonStoreItemConfig>("commonstoreitem");
+  ctx.tables.Declare<uint32_t, ConsortiaDonateBoxConfig>(ConsortiaDonateTool::BOX_FILE);
+  ctx.tables.Declare<uint32_t, ConsortiaDonateConfig>(ConsortiaDonateTool::DONATE_FILE);
+  ctx.tables.Declare<uint32_t, ConsortiaLevelConfig>(ConsortiaDonateTool::LEVEL_FILE);
+  ctx.tables.Declare<uint32_t, ConsortiaRedPocketConfig>(ConsortiaDonateTool::RED_POCKET_FILE);
+  ctx.tables.Declare<uint32_t, ConsortiaSciTechConfig>(ConsortiaSciTechConfigTool::FILE_NAME);
   GuildEconomyStore::AddMigrations(ctx.db);
   auto& economy = ctx.Keep<ServerGuildEconomy>(ctx, guilds, currency, items);
   economy.commonStore = &commonStore;

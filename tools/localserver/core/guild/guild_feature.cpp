@@ -751,6 +751,9 @@ void ServerGuilds::EnterWorld(Session& session) {
 // ---- registration
 
 ServerGuilds& RegisterGuildFeature(ServerContext& ctx, ServerPets& pets) {
+  ctx.tables.Declare<std::string, ConstValueConfig>("ConstValue");
+  ctx.tables.Declare<std::string, ForbiddenTextConfig>("ForbiddenText", TableRows::MayBeEmpty);
+  ctx.tables.Declare<uint32_t, ConsortiaDutyConfig>(ConsortiaDutyTool::FILE_NAME);
   GuildStore::AddMigrations(ctx.db);
   auto& guilds = ctx.Keep<ServerGuilds>(ctx, pets);
   ctx.onEnterWorld.push_back([&guilds](Session& session) { guilds.EnterWorld(session); });

@@ -352,6 +352,7 @@ void ServerGuilds::MakeDemoGuilds() {
 }
 
 void RegisterGuildListHandlers(ServerContext& ctx, ServerGuilds& guilds) {
+  ctx.tables.Declare<std::string, ForbiddenTextConfig>("ForbiddenText", TableRows::MayBeEmpty);
   using L = Session::Listener;
   auto code = [](GuildCode c) { return static_cast<std::uint32_t>(c); };
   ctx.handlers.Handle<pb::MsgConsortiaBaseInfoReq>(

@@ -481,6 +481,9 @@ void ServerGuildBenefits::EnterWorld(Session& session, std::uint64_t guild) {
 
 ServerGuildBenefits& RegisterGuildBenefitsFeature(ServerContext& ctx, ServerGuilds& guilds, ServerGuildEconomy& economy,
                                                   ServerCurrency& currency, ServerItems& items, RewardGrants& grants) {
+  ctx.tables.Declare<uint32_t, ConsortiaStarBoxConfig>(ConsortiaDonateTool::STAR_BOX_FILE);
+  ctx.tables.Declare<uint32_t, ConsortiaWelfareConfig>(ConsortiaDonateTool::WELFARE_FILE);
+  ctx.tables.Declare<uint32_t, ItemConfig>("Item");
   GuildBenefitStore::AddMigrations(ctx.db);
   auto& benefits = ctx.Keep<ServerGuildBenefits>(ctx, guilds, economy, currency, items, grants);
   economy.starsDonated = [&benefits](std::uint64_t guild, std::uint64_t role, std::uint32_t stars) { benefits.AddStars(guild, role, stars); };

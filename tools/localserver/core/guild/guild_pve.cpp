@@ -382,6 +382,7 @@ void ServerGuildPve::PushInWorld() {
 
 ServerGuildPve& RegisterGuildPveFeature(ServerContext& ctx, ServerGuilds& guilds, ServerPets& pets, ServerCommonPetTeams& teams,
                                         ServerGuildBoss& bosses, BattleRoad& road, RewardGrants& grants) {
+  ctx.tables.Declare<std::string, ConstValueConfig>("ConstValue");
   GuildPveStore::AddMigrations(ctx.db);
   auto& pve = ctx.Keep<ServerGuildPve>(ctx, guilds, pets, teams, bosses, grants,
                                        LoadGuildPveRows(ctx.options.contentFolder / ServerGuildPve::kScript));

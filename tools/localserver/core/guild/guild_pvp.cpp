@@ -474,6 +474,7 @@ std::function<void()> ServerGuildPvp::OnGymEnd(Session& session, const NpcBattle
 // ---- registration
 
 ServerGuildPvp& RegisterGuildPvpFeature(ServerContext& ctx, ServerGuilds& guilds, ServerPets& pets, BattleRoad& road) {
+  ctx.tables.Declare<uint32_t, ConsortiaGymConfig>(ServerGuildPvp::kGymFile);
   GuildPvpStore::AddMigrations(ctx.db);
   auto& pvp = ctx.Keep<ServerGuildPvp>(ctx, guilds, pets);
   pvp.road = &road;

@@ -501,6 +501,7 @@ std::optional<std::string> GuildPvpSeason::ClaimGymBox(Session& session, std::ui
 
 GuildPvpSeason& RegisterGuildPvpSeasonFeature(ServerContext& ctx, ServerGuilds& guilds, ServerGuildPvp& pvp, ServerPets& pets,
                                               BattleRoad& road, RewardGrants& grants, ServerCrossLeague& cross) {
+  ctx.tables.Declare<uint32_t, ConsortiaPvpBoxConfig>(GuildPvpSeason::kBoxFile);
   GuildPvpSeason::AddMigrations(ctx.db);
   auto& season = ctx.Keep<GuildPvpSeason>(ctx, guilds, pvp, pets, road, grants, cross);
   pvp.onLeaving.push_back([&season](const GuildPvpTeamRow& team) { season.OnLeaving(team); });

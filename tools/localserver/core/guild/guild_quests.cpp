@@ -476,6 +476,10 @@ void ServerGuildQuests::Caught(Session& session, std::uint32_t species) {
 
 ServerGuildQuests& RegisterGuildQuestsFeature(ServerContext& ctx, ServerGuilds& guilds, ServerCurrency& currency, ServerItems& items,
                                               ServerPets& pets, RewardGrants& grants) {
+  ctx.tables.Declare<std::string, ConstValueConfig>("ConstValue");
+  ctx.tables.Declare<uint32_t, QuestRewardConfig>("QuestReward");
+  ctx.tables.Declare<uint32_t, QuestRowConfig>("Quest");
+  ctx.tables.Declare<uint32_t, QuestTargetConfig>("QuestTarget");
   GuildQuestStore::AddMigrations(ctx.db);
   ServerGuildQuests& quests = ctx.Keep<ServerGuildQuests>(ctx, guilds, currency, items, pets, grants);
   guilds.onMemberEntered.push_back([&quests](Session& s, std::uint64_t guild) { quests.PushAll(s, guild); });

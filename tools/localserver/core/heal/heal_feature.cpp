@@ -139,6 +139,7 @@ void HealStore::SetNextFree(std::uint64_t role, std::uint32_t at) {
 }
 
 ServerHeal& RegisterHealFeature(ServerContext& ctx, ServerPets& pets, ServerCurrency& currency) {
+  ctx.tables.Declare<uint32_t, ScenePositionConfig>(kCentreTable);
   HealStore::AddMigrations(ctx.db);
   auto& store = ctx.Keep<HealStore>(ctx.db);
   auto& h = ctx.Keep<HealHandlers>(HealHandlers{ctx, pets, currency, store});

@@ -250,6 +250,10 @@ struct ItemCraft {
 }  // namespace
 
 void RegisterItemCraftFeature(ServerContext& ctx, ServerItems& items, ServerPets& pets, ServerCurrency& currency) {
+  ctx.tables.Declare<int32_t, PetConfig>("pet");
+  ctx.tables.Declare<uint32_t, ItemConfig>("Item");
+  ctx.tables.Declare<uint32_t, ItemConvertConfig>("ItemConversion");
+  ctx.tables.Declare<uint32_t, ItemSynthesisConfig>("ItemSynthesis");
   ItemCraft& h = ctx.Keep<ItemCraft>(ItemCraft{ctx, items, pets, currency});
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgSaleItemReq>(L::Gate, MSG_SALE_ITEM_REQ, Needs::InWorld,

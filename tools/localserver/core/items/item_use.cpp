@@ -626,6 +626,14 @@ class ItemUse {
 }  // namespace
 
 void RegisterItemUse(ServerContext& ctx, ServerItems& items, ServerPets& pets) {
+  ctx.tables.Declare<int32_t, SkillConfig>("Skill");
+  ctx.tables.Declare<uint32_t, CharacteristicsConfig>("Characteristics");
+  ctx.tables.Declare<uint32_t, PetConvertConfig>("petconvert");
+  ctx.tables.Declare<uint32_t, PetEvolutionConfig>("petevolution");
+  ctx.tables.Declare<uint32_t, CharacterConfig>("Character");
+  ctx.tables.Declare<int32_t, PetConfig>("pet");
+  ctx.tables.Declare<uint32_t, ItemConfig>("Item");
+  ctx.tables.Declare<ePetAbilityType, PetAbilityConfig>("PetAbility");
   ItemUse& use = ctx.Keep<ItemUse>(ctx, items, pets);
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgUseItemReq>(L::Gate, MSG_USE_ITEM_REQ, Needs::InWorld,

@@ -182,6 +182,7 @@ std::optional<StoredOffer> ChooseRewardStore::Take(std::uint64_t role, std::uint
 }
 
 void RegisterChooseRewardFeature(ServerContext& ctx, ServerPets& pets, ServerItems& items) {
+  ctx.tables.Declare<uint32_t, ChooseRewardConfig>(kOfferTable);
   ChooseRewardStore::AddMigrations(ctx.db);
   auto& feature = ctx.Keep<ServerChooseReward>(ctx, pets, items);
   ctx.onEnterWorld.push_back([&feature](Session& session) { feature.EnterWorld(session); });

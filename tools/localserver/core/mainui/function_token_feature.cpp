@@ -124,6 +124,7 @@ bool ServerFunctionTokens::Open(Session& session, std::uint32_t func) {
 }
 
 ServerFunctionTokens& RegisterFunctionTokenFeature(ServerContext& ctx) {
+  ctx.tables.Declare<uint32_t, FunctionUnlockConfig>(kUnlockTable);
   FunctionTokenStore::AddMigrations(ctx.db);
   auto& store = ctx.Keep<FunctionTokenStore>(ctx.db);
   auto& tokens = ctx.Keep<ServerFunctionTokens>(ctx, store);

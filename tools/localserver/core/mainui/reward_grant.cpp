@@ -13,6 +13,12 @@
 #include "tools/localserver/core/social/friend_stamina.h"
 #include "tools/localserver/core/store/currency_feature.h"
 
+RewardGrants::RewardGrants(ServerContext& ctx, ServerCurrency& currency, ServerItems& items, ServerPets& pets, ServerRunes& runes,
+                           ServerBikes& bikes)
+    : ctx(ctx), currency(currency), items(items), pets(pets), runes(runes), bikes(bikes) {
+  ctx.tables.Declare<uint32_t, PetItemConfig>("PetItem");
+}
+
 std::optional<std::string> RewardGrants::KindRefusal(const std::vector<RewardItem>& rewards) const {
   using T = eRewardItemType;
   for (const RewardItem& r : rewards) {

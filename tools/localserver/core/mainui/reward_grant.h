@@ -25,8 +25,7 @@ struct ServerContext;
 class RewardGrants {
  public:
   RewardGrants(ServerContext& ctx, ServerCurrency& currency, ServerItems& items, ServerPets& pets, ServerRunes& runes,
-               ServerBikes& bikes)
-      : ctx(ctx), currency(currency), items(items), pets(pets), runes(runes), bikes(bikes) {}
+               ServerBikes& bikes);
 
   // Power rewards add through it; without one a list holding power is refused whole.
   void SetStamina(FriendStamina* _stamina) { stamina = _stamina; }

@@ -257,6 +257,12 @@ void ServerMaps::Fly(Session& session, const pb::MsgMapFlyReq& req) {
 }
 
 ServerMaps& RegisterMapFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items, ServerPetDex& dex, ServerCurrency& currency) {
+  ctx.tables.Declare<int32_t, SceneConfig>("scene/scene");
+  ctx.tables.Declare<uint32_t, FishAreaConfig>("scene/fisharea");
+  ctx.tables.Declare<uint32_t, HuntingDayAreaPetConfig>("hunting/huntingdayareapet");
+  ctx.tables.Declare<uint32_t, PetAreaConfig>("scene/petarea");
+  ctx.tables.Declare<uint32_t, PetAreaPetConfig>("scene/petareapet");
+  ctx.tables.Declare<uint32_t, WorldMapConfig>(kWorldMapTable);
   using L = Session::Listener;
   MapStore::AddMigrations(ctx.db);
   ServerMaps& maps = ctx.Keep<ServerMaps>(ctx, walk, items, dex, currency);

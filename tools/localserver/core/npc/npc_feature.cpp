@@ -126,6 +126,8 @@ NpcRefusal ServerNpcs::UseCommand(Session& session, const pb::MsgNpcSelectComman
 }
 
 ServerNpcs& RegisterNpcFeature(ServerContext& ctx, WalkHooks& walk) {
+  ctx.tables.Declare<uint32_t, NpcEventTriggerConfig>("scene/npceventtrigger");
+  ctx.tables.Declare<uint32_t, NpcPlaceConfig>("scene/npc");
   NpcTriggerStore::AddMigrations(ctx.db);
   ServerNpcs& npcs = ctx.Keep<ServerNpcs>(ctx);
   ctx.onEnterWorld.push_back([&npcs](Session& session) { npcs.EnterScene(session, session.sceneId); });

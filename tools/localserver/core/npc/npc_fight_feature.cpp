@@ -7,6 +7,7 @@
 #include "config/tables/charge_config.h"
 #include "config/tables/npc_fight_config.h"
 #include "config/tables/scene_config.h"
+#include "config/tables/skill_config.h"
 #include "config/tables/world_map_config.h"
 #include "engine/log/log.h"
 #include "proto/fight.pb.h"
@@ -407,6 +408,14 @@ std::uint32_t EliteNpcBuyAllowance(ServerContext& ctx, std::uint32_t vipLevel) {
 
 ServerNpcFights& RegisterNpcFightFeature(ServerContext& ctx, WalkHooks& walk, ServerNpcs& npcs, ServerPets& pets,
                                          ServerItems& items, ServerCurrency& currency, BattleRoad& road) {
+  ctx.tables.Declare<int32_t, SceneConfig>("scene/scene");
+  ctx.tables.Declare<uint32_t, VipConfig>("Vip");
+  ctx.tables.Declare<uint32_t, CharacterConfig>("Character");
+  ctx.tables.Declare<uint32_t, NpcFightConfig>("scene/npcfight");
+  ctx.tables.Declare<uint32_t, NpcPetConfig>("scene/npcpet");
+  ctx.tables.Declare<uint32_t, NpcPlaceConfig>("scene/npc");
+  ctx.tables.Declare<uint32_t, WorldMapConfig>("worldmap");
+  ctx.tables.Declare<int32_t, SkillConfig>("Skill");
   NpcFightStore::AddMigrations(ctx.db);
   ServerNpcFights& fights = ctx.Keep<ServerNpcFights>(ctx, npcs, pets, items, currency, road);
   road.onNpcEnd[ServerNpcFights::kRoomType] = [&fights](Session& session, const NpcBattleEnd& end) {

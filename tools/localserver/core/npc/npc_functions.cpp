@@ -197,6 +197,11 @@ NpcRefusal ServerNpcFunctions::UseTrigger(Session& session, const NpcPlaceConfig
 
 ServerNpcFunctions& RegisterNpcFunctions(ServerContext& ctx, ServerNpcs& npcs, WalkHooks& walk, ServerItems& items,
                                          const ServerHeal& heal, ServerFunctionTokens& tokens) {
+  ctx.tables.Declare<uint32_t, NpcConveyConfig>("scene/npcconvey");
+  ctx.tables.Declare<uint32_t, NpcEventTriggerConfig>("scene/npceventtrigger");
+  ctx.tables.Declare<uint32_t, NpcNamingRow>("scene/npcstore");
+  ctx.tables.Declare<uint32_t, NpcNamingRow>("scene/npchairstore");
+  ctx.tables.Declare<uint32_t, NpcNamingRow>("scene/npcstylishstore");
   NpcTalkStore::AddMigrations(ctx.db);
   auto& functions = ctx.Keep<ServerNpcFunctions>(ctx, npcs, walk, items, heal, tokens);
   tokens.facts = &functions;

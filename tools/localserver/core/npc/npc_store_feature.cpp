@@ -133,6 +133,9 @@ NpcRefusal ServerNpcStores::GiveFossil(Session& session, const NpcPlaceConfig& n
 
 ServerNpcStores& RegisterNpcStoreFeature(ServerContext& ctx, ServerNpcs& npcs, ServerNpcFunctions& functions, ServerItems& items,
                                          ServerCurrency& currency, ServerPets& pets, ServerStylish& stylish) {
+  ctx.tables.Declare<uint32_t, ItemConfig>("Item");
+  ctx.tables.Declare<uint32_t, NpcStoreConfig>(kItemStore);
+  ctx.tables.Declare<uint32_t, NpcStylishStoreConfig>(kStylishStore);
   auto& stores = ctx.Keep<ServerNpcStores>(ctx, npcs, functions, items, currency, pets, stylish);
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgNpcStoreBuyReq>(L::Gate, MSG_NPC_STORE_BUY_REQ, Needs::InWorld,

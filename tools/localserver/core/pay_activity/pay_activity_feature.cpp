@@ -458,6 +458,8 @@ void ServerPayActivities::ClaimDailyDiamond(Session& session, std::uint32_t id) 
 
 ServerPayActivities& RegisterPayActivityFeature(ServerContext& ctx, ServerActivities& activities, ServerCharge& charge,
                                                 ServerCurrency& currency, RewardGrants& grants) {
+  ctx.tables.Declare<uint32_t, ChooseRewardConfig>(kChooseRewardTable);
+  ctx.tables.Declare<uint32_t, DailyDiamondRewardConfig>(kDailyDiamondTable);
   ctx.db.AddMigration("pay_activity", 1,
                       "CREATE TABLE IF NOT EXISTS pay_activity_claims (role INTEGER NOT NULL, type INTEGER NOT NULL,"
                       " since INTEGER NOT NULL, day INTEGER NOT NULL, id INTEGER NOT NULL, count INTEGER NOT NULL,"

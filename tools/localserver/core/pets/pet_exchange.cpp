@@ -145,6 +145,7 @@ class PetExchange {
 }  // namespace
 
 void RegisterPetExchangeFeature(ServerContext& ctx, ServerPets& pets, ServerItems& items) {
+  ctx.tables.Declare<uint32_t, PetTrainItemConfig>("PetTrainItem");
   ctx.db.AddMigration("petexchange", 1,
                       "CREATE TABLE IF NOT EXISTS pet_exchange_days ("
                       " role INTEGER NOT NULL, rank INTEGER NOT NULL, day INTEGER NOT NULL, used INTEGER NOT NULL,"

@@ -561,6 +561,20 @@ std::optional<StoredPet> ServerPets::FindPet(std::uint64_t role, std::uint64_t p
 }
 
 ServerPets& RegisterPetsFeature(ServerContext& ctx) {
+  ctx.tables.Declare<int32_t, SkillConfig>("Skill");
+  ctx.tables.Declare<uint32_t, PetTrainConfig>("PetTrain");
+  ctx.tables.Declare<int32_t, PetConfig>("pet");
+  ctx.tables.Declare<uint32_t, CharacteristicsConfig>("Characteristics");
+  ctx.tables.Declare<std::string, ConstValueConfig>("ConstValue");
+  ctx.tables.Declare<uint32_t, PetStarConfig>("PetStar");
+  ctx.tables.Declare<uint32_t, PetIntimacyConfig>("PetIntimacy");
+  ctx.tables.Declare<uint32_t, PetAdvancedPromotionConfig>("PetAdvancedPromotion");
+  ctx.tables.Declare<uint32_t, ItemConfig>("Item");
+  ctx.tables.Declare<uint32_t, ConsortiaSciTechConfig>("ConsortiaSciTech");
+  ctx.tables.Declare<uint32_t, CharacterConfig>("Character");
+  ctx.tables.Declare<uint32_t, LevelConfig>("Level");
+  ctx.tables.Declare<eRuneTypeDef, RuneTypeConfig>("RuneType");
+  ctx.tables.Declare<std::string, ForbiddenTextConfig>("ForbiddenText", TableRows::MayBeEmpty);
   PetStore::AddMigrations(ctx.db);
   ServerPets& pets = ctx.Keep<ServerPets>(ctx);
   PetHandlers& h = ctx.Keep<PetHandlers>(PetHandlers{pets, pets.Store()});

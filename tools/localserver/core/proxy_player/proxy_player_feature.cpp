@@ -347,6 +347,12 @@ void ServerProxyPlayers::OnInfoReq(Session& session, const pb::MsgProxyPlayerInf
 
 ServerProxyPlayers& RegisterProxyPlayerFeature(ServerContext& ctx, ServerPets& pets, ServerBikes& bikes,
                                                WalkHooks& walk) {
+  ctx.tables.Declare<int32_t, FirstNameConfig>("FirstName");
+  ctx.tables.Declare<int32_t, LastNameConfig>("LastName");
+  ctx.tables.Declare<int32_t, PetConfig>("pet");
+  ctx.tables.Declare<int32_t, SceneConfig>("scene/scene");
+  ctx.tables.Declare<uint32_t, ScenePositionConfig>("sceneposition");
+  ctx.tables.Declare<uint32_t, StylishConfig>("Stylish");
   WandererStore::AddMigrations(ctx.db);
   ServerProxyPlayers& players = ctx.Keep<ServerProxyPlayers>(ctx, pets, bikes);
   walk.onWalk.push_back([&players](Session& session, const pb::WalkReq& req) { players.OnWalk(session, req); });

@@ -632,6 +632,11 @@ void QuestEngine::NpcBattleWon(Session& session, std::uint32_t npcCfgId) {
 
 QuestEngine& RegisterQuestFeature(ServerContext& ctx, WalkHooks& walk, ServerNpcs& npcs, ServerPets& pets, ServerItems& items,
                                   ServerRunes& runes, RewardGrants& grants) {
+  ctx.tables.Declare<uint32_t, CharacterConfig>("Character");
+  ctx.tables.Declare<uint32_t, NpcQuestConfig>("scene/npc");
+  ctx.tables.Declare<uint32_t, QuestRewardConfig>("QuestReward");
+  ctx.tables.Declare<uint32_t, QuestRowConfig>("Quest");
+  ctx.tables.Declare<uint32_t, QuestTargetConfig>("QuestTarget");
   QuestStore::AddMigrations(ctx.db);
   QuestEngine& engine = ctx.Keep<QuestEngine>(ctx, npcs, pets, items, runes, grants);
   ctx.onEnterWorld.push_back([&engine](Session& session) { engine.EnterScene(session, session.sceneId); });

@@ -142,6 +142,7 @@ std::optional<std::string> ServerRankPay::Exchange(Session& session, const pb::M
 }
 
 ServerRankPay& RegisterRankPayFeature(ServerContext& ctx, ServerActivities& activities, ServerPets& pets, ServerCurrency& currency) {
+  ctx.tables.Declare<uint32_t, PayPetExchangeCurrencyConfig>(kExchangeTable);
   ServerRankPay& pay = ctx.Keep<ServerRankPay>(ctx, activities, pets, currency);
   ctx.onEnterWorld.push_back([&pay](Session& s) { pay.PushBaseInfo(s); });
   using L = Session::Listener;

@@ -251,6 +251,7 @@ static void RaiseToDemoLevel(ServerContext& ctx, Session& session, std::uint32_t
 }
 
 void RegisterRoleFeature(ServerContext& ctx) {
+  ctx.tables.Declare<uint32_t, CharacterConfig>("Character");
   RoleStore::AddMigrations(ctx.db);
   ctx.db.AddMigration("bug_reports", 1,
                       "CREATE TABLE IF NOT EXISTS bug_reports (id INTEGER PRIMARY KEY AUTOINCREMENT, role INTEGER NOT NULL,"

@@ -657,6 +657,12 @@ std::optional<std::string> ServerRunes::Exchange(Session& session, const pb::Msg
 }
 
 ServerRunes& RegisterRuneFeature(ServerContext& ctx, ServerPets& pets) {
+  ctx.tables.Declare<eRuneStatsType, RunePrimaryStatsConfig>("RunePrimaryStats");
+  ctx.tables.Declare<std::string, ConstValueConfig>("ConstValue");
+  ctx.tables.Declare<uint32_t, ItemConfig>("Item");
+  ctx.tables.Declare<uint32_t, RuneConfig>("Rune");
+  ctx.tables.Declare<uint32_t, RuneConvertConfig>("RuneConvert");
+  ctx.tables.Declare<uint32_t, RunePowerUpConfig>("RunePowerUp");
   RuneStore::AddMigrations(ctx.db);
   ServerRunes& runes = ctx.Keep<ServerRunes>(ctx, pets);
   ctx.onEnterWorld.push_back([&runes](Session& session) { runes.EnterWorld(session); });

@@ -484,6 +484,12 @@ void ServerRuneTower::EnterWorld(Session& session) {
 
 ServerRuneTower& RegisterRuneTowerFeature(ServerContext& ctx, WalkHooks& walk, ServerPets& pets, ServerRunes& runes,
                                           BattleRoad& road, RewardGrants& grants) {
+  ctx.tables.Declare<std::string, ConstValueConfig>("ConstValue");
+  ctx.tables.Declare<uint32_t, RuneConfig>("Rune");
+  ctx.tables.Declare<uint32_t, RuneTowerConfig>("runetower/runetower");
+  ctx.tables.Declare<uint32_t, RuneTowerNpcConfig>("runetower/runetowernpc");
+  ctx.tables.Declare<uint32_t, RuneTowerNpcPetConfig>("runetower/runetowernpcpet");
+  ctx.tables.Declare<uint32_t, RuneTowerOpenConfig>("runetower/runetoweropen");
   RuneTowerStore::AddMigrations(ctx.db);
   ServerRuneTower& tower = ctx.Keep<ServerRuneTower>(ctx, walk, pets, runes, road, grants);
   ctx.onEnterWorld.push_back([&tower](Session& session) { tower.EnterWorld(session); });

@@ -119,6 +119,7 @@ ScenePetRefusal ServerScenePets::Command(Session& session, std::uint32_t objId, 
 }
 
 ServerScenePets& RegisterScenePetFeature(ServerContext& ctx, WalkHooks& walk, BattleRoad& road) {
+  ctx.tables.Declare<uint32_t, ScenePetConfig>("scene/scenepet");
   ScenePetStore::AddMigrations(ctx.db);
   ServerScenePets& pets = ctx.Keep<ServerScenePets>(ctx, road);
   ctx.onEnterWorld.push_back([&pets](Session& session) { pets.EnterScene(session, session.sceneId); });

@@ -3,6 +3,8 @@
 // core/features.cpp) while the server is assembled, before the tables migrate and the listeners
 // open. A feature registers there:
 //   - its tables: ctx.db.AddMigration("<feature>", 1, "CREATE TABLE ...") (server_db.h);
+//   - the content tables it reads, checked before the start:
+//     ctx.tables.Declare<uint32_t, ItemConfig>("Item") (server_tables.h);
 //   - its message handlers: ctx.handlers.Handle<Record>(...) (handler_registry.h);
 //   - its developer commands: ctx.devCommands.Add(...) (dev_commands.h);
 //   - what it does when a role enters the world or a session ends: ctx.beforeSelfInfo /

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "config/tables/item_config.h"
 #include "tools/localserver/core/local_server.h"
@@ -108,6 +109,77 @@ TEST(ServerTablesTest, TheServerRefusesToStartOnADamagedTableNamingTheFileAndThe
     EXPECT_NE(refusal.find(std::string(gone) + " is missing"), std::string::npos) << refusal;
   }
 }
+
+// A table a feature reads but the old hand-kept list did not name: missing, a word in a number
+// cell, or no rows where the feature needs them, the start is refused naming the file (and line).
+TEST(ServerTablesTest, TheStartChecksEveryTableAFeatureDeclares) {
+  struct Case {
+    const char* file;
+    std::function<std::optional<std::string>(std::string)> damage;
+    std::string refusal;
+  };
+  const auto gone = [](std::string) -> std::optional<std::string> { return std::nullopt; };
+  std::size_t line = 0;
+  const std::vector<Case> cases = {
+      {"scene/npc.txt", gone, "scene/npc.txt is missing"},
+      {"Quest.txt", gone, "Quest.txt is missing"},
+      {"QuestReward.txt", gone, "QuestReward.txt is missing"},
+      {"runetower/runetower.txt", gone, "runetower/runetower.txt is missing"},
+      {"MonthCard.txt", gone, "MonthCard.txt is missing"},
+      {"PetItem.txt", gone, "PetItem.txt is missing"},
+      {"charge.txt", gone, "charge.txt is missing"},
+      {"charge.txt",
+       [&line](std::string text) -> std::optional<std::string> {
+         line = LineOf(text, "1\t");
+         const std::size_t row = text.find("\n1\t") + 1;
+         const std::size_t cell = text.find("\t60\t", row);
+         return text.replace(cell, 4, "\tsixty\t");
+       },
+       "charge.txt: table 'charge' line "},
+      {"Store.txt",
+       [](std::string text) -> std::optional<std::string> {
+         const std::size_t second = text.find('\n', text.find('\n') + 1);
+         return text.substr(0, second + 1);
+       },
+       "Store.txt has no rows"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string refusal = StartOn(c.file, c.damage);
+    EXPECT_NE(refusal.find(c.refusal), std::string::npos) << refusal;
+    if (c.refusal.ends_with("line ")) EXPECT_NE(refusal.find(c.refusal + std::to_string(line) + ":"), std::string::npos) << refusal;
+  }
+}
+
+TEST(ServerTablesTest, AReadOfATableNoFeatureDeclaredIsNoted) {
+  ServerTables tables(LocalServerHarness::SourceDir() / "content" / "tables");
+  tables.Declare<uint32_t, ItemConfig>("Item");
+  (void)tables.Get<uint32_t, ItemConfig>("item");
+  EXPECT_TRUE(tables.UndeclaredReads().empty());
+  (void)tables.Get<uint32_t, GiftBagConfig>("giftbag");
+  EXPECT_EQ(tables.UndeclaredReads(), std::vector<std::string>{"giftbag as GiftBagConfig"});
+}
+
+// Entering the world reads the tables of most features: each was declared.
+TEST(ServerTablesTest, EnteringTheWorldReadsOnlyDeclaredTables) {
+  LocalServerHarness harness;
+  auto anna = harness.NewClient();
+  ASSERT_TRUE(anna->Play("device-anna", "Anna"));
+  EXPECT_EQ(harness.Server().Context().tables.UndeclaredReads(), std::vector<std::string>{});
+}
+
+// Every harness server of this binary: a table read that no feature declared fails the run, since
+// the start checks only the declared ones.
+class UndeclaredTableReads : public ::testing::Environment {
+ public:
+  void TearDown() override {
+    for (const std::string& name : LocalServerHarness::UndeclaredTableReads()) {
+      ADD_FAILURE() << "the table " << name << " was read, but no feature declares it where it registers";
+    }
+  }
+};
+[[maybe_unused]] ::testing::Environment* const kUndeclaredTableReads =
+    ::testing::AddGlobalTestEnvironment(new UndeclaredTableReads);
 
 // The tables checked before the start are the ones the server serves: a file changed after the
 // start is not read again.

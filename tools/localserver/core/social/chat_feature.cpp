@@ -620,6 +620,8 @@ std::uint64_t RoleArg(const DevCommands::Args& args, const std::string& usage) {
 }  // namespace server_chat
 
 ServerChat& RegisterChatFeature(ServerContext& ctx, ServerFriends& friends, ServerPets& pets, ServerItems& items, ServerCurrency& currency) {
+  ctx.tables.Declare<std::string, ConstValueConfig>("ConstValue");
+  ctx.tables.Declare<uint32_t, ItemConfig>("Item");
   server_chat::ChatStore::AddMigrations(ctx.db);
   auto& chat = ctx.Keep<server_chat::Chat>(ctx, friends, pets, items, currency);
   ctx.holdEnterWorld.push_back([&chat](Session& session) { return chat.HoldBlocked(session); });

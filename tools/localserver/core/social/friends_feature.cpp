@@ -599,6 +599,7 @@ ServerFriends* ServerFriends::Of(const ServerContext& ctx) {
 }
 
 ServerFriends& RegisterFriendsFeature(ServerContext& ctx, ServerProxyPlayers& players) {
+  ctx.tables.Declare<std::string, ConstValueConfig>("ConstValue");
   FriendStore::AddMigrations(ctx.db);
   Friends& friends = ctx.Keep<Friends>(ctx, players);
   ctx.onEnterWorld.push_back([&friends](Session& session) { friends.OnEnterWorld(session); });

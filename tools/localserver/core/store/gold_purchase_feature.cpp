@@ -76,6 +76,8 @@ std::optional<pb::MsgCurrencyBuyGoldRes> ServerGoldPurchase::Buy(Session& sessio
 }
 
 ServerGoldPurchase& RegisterGoldPurchaseFeature(ServerContext& ctx, ServerCurrency& currency, ServerVip& vip) {
+  ctx.tables.Declare<uint32_t, GoldBuyConfig>(kGoldPriceTable);
+  ctx.tables.Declare<uint32_t, VipConfig>(kGoldVipTable);
   using L = Session::Listener;
   ctx.db.AddMigration("gold_purchase", 1,
                       "CREATE TABLE IF NOT EXISTS gold_purchases ("

@@ -116,6 +116,8 @@ void ServerMonthCards::Set(std::uint64_t role, std::uint32_t type, std::uint32_t
 }
 
 ServerMonthCards& RegisterMonthCardFeature(ServerContext& ctx, ServerCurrency& currency) {
+  ctx.tables.Declare<std::string, ConstValueConfig>("ConstValue");
+  ctx.tables.Declare<uint32_t, MonthCardConfig>("MonthCard");
   using L = Session::Listener;
   ctx.db.AddMigration("month_cards", 1,
                       "CREATE TABLE IF NOT EXISTS month_cards (role INTEGER NOT NULL, type INTEGER NOT NULL,"

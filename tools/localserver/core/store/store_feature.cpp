@@ -188,6 +188,7 @@ void ServerStore::DayChanged() {
 }
 
 ServerStore& RegisterStoreFeature(ServerContext& ctx, ServerCurrency& currency, ServerItems& items) {
+  ctx.tables.Declare<uint32_t, StoreConfig>(kStoreTable);
   using L = Session::Listener;
   ctx.db.AddMigration("store", 1,
                       "CREATE TABLE IF NOT EXISTS store_resets (role INTEGER PRIMARY KEY, day INTEGER NOT NULL);"

@@ -103,6 +103,7 @@ void ServerVip::ClaimBox(Session& session, std::uint32_t level) {
 }
 
 ServerVip& RegisterVipFeature(ServerContext& ctx, ServerCurrency& currency, ServerItems& items) {
+  ctx.tables.Declare<uint32_t, VipConfig>(kVipTable);
   using L = Session::Listener;
   ctx.db.AddMigration("vip", 1,
                       "CREATE TABLE IF NOT EXISTS vip (role INTEGER PRIMARY KEY, paid REAL NOT NULL);"

@@ -251,6 +251,9 @@ std::uint32_t ServerStylish::BuyPiece(Session& session, std::uint32_t stylishCfg
 }
 
 ServerStylish& RegisterStylishFeature(ServerContext& ctx, ServerCurrency& currency) {
+  ctx.tables.Declare<uint32_t, NpcHairStoreConfig>("scene/npchairstore");
+  ctx.tables.Declare<uint32_t, StylishConfig>(kStylishTable);
+  ctx.tables.Declare<uint32_t, StylishStoreConfig>(kStoreTable);
   using L = Session::Listener;
   ctx.db.AddMigration("stylish", 1,
                       "CREATE TABLE IF NOT EXISTS stylish_owned ("

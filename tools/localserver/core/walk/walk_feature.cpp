@@ -253,6 +253,9 @@ void LogLeave(ServerContext& ctx, const Session& session) {
 }  // namespace
 
 WalkHooks& RegisterWalkFeature(ServerContext& ctx) {
+  ctx.tables.Declare<int32_t, ConveyConfig>("scene/convey");
+  ctx.tables.Declare<int32_t, SceneConfig>("scene/scene");
+  ctx.tables.Declare<uint32_t, PetAreaConfig>("scene/petarea");
   WalkStepStore::AddMigrations(ctx.db);
   WalkStepStore& steps = ctx.Keep<WalkStepStore>(ctx.db);
   WalkPaces& paces = ctx.Keep<WalkPaces>();

@@ -324,6 +324,10 @@ void ServerWelfare::ClaimLevel(Session& session, std::uint32_t cfgId) {
 
 ServerWelfare& RegisterWelfareFeature(ServerContext& ctx, ServerCurrency& currency, ServerItems& items, ServerVip& vip,
                                       ServerActivities& activities, ServerPets& pets) {
+  ctx.tables.Declare<uint32_t, AccumulateLoginConfig>("reward/accumulatelogin");
+  ctx.tables.Declare<uint32_t, DailySignConfig>("reward/dailysign");
+  ctx.tables.Declare<uint32_t, DailySignBoxConfig>("reward/DailySignBox");
+  ctx.tables.Declare<uint32_t, LevelRewardConfig>("reward/levelreward");
   ctx.db.AddMigration("welfare", 1,
                       "CREATE TABLE IF NOT EXISTS welfare_login (role INTEGER PRIMARY KEY, days INTEGER NOT NULL, last_day INTEGER NOT NULL);"
                       "CREATE TABLE IF NOT EXISTS welfare_login_claims (role INTEGER NOT NULL, id INTEGER NOT NULL,"

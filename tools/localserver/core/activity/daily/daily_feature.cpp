@@ -257,6 +257,9 @@ void ServerDaily::OpenBox(Session& session, std::uint32_t cfgId) {
 }
 
 ServerDaily& RegisterDailyFeature(ServerContext& ctx, RewardGrants& grants) {
+  ctx.tables.Declare<uint32_t, CharacterConfig>("Character");
+  ctx.tables.Declare<uint32_t, DailyConfig>("Daily");
+  ctx.tables.Declare<uint32_t, DailyQuestRwdConfig>("DailyQuestRwd");
   ctx.db.AddMigration("daily", 1,
                       "CREATE TABLE IF NOT EXISTS daily_tasks (role INTEGER NOT NULL, id INTEGER NOT NULL, day INTEGER NOT NULL,"
                       " progress INTEGER NOT NULL, taken INTEGER NOT NULL, time INTEGER NOT NULL, PRIMARY KEY (role, id));"

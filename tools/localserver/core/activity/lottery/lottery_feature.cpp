@@ -444,6 +444,10 @@ class LotteryServer {
 
 void RegisterLotteryFeature(ServerContext& ctx, ServerActivities& activities, ServerPets& pets, ServerItems& items,
                             ServerCurrency& currency, ServerRunes& runes, RewardGrants& grants) {
+  ctx.tables.Declare<std::string, ConstValueConfig>("ConstValue");
+  ctx.tables.Declare<uint32_t, LotteryLineRewardConfig>("LotteryLineReward");
+  ctx.tables.Declare<uint32_t, RuneCapsuleConfig>("lottery/runecapsule");
+  ctx.tables.Declare<uint32_t, RuneConfig>("Rune");
   ctx.db.AddMigration("lottery", 1,
                       "CREATE TABLE IF NOT EXISTS lottery_cells ("
                       " role INTEGER NOT NULL, cell INTEGER NOT NULL, number INTEGER NOT NULL, got INTEGER NOT NULL,"

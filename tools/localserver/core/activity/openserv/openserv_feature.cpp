@@ -324,6 +324,8 @@ std::optional<std::string> ServerOpenServ::Credited(std::uint64_t role, const Ch
 
 ServerOpenServ& RegisterOpenServFeature(ServerContext& ctx, RewardGrants& grants, ServerCurrency& currency, ServerPets& pets,
                                         ServerCharge& charge) {
+  ctx.tables.Declare<uint32_t, OpenServAtyRewardConfig>("reward/openservatyreward");
+  ctx.tables.Declare<uint32_t, OpenServPointRewardConfig>("reward/openservpointreward");
   ctx.db.AddMigration("openserv", 1,
                       "CREATE TABLE IF NOT EXISTS openserv_opening (id INTEGER PRIMARY KEY, day INTEGER NOT NULL);"
                       "CREATE TABLE IF NOT EXISTS openserv_rows (role INTEGER NOT NULL, id INTEGER NOT NULL, progress INTEGER NOT NULL,"

@@ -196,6 +196,8 @@ void ServerInvites::Paid(std::uint64_t role, std::uint32_t diamonds) {
 }
 
 ServerInvites& RegisterInviteFeature(ServerContext& ctx, RewardGrants& grants, ServerCharge& charge) {
+  ctx.tables.Declare<uint32_t, EnterInviteRewardConfig>("reward/enterinviterreward");
+  ctx.tables.Declare<uint32_t, InviteRewardConfig>("reward/invitereward");
   ctx.db.AddMigration("outreach", 1,
                       "CREATE TABLE IF NOT EXISTS invite_codes (role INTEGER PRIMARY KEY, code TEXT NOT NULL UNIQUE);"
                       "CREATE TABLE IF NOT EXISTS invite_links (seq INTEGER PRIMARY KEY AUTOINCREMENT,"

@@ -472,6 +472,12 @@ bool StaminaFriendGifts::Add(std::uint64_t role, std::uint32_t amount) {
 }
 
 ServerStamina& RegisterStaminaFeature(ServerContext& ctx, ServerCurrency& currency, ServerVip& vip) {
+  ctx.tables.Declare<std::string, ConstValueConfig>("ConstValue");
+  ctx.tables.Declare<uint32_t, CharacterConfig>("Character");
+  ctx.tables.Declare<uint32_t, FatigueConfig>("fatigue");
+  ctx.tables.Declare<uint32_t, PowerBuyConfig>("powerbuy");
+  ctx.tables.Declare<uint32_t, PowerConfig>("power");
+  ctx.tables.Declare<uint32_t, VipConfig>("Vip");
   ctx.db.AddMigration("stamina", 1,
                       "CREATE TABLE IF NOT EXISTS stamina ("
                       " role INTEGER NOT NULL, kind INTEGER NOT NULL, value INTEGER NOT NULL, anchor INTEGER NOT NULL,"

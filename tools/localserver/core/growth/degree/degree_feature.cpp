@@ -191,6 +191,8 @@ std::optional<std::string> ServerDegree::Compose(Session& session, const pb::Msg
 }
 
 ServerDegree& RegisterDegreeFeature(ServerContext& ctx, ServerPets& pets, ServerItems& items, ServerCurrency& currency) {
+  ctx.tables.Declare<uint32_t, PetAdvancedCompositeConfig>("PetAdvancedComposite");
+  ctx.tables.Declare<uint32_t, PetAdvancedConfig>("PetAdvanced");
   auto& degree = ctx.Keep<ServerDegree>(ctx, pets, items, currency);
   using L = Session::Listener;
   ctx.handlers.HandleRefusable(L::Gate, MSG_PET_DEGREE_WEAR_ITEM_REQ, Needs::InWorld, "degree wear", degree,

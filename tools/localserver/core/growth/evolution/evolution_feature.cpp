@@ -143,6 +143,7 @@ bool ServerEvolution::AfterLevelChange(Session& session, std::uint32_t container
 }
 
 ServerEvolution& RegisterEvolutionFeature(ServerContext& ctx, ServerPets& pets, ServerItems& items) {
+  ctx.tables.Declare<uint32_t, PetEvolutionConfig>(kEvolutionTable);
   auto& evolution = ctx.Keep<ServerEvolution>(ctx, pets, items);
   ctx.handlers.Handle<pb::MsgPetTeamEvolutionReq>(
       Session::Listener::Gate, MSG_PET_TEAM_EVOLUTION_REQ, Needs::InWorld,

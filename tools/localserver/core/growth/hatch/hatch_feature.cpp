@@ -322,6 +322,7 @@ void ServerHatch::Second() {
 }
 
 ServerHatch& RegisterHatchFeature(ServerContext& ctx, ServerPets& pets, ServerCurrency& currency) {
+  ctx.tables.Declare<uint32_t, PetEvolutionConfig>("petevolution");
   ServerHatch::AddMigrations(ctx.db);
   ServerHatch& hatch = ctx.Keep<ServerHatch>(ctx, pets, currency);
   using L = Session::Listener;

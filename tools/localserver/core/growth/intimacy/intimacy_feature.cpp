@@ -213,6 +213,7 @@ std::optional<std::string> ServerIntimacy::Convert(Session& session, const pb::M
 }
 
 ServerIntimacy& RegisterIntimacyFeature(ServerContext& ctx, ServerPets& pets, ServerItems& items, ServerCurrency& currency) {
+  ctx.tables.Declare<uint32_t, PetIntimacyConfig>("PetIntimacy");
   auto& intimacy = ctx.Keep<ServerIntimacy>(ctx, pets, items, currency);
   using L = Session::Listener;
   ctx.handlers.HandleRefusable(L::Gate, MSG_PETINTIMACY_WASH_REQ, Needs::InWorld, "intimacy wash", intimacy,

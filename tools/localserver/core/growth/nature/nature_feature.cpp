@@ -191,6 +191,7 @@ void GiveSparePet(ServerContext& ctx, ServerPets& pets, Session& session) {
 }  // namespace
 
 PendingNatures& RegisterNatureFeature(ServerContext& ctx, ServerPets& pets, ServerCurrency& currency) {
+  ctx.tables.Declare<ePetRank, PetWashCharacterConfig>("PetWashCharacter");
   PendingNatures::AddMigrations(ctx.db);
   PendingNatures& pending = ctx.Keep<PendingNatures>(ctx.db);
   NatureHandlers& h = ctx.Keep<NatureHandlers>(NatureHandlers{ctx, pets, currency, pending});

@@ -134,6 +134,8 @@ void ServerZones::EnterWorld(Session& session) {
 void ServerZones::Report(Session& session) { EnterWorld(session); }
 
 ServerZones& RegisterZoneFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items) {
+  ctx.tables.Declare<int32_t, SceneConfig>("scene/scene");
+  ctx.tables.Declare<uint32_t, EvolveStoneZoneConfig>("evolvestonezone");
   ZoneVisitStore::AddMigrations(ctx.db);
   auto& zones = ctx.Keep<ServerZones>(ctx, walk, items);
   ctx.onEnterWorld.push_back([&zones](Session& session) { zones.EnterWorld(session); });

@@ -179,6 +179,8 @@ void ServerDrops::Second() {
 }
 
 ServerDrops& RegisterDropFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items) {
+  ctx.tables.Declare<uint32_t, DropPointConfig>("scene/droppoint", TableRows::MayBeEmpty);
+  ctx.tables.Declare<uint32_t, DropItemConfig>("scene/dropitem", TableRows::MayBeEmpty);
   DropPickStore::AddMigrations(ctx.db);
   auto& drops = ctx.Keep<ServerDrops>(ctx, items);
   ctx.onEnterWorld.push_back([&drops](Session& session) { drops.EnterScene(session, session.sceneId); });

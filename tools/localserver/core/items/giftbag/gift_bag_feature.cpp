@@ -235,6 +235,8 @@ struct GiftBagHandlers {
 }  // namespace
 
 GiftBagBuys& RegisterGiftBagFeature(ServerContext& ctx, ServerItems& items, ServerCurrency& currency, ServerCharge& charge) {
+  ctx.tables.Declare<uint32_t, ChargeConfig>("charge");
+  ctx.tables.Declare<uint32_t, GiftBagConfig>("giftbag");
   GiftBagBuys::AddMigrations(ctx.db);
   GiftBagBuys& buys = ctx.Keep<GiftBagBuys>(ctx.db);
   GiftBagHandlers& h = ctx.Keep<GiftBagHandlers>(GiftBagHandlers{ctx, items, currency, buys});

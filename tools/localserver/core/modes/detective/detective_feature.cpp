@@ -288,8 +288,9 @@ std::optional<std::string> ServerDetective::TakeReward(Session& session, std::ui
 
 ServerDetective& RegisterDetectiveFeature(ServerContext& ctx, ServerPets& pets, ServerCurrency& currency, ServerVip& vip,
                                           RewardGrants& grants) {
+  ctx.tables.Declare<uint32_t, DetectiveQuestConfig>("detective");
+  ctx.tables.Declare<uint32_t, VipConfig>("Vip");
   ServerDetective::AddMigrations(ctx.db);
-  ctx.tables.Preload<uint32_t, DetectiveQuestConfig>("detective");
   auto& detective = ctx.Keep<ServerDetective>(ctx, pets, currency, vip, grants);
   ctx.onEnterWorld.push_back([&detective](Session& session) { detective.Push(session); });
   ctx.onDayChange.push_back([&detective, &ctx](std::int64_t) {

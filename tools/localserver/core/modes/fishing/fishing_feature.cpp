@@ -184,6 +184,8 @@ void ServerFishing::Second() {
 }
 
 ServerFishing& RegisterFishingFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items, ServerPets& pets, BattleRoad& road) {
+  ctx.tables.Declare<uint32_t, FishAreaConfig>("scene/fisharea");
+  ctx.tables.Declare<uint32_t, PetAreaPetConfig>("scene/petareapet");
   ServerFishing::AddMigrations(ctx.db);
   auto& fishing = ctx.Keep<ServerFishing>(ctx, items, pets, road);
   ctx.onEnterWorld.push_back([&fishing](Session& session) { fishing.PushRod(session); });

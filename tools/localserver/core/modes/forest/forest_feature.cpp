@@ -285,6 +285,8 @@ void ServerForest::Rank(Session& session) {
 
 ServerForest& RegisterForestFeature(ServerContext& ctx, ServerPets& pets, ServerCommonPetTeams& teams, BattleRoad& road,
                                     RewardGrants& grants) {
+  ctx.tables.Declare<uint32_t, ForestLayerConfig>(kLayers);
+  ctx.tables.Declare<uint32_t, ForestLayerPetConfig>(kGuards);
   ServerForest::AddMigrations(ctx.db);
   auto& forest = ctx.Keep<ServerForest>(ctx, pets, teams, road, grants);
   ctx.onEnterWorld.push_back([&forest](Session& session) { forest.Push(session); });

@@ -200,6 +200,9 @@ void ServerGoldZones::EnterWorld(Session& session) {
 
 ServerGoldZones& RegisterGoldZoneFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items, ServerNpcFights& npcFights,
                                          RewardGrants& grants) {
+  ctx.tables.Declare<int32_t, SceneConfig>("scene/scene");
+  ctx.tables.Declare<uint32_t, CharacterConfig>("Character");
+  ctx.tables.Declare<uint32_t, GoldZoneConfig>("goldzone");
   GoldZoneStore::AddMigrations(ctx.db);
   ServerGoldZones& zones = ctx.Keep<ServerGoldZones>(ctx, walk, items, npcFights, grants);
   ctx.onEnterWorld.push_back([&zones](Session& session) { zones.EnterWorld(session); });

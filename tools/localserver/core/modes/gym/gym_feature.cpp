@@ -408,6 +408,9 @@ std::function<void()> ServerGyms::OnEnd(Session& session, const NpcBattleEnd& en
 
 ServerGyms& RegisterGymFeature(ServerContext& ctx, WalkHooks& walk, ServerPets& pets, ServerNpcs& npcs, ServerNpcFights& npcFights,
                                RewardGrants& grants, BattleRoad& road) {
+  ctx.tables.Declare<int32_t, SceneConfig>("scene/scene");
+  ctx.tables.Declare<uint32_t, CharacterConfig>("Character");
+  ctx.tables.Declare<uint32_t, GymConfig>("gym");
   GymStore::AddMigrations(ctx.db);
   ServerGyms& gyms = ctx.Keep<ServerGyms>(ctx, walk, pets, npcFights, grants, road);
   ctx.onEnterWorld.push_back([&gyms](Session& session) { gyms.EnterWorld(session); });

@@ -497,6 +497,14 @@ void ServerHunting::EnterWorld(Session& session) {
 
 ServerHunting& RegisterHuntingFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items, ServerVip& vip, ServerPets& pets,
                                       BattleRoad& road) {
+  ctx.tables.Declare<ePetRank, HuntingQuickCatchConfig>("HuntingQuickCatch");
+  ctx.tables.Declare<int32_t, PetConfig>("pet");
+  ctx.tables.Declare<int32_t, SceneConfig>("scene/scene");
+  ctx.tables.Declare<uint32_t, HuntingAreaConfig>("hunting/huntingarea");
+  ctx.tables.Declare<uint32_t, HuntingDayAreaPetConfig>("hunting/huntingdayareapet");
+  ctx.tables.Declare<uint32_t, ItemConfig>("Item");
+  ctx.tables.Declare<uint32_t, PetAreaPetConfig>("scene/petareapet");
+  ctx.tables.Declare<uint32_t, VipConfig>("Vip");
   HuntingStore::AddMigrations(ctx.db);
   ServerHunting& hunting = ctx.Keep<ServerHunting>(ctx, walk, items, vip, pets, road);
   road.onHuntingEnd.push_back([&hunting](Session& session, const HuntingBattleEnd& end) { hunting.BattleEnded(session, end); });

@@ -688,6 +688,14 @@ void ServerTrain::SetBest(std::uint64_t role, std::uint32_t difficulty, std::uin
 
 ServerTrain& RegisterTrainFeature(ServerContext& ctx, ServerPets& pets, ServerCurrency& currency, ServerItems& items,
                                   ServerVip& vip, BattleRoad& road, RewardGrants& grants) {
+  ctx.tables.Declare<int32_t, SkillConfig>("Skill");
+  ctx.tables.Declare<std::string, ConstValueConfig>("ConstValue");
+  ctx.tables.Declare<uint32_t, CharacterConfig>("Character");
+  ctx.tables.Declare<uint32_t, ExpeditionConfig>(kPeriods);
+  ctx.tables.Declare<uint32_t, ExpeditionNpcConfig>(kNpcs);
+  ctx.tables.Declare<uint32_t, ExpeditionNpcPetConfig>(kNpcPets);
+  ctx.tables.Declare<uint32_t, ExpeditionRwdBoxConfig>(kBoxes);
+  ctx.tables.Declare<uint32_t, VipConfig>("Vip");
   ServerTrain::AddMigrations(ctx.db);
   auto& train = ctx.Keep<ServerTrain>(ctx, pets, currency, items, vip, road, grants);
   road.onNpcEnd[ServerTrain::kRoomType] = [&train](Session& session, const NpcBattleEnd& end) {

@@ -338,6 +338,11 @@ struct PetGrowthHandlers {
 }  // namespace
 
 void RegisterPetGrowthFeature(ServerContext& ctx, ServerPets& pets, ServerItems& items, ServerCurrency& currency) {
+  ctx.tables.Declare<uint32_t, PetStarConfig>("PetStar");
+  ctx.tables.Declare<uint32_t, PetTrainBreakConfig>("PetTrainBreak");
+  ctx.tables.Declare<uint32_t, PetTrainConfig>("PetTrain");
+  ctx.tables.Declare<uint32_t, PetTrainItemConfig>("PetTrainItem");
+  ctx.tables.Declare<uint32_t, PetUpStarLvConfig>("PetUpStarLv");
   PetGrowthHandlers& h = ctx.Keep<PetGrowthHandlers>(PetGrowthHandlers{ctx, pets, items, currency});
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgPetTeamUpgrateStarReq>(L::Gate, MSG_PET_TEAM_UPGRATE_STAR_REQ, Needs::InWorld,

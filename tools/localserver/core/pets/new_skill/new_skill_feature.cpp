@@ -106,6 +106,7 @@ struct NewSkillHandlers {
 }  // namespace
 
 PendingSkills& RegisterNewSkillFeature(ServerContext& ctx, ServerPets& pets) {
+  ctx.tables.Declare<int32_t, SkillConfig>("Skill");
   PendingSkills::AddMigrations(ctx.db);
   PendingSkills& pending = ctx.Keep<PendingSkills>(ctx.db);
   NewSkillHandlers& h = ctx.Keep<NewSkillHandlers>(NewSkillHandlers{ctx, pets, pending});

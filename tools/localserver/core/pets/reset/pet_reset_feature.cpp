@@ -180,6 +180,8 @@ struct PetResetHandlers {
 }  // namespace
 
 void RegisterPetResetFeature(ServerContext& ctx, ServerPets& pets, ServerItems& items, ServerCurrency& currency) {
+  ctx.tables.Declare<uint32_t, PetUpStarLvConfig>("PetUpStarLv");
+  ctx.tables.Declare<uint32_t, PetTrainBreakConfig>("PetTrainBreak");
   PetResetHandlers& h = ctx.Keep<PetResetHandlers>(PetResetHandlers{ctx, pets, items, currency});
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgPetResetInfoReq>(L::Gate, MSG_PET_RESETINFO_REQ, Needs::InWorld,

@@ -1065,6 +1065,11 @@ std::function<void()> ServerArena::Ended(Session& session, const NpcBattleEnd& e
 
 ServerArena& RegisterArenaFeature(ServerContext& ctx, ServerPets& pets, ServerCurrency& currency, ServerVip& vip, BattleRoad& battles,
                                   ServerProxyPlayers& players, RewardGrants& grants) {
+  ctx.tables.Declare<int32_t, PetConfig>("pet");
+  ctx.tables.Declare<std::string, ConstValueConfig>("ConstValue");
+  ctx.tables.Declare<uint32_t, ArenaWeekdayRow>("ArenaWeekday");
+  ctx.tables.Declare<uint32_t, ArenaGradeConfig>("ArenaGrade");
+  ctx.tables.Declare<uint32_t, VipConfig>("Vip");
   ArenaStore::AddMigrations(ctx.db);
   auto& arena = ctx.Keep<ServerArena>(ctx, pets, currency, vip, battles, grants);
   ctx.onDayChange.push_back([&arena](std::int64_t) { arena.SettleWeek(); });

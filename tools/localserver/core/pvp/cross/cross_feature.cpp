@@ -368,6 +368,7 @@ pb::MsgCrossPvpLeagueRankRes ServerCrossLeague::RankRes(std::uint64_t askingRole
 }
 
 ServerCrossLeague& RegisterCrossLeagueFeature(ServerContext& ctx, ServerPets& pets, BattleRoad& battles) {
+  ctx.tables.Declare<uint32_t, PvpGradeConfig>("Grade");
   CrossStore::AddMigrations(ctx.db);
   auto& cross = ctx.Keep<ServerCrossLeague>(ctx, pets, battles);
   auto earlier = battles.playerBattleStorePoints;

@@ -86,6 +86,8 @@ std::optional<std::string> ServerGrade::Claim(Session& session, std::uint32_t cf
 }
 
 ServerGrade& RegisterGradeFeature(ServerContext& ctx, ServerLeague& league, RewardGrants& grants) {
+  ctx.tables.Declare<uint32_t, PvpGradeRwdConfig>("GradeRwd");
+  ctx.tables.Declare<uint32_t, PvpLeagueGradeConfig>("pvpleaguegrade");
   ctx.db.AddMigration("grade", 1,
                       "CREATE TABLE IF NOT EXISTS grade_claims (role INTEGER NOT NULL, season INTEGER NOT NULL,"
                       " cfg_id INTEGER NOT NULL, PRIMARY KEY (role, season, cfg_id));");
