@@ -116,6 +116,26 @@ std::optional<pb::FightFinished> FightToTheEnd(ScriptClient& c) {
   return std::nullopt;
 }
 
+// A report naming no area inside the route's grass counts all the same: the area is the one under
+// the stored position, so the third such report with steps meets a wild pet of the grass.
+TEST_F(BattleFeatureTest, AReportNamingNoAreaInsideOneCountsTowardsAnEncounter) {
+  auto c = Player("Nell", {{1, 6}});
+  ASSERT_TRUE(c->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE));
+  c->ReportWalk(101, 30, 0, 0, 0);  // the convey to the route
+  ASSERT_TRUE(c->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE));
+  c->ReportWalk(102, 40, 30, 2, 0);
+  c->ReportWalk(102, 41, 30, 2, 0);
+  ASSERT_TRUE(c->RoundTrip());
+  EXPECT_EQ(c->Unread(MSG_FIGHT_BEGIN), 0u);
+  c->ReportWalk(102, 42, 30, 2, 0);
+  const auto begin = c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN);
+  ASSERT_TRUE(begin);
+  const auto wild = std::find_if(begin->fightpets().begin(), begin->fightpets().end(),
+                                 [](const pb::FightPet& p) { return p.ownplayerid() == kWildPetOwnerId; });
+  ASSERT_NE(wild, begin->fightpets().end());
+  EXPECT_TRUE(wild->petcfgid() == 11 || wild->petcfgid() == 14) << wild->petcfgid();
+}
+
 TEST_F(BattleFeatureTest, TheThirdPetAreaReportWithStepsMeetsAWildPet) {
   auto c = Player("Anna", {{1, 6}, {4, 5}});
   ASSERT_TRUE(c->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE));
@@ -125,7 +145,7 @@ TEST_F(BattleFeatureTest, TheThirdPetAreaReportWithStepsMeetsAWildPet) {
   ASSERT_TRUE(c->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE));
   c->ReportWalk(102, 40, 30, 4, 1);
   c->ReportWalk(102, 40, 31, 0, 1);  // no steps: not counted
-  c->ReportWalk(102, 40, 32, 3, 0);  // outside the areas
+  c->ReportWalk(102, 40, 44, 3, 1);  // outside the areas, though the report names one
   c->ReportWalk(102, 41, 32, 2, 1);
   c->Pump();
   EXPECT_EQ(c->Unread(MSG_FIGHT_BEGIN), 0u);

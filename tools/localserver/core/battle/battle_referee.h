@@ -100,9 +100,9 @@ class Referee {
       : ctx(ctx_), pets(pets_), dex(dex_), items(items_), store(ctx_.db) {}
 
   // Encounter and line-up.
-  // A walk report with steps that names a pet area (`reported`, the client's belief): counted,
-  // and every so many meet a wild pet, where the role's stored position stands in a pet area.
-  void OnAreaReport(Session& session, std::uint32_t scene, std::uint32_t reported, std::uint32_t steps);
+  // A walk report with steps whose stored position stands in the pet area: counted, and every so
+  // many meet a wild pet of that area.
+  void OnAreaReport(Session& session, std::uint32_t scene, std::uint32_t area, std::uint32_t steps);
   // The reason when no battle starts.
   std::optional<std::string> StartWild(Session& session, std::uint32_t species, std::uint32_t level,
                                        std::uint32_t scenePetCfgId);
@@ -157,8 +157,6 @@ class Referee {
   static bool HasReserve(const StoredBattle& b, std::uint64_t role);
 
   // Encounter and line-up.
-  // The pet area of the scene under the role's stored position; 0 outside every area.
-  std::uint32_t PetAreaUnderRole(std::uint64_t role, std::uint32_t scene);
   static bool Alive(const pb::MsgPetInfo& p);
   StoredBattle NewBattle(std::uint64_t role);
   static std::uint64_t Draw(StoredBattle& b);

@@ -102,15 +102,9 @@ pb::FightMsgCampInfo Camp(std::uint64_t player, std::uint32_t bag) {
   return camp;
 }
 
-void Referee::OnAreaReport(Session& session, std::uint32_t scene, std::uint32_t reported, std::uint32_t steps) {
+void Referee::OnAreaReport(Session& session, std::uint32_t scene, std::uint32_t area, std::uint32_t steps) {
   const std::uint64_t role = session.roleDbid;
-  if (steps == 0) return;
-  // The client's area id is only what it believes: the area is the one under the stored position.
-  const std::uint32_t area = PetAreaUnderRole(role, scene);
-  if (area != reported) {
-    ELOG_WARN("localserver: walk report of role {} names pet area {}; the role stands in area {}", role, reported, area);
-  }
-  if (area == 0) return;
+  if (steps == 0 || area == 0) return;
   std::vector<const PetAreaPetConfig*> rows;
   for (const auto& [id, row] : ctx.tables.Get<uint32_t, PetAreaPetConfig>("scene/petareapet")) {
     // Rows without a weight (-1) are never met.
@@ -336,15 +330,6 @@ void Referee::OnContinue(Session& session, const pb::MsgFieldPetContinueFightReq
   battle->phase = BattlePhase::Entering;
   store.Put(role, *battle);
   SendBegin(session, *battle);
-}
-
-std::uint32_t Referee::PetAreaUnderRole(std::uint64_t role, std::uint32_t scene) {
-  const auto stored = ctx.roles.FindByDbid(role);
-  if (!stored || stored->sceneId != scene) return 0;
-  for (const auto& [id, row] : ctx.tables.Get<uint32_t, PetAreaConfig>("scene/petarea")) {
-    if (row->SceneId == scene && row->Polygon.Contains({stored->x, stored->z})) return row->AreaId;
-  }
-  return 0;
 }
 
 bool Referee::Alive(const pb::MsgPetInfo& p) { return p.petobjid() != 0 && !p.isegg() && p.hp() > 0; }

@@ -80,6 +80,11 @@ void GuildStore::AddMigrations(ServerDb& db) {
                   " time INTEGER NOT NULL);"
                   "CREATE INDEX IF NOT EXISTS guild_chat_by_guild ON guild_chat (guild, id);"
                   "CREATE TABLE IF NOT EXISTS guild_demo (id INTEGER PRIMARY KEY CHECK (id = 1));");
+  // Invitations of their own: an application's text never stands for one.
+  db.AddMigration("guild", 3,
+                  "CREATE TABLE IF NOT EXISTS guild_invitations ("
+                  " guild INTEGER NOT NULL, role INTEGER NOT NULL, inviter INTEGER NOT NULL, time INTEGER NOT NULL,"
+                  " PRIMARY KEY (guild, role));");
 }
 
 std::optional<GuildRow> GuildStore::Guild(std::uint64_t id) {
@@ -104,7 +109,8 @@ std::optional<std::uint64_t> GuildStore::AddGuild(const GuildRow& g) {
 void GuildStore::RemoveGuild(std::uint64_t id) {
   auto lock = db.Lock();
   for (const char* sql : {"DELETE FROM guild_members WHERE guild = ?", "DELETE FROM guild_applications WHERE guild = ?",
-                          "DELETE FROM guild_chat WHERE guild = ?", "DELETE FROM guilds WHERE id = ?"}) {
+                          "DELETE FROM guild_invitations WHERE guild = ?", "DELETE FROM guild_chat WHERE guild = ?",
+                          "DELETE FROM guilds WHERE id = ?"}) {
     Stmt s(db, sql);
     s.Bind(1, I(id));
     s.Run();
@@ -188,6 +194,48 @@ void GuildStore::RemoveApplicationsTo(std::uint64_t guild) {
   auto lock = db.Lock();
   Stmt s(db, "DELETE FROM guild_applications WHERE guild = ?");
   s.Bind(1, I(guild));
+  s.Run();
+}
+
+namespace {
+
+GuildInvitationRow ReadInvitation(const Stmt& s) {
+  return GuildInvitationRow{static_cast<std::uint64_t>(s.Int(0)), static_cast<std::uint64_t>(s.Int(1)),
+                            static_cast<std::uint64_t>(s.Int(2)), U(s.Int(3))};
+}
+
+constexpr const char* kInvitationColumns = "SELECT guild, role, inviter, time FROM guild_invitations";
+
+}  // namespace
+
+std::optional<GuildInvitationRow> GuildStore::Invitation(std::uint64_t guild, std::uint64_t role) {
+  auto lock = db.Lock();
+  Stmt s(db, Sql(kInvitationColumns, "WHERE guild = ? AND role = ?").c_str());
+  s.Bind(1, I(guild)).Bind(2, I(role));
+  if (!s.Step()) return std::nullopt;
+  return ReadInvitation(s);
+}
+
+std::vector<GuildInvitationRow> GuildStore::InvitationsOf(std::uint64_t role) {
+  auto lock = db.Lock();
+  Stmt s(db, Sql(kInvitationColumns, "WHERE role = ? ORDER BY time, guild").c_str());
+  s.Bind(1, I(role));
+  std::vector<GuildInvitationRow> out;
+  while (s.Step()) out.push_back(ReadInvitation(s));
+  return out;
+}
+
+void GuildStore::AddInvitation(const GuildInvitationRow& row) {
+  auto lock = db.Lock();
+  Stmt s(db, "INSERT OR IGNORE INTO guild_invitations (guild, role, inviter, time) VALUES (?, ?, ?, ?)");
+  s.Bind(1, I(row.guild)).Bind(2, I(row.role)).Bind(3, I(row.inviter)).Bind(4, I(row.time));
+  s.Run();
+}
+
+void GuildStore::RemoveInvitationsOf(std::uint64_t role) {
+  auto lock = db.Lock();
+  Stmt s(db, "DELETE FROM guild_invitations WHERE role = ?");
+  s.Bind(1, I(role));
   s.Run();
 }
 
@@ -346,6 +394,7 @@ GuildCode ServerGuilds::Create(Session& session, const std::string& name, std::u
     if (!id) return Refuse("create", role, GuildCode::NameTaken, "the name is taken");
     store.PutMember(GuildMemberRow{role, *id, ConsortiaDutyTool::kChairman, ctx.clock.Now(), 0});
     store.RemoveApplicationsOf(role);
+    store.RemoveInvitationsOf(role);
     tx.Commit();
   }
   ELOG_INFO("localserver: role {} founded guild {} \"{}\"", role, *id, name);
@@ -392,9 +441,9 @@ GuildCode ServerGuilds::Join(Session& session, std::uint64_t guildId, const std:
   const auto level = ctx.roles.Level(role);
   if (!level || level->first < guild->enterLevel) return Refuse("join", role, GuildCode::LevelTooLow, "below the entry level");
   if (store.Members(guildId).size() >= Capacity(guild->level)) return Refuse("join", role, GuildCode::Full, "the guild is full");
-  // An invitation lets the invitee in whatever the guild's entry type.
-  const auto app = store.Application(guildId, role);
-  if (guild->enterType == kEnterOpen || (app && app->joinString == kInvitationText)) {
+  // An invitation lets the invitee in whatever the guild's entry type; the join's text is only
+  // an applicant's message.
+  if (guild->enterType == kEnterOpen || store.Invitation(guildId, role)) {
     AddMember(guildId, role, ConsortiaDutyTool::kMember);
     return GuildCode::Ok;
   }
@@ -442,11 +491,15 @@ GuildCode ServerGuilds::Invite(Session& session, std::uint64_t target) {
   if (store.Member(target)) return Refuse("invite", role, GuildCode::TargetInGuild, "the role is in a guild");
   const auto guild = store.Guild(actor->member.guild);
   if (store.Members(guild->id).size() >= Capacity(guild->level)) return Refuse("invite", role, GuildCode::Full, "the guild is full");
-  // The invitee is asked, not added: the invitation waits as an application until the invitee
-  // sends a join request to the guild.
-  if (store.Application(guild->id, target)) return GuildCode::Ok;
-  store.AddApplication(GuildApplicationRow{0, guild->id, target, kInvitationText, ctx.clock.Now()});
-  ELOG_INFO("localserver: role {} invited role {} to guild {}", role, target, guild->id);
+  // The invitee is asked, not added: the invitation waits, apart from the applications no officer
+  // may accept, until the invitee sends its own join request to the guild. Invited again, it is
+  // told again.
+  if (!store.Invitation(guild->id, target)) {
+    store.AddInvitation(GuildInvitationRow{guild->id, target, role, ctx.clock.Now()});
+    ELOG_INFO("localserver: role {} invited role {} to guild {}", role, target, guild->id);
+  }
+  const auto invitation = store.Invitation(guild->id, target);
+  if (Session* invitee = ctx.sessions.FindByRole(target); invitee != nullptr && invitation) TellInvited(*invitee, *invitation);
   return GuildCode::Ok;
 }
 
@@ -685,6 +738,7 @@ void ServerGuilds::AddMember(std::uint64_t guild, std::uint64_t role, std::uint3
     ServerDb::Transaction tx(ctx.db);
     store.PutMember(row);
     store.RemoveApplicationsOf(role);
+    store.RemoveInvitationsOf(role);
     tx.Commit();
   }
   ELOG_INFO("localserver: role {} joined guild {}", role, guild);
@@ -721,11 +775,23 @@ void ServerGuilds::TellApplicationHandled(std::uint64_t handler, const GuildAppl
   for (Session* s : to) s->Send(MSG_CONSORTIA_APPLYER_REPLY_SYNC, sync);
 }
 
+void ServerGuilds::TellInvited(Session& invitee, const GuildInvitationRow& invitation) {
+  pb::MsgConsortiaReplyApplyerSync sync;
+  sync.set_handleplayerid(invitation.inviter);
+  *sync.mutable_applyerinfo() = ApplyerInfo(GuildApplicationRow{0, invitation.guild, invitation.role, "", invitation.time});
+  sync.set_handlecode(kInvited);
+  sync.set_guidkey(std::to_string(invitation.guild));
+  invitee.Send(MSG_CONSORTIA_APPLYER_REPLY_SYNC, sync);
+}
+
 void ServerGuilds::EnterWorld(Session& session) {
   MakeDemoGuilds();
   PushStanding(session.roleDbid);
   const auto actor = ActorOf(session.roleDbid);
-  if (!actor) return;
+  if (!actor) {
+    for (const auto& invitation : store.InvitationsOf(session.roleDbid)) TellInvited(session, invitation);
+    return;
+  }
   PushBaseInfo(actor->member.guild, session.roleDbid);
   PushMembers(session.roleDbid, actor->member.guild);
   pb::MsgConsortiaChatMsgSync kept;

@@ -99,9 +99,18 @@ struct GuildApplicationRow {
   std::string Key() const;
 };
 
+// An invitation of a guild to a role, kept apart from the applications: only an invite makes one,
+// and only the invitee's own join request turns it into membership.
+struct GuildInvitationRow {
+  std::uint64_t guild = 0;
+  std::uint64_t role = 0;
+  std::uint64_t inviter = 0;
+  std::uint32_t time = 0;
+};
+
 class GuildStore {
  public:
-  // Guilds, members, applications and each role's last dissolution (feature "guild").
+  // Guilds, members, applications, invitations and each role's last dissolution (feature "guild").
   static void AddMigrations(ServerDb& db);
   explicit GuildStore(ServerDb& db_) : db(db_) {}
 
@@ -121,6 +130,13 @@ class GuildStore {
   // Every application of the role, to any guild.
   void RemoveApplicationsOf(std::uint64_t role);
   void RemoveApplicationsTo(std::uint64_t guild);
+  std::optional<GuildInvitationRow> Invitation(std::uint64_t guild, std::uint64_t role);
+  // The role's open invitations, oldest first.
+  std::vector<GuildInvitationRow> InvitationsOf(std::uint64_t role);
+  // A second invitation of the guild to the role keeps the first.
+  void AddInvitation(const GuildInvitationRow& row);
+  // Every invitation of the role, from any guild.
+  void RemoveInvitationsOf(std::uint64_t role);
   std::uint32_t LastDissolve(std::uint64_t role);
   void SetLastDissolve(std::uint64_t role, std::uint32_t time);
   std::vector<GuildRow> Guilds();
@@ -144,6 +160,9 @@ class ServerGuilds {
   static constexpr std::uint32_t kLeftByDissolution = 3;
   static constexpr std::uint32_t kApplicationAccepted = 1;
   static constexpr std::uint32_t kApplicationRejected = 2;
+  // The outcome the invitee's push carries: invited, by the push's handler, to the guild its key
+  // names.
+  static constexpr std::uint32_t kInvited = 3;
   // Entry types: join at once, or by an application a holder of the right answers.
   static constexpr std::uint32_t kEnterOpen = 1;
   static constexpr std::uint32_t kEnterByApplication = 2;
@@ -164,8 +183,7 @@ class ServerGuilds {
   GuildCode Dissolve(Session& session);
   GuildCode Join(Session& session, std::uint64_t guild, const std::string& joinString);
   GuildCode Quit(Session& session);
-  // The text of the application an invitation stores for the invitee.
-  static constexpr const char* kInvitationText = "invited";
+  // The invitee is told at once (and on each world entry while the invitation is open).
   GuildCode Invite(Session& session, std::uint64_t target);
   GuildCode Accept(Session& session, std::uint64_t applicant, const std::string& key);
   GuildCode Reject(Session& session, std::uint64_t applicant, const std::string& key);
@@ -262,6 +280,9 @@ class ServerGuilds {
   void AddMember(std::uint64_t guild, std::uint64_t role, std::uint32_t duty);
   void TellLeft(std::uint64_t guild, std::uint64_t role, std::uint32_t type);
   void TellApplicationHandled(std::uint64_t handler, const GuildApplicationRow& app, std::uint32_t code);
+  // The invitation to its invitee: the handled-application push with kInvited, the inviter as its
+  // handler and the guild's id as its key.
+  void TellInvited(Session& invitee, const GuildInvitationRow& invitation);
 
   ServerContext& ctx;
   ServerPets& pets;

@@ -33,10 +33,10 @@ struct Member {
     if (guild != nullptr && res) *guild = res->consortiaid();
     return res ? static_cast<std::uint32_t>(res->errorcode()) : 999u;
   }
-  std::uint32_t Join(std::uint64_t guild) {
+  std::uint32_t Join(std::uint64_t guild, const std::string& text = "hello") {
     pb::MsgConsortiaJoinConsortiaReq req;
     req.set_consortiaid(guild);
-    req.set_joinstring("hello");
+    req.set_joinstring(text);
     client->Send(MSG_CONSORTIA_JOIN_CONSORTIA_REQ, req);
     const auto res = client->WaitFor<pb::MsgConsortiaJoinConsortiaRes>(MSG_CONSORTIA_JOIN_CONSORTIA_RES);
     return res ? static_cast<std::uint32_t>(res->errorcode()) : 999u;
@@ -342,6 +342,53 @@ TEST_F(GuildTest, AnInviteeStaysOutUntilItJoins) {
   const auto joined = store.Member(guest.id);
   ASSERT_TRUE(joined.has_value());
   EXPECT_EQ(joined->guild, guild);
+}
+
+// An application whose text reads like an invitation is an application still: the next join
+// finds it open, and the role stays out of a guild that admits by application.
+TEST_F(GuildTest, AJoinTextThatSaysInvitedFilesAnApplicationAndNoMore) {
+  Member chair = Enter("Chair"), forger = Enter("Forger");
+  std::uint64_t guild = 0;
+  ASSERT_EQ(chair.Create("Ash Hall", ServerGuilds::kEnterByApplication, &guild), 0u);
+  EXPECT_EQ(forger.Join(guild, "invited"), static_cast<std::uint32_t>(C::Applied));
+  EXPECT_EQ(forger.Join(guild, "invited"), static_cast<std::uint32_t>(C::AlreadyApplied));
+  EXPECT_EQ(State(guild), "guild " + std::to_string(chair.id) + ":1 apply:" + std::to_string(forger.id));
+  EXPECT_EQ(forger.Standing()->consortiaid(), 0u);
+}
+
+// An invitation is the invitee's alone: it is told at once and on entering the world, the
+// officers' application list never shows it, an officer's accept of it is refused whatever key it
+// names, and the invitee's own join makes it a member.
+TEST_F(GuildTest, AnInvitationIsToldToTheInviteeAndNoOfficerAcceptsIt) {
+  Member chair = Enter("Chair"), guest = Enter("Guest");
+  std::uint64_t guild = 0;
+  ASSERT_EQ(chair.Create("Oak Hall", ServerGuilds::kEnterByApplication, &guild), 0u);
+  ASSERT_EQ(chair.Invite(guest.id), 0u);
+  const auto told = guest.client->WaitFor<pb::MsgConsortiaReplyApplyerSync>(MSG_CONSORTIA_APPLYER_REPLY_SYNC);
+  ASSERT_TRUE(told) << "the invitee is told";
+  EXPECT_EQ(told->handlecode(), ServerGuilds::kInvited);
+  EXPECT_EQ(told->handleplayerid(), chair.id);
+  EXPECT_EQ(told->guidkey(), std::to_string(guild));
+  EXPECT_EQ(told->applyerinfo().playerid(), guest.id);
+  EXPECT_EQ(State(guild), "guild " + std::to_string(chair.id) + ":1") << "no application stands for the invitation";
+  // The key an application of the invitee at the invitation's time would have, any stored one's,
+  // and the push's own.
+  const std::string timeKey = std::to_string(guest.id) + ":" + std::to_string(told->applyerinfo().applytime());
+  for (const std::string& key : {timeKey, Key(guild, guest.id), std::to_string(guild)}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(chair.Accept(guest.id, key), static_cast<std::uint32_t>(C::NoApplication));
+  }
+  EXPECT_FALSE(GuildStore(harness.Server().Db()).Member(guest.id).has_value()) << "the officer's accept made no member";
+
+  guest.client->Close();
+  Member back = Enter("Guest");
+  const auto again = back.client->WaitFor<pb::MsgConsortiaReplyApplyerSync>(MSG_CONSORTIA_APPLYER_REPLY_SYNC);
+  ASSERT_TRUE(again) << "told again on entering the world";
+  EXPECT_EQ(again->handlecode(), ServerGuilds::kInvited);
+  EXPECT_EQ(back.Join(guild, ""), 0u);
+  EXPECT_EQ(State(guild), "guild " + std::to_string(chair.id) + ":1 " + std::to_string(guest.id) + ":4");
+  EXPECT_EQ(back.Standing()->consortiaid(), guild);
+  EXPECT_FALSE(GuildStore(harness.Server().Db()).Invitation(guild, guest.id).has_value()) << "the invitation is used up";
 }
 
 }  // namespace

@@ -146,6 +146,9 @@ void OnWalk(ServerContext& ctx, WalkStepStore& steps, WalkPaces& paces, WalkHook
   const auto* scene = ctx.tables.Get<int32_t, SceneConfig>("scene/scene").Find(static_cast<int32_t>(session.sceneId));
   const bool repetition = scene != nullptr && (*scene)->RegionType == eRegionLogicType::eRLT_Repetiton;
   const float speed = std::max(0.0f, ctx.options.moveSpeed) * (repetition ? kWalkRepetitionSpeedUp : 1.0f);
+  // The slack as seconds at the role's speed: what a report uses of it is owed as walking time,
+  // so reports back to back share it. A role that cannot walk has no slack to lend.
+  const float slackSeconds = speed > 0.0f ? kWalkSlack / speed : 0.0f;
   const engine::Vector3 to(req.x(), req.y(), req.z());
   // Heights follow the ground and every reach is horizontal: so is the bound.
   const float moved = Horizontal(to.x, to.z, pace->at);
@@ -156,7 +159,7 @@ void OnWalk(ServerContext& ctx, WalkStepStore& steps, WalkPaces& paces, WalkHook
     SendPlaceBack(session, pace->at);
     return;
   }
-  if (moved > speed * reach + kWalkSlack) {
+  if (moved > speed * (reach + slackSeconds)) {
     pace->credit = seconds;
     pace->since = now;
     ELOG_WARN("localserver: walk report of role {} refused: {:.1f} units from its position in {:.0f} s at speed {:.1f}",
@@ -164,7 +167,7 @@ void OnWalk(ServerContext& ctx, WalkStepStore& steps, WalkPaces& paces, WalkHook
     SendPlaceBack(session, pace->at);
     return;
   }
-  *pace = WalkPaces::Pace{to, now, speed > 0.0f ? std::max(-kWalkClockSeconds, seconds - moved / speed) : seconds};
+  *pace = WalkPaces::Pace{to, now, speed > 0.0f ? std::max(-(kWalkClockSeconds + slackSeconds), seconds - moved / speed) : seconds};
   ctx.roles.SetPosition(session.roleDbid, session.sceneId, req.x(), req.y(), req.z());
   const auto maxSteps = static_cast<std::uint32_t>(std::ceil(kWalkStepsPerSecond * std::max(0.0f, reach)));
   const std::uint32_t added = std::min(req.stepnumber(), maxSteps);
@@ -178,8 +181,14 @@ void OnWalk(ServerContext& ctx, WalkStepStore& steps, WalkPaces& paces, WalkHook
     sync.set_walkstep(total);
     session.Send(MSG_WALK_INFO_SYNC, sync);
   }
-  if (req.areaid() != 0) {
-    for (const auto& hook : hooks.onAreaReport) hook(session, session.sceneId, req.areaid(), added);
+  // The client's area id is only what it believes: the area is the one under the stored position.
+  const std::uint32_t area = PetAreaAt(ctx, session.sceneId, to);
+  if (added > 0 && area != req.areaid()) {
+    ELOG_WARN("localserver: walk report of role {} names pet area {}; the role stands in area {}", session.roleDbid, req.areaid(),
+              area);
+  }
+  if (area != 0) {
+    for (const auto& hook : hooks.onAreaReport) hook(session, session.sceneId, area, added);
   }
   const ConveyTable& conveys = ctx.tables.Get<int32_t, ConveyConfig>("scene/convey");
   for (const auto& [id, row] : conveys) {

@@ -16,14 +16,15 @@
 // stored position may trail the role by as much: range checks on it allow for that.
 inline constexpr float kWalkReportSpacing = 5.0f;
 
-// How far a report may carry the role: its speed times the seconds since the last accepted report,
-// plus kWalkSlack for the network. Seconds not walked carry over only up to kWalkCreditSeconds in
-// all, so a role that stood still banks no long step; kWalkCreditStartSeconds on entering the
-// world, on a scene change or a convey. The server's clock counts whole seconds, so a report may
-// have had up to kWalkClockSeconds more than it reads: that second is lent, and the next report
-// pays it back. The steps a report adds are held to kWalkStepsPerSecond of the same seconds: the
-// run clip makes two steps in 0.8 s, riding fewer. The end point must stand on the scene's
-// walkable ground (scene_ground.h).
+// How far a report may carry the role: its speed times the seconds since the last accepted report.
+// Seconds not walked carry over only up to kWalkCreditSeconds in all, so a role that stood still
+// banks no long step; kWalkCreditStartSeconds on entering the world, on a scene change or a convey.
+// The server's clock counts whole seconds, so a report may have had up to kWalkClockSeconds more
+// than it reads: that second is lent, and the next reports pay it back. kWalkSlack, for the
+// network, is lent the same way, out of the same seconds: reports sent back to back share one
+// slack between them, and only the time they wait gives it back. The steps a report adds are held
+// to kWalkStepsPerSecond of the same seconds: the run clip makes two steps in 0.8 s, riding fewer.
+// The end point must stand on the scene's walkable ground (scene_ground.h).
 inline constexpr float kWalkSlack = 1.0f;
 inline constexpr float kWalkCreditSeconds = 2.0f;
 inline constexpr float kWalkCreditStartSeconds = 2.0f;
@@ -41,8 +42,8 @@ struct WalkPlace {
 
 // What other features hear of the walk reports the server accepted.
 struct WalkHooks {
-  // An accepted report whose stored position lies in a pet area of the role's scene: the scene,
-  // that area (PetAreaAt, never the id the client names) and the steps the report adds.
+  // An accepted report whose stored position lies in a pet area of the role's scene, whatever
+  // area the report names: the scene, that area (PetAreaAt) and the steps the report adds.
   using AreaReport = std::function<void(Session&, std::uint32_t sceneId, std::uint32_t areaId, std::uint32_t steps)>;
   std::vector<AreaReport> onAreaReport;
   // A role moved into another scene (a convey or a flight), after the scene change was sent.

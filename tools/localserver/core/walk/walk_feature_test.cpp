@@ -182,6 +182,30 @@ TEST_F(WalkBoundTest, AWalkIsTakenReportByReportAtTheRolesSpeedAndStandingStillB
   }
 }
 
+// Reports sent back to back share one slack: after standing still, sixty small jumps within one
+// second carry the role no farther than its carried seconds, the clock's second and one slack
+// together; the slack comes back with the time the role then waits.
+TEST_F(WalkBoundTest, ReportsBackToBackShareOneSlack) {
+  WalkTo(12, 5);
+  const float from = Stored().x;
+  Seconds(30);
+  for (int i = 1; i <= 60; ++i) Report(101, from + 0.95f * static_cast<float>(i), 5, 0);
+  RoundTrip();
+  const float speed = harness.Server().Options().moveSpeed;
+  const float walked = Stored().x - from;
+  EXPECT_LE(walked, speed * (kWalkCreditSeconds + kWalkClockSeconds) + kWalkSlack);
+  EXPECT_GE(walked, speed * (kWalkCreditSeconds + kWalkClockSeconds)) << "the allowance itself is taken";
+  EXPECT_GT(client->Unread(MSG_WALK_BROCAST), 0u);
+  // A second later a walk at speed is taken again.
+  client->Forget();
+  const float at = Stored().x;
+  Seconds(1);
+  Report(101, at + speed, 5, 0);
+  RoundTrip();
+  EXPECT_FLOAT_EQ(Stored().x, at + speed);
+  EXPECT_EQ(client->Unread(MSG_WALK_BROCAST), 0u);
+}
+
 // The town's ground is the 100 by 100 floor of its scene file, less its houses and fountain: from
 // open ground a step away, a report off it or inside an obstacle is refused, and one on the
 // floor's very edge passes.

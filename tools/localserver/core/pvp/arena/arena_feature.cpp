@@ -363,29 +363,39 @@ void ServerArena::SettleWeek() {
     s.Bind(1, ended).Run();
     return;
   }
-  if (*settled >= ended) return;
-  const auto* rows = ctx.tables.TryGet<uint32_t, ArenaGradeConfig>("ArenaGrade", "arena");
-  std::uint32_t lastId = 0;
-  if (rows != nullptr) {
-    for (const auto& [id, row] : *rows) lastId = id;
+  // Each week ended since the last settled is settled on its own, oldest first: a server stopped
+  // over several turns owes every one of them. Nothing moves the ladder while the server is
+  // stopped, so its places are each missed week's standings.
+  for (std::int64_t week = *settled + 1; week <= ended; ++week) {
+    SettleEndedWeek(week);
+    Stmt done(ctx.db, "UPDATE arena_weeks SET settled = ? WHERE id = 1");
+    done.Bind(1, week).Run();
   }
+}
+
+void ServerArena::SettleEndedWeek(std::int64_t week) {
+  auto lock = ctx.db.Lock();
+  const auto* rows = ctx.tables.TryGet<uint32_t, ArenaGradeConfig>("ArenaGrade", "arena");
+  if (rows == nullptr) return;
+  std::uint32_t lastId = 0;
+  for (const auto& [id, row] : *rows) lastId = id;
   WandererStore wanderers(ctx.db);
   for (const auto& [role, state] : store.Top(store.LastPlace())) {
-    if (rows == nullptr || wanderers.Find(role)) continue;
+    if (wanderers.Find(role)) continue;
     const std::uint32_t gradeId = ArenaGradeIdOfPlace(*rows, state.place, lastId);
     const auto* row = rows->Find(gradeId);
     if (row == nullptr || !*row) continue;
     // A week the developer command paid early is passed by.
-    if (WeekPaid(role, ended)) continue;
+    if (WeekPaid(role, week)) continue;
     {
       // Owed first, on its own: a grant refused below leaves the week owed, never lost.
       Stmt s(ctx.db, "INSERT OR IGNORE INTO arena_weekly (role, week, grade_id, announced, paid) VALUES (?, ?, ?, 0, 0)");
-      s.Bind(1, ArenaId(role)).Bind(2, ended).Bind(3, std::int64_t{gradeId}).Run();
+      s.Bind(1, ArenaId(role)).Bind(2, week).Bind(3, std::int64_t{gradeId}).Run();
     }
     Session* online = ctx.sessions.FindByRole(role);
     ServerDb::Transaction tx(ctx.db);
-    if (const auto refusal = PayWeek(role, ended, gradeId, online)) {
-      ELOG_WARN("localserver: arena weekly reward of role {} for week {} refused, owed to its next entry: {}", role, ended, *refusal);
+    if (const auto refusal = PayWeek(role, week, gradeId, online)) {
+      ELOG_WARN("localserver: arena weekly reward of role {} for week {} refused, owed to its next entry: {}", role, week, *refusal);
       continue;
     }
     tx.Commit();
@@ -394,8 +404,6 @@ void ServerArena::SettleWeek() {
       PushInfo(*online);
     }
   }
-  Stmt done(ctx.db, "UPDATE arena_weeks SET settled = ? WHERE id = 1");
-  done.Bind(1, ended).Run();
 }
 
 bool ServerArena::WeekPaid(std::uint64_t role, std::int64_t week) {

@@ -15,7 +15,7 @@
 // owed once per role and week: its weekly rewards (the rune gift bag among them) and its title,
 // paid in one transaction with the mark that they are paid. A grant refused then stays owed and is
 // paid on the role's next entry; a role offline sees the rewards announced on its next entry, and a
-// server that was stopped over the turn settles the week when it next runs. The arena title is the
+// server that was stopped over one turn or more settles each of those weeks when it next runs. The arena title is the
 // one of the role's last paid week, carried by the arena info push. Runs on the game server's I/O
 // thread.
 #include <cstdint>
@@ -173,8 +173,8 @@ class ServerArena {
   std::uint32_t GradeOf(std::uint32_t place);
   // The server's week number: weeks start on Sunday in the server clock's zone.
   std::int64_t Week() const;
-  // Grants the weekly rewards of the last week ended when they are not granted yet; the roles in
-  // the world see them at once.
+  // Grants the weekly rewards of every week ended since the last settled, each week once; the
+  // roles in the world see them at once.
   void SettleWeek();
   // Pays the running week's grade row to the role now, once, as the week's turn will (which then
   // passes the role by): the developer command's early week end.
@@ -198,6 +198,8 @@ class ServerArena {
  private:
   // Whether the role's week is recorded paid.
   bool WeekPaid(std::uint64_t role, std::int64_t week);
+  // Owes and pays one ended week to each role on the ladder by its place.
+  void SettleEndedWeek(std::int64_t week);
   // A fight-back clears the winner's defeat entry once the battle stands.
   std::optional<std::uint32_t> Challenge(Session& session, std::uint64_t rival, bool fightBack);
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <limits>
 #include <memory>
@@ -625,6 +626,48 @@ TEST_F(ArenaTest, AWeekWhoseGrantIsRefusedStaysOwedAndIsPaidOnceOnTheNextEntryWi
   EXPECT_EQ(base->arenatitletype(), 103u);
   EXPECT_FALSE(Answered(*again, MSG_COMMONREWARD_INFO_SYNC));
   EXPECT_EQ(runes(), runesBefore + 3);
+}
+
+// A server stopped over two week turns settles both weeks when it next runs, each once and each
+// by the ladder's places (which nothing moved while it was stopped): the role holds two weeks of
+// its grade row, and a later run of the same week pays nothing more.
+TEST_F(ArenaTest, AServerStoppedOverTwoWeekTurnsPaysEachMissedWeekOnce) {
+  const auto sql = [this](const std::string& q) {
+    ServerDb::Stmt s(harness.Server().Db(), q.c_str());
+    return s.Step() ? s.Int(0) : -1;
+  };
+  ArenaPlayer anna = Enter("anna", {});
+  const std::string role = std::to_string(sql("SELECT dbid FROM roles WHERE name = 'anna'"));
+  const auto held = [&] {
+    const auto currency = [&](eCurrencyType type) {
+      return std::max<std::int64_t>(0, sql("SELECT amount FROM currencies WHERE role = " + role +
+                                           " AND type = " + std::to_string(static_cast<std::uint32_t>(type))));
+    };
+    return std::array<std::int64_t, 3>{currency(eCurrencyType::eCT_Diamond), currency(eCurrencyType::eCT_Gold),
+                                       sql("SELECT COUNT(*) FROM rune_bag WHERE role = " + role)};
+  };
+  const auto before = held();
+  ASSERT_LE(anna.info.rankindex(), 10u) << "a place of grade 1";
+  anna->Close();
+
+  harness.Restart();
+  harness.Server().Clock().Shift(14 * 86400);
+  auto back = harness.NewClient();
+  ASSERT_TRUE(back->Play("device-anna", "anna"));
+  for (int week = 0; week < 2; ++week) EXPECT_TRUE(back->WaitFor<pb::MsgCommonRewardInfoSync>(MSG_COMMONREWARD_INFO_SYNC)) << week;
+  EXPECT_FALSE(Answered(*back, MSG_COMMONREWARD_INFO_SYNC));
+  EXPECT_EQ(sql("SELECT COUNT(DISTINCT week) FROM arena_weekly WHERE paid = 1 AND role = " + role), 2);
+  // Grade 1's row each week: 500 diamonds, 10000 gold and a gift bag of three runes.
+  EXPECT_EQ(held(), (std::array<std::int64_t, 3>{before[0] + 2 * 500, before[1] + 2 * 10000, before[2] + 2 * 3}));
+  back->Close();
+
+  harness.Restart();
+  harness.Server().Clock().Shift(14 * 86400);
+  auto again = harness.NewClient();
+  ASSERT_TRUE(again->Play("device-anna", "anna"));
+  EXPECT_FALSE(Answered(*again, MSG_COMMONREWARD_INFO_SYNC));
+  EXPECT_EQ(sql("SELECT COUNT(*) FROM arena_weekly WHERE role = " + role), 2);
+  EXPECT_EQ(held(), (std::array<std::int64_t, 3>{before[0] + 2 * 500, before[1] + 2 * 10000, before[2] + 2 * 3}));
 }
 
 }  // namespace
