@@ -29,6 +29,7 @@ void LoginReconnectModule::Init() {
   net.OnConnectSuccEvent.Add(this, &LoginReconnectModule::onConnectSuccEvent);
   net.OnDisconnectAction.Add(this, &LoginReconnectModule::onDisconnectAction);
   net.RegMsgAction(MSG_CLIENT_TO_GATESERVER_RECONNECT_RES, this, &LoginReconnectModule::onGateServerReconnRes);
+  net.RegMsgAction(MSG_ACCOUNT_OTHERPLACE_LOGIN, this, &LoginReconnectModule::onAccountOtherPlaceLogin);
 }
 
 void LoginReconnectModule::Release() {
@@ -43,6 +44,7 @@ void LoginReconnectModule::Release() {
   net.OnConnectSuccEvent.Remove(this, &LoginReconnectModule::onConnectSuccEvent);
   net.OnDisconnectAction.Remove(this, &LoginReconnectModule::onDisconnectAction);
   net.UnRegMsgAction(MSG_CLIENT_TO_GATESERVER_RECONNECT_RES, this, &LoginReconnectModule::onGateServerReconnRes);
+  net.UnRegMsgAction(MSG_ACCOUNT_OTHERPLACE_LOGIN, this, &LoginReconnectModule::onAccountOtherPlaceLogin);
 }
 
 bool LoginReconnectModule::isCanReconnect() const {
@@ -61,6 +63,10 @@ void LoginReconnectModule::switchState(eLoginReconnectState state) {
 
 void LoginReconnectModule::onDisconnectAction() {
   backToLoginFrame.reset();
+  if (loggedInElsewhere) {
+    showLoggedInElsewhere();
+    return;
+  }
   ILoginHost& host = LoginHost::Instance().Get();
   if (host.CurrentStage() == eGS_Login) return;
   if (isReconnecting || !isCanReconnect()) {
@@ -103,6 +109,24 @@ void LoginReconnectModule::onGateServerReconnRes(NetMsgData data) {
     ELOG_INFO("login: game server refused the reconnection with code {}", res->errorcode());
     pauseReconnect();
   }
+}
+
+void LoginReconnectModule::onAccountOtherPlaceLogin(NetMsgData) {
+  ELOG_INFO("login: the game server says the account logged in elsewhere");
+  loggedInElsewhere = true;
+  // The disconnect this close raises tells the player.
+  NetMgr::Instance().Close();
+}
+
+void LoginReconnectModule::showLoggedInElsewhere() {
+  loggedInElsewhere = false;
+  if (isReconnecting) {
+    isReconnecting = false;
+    switchState(eLRS_None);
+  }
+  // Back to login only once the player has read why; a login from there ends the other session.
+  LoginHost::Instance().Get().ShowMessageBoxOk("LoginReconnectModule_OtherPlaceLogin",
+                                               [] { LoginMgr::Instance().TriggerDisconnEvent(); });
 }
 
 void LoginReconnectModule::onEnterMainGameAction() {

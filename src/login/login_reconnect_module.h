@@ -1,5 +1,6 @@
 #pragma once
-// One quiet reconnection to the same game server when the game connection drops outside login.
+// One quiet reconnection to the same game server when the game connection drops outside login;
+// none when the server said the account logged in elsewhere (the player is told, then sent back).
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -53,11 +54,16 @@ class LoginReconnectModule : public ILoginModule, public ICheckCanWalk {
   void onConnectSuccEvent();
   void onGateServerReconnRes(NetMsgData data);
   void onEnterMainGameAction();
+  // The game server ended this session for a login elsewhere: the link is closed and the player
+  // told, without a reconnection, which would end the other one.
+  void onAccountOtherPlaceLogin(NetMsgData data);
+  void showLoggedInElsewhere();
   void pauseReconnect();
 
   bool isReconnecting = false;
   std::array<float, 4> reconStateTimeDict{};
   eLoginReconnectState loginReconState = eLRS_None;
   bool subscribedVask = false;
+  bool loggedInElsewhere = false;
   std::optional<std::int32_t> backToLoginFrame;
 };

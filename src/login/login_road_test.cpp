@@ -302,6 +302,43 @@ TEST_F(LoginRoadTest, RefusedTokenIsForgottenAndThePlatformLoginRuns) {
   }
 }
 
+// The game server ends the session for a login of the account elsewhere: the client closes the
+// link itself, does not reconnect (that would end the other session), and tells the player, who
+// goes back to login on pressing the button.
+TEST_F(LoginRoadTest, ALoginElsewhereIsToldAndTakesThePlayerBackToLoginWithoutReconnecting) {
+  RunToVerification();
+  pb::ClienttoGateServerVerifyRes accepted;
+  accepted.set_errorcode(0);
+  Push(gameServer, MSG_CLIENT_TO_GATESERVER_VERIFY_RES, accepted);
+  ASSERT_TRUE(StepUntil([&] { return process().GetLoginState() == eLS_WaitingPlayerInfo; }));
+  GameProcessMgr::Instance().OnEnterMainGameAction.Invoke();
+  host.stage = eGS_Main;
+  auto& reconnect = login.GetLoginModule<LoginReconnectModule>();
+  int disconnects = 0;
+  LoginEventsHost::Instance().Get().OnDisConnecAction().Add([&] { ++disconnects; });
+  // A reconnection would find the same server here.
+  TcpLoopbackServer again;
+  auto item = *process().GetSelectGateServerInfo();
+  item.port = again.Port();
+  process().SetSelectGateServer(item);
+
+  Push(gameServer, MSG_ACCOUNT_OTHERPLACE_LOGIN, pb::MsgAccountOtherPlaceLogin());
+  ASSERT_TRUE(StepUntil([&] { return !host.boxes.empty(); }));
+  EXPECT_EQ(host.boxes, std::vector<std::string>{"LoginReconnectModule_OtherPlaceLogin"});
+  EXPECT_TRUE(gameServer.WaitPeerClosed());
+  clock.StepFrames(5);
+  EXPECT_FALSE(reconnect.IsReconnecting());
+  EXPECT_FALSE(net.IsConnected());
+  EXPECT_FALSE(again.WaitAccepted(100ms));
+  EXPECT_EQ(host.loginSwitches, 0);
+  EXPECT_EQ(disconnects, 0);
+
+  host.PressOk();
+  EXPECT_EQ(host.loginSwitches, 1);
+  EXPECT_EQ(disconnects, 1);
+  EXPECT_EQ(host.boxes.size(), 1u);
+}
+
 TEST_F(LoginRoadTest, LostGameConnectionReconnectsQuietlyThenGivesUpBackToLogin) {
   RunToVerification();
   pb::ClienttoGateServerVerifyRes accepted;

@@ -24,6 +24,7 @@
 #include "core/util/developer_token_file.h"
 #include "engine/log/log.h"
 #include "engine/storage/sqlite_settings_store.h"
+#include "net/protocol_tools.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/local_server.h"
 #include "tools/localserver/core/proxy_player/wanderer_store.h"
@@ -102,6 +103,9 @@ constexpr OptionRow kOptions[] = {
     {"--cross-start-point", "N", "the cross points a role starts the cross-server league with (1000)"},
     {"--pvp-round-seconds", "SECONDS", "a side's time for its command in a battle between two players (30)"},
     {"--pvp-reconnect-grace", "SECONDS", "how long a player's connection may be away from such a battle (30)"},
+    {"--verify-seconds", "SECONDS", "a gateway connection not verified, or a frame left unfinished, this long is closed (5; at least 1)"},
+    {"--login-idle-seconds", "SECONDS", "a login server connection that sent nothing this long is closed (60; 0 is off)"},
+    {"--outbox-bytes", "N", "answers queued for a connection that does not read them: past N its requests wait, past 2N it is closed (4194304)"},
     {"--hunting-window", "HH:MM-HH:MM", "the hunting zone's daily opening window in the server's zone, 24:00 the day's end (00:00-23:59)"},
     {"--hunting-seconds", "SECONDS", "how long a role may stay in the hunting zone each day (1800)"},
     {"--demo-hunting-refill", "", "each world entry gives the role the whole day's hunting seconds and meets again"},
@@ -310,6 +314,13 @@ int main(int argc, char** argv) {
       ok = ParseNumber(value, options.pvpRoundSeconds) && options.pvpRoundSeconds > 0;
     } else if (key == "--pvp-reconnect-grace") {
       ok = ParseNumber(value, options.pvpReconnectGrace);
+    } else if (key == "--verify-seconds") {
+      ok = ParseNumber(value, options.verifySeconds) && options.verifySeconds > 0;
+    } else if (key == "--login-idle-seconds") {
+      ok = ParseNumber(value, options.loginIdleSeconds);
+    } else if (key == "--outbox-bytes") {
+      // Room for one frame of the largest size.
+      ok = ParseNumber(value, options.outboxBytes) && options.outboxBytes >= static_cast<std::size_t>(ProtocolTools::MAX_PACKET_SIZE);
     } else if (key == "--cross-start-point") {
       ok = ParseNumber(value, options.crossStartPoint);
     } else if (key == "--league-windows") {

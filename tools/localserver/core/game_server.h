@@ -22,6 +22,9 @@ class GameServer {
   // again, and how often such a failure is logged.
   static constexpr std::chrono::milliseconds ACCEPT_BACKOFF{100};
   static constexpr std::chrono::seconds ACCEPT_LOG_EVERY{1};
+  // How long a session replaced by a second login of its account keeps its socket after it was
+  // told, so that the client reads why before the link goes.
+  static constexpr std::chrono::milliseconds TOLD_CLOSE_AFTER{1000};
 
   explicit GameServer(ServerContext& ctx);
   ~GameServer();
@@ -49,6 +52,8 @@ class GameServer {
   std::uint32_t LoginConnections() const { return loginConnections; }
   std::uint32_t GateConnections() const { return gateConnections; }
   std::uint32_t AcceptFailures() const { return acceptFailures; }
+  // The most bytes of answers one connection has had queued at once since the start (any thread).
+  std::size_t PeakQueuedBytes() const { return peakQueued.load(); }
   // The processor time the I/O thread has used so far, in seconds (any thread; 0 when not running).
   double IoCpuSeconds();
   // The sessions connected now, read on the I/O thread (any other thread; empty when not running).
@@ -61,6 +66,9 @@ class GameServer {
   void ScheduleSecond();
   void AcceptFailed(asio::ip::tcp::acceptor& acceptor, Session::Listener listener, const asio::error_code& ec);
   static std::uint16_t Bind(asio::ip::tcp::acceptor& acceptor, std::uint16_t port);
+  // Closes the connections past their bounds (once a second, on the I/O thread).
+  void CloseOverdue();
+  void NoteQueued(std::size_t bytes);
 
   ServerContext& ctx;
   asio::io_context io;
@@ -78,5 +86,9 @@ class GameServer {
   std::atomic<std::uint32_t> loginConnections{0};
   std::atomic<std::uint32_t> gateConnections{0};
   std::atomic<std::uint32_t> acceptFailures{0};
+  std::atomic<std::size_t> peakQueued{0};
+  // Every connection accepted, for the once-a-second bounds (I/O thread); ended ones are pruned.
+  std::vector<std::weak_ptr<Connection>> connections;
+  std::size_t pruneAt = 64;
   std::thread thread;
 };

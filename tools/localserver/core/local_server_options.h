@@ -2,6 +2,7 @@
 // What the local server is told at start: its ports (0 picks a free one), its data folder, the
 // resource folder it serves, its content tables, the backend cipher pair, the developer switch and
 // random seed, and the one game server it stands for.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -118,6 +119,17 @@ struct LocalServerOptions {
   std::uint32_t healIntervalSeconds = 600;
   // Off, the once-a-second work runs only when a test calls GameServer::RunSecond.
   bool secondTimer = true;
+  // A gateway connection not verified this many seconds after it came is closed, and so is a
+  // connection on either listener holding a frame begun this long ago and not finished (the
+  // client sends each frame whole). Counted on the server clock by the once-a-second work.
+  std::uint32_t verifySeconds = 5;
+  // A login server connection that sent no whole frame for this long is closed; the client's
+  // heartbeat comes every 8 s. 0 is off.
+  std::uint32_t loginIdleSeconds = 60;
+  // Bytes of answers queued for one connection that its socket has not taken: past this the
+  // server reads no more of its requests until they drain to half; past twice this (pushes it
+  // does not read) the connection is closed.
+  std::size_t outboxBytes = 4u << 20;
   // Seconds from a breeding pair filling both hatch places until its egg waits.
   std::uint32_t eggSeconds = 300;
   // Seconds a watered berry plant takes to grow one stage.

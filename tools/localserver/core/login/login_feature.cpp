@@ -30,6 +30,19 @@ void SendLoginSuccess(ServerContext& ctx, Session& session, std::uint64_t accoun
   session.Send(MSG_CLIENT_LOGIN_SUCCESS_SYNC, sync);
 }
 
+// One account is in the game on one connection: a session verified before this one is told that
+// the account logged in elsewhere and ends before this one goes on (a reconnection replaces the
+// session of its lost link the same way).
+void EndEarlierSessions(ServerContext& ctx, Session& session) {
+  for (Session* earlier : ctx.sessions.OfAccount(session.accountId)) {
+    if (earlier == &session) continue;
+    ELOG_INFO("localserver: account {} verified on connection {}; its connection {} is told and ended", session.accountId,
+              session.Id(), earlier->Id());
+    earlier->Send(MSG_ACCOUNT_OTHERPLACE_LOGIN, pb::MsgAccountOtherPlaceLogin());
+    earlier->EndNow();
+  }
+}
+
 // Verification and reconnection carry the same three fields.
 template <class Req>
 bool Verify(ServerContext& ctx, Session& session, const Req& req) {
@@ -37,6 +50,7 @@ bool Verify(ServerContext& ctx, Session& session, const Req& req) {
                   ctx.accounts.CheckAccessToken(req.accountid(), req.accesstoken(), ctx.clock.Now());
   session.accountId = ok ? req.accountid() : 0;
   session.state = ok ? Session::State::Verified : Session::State::Connected;
+  if (ok) EndEarlierSessions(ctx, session);
   return ok;
 }
 

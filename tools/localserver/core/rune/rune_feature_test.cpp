@@ -336,6 +336,14 @@ class RuneWorkTest : public ::testing::Test {
     Drain();
     anna->Forget();
   }
+  // What the role holds as a fresh entry shows it. One account is in the world on one connection,
+  // so Anna leaves for the reading and enters again after it.
+  Holdings Reread() {
+    anna->Close();
+    Holdings held = Read(*harness);
+    Enter();
+    return held;
+  }
   // Follows the session's gold and item pushes (the kit tops both up on every entry, so only the
   // pushes of this session tell what a request spent).
   void Drain() {
@@ -424,7 +432,7 @@ TEST_F(RuneWorkTest, TenPowerUpsOfASeededRoleGiveTheSameResultsTwiceAndPayForEac
   Drain();
   EXPECT_EQ(goldBefore - gold, goldPaid);
   EXPECT_EQ(dustBefore - Held(kDust), dust);
-  const Holdings after = Read(*harness);
+  const Holdings after = Reread();
   ASSERT_NE(AtIndex(after, 1), nullptr);
   EXPECT_EQ(AtIndex(after, 1)->lv(), lv);
 
@@ -445,7 +453,7 @@ TEST_F(RuneWorkTest, APowerUpAtTheHighestLevelOrUnpaidOrOfAnotherRoleChangesNoth
     ASSERT_TRUE(res.has_value());
     if (res->runedata(res->runedata_size() - 1).lv() == 9) break;
   }
-  ASSERT_EQ(AtIndex(Read(*harness), 1)->lv(), 9u);
+  ASSERT_EQ(AtIndex(Reread(), 1)->lv(), 9u);
   Drain();
   const std::uint64_t goldTop = gold;
   const std::uint64_t dustTop = Held(kDust);
@@ -479,7 +487,7 @@ TEST_F(RuneWorkTest, AWornRuneIsPoweredUpOnItsSlotAndTakenOffIntoTheBag) {
   const auto sync = anna->WaitFor<pb::MsgPetRuneSync>(MSG_PET_RUNE_SYNC);
   ASSERT_TRUE(sync.has_value());
   EXPECT_EQ(sync->runedata().lv(), res->runedata().lv());
-  EXPECT_EQ(Read(*harness).lead.runedata(0).lv(), res->runedata().lv());
+  EXPECT_EQ(Reread().lead.runedata(0).lv(), res->runedata().lv());
 
   // Off: refused for the empty slot and for a slot past the sixth; the worn one comes off into
   // the lowest free index with its level.
@@ -500,7 +508,7 @@ TEST_F(RuneWorkTest, AWornRuneIsPoweredUpOnItsSlotAndTakenOffIntoTheBag) {
   const auto back = anna->WaitFor<pb::MsgRuneBagSync>(MSG_RUNE_BAG_SYNC);
   ASSERT_TRUE(back && back->bagrunedata_size() == 1);
   EXPECT_EQ(back->bagrunedata(0).index(), 1u);
-  const Holdings after = Read(*harness);
+  const Holdings after = Reread();
   EXPECT_EQ(after.lead.runedata_size(), 0);
   ASSERT_NE(AtIndex(after, 1), nullptr);
   EXPECT_EQ(AtIndex(after, 1)->lv(), res->runedata().lv());
@@ -516,7 +524,7 @@ TEST_F(RuneWorkTest, AConvertOfALockedOrUnknownRuneChangesNothingAndAPlainOneBec
   ASSERT_TRUE(anna->WaitFor<pb::MsgRuneLockRes>(MSG_RUNE_LOCK_RES).has_value());
   anna->Pump();
   anna->Forget();
-  const Holdings before = Read(*harness);
+  const Holdings before = Reread();
   Drain();
   const std::uint64_t ashBefore = Held(9001);
   Convert({1, 2});
@@ -526,7 +534,7 @@ TEST_F(RuneWorkTest, AConvertOfALockedOrUnknownRuneChangesNothingAndAPlainOneBec
   anna->Pump();
   EXPECT_EQ(anna->Unread(MSG_RUNE_CONVERT_RES), 0u);
   EXPECT_EQ(anna->Unread(MSG_RUNE_DELETE_SYNC), 0u);
-  const Holdings same = Read(*harness);
+  const Holdings same = Reread();
   EXPECT_EQ(same.bag.size(), before.bag.size());
   Drain();
   EXPECT_EQ(Held(9001), ashBefore);
@@ -542,7 +550,7 @@ TEST_F(RuneWorkTest, AConvertOfALockedOrUnknownRuneChangesNothingAndAPlainOneBec
   EXPECT_EQ(res->iteminfo(0).itemnumber(), 2u);
   Drain();
   EXPECT_EQ(Held(9001), ashBefore + 2);
-  const Holdings after = Read(*harness);
+  const Holdings after = Reread();
   EXPECT_EQ(AtIndex(after, 2), nullptr);
   EXPECT_EQ(after.items.at(9001), ashBefore + 2);
 }
@@ -570,7 +578,7 @@ TEST_F(RuneWorkTest, AnExchangeIsPreviewedThenPerformedOnceAndTheRuneIsNotOffere
   EXPECT_EQ(done->exchangedinfo().SerializeAsString(), info.SerializeAsString());
   Drain();
   EXPECT_EQ(gold, goldBefore + info.getgold());
-  const Holdings after = Read(*harness);
+  const Holdings after = Reread();
   EXPECT_EQ(AtIndex(after, 2)->lv(), 0u);
   EXPECT_NE(AtIndex(after, 2)->originrarity(), 0u);
 
@@ -605,7 +613,7 @@ class RuneSpareTest : public RuneWorkTest {
 };
 
 TEST_F(RuneSpareTest, AnExchangedSpareStaysAloneAndAConvertedOneComesBackOnTheNextEntry) {
-  const Holdings first = Read(*harness);
+  const Holdings first = Reread();
   ASSERT_EQ(first.bag.size(), 4u);
   const std::vector<pb::MsgRuneBagData> spare = Spares(first);
   ASSERT_EQ(spare.size(), 1u);
@@ -622,7 +630,7 @@ TEST_F(RuneSpareTest, AnExchangedSpareStaysAloneAndAConvertedOneComesBackOnTheNe
   EXPECT_EQ(done->exchangedinfo().getgold(), 400u + 480u + 600u);
   ASSERT_EQ(done->exchangedinfo().getiteminfo_size(), 1);
   EXPECT_EQ(done->exchangedinfo().getiteminfo(0).itemid(), 9003u);
-  const Holdings exchanged = Read(*harness);
+  const Holdings exchanged = Reread();
   ASSERT_EQ(Spares(exchanged).size(), 1u);
   EXPECT_EQ(Spares(exchanged)[0].runedata().lv(), 0u);
   EXPECT_EQ(Spares(exchanged)[0].runedata().originrarity(), 4u);
@@ -633,7 +641,7 @@ TEST_F(RuneSpareTest, AnExchangedSpareStaysAloneAndAConvertedOneComesBackOnTheNe
   ASSERT_TRUE(res && res->iteminfo_size() == 1);
   EXPECT_EQ(res->iteminfo(0).itemid(), 9003u);
   EXPECT_EQ(res->iteminfo(0).itemnumber(), 2u);
-  const Holdings again = Read(*harness);
+  const Holdings again = Reread();
   ASSERT_EQ(Spares(again).size(), 1u);
   EXPECT_NE(Spares(again)[0].runedata().runeid(), spare[0].runedata().runeid());
   EXPECT_EQ(Spares(again)[0].runedata().originrarity(), 0u);

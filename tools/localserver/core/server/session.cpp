@@ -3,8 +3,8 @@
 #include "engine/log/log.h"
 #include "net/protocol_tools.h"
 
-Session::Session(std::uint32_t id_, Listener listener_, Writer writer_, Closer closer_)
-    : id(id_), listener(listener_), writer(std::move(writer_)), closer(std::move(closer_)) {}
+Session::Session(std::uint32_t id_, Listener listener_, Writer writer_, Closer closer_, Closer ender_)
+    : id(id_), listener(listener_), writer(std::move(writer_)), closer(std::move(closer_)), ender(std::move(ender_)) {}
 
 Session::Frame Session::FrameOf(MsgTypes type, const google::protobuf::Message& record) {
   std::int32_t len = 0;
@@ -21,3 +21,5 @@ void Session::Send(MsgTypes type, const google::protobuf::Message& record) {
 }
 
 void Session::Close() { closer(); }
+
+void Session::EndNow() { ender ? ender() : closer(); }

@@ -23,7 +23,8 @@ class Session {
   using Writer = std::function<void(Frame frame)>;
   using Closer = std::function<void()>;
 
-  Session(std::uint32_t id, Listener listener, Writer writer, Closer closer);
+  // `ender` ends the session at once (EndNow); without it EndNow only closes.
+  Session(std::uint32_t id, Listener listener, Writer writer, Closer closer, Closer ender = {});
 
   // Sends one record; a record too long for a frame is logged and dropped.
   void Send(MsgTypes type, const google::protobuf::Message& record);
@@ -31,7 +32,13 @@ class Session {
   // record is too long for a frame.
   static Frame FrameOf(MsgTypes type, const google::protobuf::Message& record);
   void SendFrame(Frame frame) { writer(std::move(frame)); }
+  // Closes the connection once what is queued went out; the session leaves the registry when the
+  // connection has ended.
   void Close();
+  // Ends the session now (its leave hooks run, it leaves the registry, nothing more is queued or
+  // taken) and closes the connection a moment later, so that what was queued reaches the client:
+  // for a session another one replaces. Not from the session's own handlers.
+  void EndNow();
 
   std::uint32_t Id() const { return id; }
   Listener GetListener() const { return listener; }
@@ -53,4 +60,5 @@ class Session {
   Listener listener;
   Writer writer;
   Closer closer;
+  Closer ender;
 };

@@ -35,6 +35,16 @@ Session* SessionRegistry::FindByRole(std::uint64_t roleDbid) const {
   return nullptr;
 }
 
+std::vector<Session*> SessionRegistry::OfAccount(std::uint64_t accountId) const {
+  std::vector<Session*> out;
+  for (const auto& s : sessions) {
+    if (s->GetListener() == Session::Listener::Gate && s->state != Session::State::Connected && s->accountId == accountId) {
+      out.push_back(s.get());
+    }
+  }
+  return out;
+}
+
 std::vector<Session*> SessionRegistry::InScene(std::uint32_t sceneId) const {
   std::vector<Session*> out;
   for (const auto& s : sessions) {

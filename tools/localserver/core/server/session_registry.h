@@ -28,6 +28,8 @@ class SessionRegistry {
   Session* Find(std::uint32_t id) const;
   // The session a role is in the world with, if any.
   Session* FindByRole(std::uint64_t roleDbid) const;
+  // The gateway sessions verified for an account (in the world or not), in connection order.
+  std::vector<Session*> OfAccount(std::uint64_t accountId) const;
   // The sessions in the world in a scene, in connection order.
   std::vector<Session*> InScene(std::uint32_t sceneId) const;
   std::vector<Session*> InWorld() const;
