@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "engine/log/log.h"
-#include "tools/localserver/testing/full_disk.h"
+#include "engine/storage/full_disk_vfs.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
@@ -32,7 +32,8 @@ bool SessionsBecome(GameServer& game, std::size_t count) {
 }
 
 TEST(LocalServerStorageTest, AFullDiskAtALeaveIsSaidOnceWithTheFileAndTheServerServesOn) {
-  FullDisk::Install();
+  // Before the server opens its file, so that the file is reached through it.
+  engine::testing::FullDiskVfs disk;
   LocalServerHarness harness;
   const std::string file = harness.Server().Db().File().string();
   auto anna = harness.NewClient();
@@ -42,12 +43,10 @@ TEST(LocalServerStorageTest, AFullDiskAtALeaveIsSaidOnceWithTheFileAndTheServerS
   ASSERT_TRUE(bea->Play("device-bea", "Bea"));
   ASSERT_TRUE(cai->Play("device-cai", "Cai"));
   engine::log::Capture log;
-  FullDisk disk(harness.Root());
   disk.Fill();
   // A leave writes when the role went offline: on a full disk that write fails.
   anna->Close();
   ASSERT_TRUE(SessionsBecome(harness.Server().Game(), 2));
-  EXPECT_GT(disk.Refused(), 0u);
   EXPECT_EQ(CountLines(log, "database or disk is full"), 1u);
   EXPECT_EQ(CountLines(log, file), 1u);
   // The others are still served, and a second failed leave adds no line.
@@ -57,7 +56,7 @@ TEST(LocalServerStorageTest, AFullDiskAtALeaveIsSaidOnceWithTheFileAndTheServerS
   EXPECT_EQ(CountLines(log, "database or disk is full"), 1u);
   EXPECT_TRUE(cai->RoundTrip());
   // With room again a write goes through and says so.
-  disk.Free();
+  disk.Empty();
   cai->Close();
   ASSERT_TRUE(SessionsBecome(harness.Server().Game(), 0));
   EXPECT_EQ(CountLines(log, "go through again"), 1u);
@@ -69,7 +68,7 @@ TEST(LocalServerStorageTest, AFullDiskAtALeaveIsSaidOnceWithTheFileAndTheServerS
 // The second's work and the day turn run outside any request: a hook whose write fails is said
 // once, and the hooks after it still run.
 TEST(LocalServerStorageTest, AFullDiskInTheSecondsWorkAndTheDayTurnIsSaidOnceAndTheOtherHooksRun) {
-  FullDisk::Install();
+  engine::testing::FullDiskVfs disk;
   int secondsAfter = 0;
   int daysAfter = 0;
   LocalServerHarness harness({}, [&](ServerContext& ctx) {
@@ -86,7 +85,6 @@ TEST(LocalServerStorageTest, AFullDiskInTheSecondsWorkAndTheDayTurnIsSaidOnceAnd
   auto anna = harness.NewClient();
   ASSERT_TRUE(anna->Play("device-anna", "Anna"));
   engine::log::Capture log;
-  FullDisk disk(harness.Root());
   disk.Fill();
   GameServer& game = harness.Server().Game();
   game.RunSecond();
@@ -98,7 +96,7 @@ TEST(LocalServerStorageTest, AFullDiskInTheSecondsWorkAndTheDayTurnIsSaidOnceAnd
   EXPECT_EQ(CountLines(log, "database or disk is full"), 1u);
   EXPECT_EQ(CountLines(log, harness.Server().Db().File().string()), 1u);
   EXPECT_TRUE(anna->RoundTrip());
-  disk.Free();
+  disk.Empty();
   game.RunSecond();
   EXPECT_EQ(CountLines(log, "go through again"), 1u);
   auto lock = harness.Server().Db().Lock();
