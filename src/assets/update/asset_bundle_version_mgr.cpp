@@ -276,7 +276,8 @@ void AssetBundleVersionMgr::onABReadyDoneAction() {
     }
   }
   if (_m_dABDownloadControl.IsFailed()) {
-    ELOG_WARN("bundle update run ended with failures; the start-up waits for a retry");
+    // A full disk was said where it was found, and ends the run: no retry to wait for.
+    if (!engine::storage::Storage::DiskFull()) ELOG_WARN("bundle update run ended with failures; the start-up waits for a retry");
     return;
   }
   std::function<void()> done = std::move(onAssetBundleReadyDone);

@@ -130,10 +130,12 @@ void ServerDb::Return(sqlite3_stmt* stmt) {
 void ServerDb::Run(const std::string& sql) {
   auto lock = Lock();
   sqlite3_stmt* stmt = Borrow(sql.c_str());
-  if (stmt == nullptr) throw Failure(db.get(), sql);
+  // Releasing the outermost savepoint is what writes the transaction to the file.
+  const auto what = [&sql] { return sql.rfind("RELEASE", 0) == 0 ? "the commit (" + sql + ")" : sql; };
+  if (stmt == nullptr) throw Failure(db.get(), what());
   const int rc = sqlite3_step(stmt);
   if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
-    const ServerDbError error = Failure(db.get(), sql);
+    const ServerDbError error = Failure(db.get(), what());
     Return(stmt);
     throw error;
   }
