@@ -308,11 +308,15 @@ ServerDb::Transaction::~Transaction() {
 
 void ServerDb::ReportFailure(const std::string& what, const std::exception& error) {
   const auto* failure = dynamic_cast<const ServerDbError*>(&error);
+  auto lock = Lock();
   if (failure == nullptr || !failure->Storage()) {
-    ELOG_ERROR("localserver: {} failed: {}", what, error.what());
+    // The same failure again (a timed hook, every second) is said once.
+    std::string line = what + " failed: " + error.what();
+    if (line == lastFailure) return;
+    ELOG_ERROR("localserver: {}", line);
+    lastFailure = std::move(line);
     return;
   }
-  auto lock = Lock();
   if (faultReported) {
     ++faultsSince;
     return;

@@ -63,7 +63,7 @@ class ServerDb {
   const std::filesystem::path& File() const { return file; }
   // Work outside a request (a leave, the second's work, a day turn) reports what it threw here.
   // A storage failure is logged once, with the file and the cause, until a write goes through
-  // again (a full disk fails every write); anything else is logged each time.
+  // again (a full disk fails every write); anything else once for as long as it repeats.
   void ReportFailure(const std::string& what, const std::exception& error);
   // True while a transaction is open (what it reads may still be rolled back). Hold the lock.
   bool InTransaction() const { return depth > 0; }
@@ -142,6 +142,8 @@ class ServerDb {
   // A storage failure was logged and no write went through since; how many followed it.
   bool faultReported = false;
   std::uint64_t faultsSince = 0;
+  // The last other failure ReportFailure logged, under the lock.
+  std::string lastFailure;
   // Rows changed on the connection when the outermost transaction began, under the lock.
   int changesAtBegin = 0;
   // A write went through: a reported storage failure is over.
