@@ -351,7 +351,9 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   try {
-    std::filesystem::create_directories(options.dataFolder);
+    std::error_code made;
+    std::filesystem::create_directories(options.dataFolder, made);
+    if (made) throw std::runtime_error("cannot make the data folder " + options.dataFolder.string() + ": " + made.message());
     {
       const engine::storage::SqliteSettingsStore settings(options.dataFolder / "settings.db");
       options.aesKey = settings.GetString(LumoHttpMgr::AES_KEY_SETTING, LumoHttpMgr::DEFAULT_AES_KEY);

@@ -92,8 +92,12 @@ int32_t Extract(archive* reader, const std::string& folder, std::string_view sou
     if (r == ARCHIVE_EOF && !out) {
       // The archive is sound: the disk refused the bytes.
       const int error = errno;
-      ELOG_ERROR("archive '{}': cannot write {}: {}", source, target.string(), std::strerror(error));
-      if (error == ENOSPC) engine::storage::Storage::ReportDiskFull(target.string());
+      // A full disk is said once, by whoever is told of it, not once per file.
+      if (error == ENOSPC) {
+        if (!engine::storage::Storage::DiskFull()) engine::storage::Storage::ReportDiskFull(target.string());
+      } else {
+        ELOG_ERROR("archive '{}': cannot write {}: {}", source, target.string(), std::strerror(error));
+      }
       out.close();
       fs::remove(target, ec);
       return SevenZipArchive::kWriteFailed;

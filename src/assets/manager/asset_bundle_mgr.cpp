@@ -15,6 +15,7 @@
 #include "core/util/md5_utility.h"
 #include "engine/assets/bundle_file.h"
 #include "engine/log/log.h"
+#include "engine/storage/storage.h"
 
 namespace fs = std::filesystem;
 
@@ -103,7 +104,10 @@ bool AssetBundleMgr::AddDownLoadABInfo(std::string_view fileBytes, const std::st
     FileUtility::MoveFile(tempFile, target);
     if (installStepHook) installStepHook("moved");
   } catch (const std::exception& e) {
-    ELOG_ERROR("bundle install: '{}' failed, the installed copy is kept: {}", loadABName, e.what());
+    // A full disk was said once, where it was found.
+    if (!engine::storage::Storage::DiskFull()) {
+      ELOG_ERROR("bundle install: '{}' failed, the installed copy is kept: {}", loadABName, e.what());
+    }
     ClearTempFolder(tempFolder);
     return false;
   }

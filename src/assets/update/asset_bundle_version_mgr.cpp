@@ -36,7 +36,8 @@ void AssetBundleInstallPhase::InstallAll(bool block) {
     Run(InstallCO());
     return;
   }
-  for (const AssetBundleDownloadInfo& info : _m_lNeedProcessABList) {
+  for (std::size_t i = 0; i < _m_lNeedProcessABList.size() && !StopsOnFullDisk(i); ++i) {
+    const AssetBundleDownloadInfo& info = _m_lNeedProcessABList[i];
     BeginOne(info);
     BundleFetch fetch(FetchAddress(info), timeoutMs_);
     fetch.Block();
@@ -45,8 +46,17 @@ void AssetBundleInstallPhase::InstallAll(bool block) {
   Finished();
 }
 
+// A disk known to be full refuses every bundle after the one that found it: the rest fail unfetched,
+// and unsaid (the full disk was said once).
+bool AssetBundleInstallPhase::StopsOnFullDisk(std::size_t from) {
+  if (!engine::storage::Storage::DiskFull()) return false;
+  _m_lFailList.insert(_m_lFailList.end(), _m_lNeedProcessABList.begin() + static_cast<std::ptrdiff_t>(from),
+                      _m_lNeedProcessABList.end());
+  return true;
+}
+
 engine::Routine AssetBundleInstallPhase::InstallCO() {
-  for (std::size_t i = 0; i < _m_lNeedProcessABList.size(); ++i) {
+  for (std::size_t i = 0; i < _m_lNeedProcessABList.size() && !StopsOnFullDisk(i); ++i) {
     const AssetBundleDownloadInfo& info = _m_lNeedProcessABList[i];
     BeginOne(info);
     BundleFetch fetch(FetchAddress(info), timeoutMs_);
@@ -266,7 +276,8 @@ void AssetBundleVersionMgr::onABReadyDoneAction() {
     }
   }
   if (_m_dABDownloadControl.IsFailed()) {
-    ELOG_WARN("bundle update run ended with failures; the start-up waits for a retry");
+    // A full disk was said where it was found, and ends the run: no retry to wait for.
+    if (!engine::storage::Storage::DiskFull()) ELOG_WARN("bundle update run ended with failures; the start-up waits for a retry");
     return;
   }
   std::function<void()> done = std::move(onAssetBundleReadyDone);

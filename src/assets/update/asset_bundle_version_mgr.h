@@ -62,6 +62,8 @@ class AssetBundleInstallPhase : public RoutineOwner {
  private:
   engine::Routine InstallCO();
   void BeginOne(const AssetBundleDownloadInfo& info);
+  // True (the list from `from` on failed) once the disk is known full.
+  bool StopsOnFullDisk(std::size_t from);
   void Install(const AssetBundleDownloadInfo& info, const class BundleFetch& fetch);
 
   int64_t timeoutMs_;

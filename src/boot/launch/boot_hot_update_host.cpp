@@ -12,6 +12,7 @@
 #include "config/tools/msg_cfg_tool.h"
 #include "core/loop/game_process_mgr.h"
 #include "engine/log/log.h"
+#include "engine/storage/storage.h"
 #include "hotfix/bridge/hot_app_config_bridge.h"
 #include "ui/dialog/loading_ui.h"
 
@@ -71,7 +72,9 @@ void BootHotUpdateHost::CopyStreamingAssetsFile(const std::string& loadName, con
   bool inside = !loadName.empty() && name.is_relative() && !name.has_root_name();
   for (const fs::path& part : name) inside = inside && part != "..";
   bool ok = false;
-  if (!inside) {
+  if (engine::storage::Storage::DiskFull()) {
+    // Said once already; every copy would fail the same way.
+  } else if (!inside) {
     ELOG_ERROR("packaged file copy refused: '{}' leaves the package folder", loadName);
   } else {
     std::error_code error;
@@ -80,7 +83,11 @@ void BootHotUpdateHost::CopyStreamingAssetsFile(const std::string& loadName, con
     ok = !error && fs::copy_file(ResourcePath::GetStreamAssetsFilePath(loadName), target,
                                  fs::copy_options::overwrite_existing, error) &&
          !error;
-    if (!ok) ELOG_WARN("packaged file '{}' not copied: {}", loadName, error.message());
+    if (!ok && error == std::errc::no_space_on_device) {
+      engine::storage::Storage::ReportDiskFull(targetPath);
+    } else if (!ok) {
+      ELOG_WARN("packaged file '{}' not copied: {}", loadName, error.message());
+    }
   }
   if (completion) completion(ok);
 }

@@ -6,6 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -107,6 +110,8 @@ constexpr std::int32_t kSdkBuySubId = 2;
 // The headless device's own account name: made once from random bits, then read back. A file
 // that is there but gives no id is not replaced: a new id would be a new account, and the old
 // role would be out of reach.
+constexpr std::size_t kMaxDeviceIdBytes = 128;
+
 std::string DeviceAccountId(const std::filesystem::path& dataDir) {
   const std::filesystem::path file = dataDir / "device-id";
   std::error_code ec;
@@ -123,6 +128,22 @@ std::string DeviceAccountId(const std::filesystem::path& dataDir) {
       throw std::runtime_error("the device id in " + file.string() +
                                " is empty; it names this device's account, so it was left as it is "
                                "(put the id back, or delete the file to start as a new player)");
+    }
+    // An id is one word of printable text; anything else is a damaged file, not an account.
+    if (id.size() > kMaxDeviceIdBytes ||
+        std::any_of(id.begin(), id.end(), [](char c) { return c <= ' ' || c > '~'; })) {
+      throw std::runtime_error("the device id file " + file.string() +
+                               " does not hold an id (it is damaged); it names this device's account, so it was left "
+                               "as it is (put the id back, or delete the file to start as a new player)");
+    }
+    // An older build left it readable by all; it logs this device in.
+    if (const auto perms = std::filesystem::status(file, ec).permissions();
+        !ec && (perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all)) != std::filesystem::perms::none) {
+      if (::chmod(file.c_str(), 0600) == 0) {
+        ELOG_INFO("client: {} was readable by others; now only its owner may read it", file.string());
+      } else {
+        ELOG_WARN("client: {} is readable by others and cannot be made private: {}", file.string(), std::strerror(errno));
+      }
     }
     return id;
   }

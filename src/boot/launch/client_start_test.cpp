@@ -98,6 +98,28 @@ TEST_F(ClientStartTest, AnEmptyOrUnreadableDeviceIdStopsTheStartAndIsLeftAsItIs)
   EXPECT_TRUE(fs::is_directory(root / "data/device-id"));
 }
 
+TEST_F(ClientStartTest, ADeviceIdOfRandomBytesStopsTheStartNamingTheFileAndIsLeftAsItIs) {
+  fs::create_directories(root / "data");
+  std::string bytes;
+  for (int i = 0; i < 64; ++i) bytes += static_cast<char>((i * 97 + 131) % 256);
+  std::ofstream(root / "data/device-id", std::ios::binary | std::ios::trunc) << bytes;
+  const std::string error = PrepareError();
+  EXPECT_NE(error.find("the device id file " + (root / "data/device-id").string() + " does not hold an id"), std::string::npos)
+      << error;
+  EXPECT_EQ(ReadText(root / "data/device-id"), bytes);
+}
+
+TEST_F(ClientStartTest, ADeviceIdReadableByOthersIsMadeItsOwnersAloneAndKept) {
+  ASSERT_EQ(PrepareError(), "");
+  const std::string id = ReadText(root / "data/device-id");
+  // As an older build left it.
+  fs::permissions(root / "data/device-id", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                                fs::perms::others_read);
+  ASSERT_EQ(PrepareError(), "");
+  EXPECT_EQ(fs::status(root / "data/device-id").permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(ReadText(root / "data/device-id"), id);
+}
+
 TEST_F(ClientStartTest, AReadOnlyDataFolderStopsTheStart) {
   // A folder no one may write in, even the superuser the tests may run as.
   fs::create_directories(root / "data");

@@ -1,6 +1,13 @@
 #include "tools/localserver/core/backend_service.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cctype>
 #include <charconv>
 #include <exception>
@@ -10,6 +17,22 @@
 #include "engine/log/log.h"
 
 namespace {
+
+// The library says only that a bind failed: the same bind again, alone, gives the reason.
+std::string BindFailure(std::uint16_t port) {
+  const int sock = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (sock < 0) return std::strerror(errno);
+  int yes = 1;
+  ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_port = htons(port);
+  ::inet_pton(AF_INET, LocalServerOptions::LOOPBACK, &addr.sin_addr);
+  const bool bound = ::bind(sock, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
+  const int error = errno;
+  ::close(sock);
+  return bound ? "the port was taken at that moment" : std::strerror(error);
+}
 
 // A request the backend turns down: the client shows the message.
 using Refusal = WebRefusal;
@@ -230,11 +253,21 @@ void BackendService::Start() {
   }
   server.set_keep_alive_max_count(1);
   server.set_payload_max_length(MAX_REQUEST_BYTES);
+  // Without SO_REUSEPORT (the library's default): a port another server holds is refused, not
+  // shared with it request by request.
+  server.set_socket_options([](socket_t sock) {
+    int yes = 1;
+    setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+  });
   const int bound = options.httpPort == 0 ? server.bind_to_any_port(LocalServerOptions::LOOPBACK)
                                           : (server.bind_to_port(LocalServerOptions::LOOPBACK, options.httpPort)
                                                  ? options.httpPort
                                                  : -1);
-  if (bound <= 0) throw std::runtime_error("the backend cannot listen on port " + std::to_string(options.httpPort));
+  if (bound <= 0) {
+    throw std::runtime_error(std::string("the backend cannot listen on ") + LocalServerOptions::LOOPBACK + ":" +
+                             std::to_string(options.httpPort) + ": " + BindFailure(options.httpPort) +
+                             " (another program may hold the port: stop it, or pass --http-port)");
+  }
   port = static_cast<std::uint16_t>(bound);
   thread = std::thread([this] { server.listen_after_bind(); });
   while (!server.is_running()) std::this_thread::yield();

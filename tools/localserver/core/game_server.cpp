@@ -165,7 +165,7 @@ class GameServer::Connection : public std::enable_shared_from_this<GameServer::C
   void End() {
     if (ended) return;
     ended = true;
-    ServerContext::Run(server.ctx.onLeave, *session);
+    server.ctx.RunGuarded("the leave of role " + std::to_string(session->roleDbid), server.ctx.onLeave, *session);
     server.ctx.sessions.Remove(session->Id());
   }
 
@@ -244,7 +244,9 @@ class GameServer::Connection : public std::enable_shared_from_this<GameServer::C
 };
 
 GameServer::GameServer(ServerContext& ctx_) : ctx(ctx_) {
-  ctx.postToIo = [this](std::function<void()> work) { asio::post(io, std::move(work)); };
+  ctx.postToIo = [this](std::function<void()> work) {
+    asio::post(io, [this, work = std::move(work)] { ctx.Guarded("work handed to the game server", work); });
+  };
   ctx.onSecond.push_back([this] { CloseOverdue(); });
 }
 
@@ -291,7 +293,18 @@ void GameServer::Start() {
   Accept(loginAcceptor, Session::Listener::Login);
   Accept(gateAcceptor, Session::Listener::Gate);
   if (ctx.options.secondTimer) ScheduleSecond();
-  thread = std::thread([this] { io.run(); });
+  thread = std::thread([this] {
+    // Whatever escapes a completion handler is logged and the loop goes on: one failure must not
+    // drop every player.
+    for (;;) {
+      try {
+        io.run();
+        return;
+      } catch (const std::exception& e) {
+        ctx.db.ReportFailure("the game server's I/O", e);
+      }
+    }
+  });
   ELOG_INFO("localserver: login server on {}:{}, gateway on {}:{}", LocalServerOptions::LOOPBACK, loginPort,
             LocalServerOptions::LOOPBACK, gatePort);
 }
@@ -340,7 +353,7 @@ void GameServer::ScheduleSecond() {
   secondTimer.expires_after(std::chrono::seconds(1));
   secondTimer.async_wait([this](const asio::error_code& ec) {
     if (ec || !gateAcceptor.is_open()) return;
-    ServerContext::Run(ctx.onSecond);
+    ctx.RunGuarded("the second's work", ctx.onSecond);
     ScheduleSecond();
   });
 }
@@ -350,7 +363,7 @@ void GameServer::RunSecond() {
   std::promise<void> done;
   auto future = done.get_future();
   asio::post(io, [this, &done] {
-    ServerContext::Run(ctx.onSecond);
+    ctx.RunGuarded("the second's work", ctx.onSecond);
     done.set_value();
   });
   future.get();

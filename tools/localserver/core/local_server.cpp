@@ -40,6 +40,7 @@ const LocalServerOptions& LocalServer::Checked(const LocalServerOptions& options
 
 LocalServer::LocalServer(LocalServerOptions options_, const Extra& extra)
     : options(Checked(options_)),
+      folderLock(options.dataFolder),
       db(options.dataFolder / "localserver.db"),
       clock(options.clockSource ? options.clockSource : ServerClock::Source(UnixNow)),
       random(db, options.seed),

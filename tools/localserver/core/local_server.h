@@ -10,6 +10,7 @@
 #include "tools/localserver/core/backend_service.h"
 #include "tools/localserver/core/game_server.h"
 #include "tools/localserver/core/local_server_options.h"
+#include "tools/localserver/core/server/data_folder_lock.h"
 #include "tools/localserver/core/server/server_context.h"
 
 class LocalServer {
@@ -45,6 +46,8 @@ class LocalServer {
   static const LocalServerOptions& Checked(const LocalServerOptions& options);
 
   LocalServerOptions options;
+  // Taken before the database opens: a second server on the folder stops here.
+  DataFolderLock folderLock;
   ServerDb db;
   ServerClock clock;
   RoleRandom random;

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -88,6 +90,27 @@ struct ServerContext {
     for (const auto& hook : hooks) hook();
   }
 
+  // Work outside a request handler (a leave, the second's work, a day turn) runs here: what it
+  // throws is logged as a handler's failure is (ServerDb::ReportFailure) and goes no further, so
+  // the I/O thread serves every other player on. Each hook on its own: one that fails does not
+  // keep the next from running.
+  template <class Fn>
+  void Guarded(const std::string& what, Fn&& fn) noexcept {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      db.ReportFailure(what, e);
+    } catch (...) {
+      db.ReportFailure(what, std::runtime_error("an unknown exception"));
+    }
+  }
+  void RunGuarded(const std::string& what, const std::vector<SessionHook>& hooks, Session& session) {
+    for (const auto& hook : hooks) Guarded(what, [&] { hook(session); });
+  }
+  void RunGuarded(const std::string& what, const std::vector<std::function<void()>>& hooks) {
+    for (const auto& hook : hooks) Guarded(what, hook);
+  }
+
   static constexpr std::int64_t kDaySeconds = 86400;
 
   // The server clock in the options' time zone, in seconds; every day rule counts from it.
@@ -110,7 +133,7 @@ struct ServerContext {
       const std::int64_t today = Today();
       if (today == last) return;
       last = today;
-      for (const auto& hook : onDayChange) hook(today);
+      for (const auto& hook : onDayChange) Guarded("the day turn", [&] { hook(today); });
     });
   }
 

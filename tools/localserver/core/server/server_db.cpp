@@ -11,6 +11,36 @@
 
 void ServerDb::DbCloser::operator()(sqlite3* handle) const { sqlite3_close(handle); }
 
+bool ServerDbError::Storage() const {
+  switch (code_) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+      return true;
+    default:
+      return false;
+  }
+}
+
+namespace {
+
+// "<what> failed on <file>: <reason>", so that a broken file is named; a full disk names the
+// folder to make room in.
+ServerDbError Failure(sqlite3* db, const std::string& what) {
+  const char* name = sqlite3_db_filename(db, "main");
+  const std::string file = name != nullptr && *name != '\0' ? name : "the database";
+  const int code = sqlite3_errcode(db) & 0xFF;
+  std::string text = what + " failed on " + file + ": " + sqlite3_errmsg(db);
+  if (code == SQLITE_FULL) text += " (no room left in " + std::filesystem::path(file).parent_path().string() + ")";
+  return ServerDbError(text, code);
+}
+
+}  // namespace
+
 ServerDb::ServerDb(const std::filesystem::path& file_) : file(file_) {
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
@@ -18,17 +48,42 @@ ServerDb::ServerDb(const std::filesystem::path& file_) : file(file_) {
   const int rc = sqlite3_open_v2(file.string().c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   db.reset(raw);
   if (rc != SQLITE_OK) {
-    throw ServerDbError("cannot open " + file.string() + ": " + (raw ? sqlite3_errmsg(raw) : "out of memory"));
+    throw ServerDbError("cannot open " + file.string() + ": " + (raw ? sqlite3_errmsg(raw) : "out of memory"), rc & 0xFF);
   }
   try {
     // The write-ahead log keeps every committed transaction across a kill of the process; only a
     // loss of power may lose the last ones, which a stand-in server can afford for fast commits.
     Exec("PRAGMA journal_mode=WAL");
     Exec("PRAGMA synchronous=NORMAL");
+  } catch (const ServerDbError& e) {
+    throw ServerDbError(file.string() + ": " + e.what(), e.Code());
+  }
+  CheckWhole();
+  try {
     Exec("CREATE TABLE IF NOT EXISTS schema_version (feature TEXT PRIMARY KEY, version INTEGER NOT NULL)");
   } catch (const ServerDbError& e) {
-    throw ServerDbError(file.string() + ": " + e.what());
+    throw ServerDbError(file.string() + ": " + e.what(), e.Code());
   }
+}
+
+// Damaged pages are found at start, not by the first player whose row sits on them.
+void ServerDb::CheckWhole() {
+  std::string verdict;
+  sqlite3_stmt* check = nullptr;
+  int rc = sqlite3_prepare_v2(db.get(), "PRAGMA quick_check(1)", -1, &check, nullptr);
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(check);
+    if (rc == SQLITE_ROW) {
+      const auto* text = sqlite3_column_text(check, 0);
+      verdict = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+    }
+  }
+  const std::string reason = rc == SQLITE_ROW ? verdict : sqlite3_errmsg(db.get());
+  sqlite3_finalize(check);
+  if (rc == SQLITE_ROW && verdict == "ok") return;
+  throw ServerDbError(file.string() + " is damaged (" + reason +
+                          "); the server does not start on it: put back a copy, or move it away to start afresh",
+                      SQLITE_CORRUPT);
 }
 
 ServerDb::~ServerDb() { DropKept(); }
@@ -75,12 +130,14 @@ void ServerDb::Return(sqlite3_stmt* stmt) {
 void ServerDb::Run(const std::string& sql) {
   auto lock = Lock();
   sqlite3_stmt* stmt = Borrow(sql.c_str());
-  if (stmt == nullptr) throw ServerDbError(sqlite3_errmsg(db.get()));
+  // Releasing the outermost savepoint is what writes the transaction to the file.
+  const auto what = [&sql] { return sql.rfind("RELEASE", 0) == 0 ? "the commit (" + sql + ")" : sql; };
+  if (stmt == nullptr) throw Failure(db.get(), what());
   const int rc = sqlite3_step(stmt);
   if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
-    const std::string text = sqlite3_errmsg(db.get());
+    const ServerDbError error = Failure(db.get(), what());
     Return(stmt);
-    throw ServerDbError(text);
+    throw error;
   }
   Return(stmt);
 }
@@ -92,7 +149,7 @@ void ServerDb::Exec(const std::string& sql) {
   if (sqlite3_exec(db.get(), sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
     const std::string text = error ? error : sqlite3_errmsg(db.get());
     sqlite3_free(error);
-    throw ServerDbError(text);
+    throw ServerDbError(text, sqlite3_errcode(db.get()) & 0xFF);
   }
 }
 
@@ -133,30 +190,22 @@ void ServerDb::Migrate() {
   }
   for (const Step& s : steps) {
     if (SchemaVersion(s.feature) >= s.version) continue;
-    Transaction t(*this);
     try {
+      Transaction t(*this);
       Exec(s.sql);
+      Stmt mark(*this, "INSERT OR REPLACE INTO schema_version (feature, version) VALUES (?, ?)");
+      mark.Bind(1, s.feature).Bind(2, static_cast<std::int64_t>(s.version)).Run();
+      t.Commit();
     } catch (const ServerDbError& e) {
-      throw ServerDbError(file.string() + ": migration " + s.feature + " " + std::to_string(s.version) + ": " +
-                          e.what());
+      // Exec's text names no file; the commit's does.
+      const std::string text = e.what();
+      throw ServerDbError("migration " + s.feature + " " + std::to_string(s.version) + ": " +
+                              (text.find(file.string()) == std::string::npos ? file.string() + ": " + text : text),
+                          e.Code());
     }
-    Stmt mark(*this, "INSERT OR REPLACE INTO schema_version (feature, version) VALUES (?, ?)");
-    mark.Bind(1, s.feature).Bind(2, static_cast<std::int64_t>(s.version)).Run();
-    t.Commit();
     ELOG_INFO("localserver: tables of {} at version {}", s.feature, s.version);
   }
 }
-
-namespace {
-
-// "<what> failed on <file>: <reason>", so that a broken file is named.
-ServerDbError Failure(sqlite3* db, const char* what) {
-  const char* file = sqlite3_db_filename(db, "main");
-  return ServerDbError(std::string(what) + " failed on " + (file != nullptr ? file : "the database") + ": " +
-                       sqlite3_errmsg(db));
-}
-
-}  // namespace
 
 ServerDb::Stmt::Stmt(ServerDb& db, const char* sql) : owner_(db), db_(db.db.get()) {
   stmt_ = owner_.Borrow(sql);
@@ -192,8 +241,13 @@ bool ServerDb::Stmt::Step() {
 }
 
 bool ServerDb::Stmt::Run() {
+  const int before = sqlite3_total_changes(db_);
   const int rc = sqlite3_step(stmt_);
-  if (rc == SQLITE_DONE) return true;
+  if (rc == SQLITE_DONE) {
+    // A statement that changed no row wrote nothing, so it tells nothing of the disk.
+    if (owner_.depth == 0 && sqlite3_total_changes(db_) != before) owner_.WriteWentThrough();
+    return true;
+  }
   if ((rc & 0xFF) == SQLITE_CONSTRAINT) return false;
   throw Failure(db_, "write");
 }
@@ -219,6 +273,7 @@ void ServerDb::AfterCommit(std::function<void()> fn) {
 
 ServerDb::Transaction::Transaction(ServerDb& db) : db_(db), lock_(db.mutex) {
   name_ = fmt::format("t{}", db_.depth);
+  if (db_.depth == 0) db_.changesAtBegin = sqlite3_total_changes(db_.db.get());
   db_.Run("SAVEPOINT " + name_);
   ++db_.depth;
 }
@@ -227,6 +282,7 @@ void ServerDb::Transaction::Commit() {
   db_.Run("RELEASE " + name_);
   done_ = true;
   --db_.depth;
+  if (db_.depth == 0 && sqlite3_total_changes(db_.db.get()) != db_.changesAtBegin) db_.WriteWentThrough();
   // What the committed savepoint queued now waits on its parent, or runs when it was the outermost.
   for (auto& [at, fn] : db_.afterCommit) at = std::min(at, db_.depth);
   if (db_.depth == 0) {
@@ -240,10 +296,39 @@ ServerDb::Transaction::~Transaction() {
   if (done_) return;
   --db_.depth;
   std::erase_if(db_.afterCommit, [this](const auto& entry) { return entry.first > db_.depth; });
+  // A full disk or an I/O error may have made SQLite roll the whole transaction back already.
+  if (sqlite3_get_autocommit(db_.db.get()) != 0) return;
   try {
     db_.Run("ROLLBACK TO " + name_);
     db_.Run("RELEASE " + name_);
   } catch (const ServerDbError& e) {
     ELOG_ERROR("localserver: rollback in {} failed: {}", db_.file.string(), e.what());
   }
+}
+
+void ServerDb::ReportFailure(const std::string& what, const std::exception& error) {
+  const auto* failure = dynamic_cast<const ServerDbError*>(&error);
+  auto lock = Lock();
+  if (failure == nullptr || !failure->Storage()) {
+    // The same failure again (a timed hook, every second) is said once.
+    std::string line = what + " failed: " + error.what();
+    if (line == lastFailure) return;
+    ELOG_ERROR("localserver: {}", line);
+    lastFailure = std::move(line);
+    return;
+  }
+  if (faultReported) {
+    ++faultsSince;
+    return;
+  }
+  faultReported = true;
+  faultsSince = 0;
+  ELOG_ERROR("localserver: {} failed: {}; the server serves on, and says no more of failed writes until one goes through",
+             what, error.what());
+}
+
+void ServerDb::WriteWentThrough() {
+  if (!faultReported) return;
+  faultReported = false;
+  ELOG_INFO("localserver: writes to {} go through again ({} more failed meanwhile)", file.string(), faultsSince);
 }

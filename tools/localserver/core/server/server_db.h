@@ -12,6 +12,7 @@
 // leaves the change whole or absent. Transactions nest (savepoints), so a store method that keeps
 // its own transaction can run inside a caller's.
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -26,12 +27,20 @@ struct sqlite3_stmt;
 
 class ServerDbError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit ServerDbError(const std::string& what, int code = 0) : std::runtime_error(what), code_(code) {}
+  // SQLite's primary result code (0 when the error is not SQLite's).
+  int Code() const { return code_; }
+  // The file or the disk failed (full, an I/O error, damaged, read-only), not the statement.
+  bool Storage() const;
+
+ private:
+  int code_;
 };
 
 class ServerDb {
  public:
-  // Opens or creates the file (and its folder) in WAL mode. Throws ServerDbError naming the file.
+  // Opens or creates the file (and its folder) in WAL mode, and checks it whole. Throws
+  // ServerDbError naming the file (a damaged one is refused, not opened).
   explicit ServerDb(const std::filesystem::path& file);
   ~ServerDb();
   ServerDb(const ServerDb&) = delete;
@@ -52,6 +61,10 @@ class ServerDb {
   // when the transaction it was queued in rolls back (what it tells has not happened).
   void AfterCommit(std::function<void()> fn);
   const std::filesystem::path& File() const { return file; }
+  // Work outside a request (a leave, the second's work, a day turn) reports what it threw here.
+  // A storage failure is logged once, with the file and the cause, until a write goes through
+  // again (a full disk fails every write); anything else once for as long as it repeats.
+  void ReportFailure(const std::string& what, const std::exception& error);
   // True while a transaction is open (what it reads may still be rolled back). Hold the lock.
   bool InTransaction() const { return depth > 0; }
 
@@ -113,6 +126,8 @@ class ServerDb {
   sqlite3_stmt* Borrow(const char* sql);
   void Return(sqlite3_stmt* stmt);
   void DropKept();
+  // Refuses a damaged file (PRAGMA quick_check); throws ServerDbError naming it.
+  void CheckWhole();
   // One statement of sql text run to its end through the kept statements; throws as Exec does.
   void Run(const std::string& sql);
 
@@ -124,6 +139,15 @@ class ServerDb {
   std::unordered_map<std::string, std::vector<sqlite3_stmt*>> kept;
   std::size_t keptCount = 0;
   std::uint32_t depth = 0;  // open transactions, under the lock
+  // A storage failure was logged and no write went through since; how many followed it.
+  bool faultReported = false;
+  std::uint64_t faultsSince = 0;
+  // The last other failure ReportFailure logged, under the lock.
+  std::string lastFailure;
+  // Rows changed on the connection when the outermost transaction began, under the lock.
+  int changesAtBegin = 0;
+  // A write went through: a reported storage failure is over.
+  void WriteWentThrough();
   // AfterCommit work with the depth it belongs to, under the lock.
   std::vector<std::pair<std::uint32_t, std::function<void()>>> afterCommit;
 };
