@@ -125,6 +125,9 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerFunctionTokens& tokens = RegisterFunctionTokenFeature(ctx);
   // The currency table, before the features that pay into it.
   ServerCurrency& currency = RegisterCurrencyFeature(ctx);
+  // After every store a reward list goes into (power comes with the friend gifts' stamina below):
+  // the features paying reward lists grant through it.
+  RewardGrants& grants = ctx.Keep<RewardGrants>(ctx, currency, items, pets, runes, bikes);
   // After the currencies and the bag: VIP boxes and card claims pay through them.
   ServerVip& vip = RegisterVipFeature(ctx, currency, items);
   // Gold for diamonds within the VIP allowance.
@@ -165,7 +168,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the maps: the entry gift follows their entry pushes.
   RegisterCommonRewardFeature(ctx, currency);
   // After the pets and the bag it grants into: the welcome offers follow the entry pushes.
-  RegisterChooseRewardFeature(ctx, pets, items);
+  RegisterChooseRewardFeature(ctx, pets, grants);
   RegisterPetResetFeature(ctx, pets, items, currency);
   RegisterPetGrowthFeature(ctx, pets, items, currency);
   RegisterDegreeFeature(ctx, pets, items, currency);
@@ -188,9 +191,6 @@ void RegisterFeatures(ServerContext& ctx) {
   StaminaFriendGifts& friendStamina = ctx.Keep<StaminaFriendGifts>(ctx, stamina);
   ServerFriends& friends = RegisterFriendsFeature(ctx, players);
   friends.SetStamina(friendStamina);
-  // After every store a reward list goes into, power through the friend gifts' stamina: the
-  // features paying reward lists grant through it.
-  RewardGrants& grants = ctx.Keep<RewardGrants>(ctx, currency, items, pets, runes, bikes);
   grants.SetStamina(&friendStamina);
   // After the grants: an accepted redeem code's gifts go through them.
   RegisterRedeemFeature(ctx, grants);
@@ -239,7 +239,7 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterBerryFeature(ctx, walk, items);
   // After the currencies, the bag and the charge: a bought gift bag takes diamonds or a payment and
   // grants into both.
-  RegisterGiftBagFeature(ctx, items, currency, charge);
+  RegisterGiftBagFeature(ctx, items, currency, charge, grants);
   // After the currencies, the bag and the pets: a draw takes egg points and grants into them.
   RegisterLotteryFeature(ctx, activities, pets, items, currency, runes, grants);
   RegisterLuckPoolFeature(ctx, activities, charge, grants, ctx.options.demoWheelDraws);
