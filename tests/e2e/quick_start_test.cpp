@@ -1281,6 +1281,10 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
                                               // closed, and the panels again.
                                               "open OpenGameADUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI",
                                               "open MainIconUI", "open MiniMapUI", "open ShortcutUI", "open RewardUI",
+                                              // The welcome pet's share card (a species new to the
+                                              // dex), closed, and the panels again.
+                                              "open Share2UI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI",
+                                              "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               // Quest 1's first-pet movie on the talk screen; then,
                                               // handed in, the level it brings and the pets function
                                               // it opens, then the hidden screens again.
@@ -1391,8 +1395,15 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   std::vector<std::string> cardNames;
   for (ChooseRewardUIItemWidget* card : offers->GetSortedCards()) cardNames.push_back(card->GetGameObject()->name());
   EXPECT_EQ(cardNames, (std::vector<std::string>{"100000000", "590001001", "900000000"}));
-  // The pet's carried item taken from them is in the bag; the result screen closed.
-  EXPECT_EQ(ItemMgr::Instance().GetItemNumber(70001), 1u);
+  // The pet's carried item taken from them brought the pet it names (pet 7), not an item into the
+  // bag; the road moved it from the team to storage. The result screen closed.
+  EXPECT_EQ(ItemMgr::Instance().GetItemNumber(70001), 0u);
+  bool stored = false;
+  for (std::uint32_t pos = 1; pos <= 30; ++pos) {
+    const auto held = PetMgr::Instance().GetPetInfo(ePCT_BagContainer, pos);
+    stored = stored || (held != nullptr && held->petcfgid() == 7u);
+  }
+  EXPECT_TRUE(stored);
   EXPECT_EQ(std::count(road.begin(), road.end(), "close RewardUI"), 1) << Joined(road);
   const PlayerMgr& self = PlayerMgr::Instance();
   EXPECT_EQ(self.GetRoleName(), "Wanderer");

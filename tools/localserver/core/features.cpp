@@ -129,7 +129,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // the features paying reward lists grant through it.
   RewardGrants& grants = ctx.Keep<RewardGrants>(ctx, currency, items, pets, runes, bikes);
   // After the currencies and the bag: VIP boxes and card claims pay through them.
-  ServerVip& vip = RegisterVipFeature(ctx, currency, items);
+  ServerVip& vip = RegisterVipFeature(ctx, grants);
   // Gold for diamonds within the VIP allowance.
   RegisterGoldPurchaseFeature(ctx, currency, vip);
   ServerMonthCards& cards = RegisterMonthCardFeature(ctx, currency);
@@ -365,7 +365,7 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterMailFeature(ctx, grants);
   // After the currencies, the bag, VIP and the activities: the welfare claims pay through the
   // ledger and the bag while their activities are open; the level rows name the starter's partner item.
-  ServerWelfare& welfare = RegisterWelfareFeature(ctx, currency, items, vip, activities, pets);
+  ServerWelfare& welfare = RegisterWelfareFeature(ctx, grants, vip, activities, pets);
   // After the grant and every feature that reports: the daily tasks count their events and pay
   // through the shared grant.
   RegisterDailyFeature(ctx, grants);
