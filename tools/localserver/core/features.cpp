@@ -140,6 +140,7 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerActivities& activities = RegisterActivityFeature(ctx);
   // A won battle's gold goes into it; a bag unlock's diamonds come out of it.
   battles.currency = &currency;
+  battles.grants = &grants;
   pets.currency = &currency;
   // A bike is bought with diamonds, an activity bike only while its activity is open.
   bikes.currency = &currency;
