@@ -2379,14 +2379,15 @@ TEST_F(QuickStartTest, TwoBagPetsConvertedInBatchModeBecomeTrainingItemsOnTheSer
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
   ExpectOnlyTheWorldOnScreen();
   PetMgr& pets = PetMgr::Instance();
-  // Five more fill the team; two go to the bag beside the pet the first run hatched.
+  // Five more fill the team; two go to the bag beside the pet the first run hatched and the
+  // welcome offers' Ripplet.
   for (int n = 0; n < 7; ++n) {
     pb::GMCommandMsg grant;
     grant.set_gmcommand("addpet 4 5");
     NetMgr::Instance().SendMsg(MSG_GM_COMMAND, grant);
   }
-  for (int i = 0; i < 3000 && pets.GetBagAllPetInfo().Count() < 3; ++i) Frame();
-  ASSERT_EQ(pets.GetBagAllPetInfo().Count(), 3u);
+  for (int i = 0; i < 3000 && pets.GetBagAllPetInfo().Count() < 4; ++i) Frame();
+  ASSERT_EQ(pets.GetBagAllPetInfo().Count(), 4u);
   constexpr std::uint32_t kGreenFireSandbag = 423102;
   const std::uint32_t before = ItemMgr::Instance().GetItemNumber(kGreenFireSandbag);
 
@@ -2403,16 +2404,16 @@ TEST_F(QuickStartTest, TwoBagPetsConvertedInBatchModeBecomeTrainingItemsOnTheSer
   EXPECT_TRUE(engine::UIDriver::Click(convert->gameObject()));
   // The pushes of the bag and the items may come before the conversion's own answer, which the
   // screen's counter and reloaded list wait for.
-  for (int i = 0; i < 3000 && (pets.GetBagAllPetInfo().Count() > 1 || ItemMgr::Instance().GetItemNumber(kGreenFireSandbag) == before ||
-                               ui->GetBatchContainer()->GetTodayConvertedValue(2) < 2 || ui->GetPetDict().size() != 7u);
+  for (int i = 0; i < 3000 && (pets.GetBagAllPetInfo().Count() > 2 || ItemMgr::Instance().GetItemNumber(kGreenFireSandbag) == before ||
+                               ui->GetBatchContainer()->GetTodayConvertedValue(2) < 2 || ui->GetPetDict().size() != 8u);
        ++i) {
     Frame();
   }
-  EXPECT_EQ(pets.GetBagAllPetInfo().Count(), 1u);
+  EXPECT_EQ(pets.GetBagAllPetInfo().Count(), 2u);
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kGreenFireSandbag), before + 2);
   EXPECT_EQ(ui->GetBatchContainer()->GetTodayConvertedValue(2), 2u);
   EXPECT_TRUE(ui->SelectedPetObjIds().empty());
-  EXPECT_EQ(ui->GetPetDict().size(), 7u);  // the reloaded list: the team and the hatched pet
+  EXPECT_EQ(ui->GetPetDict().size(), 8u);  // the reloaded list: the team, the hatched pet and the Ripplet
 }
 
 // A backend that offers no game server: the confirm box says so instead of the login screen; its

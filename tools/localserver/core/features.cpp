@@ -411,7 +411,7 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterGuideFeature(ctx);
   // After the pet, quest and NPC battle features: catches and won NPC battles count, and the
   // claims pay through the ledger and the bag.
-  ServerAchievements& achievements = RegisterAchievementFeature(ctx, pets, items, currency);
+  ServerAchievements& achievements = RegisterAchievementFeature(ctx, pets, grants);
   battles.onCaught.push_back([&achievements](Session& session, std::uint32_t) {
     achievements.Count(session, static_cast<std::uint32_t>(eAchievementType::eAT_CatchPet), 1);
   });
