@@ -3768,7 +3768,8 @@ TEST_F(QuickStartTest, TheCommandPanelsSwitchAPetReplaceItWhenItFaintsAndRunAway
     }
     return status == PlayRunner::Status::Finished ? std::string() : runner.Error();
   };
-  gm("fight wild 14 6");
+  // Strong enough that the lead's first skill never ends the battle, whatever the draws before.
+  gm("fight wild 14 9");
   ASSERT_EQ(run("wait stage eGS_Fight 3000\nwait fight select 3000\nframes 30\n"
                 "click FightUI/BottomRightContainer/SkillContainer/Skill1\nwait fight select 3000\nframes 30\n"
                 "click FightUI/MiddleRightContainer/PetButton\nframes 60\n"
