@@ -1281,6 +1281,10 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
                                               // closed, and the panels again.
                                               "open OpenGameADUI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI",
                                               "open MainIconUI", "open MiniMapUI", "open ShortcutUI", "open RewardUI",
+                                              // The welcome pet's share card (a species new to the
+                                              // dex), closed, and the panels again.
+                                              "open Share2UI", "open PlayerHeadUI", "open CurrencyUI", "open QuestUI", "open ChatMiniUI",
+                                              "open MainIconUI", "open MiniMapUI", "open ShortcutUI",
                                               // Quest 1's first-pet movie on the talk screen; then,
                                               // handed in, the level it brings and the pets function
                                               // it opens, then the hidden screens again.
@@ -1391,8 +1395,15 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   std::vector<std::string> cardNames;
   for (ChooseRewardUIItemWidget* card : offers->GetSortedCards()) cardNames.push_back(card->GetGameObject()->name());
   EXPECT_EQ(cardNames, (std::vector<std::string>{"100000000", "590001001", "900000000"}));
-  // The pet's carried item taken from them is in the bag; the result screen closed.
-  EXPECT_EQ(ItemMgr::Instance().GetItemNumber(70001), 1u);
+  // The pet's carried item taken from them brought the pet it names (pet 7), not an item into the
+  // bag; the road moved it from the team to storage. The result screen closed.
+  EXPECT_EQ(ItemMgr::Instance().GetItemNumber(70001), 0u);
+  bool stored = false;
+  for (std::uint32_t pos = 1; pos <= 30; ++pos) {
+    const auto held = PetMgr::Instance().GetPetInfo(ePCT_BagContainer, pos);
+    stored = stored || (held != nullptr && held->petcfgid() == 7u);
+  }
+  EXPECT_TRUE(stored);
   EXPECT_EQ(std::count(road.begin(), road.end(), "close RewardUI"), 1) << Joined(road);
   const PlayerMgr& self = PlayerMgr::Instance();
   EXPECT_EQ(self.GetRoleName(), "Wanderer");
@@ -2368,14 +2379,15 @@ TEST_F(QuickStartTest, TwoBagPetsConvertedInBatchModeBecomeTrainingItemsOnTheSer
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
   ExpectOnlyTheWorldOnScreen();
   PetMgr& pets = PetMgr::Instance();
-  // Five more fill the team; two go to the bag beside the pet the first run hatched.
+  // Five more fill the team; two go to the bag beside the pet the first run hatched and the
+  // welcome offers' Ripplet.
   for (int n = 0; n < 7; ++n) {
     pb::GMCommandMsg grant;
     grant.set_gmcommand("addpet 4 5");
     NetMgr::Instance().SendMsg(MSG_GM_COMMAND, grant);
   }
-  for (int i = 0; i < 3000 && pets.GetBagAllPetInfo().Count() < 3; ++i) Frame();
-  ASSERT_EQ(pets.GetBagAllPetInfo().Count(), 3u);
+  for (int i = 0; i < 3000 && pets.GetBagAllPetInfo().Count() < 4; ++i) Frame();
+  ASSERT_EQ(pets.GetBagAllPetInfo().Count(), 4u);
   constexpr std::uint32_t kGreenFireSandbag = 423102;
   const std::uint32_t before = ItemMgr::Instance().GetItemNumber(kGreenFireSandbag);
 
@@ -2392,16 +2404,16 @@ TEST_F(QuickStartTest, TwoBagPetsConvertedInBatchModeBecomeTrainingItemsOnTheSer
   EXPECT_TRUE(engine::UIDriver::Click(convert->gameObject()));
   // The pushes of the bag and the items may come before the conversion's own answer, which the
   // screen's counter and reloaded list wait for.
-  for (int i = 0; i < 3000 && (pets.GetBagAllPetInfo().Count() > 1 || ItemMgr::Instance().GetItemNumber(kGreenFireSandbag) == before ||
-                               ui->GetBatchContainer()->GetTodayConvertedValue(2) < 2 || ui->GetPetDict().size() != 7u);
+  for (int i = 0; i < 3000 && (pets.GetBagAllPetInfo().Count() > 2 || ItemMgr::Instance().GetItemNumber(kGreenFireSandbag) == before ||
+                               ui->GetBatchContainer()->GetTodayConvertedValue(2) < 2 || ui->GetPetDict().size() != 8u);
        ++i) {
     Frame();
   }
-  EXPECT_EQ(pets.GetBagAllPetInfo().Count(), 1u);
+  EXPECT_EQ(pets.GetBagAllPetInfo().Count(), 2u);
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(kGreenFireSandbag), before + 2);
   EXPECT_EQ(ui->GetBatchContainer()->GetTodayConvertedValue(2), 2u);
   EXPECT_TRUE(ui->SelectedPetObjIds().empty());
-  EXPECT_EQ(ui->GetPetDict().size(), 7u);  // the reloaded list: the team and the hatched pet
+  EXPECT_EQ(ui->GetPetDict().size(), 8u);  // the reloaded list: the team, the hatched pet and the Ripplet
 }
 
 // A backend that offers no game server: the confirm box says so instead of the login screen; its
@@ -3756,7 +3768,8 @@ TEST_F(QuickStartTest, TheCommandPanelsSwitchAPetReplaceItWhenItFaintsAndRunAway
     }
     return status == PlayRunner::Status::Finished ? std::string() : runner.Error();
   };
-  gm("fight wild 14 6");
+  // Strong enough that the lead's first skill never ends the battle, whatever the draws before.
+  gm("fight wild 14 9");
   ASSERT_EQ(run("wait stage eGS_Fight 3000\nwait fight select 3000\nframes 30\n"
                 "click FightUI/BottomRightContainer/SkillContainer/Skill1\nwait fight select 3000\nframes 30\n"
                 "click FightUI/MiddleRightContainer/PetButton\nframes 60\n"

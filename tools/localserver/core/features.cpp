@@ -125,8 +125,11 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerFunctionTokens& tokens = RegisterFunctionTokenFeature(ctx);
   // The currency table, before the features that pay into it.
   ServerCurrency& currency = RegisterCurrencyFeature(ctx);
+  // After every store a reward list goes into (power comes with the friend gifts' stamina below):
+  // the features paying reward lists grant through it.
+  RewardGrants& grants = ctx.Keep<RewardGrants>(ctx, currency, items, pets, runes, bikes);
   // After the currencies and the bag: VIP boxes and card claims pay through them.
-  ServerVip& vip = RegisterVipFeature(ctx, currency, items);
+  ServerVip& vip = RegisterVipFeature(ctx, grants);
   // Gold for diamonds within the VIP allowance.
   RegisterGoldPurchaseFeature(ctx, currency, vip);
   ServerMonthCards& cards = RegisterMonthCardFeature(ctx, currency);
@@ -137,6 +140,7 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerActivities& activities = RegisterActivityFeature(ctx);
   // A won battle's gold goes into it; a bag unlock's diamonds come out of it.
   battles.currency = &currency;
+  battles.grants = &grants;
   pets.currency = &currency;
   // A bike is bought with diamonds, an activity bike only while its activity is open.
   bikes.currency = &currency;
@@ -165,7 +169,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the maps: the entry gift follows their entry pushes.
   RegisterCommonRewardFeature(ctx, currency);
   // After the pets and the bag it grants into: the welcome offers follow the entry pushes.
-  RegisterChooseRewardFeature(ctx, pets, items);
+  RegisterChooseRewardFeature(ctx, pets, grants);
   RegisterPetResetFeature(ctx, pets, items, currency);
   RegisterPetGrowthFeature(ctx, pets, items, currency);
   RegisterDegreeFeature(ctx, pets, items, currency);
@@ -188,9 +192,6 @@ void RegisterFeatures(ServerContext& ctx) {
   StaminaFriendGifts& friendStamina = ctx.Keep<StaminaFriendGifts>(ctx, stamina);
   ServerFriends& friends = RegisterFriendsFeature(ctx, players);
   friends.SetStamina(friendStamina);
-  // After every store a reward list goes into, power through the friend gifts' stamina: the
-  // features paying reward lists grant through it.
-  RewardGrants& grants = ctx.Keep<RewardGrants>(ctx, currency, items, pets, runes, bikes);
   grants.SetStamina(&friendStamina);
   // After the grants: an accepted redeem code's gifts go through them.
   RegisterRedeemFeature(ctx, grants);
@@ -239,7 +240,7 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterBerryFeature(ctx, walk, items);
   // After the currencies, the bag and the charge: a bought gift bag takes diamonds or a payment and
   // grants into both.
-  RegisterGiftBagFeature(ctx, items, currency, charge);
+  RegisterGiftBagFeature(ctx, items, currency, charge, grants);
   // After the currencies, the bag and the pets: a draw takes egg points and grants into them.
   RegisterLotteryFeature(ctx, activities, pets, items, currency, runes, grants);
   RegisterLuckPoolFeature(ctx, activities, charge, grants, ctx.options.demoWheelDraws);
@@ -365,7 +366,7 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterMailFeature(ctx, grants);
   // After the currencies, the bag, VIP and the activities: the welfare claims pay through the
   // ledger and the bag while their activities are open; the level rows name the starter's partner item.
-  ServerWelfare& welfare = RegisterWelfareFeature(ctx, currency, items, vip, activities, pets);
+  ServerWelfare& welfare = RegisterWelfareFeature(ctx, grants, vip, activities, pets);
   // After the grant and every feature that reports: the daily tasks count their events and pay
   // through the shared grant.
   RegisterDailyFeature(ctx, grants);
@@ -410,7 +411,7 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterGuideFeature(ctx);
   // After the pet, quest and NPC battle features: catches and won NPC battles count, and the
   // claims pay through the ledger and the bag.
-  ServerAchievements& achievements = RegisterAchievementFeature(ctx, pets, items, currency);
+  ServerAchievements& achievements = RegisterAchievementFeature(ctx, pets, grants);
   battles.onCaught.push_back([&achievements](Session& session, std::uint32_t) {
     achievements.Count(session, static_cast<std::uint32_t>(eAchievementType::eAT_CatchPet), 1);
   });

@@ -11,10 +11,9 @@
 #include "proto/achievement.pb.h"
 #include "proto/item.pb.h"
 #include "proto/msg_types.h"
-#include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/role/role_feature.h"
-#include "tools/localserver/core/store/currency_feature.h"
 
 using Stmt = ServerDb::Stmt;
 
@@ -236,16 +235,15 @@ std::optional<std::string> ServerAchievements::ClaimReward(Session& session, std
   {
     ServerDb::Transaction tx(ctx.db);
     if (Has(ctx, "SELECT 1 FROM achievement_taken WHERE role = ? AND id = ?", role, id)) return "taken already";
-    ServerCurrency::Changes money;
-    if (row->GoldReward > 0) money.emplace_back(static_cast<std::uint32_t>(eCurrencyType::eCT_Gold), row->GoldReward);
-    if (row->DiamondReward > 0) money.emplace_back(static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond), row->DiamondReward);
-    if (!money.empty() && !currency.Change(role, money, kAchievementReason, &session)) return "the currency refused the reward";
-    std::vector<ItemChange> gains;
+    using T = eRewardItemType;
+    std::vector<RewardItem> rewards;
+    if (row->GoldReward > 0) rewards.emplace_back(T::eRTT_Gold, 0u, static_cast<std::uint32_t>(row->GoldReward), 0u);
+    if (row->DiamondReward > 0) rewards.emplace_back(T::eRTT_Diamond, 0u, static_cast<std::uint32_t>(row->DiamondReward), 0u);
     for (std::size_t i = 0; i < row->ItemId.size(); ++i) {
       const std::uint32_t number = i < row->ItemNumber.size() ? row->ItemNumber[i] : 0;
-      if (row->ItemId[i] != 0 && number != 0) gains.push_back({row->ItemId[i], static_cast<std::int64_t>(number)});
+      if (row->ItemId[i] != 0 && number != 0) rewards.emplace_back(T::eRTT_Item, row->ItemId[i], number, 0u);
     }
-    if (!gains.empty() && !items.Change(role, gains, &session)) return "the bag refused the reward";
+    if (auto why = grants.GrantRewards(role, rewards, kAchievementReason, &session)) return "the holdings refused the reward: " + *why;
     if (row->GetExp > 0) {
       before = ctx.roles.Level(role);
       now = ctx.roles.AddExp(role, row->GetExp, ctx.tables.Get<uint32_t, CharacterConfig>("Character"));
@@ -273,23 +271,9 @@ std::optional<std::string> ServerAchievements::ClaimBox(Session& session, std::u
     const std::uint32_t points = Points(role);
     if (points < box->NeedAchievePoint) return std::to_string(points) + " points of " + std::to_string(box->NeedAchievePoint);
     if (Has(ctx, "SELECT 1 FROM achievement_boxes WHERE role = ? AND id = ?", role, boxId)) return "opened already";
-    ServerCurrency::Changes money;
-    std::vector<ItemChange> gains;
-    for (const RewardItem& r : box->rwdConfigMgr.GetRewardItemList()) {
-      if (r.number == 0) continue;
-      if (r.rwdType == eRewardItemType::eRTT_Gold) {
-        money.emplace_back(static_cast<std::uint32_t>(eCurrencyType::eCT_Gold), static_cast<std::int64_t>(r.number));
-      } else if (r.rwdType == eRewardItemType::eRTT_Diamond) {
-        money.emplace_back(static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond), static_cast<std::int64_t>(r.number));
-      } else if (r.rwdType == eRewardItemType::eRTT_Item) {
-        gains.push_back({r.id, static_cast<std::int64_t>(r.number)});
-      } else {
-        // Refused whole: a box opened with part of its rewards left out would be lost for good.
-        return "no grant for reward kind " + std::to_string(static_cast<int>(r.rwdType));
-      }
+    if (auto why = grants.GrantRewards(role, box->rwdConfigMgr.GetRewardItemList(), kAchievementReason, &session)) {
+      return "the holdings refused the box: " + *why;
     }
-    if (!money.empty() && !currency.Change(role, money, kAchievementReason, &session)) return "the currency refused the box";
-    if (!gains.empty() && !items.Change(role, gains, &session)) return "the bag refused the box";
     Insert(ctx, "INSERT INTO achievement_boxes (role, id) VALUES (?, ?)", role, boxId);
     tx.Commit();
   }
@@ -301,12 +285,12 @@ std::optional<std::string> ServerAchievements::ClaimBox(Session& session, std::u
   return std::nullopt;
 }
 
-ServerAchievements& RegisterAchievementFeature(ServerContext& ctx, ServerPets& pets, ServerItems& items, ServerCurrency& currency) {
+ServerAchievements& RegisterAchievementFeature(ServerContext& ctx, ServerPets& pets, RewardGrants& grants) {
   ctx.tables.Declare<uint32_t, CharacterConfig>("Character");
   ctx.tables.Declare<uint32_t, AchievementConfig>("Achievement");
   ctx.tables.Declare<uint32_t, AchievementBoxConfig>("AchievementBox");
   ServerAchievements::AddMigrations(ctx.db);
-  ServerAchievements& achievements = ctx.Keep<ServerAchievements>(ctx, pets, items, currency);
+  ServerAchievements& achievements = ctx.Keep<ServerAchievements>(ctx, pets, grants);
   ELOG_INFO(
       "localserver: achievements count pets caught (1), species owned (10), NPC battles won (20), train layers won (21), "
       "hunting zone entries (23), the highest forest (24) and rune tower (25) layers, the pet level, degree, star and "

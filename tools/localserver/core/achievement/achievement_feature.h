@@ -6,9 +6,8 @@
 // taken, the achievement points and the point boxes opened, kept in SQLite. The pet-count types
 // (pet level, degree, star, training; the client's own rule, so both sides agree) are
 // counted from the role's pets at the moment of the claim. A claim is decided here from the
-// tables and these counts, never from the client's numbers, and grants through the currency
-// ledger (reason "achievement"), the role's experience and the bag in the transaction that
-// records it; a refused claim changes nothing, gets no answer and one log line. I/O thread only.
+// tables and these counts, never from the client's numbers, and grants through the one grant
+// path (reason "achievement") and the role's experience in the transaction that records it; a refused claim changes nothing, gets no answer and one log line. I/O thread only.
 #include <cstdint>
 #include <map>
 #include <vector>
@@ -16,15 +15,13 @@
 #include "tools/localserver/core/server/server_context.h"
 
 class AchievementConfig;
-class ServerCurrency;
-class ServerItems;
+class RewardGrants;
 class ServerPets;
 
 class ServerAchievements {
  public:
   static void AddMigrations(ServerDb& db);
-  ServerAchievements(ServerContext& ctx_, ServerPets& pets_, ServerItems& items_, ServerCurrency& currency_)
-      : ctx(ctx_), pets(pets_), items(items_), currency(currency_) {}
+  ServerAchievements(ServerContext& ctx_, ServerPets& pets_, RewardGrants& grants_) : ctx(ctx_), pets(pets_), grants(grants_) {}
 
   // The types this server counts, in push order.
   static const std::vector<std::uint32_t>& CountedTypes();
@@ -62,10 +59,9 @@ class ServerAchievements {
 
   ServerContext& ctx;
   ServerPets& pets;
-  ServerItems& items;
-  ServerCurrency& currency;
+  RewardGrants& grants;
 };
 
 // Registers the tables ("achievements"), the world-entry pushes (123000, 123001, 123004) and the
 // claim handlers (123002, 123005); the counting hooks are joined in features.cpp.
-ServerAchievements& RegisterAchievementFeature(ServerContext& ctx, ServerPets& pets, ServerItems& items, ServerCurrency& currency);
+ServerAchievements& RegisterAchievementFeature(ServerContext& ctx, ServerPets& pets, RewardGrants& grants);

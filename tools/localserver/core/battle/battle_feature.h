@@ -29,6 +29,7 @@
 // The player id of every wild pet: SQLite's largest row id, which no role is given.
 inline constexpr std::uint64_t kWildPetOwnerId = 0x7FFFFFFFFFFFFFFFull;
 
+class RewardGrants;
 class ServerCurrency;
 class ServerItems;
 namespace pb {
@@ -121,6 +122,8 @@ struct BattleRoad {
   std::vector<std::function<void(Session& session, std::uint32_t species)>> onCaught;
   // Where a won battle's gold is paid; none pays no gold.
   ServerCurrency* currency = nullptr;
+  // The one grant path a wild win's gold and drop go through; none pays neither.
+  RewardGrants* grants = nullptr;
   // Whether the role may meet a wild pet (walk encounters and scene pets), and what a met one
   // costs it; unset, meeting is free.
   std::function<bool(Session&)> mayMeetWild;

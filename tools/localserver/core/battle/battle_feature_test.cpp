@@ -19,6 +19,8 @@
 #include "proto/shiny_pet_come.pb.h"
 #include "proto/walk.pb.h"
 #include "proto/fatigue.pb.h"
+#include "tools/localserver/core/items/item_store.h"
+#include "tools/localserver/core/store/currency_store.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
@@ -831,6 +833,32 @@ TEST_F(BattleFeatureTest, AnEncounterNeedsFatigueAndSpendsIt) {
   const auto spent = c->WaitFor<pb::MsgFatigueInfoSync>(MSG_FATIGUE_INFO_SYNC);
   ASSERT_TRUE(spent);
   EXPECT_EQ(spent->fatigueval(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A drop the bag refuses (it holds the most of the item a stack can) is not dropped without a
+// word: the win pays its gold alone, the end lists no drop, and one warning names the item.
+TEST_F(BattleFeatureTest, ADropTheBagRefusesIsNamedInALogLineAndTheGoldIsStillPaid) {
+  auto c = Player("Anna", {{1, 4}});
+  ItemStore bag(harness.Server().Db());
+  ASSERT_TRUE(bag.Apply(roleId, {{7001, static_cast<std::int64_t>(UINT32_MAX)}}));
+  CurrencyStore wallet(harness.Server().Db());
+  const std::uint64_t gold = wallet.Amount(roleId, 1);
+  ASSERT_TRUE(Wild(*c, 14, 3));
+  ASSERT_TRUE(Enter(*c));
+  engine::log::Capture log;
+  const auto finished = FightToTheEnd(*c);
+  ASSERT_TRUE(finished);
+  EXPECT_EQ(finished->fightresult(), 1u);
+  ASSERT_TRUE(finished->has_finishedrwd());
+  EXPECT_GT(finished->finishedrwd().gold(), 0u);
+  EXPECT_EQ(finished->finishedrwd().rwditems_size(), 0);
+  EXPECT_EQ(wallet.Amount(roleId, 1), gold + finished->finishedrwd().gold());
+  EXPECT_EQ(bag.Count(roleId, 7001), UINT32_MAX);
+  EXPECT_TRUE(log.Contains("without its drop of item 7001 x1")) << log.Lines().size();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The end of a battle: the team's hit points, power points and experience go back to the pet
-// store with the skills a level-up teaches, a win pays the role's experience, gold and the wild
-// species' drop, a caught pet is granted, and the end message names it all.
+// store with the skills a level-up teaches, a win pays the role's experience, and its gold and the
+// wild species' drop through the one grant path, a caught pet is granted, and the end message
+// names it all.
 #include "tools/localserver/core/battle/battle_referee.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/framework/reward_item.h"
 #include "config/tables/activity_reward_config.h"
 #include "config/tables/character_config.h"
 #include "config/tables/pet_config.h"
@@ -17,6 +19,7 @@
 #include "engine/log/log.h"
 #include "pet/math/pet_math.h"
 #include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/pets/pet_level_skills.h"
 #include "tools/localserver/core/role/role_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
@@ -89,15 +92,32 @@ void Referee::Finish(Session& session, StoredBattle& b, ePlayerFightResult resul
     f.set_addexp(roleExp);
     const std::uint32_t gold = kGoldPerLevel * wildLevel;
     f.mutable_finishedrwd()->set_getexp(roleExp);
-    if (road != nullptr && road->currency != nullptr &&
-        road->currency->Change(role, {{U(eCurrencyType::eCT_Gold), static_cast<std::int64_t>(gold)}}, "battle gold", &session)) {
-      f.mutable_finishedrwd()->set_gold(gold);
-    }
-    if (const auto drop = DropOf(Field(b, kCampB)->petcfgid());
-        drop && items.Change(role, {{drop->first, static_cast<std::int64_t>(drop->second)}}, &session)) {
-      auto* item = f.mutable_finishedrwd()->add_rwditems();
-      item->set_itemid(drop->first);
-      item->set_itemnumber(drop->second);
+    // The gold and the wild species' drop go through the one grant path together. A drop the bag
+    // refuses is left out with a warning naming it and the gold is paid alone: the end message
+    // lists only what was granted, and the win is never undone for a full bag.
+    if (road != nullptr && road->grants != nullptr) {
+      using T = eRewardItemType;
+      std::vector<RewardItem> rewards{RewardItem(T::eRTT_Gold, 0u, gold, 0u)};
+      const auto drop = DropOf(Field(b, kCampB)->petcfgid());
+      if (drop) rewards.emplace_back(T::eRTT_Item, drop->first, drop->second, 0u);
+      auto why = road->grants->GrantRewards(role, rewards, "battle gold", &session);
+      bool dropped = drop.has_value() && !why;
+      if (why && drop) {
+        ELOG_WARN("localserver: role {} wins battle {} without its drop of item {} x{}: {}", role, b.counter, drop->first,
+                  drop->second, *why);
+        rewards.pop_back();
+        why = road->grants->GrantRewards(role, rewards, "battle gold", &session);
+      }
+      if (why) {
+        ELOG_WARN("localserver: role {} wins battle {} without its gold: {}", role, b.counter, *why);
+      } else {
+        f.mutable_finishedrwd()->set_gold(gold);
+      }
+      if (dropped) {
+        auto* item = f.mutable_finishedrwd()->add_rwditems();
+        item->set_itemid(drop->first);
+        item->set_itemnumber(drop->second);
+      }
     }
     roleBefore = ctx.roles.Level(role);
     roleNow = ctx.roles.AddExp(role, roleExp, ctx.tables.Get<uint32_t, CharacterConfig>("Character"));

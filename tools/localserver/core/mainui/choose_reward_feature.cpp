@@ -1,12 +1,14 @@
 #include "tools/localserver/core/mainui/choose_reward_feature.h"
 
+#include <string>
+
 #include "config/framework/reward_item.h"
 #include "config/tables/item_config.h"
 #include "engine/log/log.h"
 #include "proto/choose_reward.pb.h"
 #include "proto/msg_types.h"
-#include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/mainui/common_reward_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 
 namespace {
@@ -26,8 +28,8 @@ RewardItem OfferReward(const ChooseRewardConfig& row) {
 
 class ServerChooseReward {
  public:
-  ServerChooseReward(ServerContext& ctx_, ServerPets& pets_, ServerItems& items_)
-      : ctx(ctx_), pets(pets_), items(items_), store(ctx_.db) {}
+  ServerChooseReward(ServerContext& ctx_, ServerPets& pets_, RewardGrants& grants_)
+      : ctx(ctx_), pets(pets_), grants(grants_), store(ctx_.db) {}
 
   const ChooseRewardConfig* Row(std::uint32_t id) {
     const auto* found = ctx.tables.Get<std::uint32_t, ChooseRewardConfig>(kOfferTable).Find(id);
@@ -49,33 +51,26 @@ class ServerChooseReward {
     session.Send(MSG_CHOOSE_REWARD_INFO_SYNC, sync);
   }
 
+  // The grant goes through the one grant path in the take's transaction: a pet item row brings
+  // the pet, egg or shiny its pet item row names. A refusal is answered with the index and no row,
+  // so the screen lets go and shows nothing.
   void Pick(Session& session, const pb::MsgChooseRewardGetRwdReq& req) {
     const std::uint64_t role = session.roleDbid;
+    pb::MsgChooseRewardGetRwdRes res;
+    res.set_index(req.index());
+    res.set_chooserwdid(0);
+    const auto refuse = [&](const std::string& why) {
+      LogRefusal(fmt::format("choice {}", req.index()), role, why);
+      session.Send(MSG_CHOOSE_REWARD_GETRWD_RES, res);
+    };
     ServerDb::Transaction tx(ctx.db);
     const auto offer = store.Take(role, req.index());
-    if (!offer) {
-      LogRefusal(fmt::format("choice {}", req.index()), role, "not an open offer");
-      return;
-    }
+    if (!offer) return refuse("not an open offer");
     const ChooseRewardConfig* row = Row(offer->chooseRwdId);
-    if (row == nullptr) {
-      LogRefusal(fmt::format("choice {}", req.index()), role, fmt::format("offer {} has no row", offer->chooseRwdId));
-      return;
-    }
+    if (row == nullptr) return refuse(fmt::format("offer {} has no row", offer->chooseRwdId));
     const RewardItem reward = OfferReward(*row);
-    bool granted = false;
-    if (reward.rwdType == eRewardItemType::eRTT_Pet) {
-      granted = pets.Grant(role, reward.id, kOfferPetLevel, &session).has_value();
-    } else {
-      granted = items.Change(role, {ItemChange{reward.id, static_cast<std::int64_t>(reward.number)}}, &session);
-    }
-    if (!granted) {
-      LogRefusal(fmt::format("choice {}", req.index()), role, "the reward could not be granted");
-      return;
-    }
+    if (auto why = grants.GrantRewards(role, {reward}, "choose reward", &session, kOfferPetLevel)) return refuse(*why);
     tx.Commit();
-    pb::MsgChooseRewardGetRwdRes res;
-    res.set_index(offer->index);
     res.set_chooserwdid(offer->chooseRwdId);
     session.Send(MSG_CHOOSE_REWARD_GETRWD_RES, res);
     // Show type 0: the answer's route shows the reward already.
@@ -86,7 +81,7 @@ class ServerChooseReward {
  private:
   ServerContext& ctx;
   ServerPets& pets;
-  ServerItems& items;
+  RewardGrants& grants;
   ChooseRewardStore store;
 };
 }  // namespace
@@ -181,10 +176,10 @@ std::optional<StoredOffer> ChooseRewardStore::Take(std::uint64_t role, std::uint
   return taken;
 }
 
-void RegisterChooseRewardFeature(ServerContext& ctx, ServerPets& pets, ServerItems& items) {
+void RegisterChooseRewardFeature(ServerContext& ctx, ServerPets& pets, RewardGrants& grants) {
   ctx.tables.Declare<uint32_t, ChooseRewardConfig>(kOfferTable);
   ChooseRewardStore::AddMigrations(ctx.db);
-  auto& feature = ctx.Keep<ServerChooseReward>(ctx, pets, items);
+  auto& feature = ctx.Keep<ServerChooseReward>(ctx, pets, grants);
   ctx.onEnterWorld.push_back([&feature](Session& session) { feature.EnterWorld(session); });
   ctx.handlers.Handle<pb::MsgChooseRewardGetRwdReq>(
       Session::Listener::Gate, MSG_CHOOSE_REWARD_GETRWD_REQ, Needs::InWorld,

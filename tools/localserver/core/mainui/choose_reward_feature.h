@@ -2,9 +2,11 @@
 // Choose-one offers on the game server: a role that has chosen its starter gets the welcome set
 // (rows 1, 2 and 3 of the choose-reward table) filed once on its first world entry after the
 // choice, and the open offers pushed (183000) on every entry while the set is open. A pick
-// (183001) names one open offer by its index; the server grants the row's reward, closes the set
-// (the other offers are withdrawn) and answers 183002 plus the common reward push listing what was
-// granted. A wrong, taken or withdrawn index is refused with one log line and no answer.
+// (183001) names one open offer by its index; the server grants the row's reward through the one
+// grant path (a pet item row as the pet it names), closes the set (the other offers are withdrawn)
+// and answers 183002 plus the common reward push listing what was granted. A wrong, taken or
+// withdrawn index, or a reward the holdings refuse, changes nothing: one log line and 183002 with
+// the index and no row.
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -12,7 +14,7 @@
 #include "proto/choose_reward.pb.h"
 #include "tools/localserver/core/server/server_context.h"
 
-class ServerItems;
+class RewardGrants;
 class ServerPets;
 
 struct StoredOffer {
@@ -54,4 +56,4 @@ inline const std::vector<std::uint32_t>& WelcomeOfferRows() {
   return rows;
 }
 
-void RegisterChooseRewardFeature(ServerContext& ctx, ServerPets& pets, ServerItems& items);
+void RegisterChooseRewardFeature(ServerContext& ctx, ServerPets& pets, RewardGrants& grants);

@@ -7,6 +7,8 @@
 #include "proto/item.pb.h"
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
+#include "tools/localserver/core/items/item_store.h"
+#include "tools/localserver/core/pets/pet_store.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
@@ -24,6 +26,15 @@ class ChooseRewardFeatureTest : public ::testing::Test {
     pb::MsgChooseRewardGetRwdReq req;
     req.set_index(index);
     client.Send(MSG_CHOOSE_REWARD_GETRWD_REQ, req);
+  }
+  // The species of the role's pets, team and bag.
+  std::vector<std::uint32_t> Species(std::uint64_t role) {
+    PetStore store(harness.Server().Db());
+    std::vector<std::uint32_t> out;
+    for (const std::uint32_t c : {PetStore::kTeam, PetStore::kBag}) {
+      for (const StoredPet& p : store.List(role, c)) out.push_back(p.info.petcfgid());
+    }
+    return out;
   }
 };
 
@@ -50,11 +61,22 @@ TEST_F(ChooseRewardFeatureTest, TheStarterBringsTheWelcomeOffersAndOnePickIsGran
   EXPECT_EQ(shown->numberinfo(0).itemid(), 1001u);
   EXPECT_EQ(shown->numberinfo(0).itemnumber(), 10u);
 
-  // The same index again, another offer of the closed set, and an index never offered.
-  for (const std::uint32_t again : {index, offers->iteminfos(1).index(), 99u}) Pick(*anna, again);
+  // The same index again, another offer of the closed set, and an index never offered: each is
+  // answered with its index and no row, and grants nothing.
+  const std::uint64_t role = harness.Server().Roles().FindByName("Anna")->dbid;
+  ItemStore bag(harness.Server().Db());
+  EXPECT_EQ(bag.Count(role, 1001), 10u);
+  for (const std::uint32_t again : {index, offers->iteminfos(1).index(), 99u}) {
+    Pick(*anna, again);
+    const auto refused = anna->WaitFor<pb::MsgChooseRewardGetRwdRes>(MSG_CHOOSE_REWARD_GETRWD_RES);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->index(), again);
+    EXPECT_EQ(refused->chooserwdid(), 0u);
+  }
   anna->Pump();
-  EXPECT_EQ(anna->Unread(MSG_CHOOSE_REWARD_GETRWD_RES), 0u);
   EXPECT_EQ(anna->Unread(MSG_COMMONREWARD_INFO_SYNC), 0u);
+  EXPECT_EQ(bag.Count(role, 1001), 10u);
+  EXPECT_EQ(Species(role).size(), 1u) << "the starter alone";
 
   anna->Close();
   harness.Restart();  // the choice survives in the database
@@ -105,6 +127,11 @@ TEST_F(ChooseRewardFeatureTest, APetItemOfferIsShownThroughThePushsPetItemField)
   EXPECT_EQ(shown->petitemid(), 70001u);
   EXPECT_EQ(shown->numberinfo_size(), 0);
   EXPECT_EQ(shown->petinfo_size(), 0);
+  // What the role holds: pet item 70001 names pet 7, which joins the starter; the bag holds no
+  // pet item.
+  const std::uint64_t role = harness.Server().Roles().FindByName("Dee")->dbid;
+  EXPECT_EQ(Species(role), (std::vector<std::uint32_t>{101, 7}));
+  EXPECT_EQ(ItemStore(harness.Server().Db()).Count(role, 70001), 0u);
 }
 
 TEST_F(ChooseRewardFeatureTest, ARoleWithoutAStarterChoiceGetsNoOffers) {
@@ -116,8 +143,9 @@ TEST_F(ChooseRewardFeatureTest, ARoleWithoutAStarterChoiceGetsNoOffers) {
   pb::MsgChooseRewardGetRwdReq req;
   req.set_index(1);
   cai->Send(MSG_CHOOSE_REWARD_GETRWD_REQ, req);
-  cai->Pump();
-  EXPECT_EQ(cai->Unread(MSG_CHOOSE_REWARD_GETRWD_RES), 0u);
+  const auto refused = cai->WaitFor<pb::MsgChooseRewardGetRwdRes>(MSG_CHOOSE_REWARD_GETRWD_RES);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->chooserwdid(), 0u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tools/localserver/core/store/vip_feature.h"
 
+#include <optional>
 #include <string>
 
 #include "config/framework/reward_item.h"
@@ -9,8 +10,7 @@
 #include "proto/charge.pb.h"
 #include "proto/msg_types.h"
 #include "tools/localserver/core/charge/money.h"
-#include "tools/localserver/core/items/items_feature.h"
-#include "tools/localserver/core/store/currency_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 
 namespace {
 using Stmt = ServerDb::Stmt;
@@ -72,21 +72,11 @@ void ServerVip::ClaimBox(Session& session, std::uint32_t level) {
     ServerDb::Transaction tx(ctx.db);
     Stmt s(ctx.db, "INSERT INTO vip_boxes (role, level) VALUES (?, ?)");
     s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(level));
-    std::vector<ItemChange> bag;
-    ServerCurrency::Changes money;
-    for (const RewardItem& r : (*row)->rwdCfgMgr.GetRewardItemList()) {
-      if (r.rwdType == eRewardItemType::eRTT_Item && r.number > 0) bag.push_back({r.id, static_cast<std::int64_t>(r.number)});
-      if (r.rwdType == eRewardItemType::eRTT_Diamond) {
-        money.emplace_back(static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond), static_cast<std::int64_t>(r.number));
-      }
-      if (r.rwdType == eRewardItemType::eRTT_Gold) {
-        money.emplace_back(static_cast<std::uint32_t>(eCurrencyType::eCT_Gold), static_cast<std::int64_t>(r.number));
-      }
-    }
+    std::optional<std::string> why;
     if (!s.Run()) {
       refusal = "claimed already";
-    } else if ((!money.empty() && !currency.Change(role, money, "VIP box", &session)) ||
-               (!bag.empty() && !items.Change(role, bag, &session))) {
+    } else if ((why = grants.GrantRewards(role, (*row)->rwdCfgMgr.GetRewardItemList(), "VIP box", &session))) {
+      ELOG_WARN("localserver: VIP box {} for role {}: {}", level, role, *why);
       refusal = "the holdings cannot take it";
     } else {
       tx.Commit();
@@ -102,7 +92,7 @@ void ServerVip::ClaimBox(Session& session, std::uint32_t level) {
   Push(session);
 }
 
-ServerVip& RegisterVipFeature(ServerContext& ctx, ServerCurrency& currency, ServerItems& items) {
+ServerVip& RegisterVipFeature(ServerContext& ctx, RewardGrants& grants) {
   ctx.tables.Declare<uint32_t, VipConfig>(kVipTable);
   using L = Session::Listener;
   ctx.db.AddMigration("vip", 1,
@@ -111,7 +101,7 @@ ServerVip& RegisterVipFeature(ServerContext& ctx, ServerCurrency& currency, Serv
                       " PRIMARY KEY (role, level));");
   // The total is the ledger's; the float total of version 1 is no longer read.
   ctx.db.AddMigration("vip", 2, "CREATE TABLE IF NOT EXISTS vip_dev_paid (role INTEGER PRIMARY KEY, cents INTEGER NOT NULL);");
-  ServerVip& vip = ctx.Keep<ServerVip>(ctx, currency, items);
+  ServerVip& vip = ctx.Keep<ServerVip>(ctx, grants);
   ctx.onEnterWorld.push_back([&vip](Session& session) { vip.Push(session); });
   ctx.handlers.Handle<pb::MsgVipGetBoxRwdReq>(L::Gate, MSG_VIP_GETBOXRWD_REQ, Needs::InWorld,
                                               [&vip](Session& s, const pb::MsgVipGetBoxRwdReq& r) { vip.ClaimBox(s, r.viptype()); });

@@ -3,20 +3,19 @@
 // (the charge feature fills ledgerCents) plus what the developer command "vip paid <total>" set
 // beside it; the level is the highest row of the VIP table whose CostRMB the total reaches, compared
 // in cents. The state goes out on every world entry (126000), the total in price units. A box
-// (126001) of a level at or below the role's, not yet claimed, gives its items and diamonds in
-// one transaction. Any thread.
+// (126001) of a level at or below the role's, not yet claimed, gives its rewards through the one
+// grant path in the transaction that records the claim. Any thread.
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "tools/localserver/core/server/server_context.h"
 
-class ServerCurrency;
-class ServerItems;
+class RewardGrants;
 
 class ServerVip {
  public:
-  ServerVip(ServerContext& ctx_, ServerCurrency& currency_, ServerItems& items_) : ctx(ctx_), currency(currency_), items(items_) {}
+  ServerVip(ServerContext& ctx_, RewardGrants& grants_) : ctx(ctx_), grants(grants_) {}
 
   // The pay total in cents.
   std::int64_t PaidCents(std::uint64_t role);
@@ -37,8 +36,7 @@ class ServerVip {
 
  private:
   ServerContext& ctx;
-  ServerCurrency& currency;
-  ServerItems& items;
+  RewardGrants& grants;
 };
 
-ServerVip& RegisterVipFeature(ServerContext& ctx, ServerCurrency& currency, ServerItems& items);
+ServerVip& RegisterVipFeature(ServerContext& ctx, RewardGrants& grants);

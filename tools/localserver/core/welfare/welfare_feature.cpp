@@ -11,7 +11,7 @@
 #include "proto/msg_types.h"
 #include "proto/welfare.pb.h"
 #include "tools/localserver/core/activity/activity_feature.h"
-#include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/store/vip_feature.h"
@@ -23,8 +23,6 @@ namespace {
 constexpr std::uint32_t kWelfareLoginType = 6;
 constexpr std::uint32_t kWelfareLevelType = 5;
 constexpr std::uint32_t kWelfareSignType = 203;
-constexpr std::uint32_t kWelfareGold = 1;
-constexpr std::uint32_t kWelfareDiamond = 2;
 constexpr const char* kWelfareReason = "welfare";
 constexpr ServerWelfare::ClaimTable kLoginClaims{"SELECT 1 FROM welfare_login_claims WHERE role = ? AND id = ?",
                                                  "INSERT INTO welfare_login_claims (role, id, time) VALUES (?, ?, ?)"};
@@ -74,43 +72,24 @@ bool ServerWelfare::IsOpen(std::uint32_t type, const char* what, std::uint64_t r
   return false;
 }
 
-bool ServerWelfare::Grant(std::uint64_t role, const std::vector<RewardItem>& rewards, std::vector<pb::MsgItemInfo>& changedItems) {
-  ServerCurrency::Changes money;
-  std::vector<ItemChange> bag;
-  for (const RewardItem& r : rewards) {
-    if (r.number == 0) continue;
-    if (r.rwdType == eRewardItemType::eRTT_Gold) {
-      money.emplace_back(kWelfareGold, static_cast<std::int64_t>(r.number));
-    } else if (r.rwdType == eRewardItemType::eRTT_Diamond) {
-      money.emplace_back(kWelfareDiamond, static_cast<std::int64_t>(r.number));
-    } else if (r.rwdType == eRewardItemType::eRTT_Item) {
-      bag.push_back({r.id, static_cast<std::int64_t>(r.number)});
-    } else {
-      // Refused whole: a claim recorded with part of its rewards left out would be lost for good.
-      ELOG_WARN("localserver: welfare grants no reward of kind {} (role {})", static_cast<int>(r.rwdType), role);
-      return false;
-    }
-  }
-  // The amounts go out after the answer, so no session here.
-  if (!money.empty() && !currency.Change(role, money, kWelfareReason, nullptr)) return false;
-  if (bag.empty()) return true;
-  auto changed = items.Store().Apply(role, bag);
-  if (!changed) {
-    ELOG_WARN("localserver: welfare items for role {} do not fit the bag", role);
+bool ServerWelfare::Grant(std::uint64_t role, const std::vector<RewardItem>& rewards, Session& session) {
+  // Whole or refused, in the caller's transaction; what changed is pushed once it committed.
+  if (auto why = grants.GrantRewards(role, rewards, kWelfareReason, &session)) {
+    ELOG_WARN("localserver: welfare cannot grant role {} its rewards: {}", role, *why);
     return false;
   }
-  changedItems = std::move(*changed);
   return true;
 }
 
-bool ServerWelfare::GrantOnce(const char* what, std::uint64_t role, const ClaimTable& claims, std::uint32_t cfgId,
-                              const std::vector<RewardItem>& rewards, std::vector<pb::MsgItemInfo>& changed) {
+bool ServerWelfare::GrantOnce(const char* what, Session& session, const ClaimTable& claims, std::uint32_t cfgId,
+                              const std::vector<RewardItem>& rewards) {
+  const std::uint64_t role = session.roleDbid;
   ServerDb::Transaction tx(ctx.db);
   if (WelfareHasRow(ctx, claims.find, role, cfgId)) {
     WelfareRefuse(what, role, "row " + std::to_string(cfgId) + " is claimed");
     return false;
   }
-  if (!Grant(role, rewards, changed)) {
+  if (!Grant(role, rewards, session)) {
     WelfareRefuse(what, role, "the holdings cannot take it");
     return false;
   }
@@ -122,11 +101,6 @@ bool ServerWelfare::GrantOnce(const char* what, std::uint64_t role, const ClaimT
   }
   tx.Commit();
   return true;
-}
-
-void ServerWelfare::PushHoldings(Session& session, const std::vector<pb::MsgItemInfo>& changedItems) {
-  currency.PushAll(session);
-  if (!changedItems.empty()) ServerItems::Push(session, changedItems);
 }
 
 // Accumulated login.
@@ -184,12 +158,10 @@ void ServerWelfare::ClaimLoginDay(Session& session, std::uint32_t cfgId) {
     if (s.Step()) days = static_cast<std::uint32_t>(s.Int(0));
   }
   if (days < row->Days) return WelfareRefuse(what, role, "row " + std::to_string(cfgId) + " needs " + std::to_string(row->Days) + " days");
-  std::vector<pb::MsgItemInfo> changed;
-  if (!GrantOnce(what, role, kLoginClaims, cfgId, row->rwdCfgMgr.GetRewardItemList(), changed)) return;
+  if (!GrantOnce(what, session, kLoginClaims, cfgId, row->rwdCfgMgr.GetRewardItemList())) return;
   pb::MsgAccumulateLoginRewardRes res;
   res.set_cfgid(cfgId);
   session.Send(MSG_ACCUMULATE_LOGIN_REWARD_RES, res);
-  PushHoldings(session, changed);
   PushLogin(session);
 }
 
@@ -224,7 +196,6 @@ void ServerWelfare::Sign(Session& session) {
   const std::uint64_t role = session.roleDbid;
   constexpr const char* what = "sign-in";
   if (!IsOpen(kWelfareSignType, what, role)) return;
-  std::vector<pb::MsgItemInfo> changed;
   std::uint32_t day = 0;
   {
     ServerDb::Transaction tx(ctx.db);
@@ -242,7 +213,7 @@ void ServerWelfare::Sign(Session& session) {
       constexpr std::uint32_t kMax = std::numeric_limits<std::uint32_t>::max();
       for (RewardItem& item : rewards) item.number = item.number > kMax / 2 ? kMax : item.number * 2;
     }
-    if (!Grant(role, rewards, changed)) return WelfareRefuse(what, role, "the holdings cannot take it");
+    if (!Grant(role, rewards, session)) return WelfareRefuse(what, role, "the holdings cannot take it");
     {
       auto lock = ctx.db.Lock();
       Stmt s(ctx.db,
@@ -256,7 +227,6 @@ void ServerWelfare::Sign(Session& session) {
   pb::MsgDailySignSignRes res;
   res.set_cfgid(day);
   session.Send(MSG_DAILY_SIGN_SIGN_RES, res);
-  PushHoldings(session, changed);
   PushSign(session);
 }
 
@@ -267,7 +237,6 @@ void ServerWelfare::OpenSignBox(Session& session, std::uint32_t cfgId) {
   const DailySignBoxConfig* box = WelfareRow<DailySignBoxConfig>(ctx, "reward/DailySignBox", cfgId);
   if (box == nullptr) return WelfareRefuse(what, role, "box " + std::to_string(cfgId) + " has no table row");
   const std::uint32_t month = MonthKey();
-  std::vector<pb::MsgItemInfo> changed;
   {
     ServerDb::Transaction tx(ctx.db);
     const SignState state = LoadSign(role);
@@ -277,7 +246,7 @@ void ServerWelfare::OpenSignBox(Session& session, std::uint32_t cfgId) {
     if (WelfareHasRow(ctx, "SELECT 1 FROM welfare_sign_boxes WHERE role = ? AND month = ? AND id = ?", role, month, cfgId, true)) {
       return WelfareRefuse(what, role, "box " + std::to_string(cfgId) + " is open");
     }
-    if (!Grant(role, box->rwdCfgMgr.GetRewardItemList(), changed)) return WelfareRefuse(what, role, "the holdings cannot take it");
+    if (!Grant(role, box->rwdCfgMgr.GetRewardItemList(), session)) return WelfareRefuse(what, role, "the holdings cannot take it");
     {
       auto lock = ctx.db.Lock();
       Stmt s(ctx.db, "INSERT INTO welfare_sign_boxes (role, month, id) VALUES (?, ?, ?)");
@@ -289,7 +258,6 @@ void ServerWelfare::OpenSignBox(Session& session, std::uint32_t cfgId) {
   pb::MsgDailySignGetBoxRes res;
   res.set_cfgid(cfgId);
   session.Send(MSG_DAILY_SIGN_GETBOX_RES, res);
-  PushHoldings(session, changed);
   PushSign(session);
 }
 
@@ -313,17 +281,15 @@ void ServerWelfare::ClaimLevel(Session& session, std::uint32_t cfgId) {
   }
   // The partner item follows the role's first pet, its starter.
   const std::uint32_t firstPet = pets.Store().Starter(role).value_or(0);
-  std::vector<pb::MsgItemInfo> changed;
-  if (!GrantOnce(what, role, kLevelClaims, cfgId, row->GetRewardItemList(firstPet), changed)) return;
+  if (!GrantOnce(what, session, kLevelClaims, cfgId, row->GetRewardItemList(firstPet))) return;
   pb::MsgLevelRewardGetRewardRes res;
   res.set_cfgid(cfgId);
   session.Send(MSG_LEVEL_REWARD_GETREWARD_RES, res);
-  PushHoldings(session, changed);
   PushLevel(session);
 }
 
-ServerWelfare& RegisterWelfareFeature(ServerContext& ctx, ServerCurrency& currency, ServerItems& items, ServerVip& vip,
-                                      ServerActivities& activities, ServerPets& pets) {
+ServerWelfare& RegisterWelfareFeature(ServerContext& ctx, RewardGrants& grants, ServerVip& vip, ServerActivities& activities,
+                                      ServerPets& pets) {
   ctx.tables.Declare<uint32_t, AccumulateLoginConfig>("reward/accumulatelogin");
   ctx.tables.Declare<uint32_t, DailySignConfig>("reward/dailysign");
   ctx.tables.Declare<uint32_t, DailySignBoxConfig>("reward/DailySignBox");
@@ -338,7 +304,7 @@ ServerWelfare& RegisterWelfareFeature(ServerContext& ctx, ServerCurrency& curren
                       " id INTEGER NOT NULL, PRIMARY KEY (role, month, id));"
                       "CREATE TABLE IF NOT EXISTS welfare_level_claims (role INTEGER NOT NULL, id INTEGER NOT NULL,"
                       " time INTEGER NOT NULL, PRIMARY KEY (role, id));");
-  ServerWelfare& welfare = ctx.Keep<ServerWelfare>(ctx, currency, items, vip, activities, pets);
+  ServerWelfare& welfare = ctx.Keep<ServerWelfare>(ctx, grants, vip, activities, pets);
   ctx.onEnterWorld.push_back([&welfare](Session& session) {
     welfare.CountLoginDay(session.roleDbid);
     welfare.PushLogin(session);

@@ -4,9 +4,9 @@
 // day is the server clock's day in the server's zone; a login day counts on the first entry of a
 // day (or when the day turns while in the world) and a sign-in month starts again at 0. Every
 // claim is decided here from the tables, the role's state and the server clock, only while its
-// activity is open in the schedule, and grants through the currency ledger (reason "welfare") and
-// the bag in the transaction that records it; a refused claim changes nothing, gets no answer and
-// one log line. Runs on the game server's I/O thread.
+// activity is open in the schedule, and grants through the one grant path (reason "welfare") in
+// the transaction that records it, its pushes after the commit; a refused claim changes nothing,
+// gets no answer and one log line. Runs on the game server's I/O thread.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -14,20 +14,15 @@
 #include "config/framework/reward_item.h"
 #include "tools/localserver/core/server/server_context.h"
 
+class RewardGrants;
 class ServerActivities;
-class ServerCurrency;
-class ServerItems;
 class ServerPets;
 class ServerVip;
-namespace pb {
-class MsgItemInfo;
-}
 
 class ServerWelfare {
  public:
-  ServerWelfare(ServerContext& ctx_, ServerCurrency& currency_, ServerItems& items_, ServerVip& vip_, ServerActivities& activities_,
-                ServerPets& pets_)
-      : ctx(ctx_), currency(currency_), items(items_), vip(vip_), activities(activities_), pets(pets_) {}
+  ServerWelfare(ServerContext& ctx_, RewardGrants& grants_, ServerVip& vip_, ServerActivities& activities_, ServerPets& pets_)
+      : ctx(ctx_), grants(grants_), vip(vip_), activities(activities_), pets(pets_) {}
 
   // Counts today for the role when the accumulated-login activity is open and today is not
   // counted yet; true when it counted.
@@ -60,19 +55,16 @@ class ServerWelfare {
     bool today = false;
   };
   SignState LoadSign(std::uint64_t role);
-  // Grants gold, diamonds and items in the caller's transaction; false (one log line) when the
-  // holdings cannot take them or the list holds another kind.
-  bool Grant(std::uint64_t role, const std::vector<RewardItem>& rewards, std::vector<pb::MsgItemInfo>& changedItems);
+  // Grants the list through the one grant path in the caller's transaction, pushed to the session
+  // once committed; false (one log line) when the holdings cannot take it whole.
+  bool Grant(std::uint64_t role, const std::vector<RewardItem>& rewards, Session& session);
   // Grants a row's rewards and records its claim in one transaction; false (logged) when the row
   // is claimed already or the holdings cannot take the rewards.
-  bool GrantOnce(const char* what, std::uint64_t role, const ClaimTable& claims, std::uint32_t cfgId,
-                 const std::vector<RewardItem>& rewards, std::vector<pb::MsgItemInfo>& changed);
-  void PushHoldings(Session& session, const std::vector<pb::MsgItemInfo>& changedItems);
+  bool GrantOnce(const char* what, Session& session, const ClaimTable& claims, std::uint32_t cfgId, const std::vector<RewardItem>& rewards);
   bool IsOpen(std::uint32_t type, const char* what, std::uint64_t role);
 
   ServerContext& ctx;
-  ServerCurrency& currency;
-  ServerItems& items;
+  RewardGrants& grants;
   ServerVip& vip;
   ServerActivities& activities;
   ServerPets& pets;
@@ -80,5 +72,5 @@ class ServerWelfare {
 
 // Registers the tables ("welfare"), the world-entry pushes (144000, 143000, 1145000), the claim
 // handlers (144001, 143001, 143003, 1145001), the level-change push and the day change.
-ServerWelfare& RegisterWelfareFeature(ServerContext& ctx, ServerCurrency& currency, ServerItems& items, ServerVip& vip,
-                                      ServerActivities& activities, ServerPets& pets);
+ServerWelfare& RegisterWelfareFeature(ServerContext& ctx, RewardGrants& grants, ServerVip& vip, ServerActivities& activities,
+                                      ServerPets& pets);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "config/framework/reward_item.h"
 #include "config/tables/achievement_config.h"
 #include "config/tables/activity_reward_config.h"
 #include "config/tables/lottery_config.h"
@@ -275,11 +277,10 @@ class LotteryServer {
     pb::MsgLotteryEggDrawRes res;
     res.set_drawtype(kind);
     res.set_istendraw(ten);
-    std::vector<ItemChange> bag;
-    ServerCurrency::Changes money;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> newPets;
-    std::vector<std::uint32_t> runeRows;
-    if (price > 0) money.emplace_back(kLotteryPoints, -static_cast<std::int64_t>(price));
+    // What the draws give, computed first and granted through the one grant path: the pets by
+    // the level each entry names.
+    std::vector<RewardItem> rewards;
+    std::map<std::uint32_t, std::vector<RewardItem>> petsByLevel;
 
     ServerDb::Transaction tx(ctx.db);
     LotteryCard card = LoadCard(role);
@@ -298,7 +299,7 @@ class LotteryServer {
         if (IsRuneCapsule(thing)) {
           const auto row = CapsuleRune(role, thing.thingparam1());
           if (!row) return "rune capsule " + std::to_string(thing.thingparam1()) + " has no fitting rune row";
-          runeRows.push_back(row->first);
+          rewards.emplace_back(eRewardItemType::eRTT_RuneId, row->first, 1u, 0u);
           // The answer names the rune itself, as its type, star, position and rarity.
           drawn.set_thingparam1(row->second->runetype());
           drawn.set_thingparam2(row->second->star());
@@ -306,22 +307,16 @@ class LotteryServer {
           drawn.set_thingparam4(row->second->rarity());
           continue;
         }
-        if (const auto why = Gather(thing, bag, money, newPets)) return *why;
+        if (const auto why = Gather(thing, rewards, petsByLevel)) return *why;
       }
     }
-    if (!money.empty() && !currency.Change(role, money, "lottery egg draw", nullptr)) return "not enough lottery egg points";
-    std::vector<pb::MsgItemInfo> changed;
-    if (!bag.empty()) {
-      auto applied = items.Store().Apply(role, bag);
-      if (!applied) return "the bag cannot take the draw";
-      changed = std::move(*applied);
+    if (price > 0 && !currency.Change(role, {{kLotteryPoints, -static_cast<std::int64_t>(price)}}, "lottery egg draw", nullptr)) {
+      return "not enough lottery egg points";
     }
-    // Each rune pushes itself once the draw is committed; a full rune bag refuses the whole draw.
-    for (const std::uint32_t row : runeRows) {
-      if (auto why = runes.Give(role, row, &session)) return *why;
-    }
-    for (const auto& [species, level] : newPets) {
-      if (!pets.Grant(role, species, level, nullptr)) return "no room for pet " + std::to_string(species);
+    // A full bag or rune bag, or no room for a pet, refuses the whole draw.
+    if (auto why = grants.GrantRewards(role, rewards, "lottery egg draw", &session)) return *why;
+    for (const auto& [level, list] : petsByLevel) {
+      if (auto why = grants.GrantRewards(role, list, "lottery egg draw", &session, level)) return *why;
     }
     if (free) {
       ServerDb::Stmt s(ctx.db, "INSERT OR REPLACE INTO lottery_free_draws (role, day) VALUES (?, ?)");
@@ -333,9 +328,7 @@ class LotteryServer {
     ELOG_INFO("localserver: role {} drew {} at egg machine {} ({} points)", role, ten ? "ten" : "one", kind, price);
     session.Send(MSG_LOTTERYEGG_DRAW_RES, res);
     currency.PushAll(session);
-    if (!changed.empty()) ServerItems::Push(session, changed);
     if (ctx.reportDaily) ctx.reportDaily(role, static_cast<std::uint32_t>(DailyTaskType::eDTT_LotteryEgg), ten ? 10 : 1);
-    if (!newPets.empty()) pets.PushAll(session);
     if (free) PushFreeFlag(session);
     if (marked) PushCard(session);
     return std::nullopt;
@@ -406,18 +399,19 @@ class LotteryServer {
     return std::pair{row, std::move(rune)};
   }
 
-  // What one reward thing grants; a thing of a kind the draw cannot grant refuses the draw.
-  static std::optional<std::string> Gather(const pb::MsgActivityThingRewardItem& thing, std::vector<ItemChange>& bag,
-                                           ServerCurrency::Changes& money,
-                                           std::vector<std::pair<std::uint32_t, std::uint32_t>>& newPets) {
+  // What one reward thing grants, as the client reads the thing (a pet item as the pet its row
+  // names); a thing of a kind the draw cannot grant refuses the draw.
+  static std::optional<std::string> Gather(const pb::MsgActivityThingRewardItem& thing, std::vector<RewardItem>& rewards,
+                                           std::map<std::uint32_t, std::vector<RewardItem>>& petsByLevel) {
+    using T = eRewardItemType;
     const std::uint32_t p1 = thing.thingparam1(), p2 = thing.thingparam2();
     switch (thing.atythingrwdtype()) {
-      case 1: money.emplace_back(kLotteryGold, static_cast<std::int64_t>(p1)); return std::nullopt;
-      case 2: money.emplace_back(kLotteryDiamond, static_cast<std::int64_t>(p1)); return std::nullopt;
-      case 5: newPets.emplace_back(p1, p2 == 0 ? 1 : p2); return std::nullopt;
-      case 6: bag.push_back({p1, static_cast<std::int64_t>(p2)}); return std::nullopt;
-      case 7: bag.push_back({p1, 1}); return std::nullopt;
-      case 12: money.emplace_back(kLotteryPoints, static_cast<std::int64_t>(p1)); return std::nullopt;
+      case 1: rewards.emplace_back(T::eRTT_Gold, 0u, p1, 0u); return std::nullopt;
+      case 2: rewards.emplace_back(T::eRTT_Diamond, 0u, p1, 0u); return std::nullopt;
+      case 5: petsByLevel[p2 == 0 ? 1 : p2].emplace_back(T::eRTT_Pet, p1, 1u, 0u); return std::nullopt;
+      case 6: rewards.emplace_back(T::eRTT_Item, p1, p2, 0u); return std::nullopt;
+      case 7: rewards.emplace_back(T::eRTT_PetItem, p1, 1u, 0u); return std::nullopt;
+      case 12: rewards.emplace_back(T::eRTT_LotteryEggPoint, 0u, p1, 0u); return std::nullopt;
       default: return "reward thing of code " + std::to_string(thing.atythingrwdtype()) + " is not granted here";
     }
   }

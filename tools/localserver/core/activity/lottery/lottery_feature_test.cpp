@@ -20,6 +20,8 @@
 #include "proto/server_time.pb.h"
 #include "proto/value.pb.h"
 #include "tools/localserver/core/activity/activity_schedule.h"
+#include "tools/localserver/core/items/item_store.h"
+#include "tools/localserver/core/pets/pet_store.h"
 #include "tools/localserver/core/rune/rune_feature.h"
 #include "tools/localserver/testing/server_harness.h"
 
@@ -235,6 +237,39 @@ TEST_F(LotteryFeatureTest, TheMachinesDrawWhatTheActivityScheduleHolds) {
     EXPECT_FALSE(Draw(32, false).has_value()) << "open but holding nothing";
     EXPECT_FALSE(Draw(33, false).has_value()) << "not scheduled";
     EXPECT_EQ(Amount(kLotteryPointsType), 7u);
+    client.reset();
+  }
+  fs::remove_all(folder);
+}
+
+// A drawn pet item is the pet its row names (70001: pet 7), granted through the one grant path
+// into the pet store, not an item into the bag.
+TEST_F(LotteryFeatureTest, ADrawnPetItemBringsThePetItNames) {
+  const fs::path folder = fs::temp_directory_path() / ("lottery-pet-item-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  std::ofstream(folder / "activities.json") << R"({"activities": [
+    {"type": 30, "start": 0, "end": 4000000000, "params": [7, 0],
+     "rewards": [{"group": 0, "id": 1, "weight": 1, "things": [[7, 70001, 0, 0, 0]]}]}
+  ]})";
+  {
+    LocalServerHarness own([&folder](LocalServerOptions& o) { o.openFunctions = {44};
+      o.developer = true;
+      o.serverDataFolder = folder;
+    });
+    Start(own);
+    const std::uint64_t role = own.Server().Roles().FindByName("Lea")->dbid;
+    PetStore pets(own.Server().Db());
+    const auto sevens = [&] {
+      std::size_t n = 0;
+      for (const std::uint32_t c : {PetStore::kTeam, PetStore::kBag}) {
+        for (const StoredPet& p : pets.List(role, c)) n += p.info.petcfgid() == 7u ? 1 : 0;
+      }
+      return n;
+    };
+    ASSERT_EQ(sevens(), 0u);
+    ASSERT_TRUE(Draw(30, false).has_value());
+    EXPECT_EQ(sevens(), 1u);
+    EXPECT_EQ(ItemStore(own.Server().Db()).Count(role, 70001), 0u);
     client.reset();
   }
   fs::remove_all(folder);

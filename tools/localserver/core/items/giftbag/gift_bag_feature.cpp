@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/framework/reward_item.h"
 #include "config/tables/charge_config.h"
 #include "config/tables/item_config.h"
 #include "config/tables/store_config.h"
@@ -14,6 +15,7 @@
 #include "tools/localserver/core/charge/charge_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
 #include "tools/localserver/core/mainui/choose_reward_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/store/currency_feature.h"
 
 using Stmt = ServerDb::Stmt;
@@ -87,6 +89,7 @@ struct GiftBagHandlers {
   ServerContext& ctx;
   ServerItems& items;
   ServerCurrency& currency;
+  RewardGrants& grants;
   GiftBagBuys& buys;
 
   void Refuse(Session& session, std::uint32_t bag, const char* why) {
@@ -119,6 +122,11 @@ struct GiftBagHandlers {
     const bool drawn = row->ItemOddsNumber > 0 && row->ItemOddsNumber < row->ItemId.size();
     if (row->ItemId.size() != row->ItemNumber.size()) return std::string("item ids and counts differ");
     if (drawn && row->ItemOdds.size() != row->ItemId.size()) return std::string("item ids and odds differ");
+    for (const std::uint32_t item : {row->ExtraItem.empty() ? 0u : row->ExtraItem[0], row->MustGetItem.empty() ? 0u : row->MustGetItem[0]}) {
+      if (item != 0 && ctx.tables.Get<std::uint32_t, ItemConfig>("Item").Find(item) == nullptr) {
+        return "item " + std::to_string(item) + " is not in the item table";
+      }
+    }
     const pb::MsgGiftBagInfo count = buys.Count(role, id, now);
     if (row->DayBuyCnt > 0 && count.daybuycnt() >= row->DayBuyCnt) return std::string("daily limit reached");
     if (row->WeekBuyCnt > 0 && count.weekbuycnt() >= row->WeekBuyCnt) return std::string("weekly limit reached");
@@ -126,18 +134,18 @@ struct GiftBagHandlers {
     return std::nullopt;
   }
 
-  // Takes the price, grants the bag's things, files its choices and counts the purchase, inside
-  // the caller's transaction; what it gave goes into `gave`. The refusal, none when granted.
+  // Takes the price, grants the bag's things through the one grant path, files its choices and
+  // counts the purchase, inside the caller's transaction; what it gave goes into `gave`. The
+  // refusal, none when granted.
   std::optional<std::string> Grant(std::uint64_t role, std::uint32_t id, const GiftBagConfig& bag, std::int64_t costDiamond,
                                    Session* session, pb::MsgGiftBagBuyInfo& gave) {
+    using T = eRewardItemType;
     const GiftBagConfig* row = &bag;
     const bool drawn = row->ItemOddsNumber > 0 && row->ItemOddsNumber < row->ItemId.size();
-    gave.set_giftbagid(id);
-    gave.set_gold(row->Gold);
-    gave.set_diamond(row->Diamond);
     ServerDb::Transaction tx(ctx.db);
-    // A random bag draws its distinct entries by their odds inside the purchase's transaction, so
-    // a refused purchase leaves the role's sequence where it was.
+    // The draws come first, inside the purchase's transaction, so a refused purchase leaves the
+    // role's sequence where it was: a random bag's distinct entries by their odds, then whether
+    // the opening is critical.
     std::vector<std::size_t> entries;
     if (drawn) {
       std::vector<std::uint64_t> odds(row->ItemOdds.begin(), row->ItemOdds.end());
@@ -153,32 +161,39 @@ struct GiftBagHandlers {
     } else {
       for (std::size_t i = 0; i < row->ItemId.size(); ++i) entries.push_back(i);
     }
-    std::vector<ItemChange> grants;
-    for (const std::size_t i : entries) {
-      if (row->ItemNumber[i] == 0) continue;
-      grants.push_back({row->ItemId[i], row->ItemNumber[i]});
-    }
-    if (row->ExtraItem.size() == 2 && row->ExtraItem[1] > 0) grants.push_back({row->ExtraItem[0], row->ExtraItem[1]});
-    for (const ItemChange& g : grants) {
-      auto* item = gave.add_iteminfo();
-      item->set_itemid(g.itemId);
-      item->set_itemnumber(static_cast<std::uint32_t>(g.delta));
-    }
+    const std::uint32_t critChance = ctx.options.goldCritChance;
+    const bool crit = row->GoldCritAddNumber > 0 && critChance > 0 && ctx.random.Chance(role, critChance, 100);
+    const std::uint64_t gold = static_cast<std::uint64_t>(row->Gold) + (crit ? row->GoldCritAddNumber : 0u);
+    if (gold > UINT32_MAX) return std::string("the bag's gold is too large");
 
-    const auto gold = static_cast<std::uint32_t>(eCurrencyType::eCT_Gold);
-    const auto diamond = static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond);
-    std::vector<std::pair<std::uint32_t, std::int64_t>> money;
-    if (static_cast<std::int64_t>(row->Diamond) != costDiamond) {
-      money.emplace_back(diamond, static_cast<std::int64_t>(row->Diamond) - costDiamond);
-    }
-    if (row->Gold > 0) money.emplace_back(gold, static_cast<std::int64_t>(row->Gold));
-    // The amounts are pushed after the commit, so a refused grant pushes nothing.
-    if (!money.empty() && !currency.Change(role, money, "gift bag", nullptr)) return std::string("not enough diamonds");
-    if (!grants.empty() && !items.Change(role, grants, session)) return std::string("the bag's items could not be granted");
+    std::vector<RewardItem> rewards;
+    if (row->Power > 0) rewards.emplace_back(T::eRTT_Power, 0u, row->Power, 0u);
+    if (row->Diamond > 0) rewards.emplace_back(T::eRTT_Diamond, 0u, row->Diamond, 0u);
+    if (gold > 0) rewards.emplace_back(T::eRTT_Gold, 0u, static_cast<std::uint32_t>(gold), 0u);
+    const auto item = [&](std::uint32_t itemId, std::uint32_t number) {
+      if (number == 0) return;
+      rewards.emplace_back(T::eRTT_Item, itemId, number, 0u);
+      auto* info = gave.add_iteminfo();
+      info->set_itemid(itemId);
+      info->set_itemnumber(number);
+    };
+    for (const std::size_t i : entries) item(row->ItemId[i], row->ItemNumber[i]);
+    if (row->ExtraItem.size() == 2) item(row->ExtraItem[0], row->ExtraItem[1]);
+    if (row->MustGetItem.size() == 3) item(row->MustGetItem[0], row->MustGetItem[1]);
+    gave.set_giftbagid(id);
+    gave.set_power(row->Power);
+    gave.set_gold(static_cast<std::uint32_t>(gold));
+    gave.set_diamond(row->Diamond);
+
+    constexpr auto kDiamond = static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond);
+    // The amounts are pushed after the commit, so a refused purchase pushes nothing.
+    if (costDiamond > 0 && !currency.Change(role, {{kDiamond, -costDiamond}}, "gift bag", nullptr)) return std::string("not enough diamonds");
+    if (auto why = grants.GrantRewards(role, rewards, "gift bag", session)) return "the bag's things could not be granted: " + *why;
     // A bag with a choice files its choose-one offers with the purchase; the pick comes later.
     if (!row->ChooseRwdId.empty()) ChooseRewardStore(ctx.db).FileSet(role, row->ChooseRwdId);
     buys.Add(role, id, ctx.clock.Now());
     tx.Commit();
+    if (crit) ELOG_INFO("localserver: gift bag {} for role {} opened critical: {} more gold", id, role, row->GoldCritAddNumber);
     return std::nullopt;
   }
 
@@ -193,8 +208,10 @@ struct GiftBagHandlers {
     const std::uint32_t id = req.giftbagcfgid();
     const GiftBagConfig* row = Row(id);
     if (const auto why = Refusal(session.roleDbid, id, row, ctx.clock.Now())) return Refuse(session, id, why->c_str());
-    // A bag sold for real money is never had for diamonds.
+    // A bag sold for real money is never had for diamonds, and one the store does not show is not
+    // sold at all.
     if (ChargeRowOf(id) != nullptr) return Refuse(session, id, "the bag is sold for real money");
+    if (!row->IsShowStore) return Refuse(session, id, "the store does not show the bag");
     pb::MsgGiftBagDiamondBuyRes res;
     res.set_giftbagcfgid(id);
     if (const auto why = Grant(session.roleDbid, id, *row, row->CostDiamond, &session, *res.mutable_giftbaginfo())) {
@@ -234,12 +251,13 @@ struct GiftBagHandlers {
 
 }  // namespace
 
-GiftBagBuys& RegisterGiftBagFeature(ServerContext& ctx, ServerItems& items, ServerCurrency& currency, ServerCharge& charge) {
+GiftBagBuys& RegisterGiftBagFeature(ServerContext& ctx, ServerItems& items, ServerCurrency& currency, ServerCharge& charge,
+                                    RewardGrants& grants) {
   ctx.tables.Declare<uint32_t, ChargeConfig>("charge");
   ctx.tables.Declare<uint32_t, GiftBagConfig>("giftbag");
   GiftBagBuys::AddMigrations(ctx.db);
   GiftBagBuys& buys = ctx.Keep<GiftBagBuys>(ctx.db);
-  GiftBagHandlers& h = ctx.Keep<GiftBagHandlers>(GiftBagHandlers{ctx, items, currency, buys});
+  GiftBagHandlers& h = ctx.Keep<GiftBagHandlers>(GiftBagHandlers{ctx, items, currency, grants, buys});
   ctx.onEnterWorld.push_back([&h](Session& session) { h.Sync(session); });
   charge.filingChecks.push_back([&h](std::uint64_t role, const ChargeConfig& row) { return h.FilingCheck(role, row); });
   charge.onCredited.push_back([&h](std::uint64_t role, const ChargeConfig& row) { return h.Credited(role, row); });

@@ -1,10 +1,12 @@
 #pragma once
 // Shop gift bags: each role's purchase counts per bag (day, week and lifetime, in SQLite), sent
-// whole as 169000 on entering the world and on 169007. 169001 buys a bag for diamonds: the row's
-// day, week and lifetime limits are checked on the server clock (days in UTC, weeks from Monday),
-// the diamonds are taken, the row's gold, diamonds and items granted through the currency and bag
-// records, the count stored and 169002 answers with what the bag gave. Bags holding runes, a
-// choice or a random draw are refused (one log line, no answer) until their server side exists.
+// whole as 169000 on entering the world and on 169007. 169001 buys a bag the store shows for
+// diamonds: the row's day, week and lifetime limits are checked on the server clock (days in UTC,
+// weeks from Monday), the diamonds are taken, the row's power, gold (with its critical extra,
+// drawn from the role's sequence with the gold purchase's chance), diamonds, items, extra item and
+// guaranteed item (the first two of its three numbers: item and count) granted through the one
+// grant path, the count stored and 169002 answers with what the bag gave. A bag the store does not
+// show, or one holding runes, is refused (one log line, no answer: any 169002 shows a success).
 // A bag named by a charge row of the gift-bag kind (its Param1) is sold for real money only: the
 // order is filed within the bag's limits, and the paid order grants the bag in the credit's
 // transaction and pushes 125002 with what it gave, then the counts.
@@ -16,6 +18,7 @@
 class ServerItems;
 class ServerCurrency;
 class ServerCharge;
+class RewardGrants;
 
 class GiftBagBuys {
  public:
@@ -31,4 +34,5 @@ class GiftBagBuys {
 };
 
 // Registers the counts table, the world-entry sync, 169001 / 169007 and the charge hooks.
-GiftBagBuys& RegisterGiftBagFeature(ServerContext& ctx, ServerItems& items, ServerCurrency& currency, ServerCharge& charge);
+GiftBagBuys& RegisterGiftBagFeature(ServerContext& ctx, ServerItems& items, ServerCurrency& currency, ServerCharge& charge,
+                                    RewardGrants& grants);
