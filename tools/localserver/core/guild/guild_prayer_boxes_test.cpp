@@ -295,6 +295,28 @@ TEST_F(GuildBenefitsTest, AnEndedPrayerTheBagCannotTakeBackStaysForTheNextSweep)
   EXPECT_EQ(Held(poster.id, kBenefitSalve), 2u);
 }
 
+// A storage failure while the day's turn ends the prayers is one logged line: the server goes on,
+// the prayer and the bag stay as they were, and a later sweep ends it once storage works.
+TEST_F(GuildBenefitsTest, AStorageFailureAtTheDaysTurnLeavesThePrayerForALaterSweep) {
+  BenefitMember asker = Enter("Asker"), giver = Enter("Giver");
+  const std::uint64_t guild = Found(asker, {&giver});
+  Give(asker.id, kBenefitSalve, 2);
+  const std::uint32_t held = Held(asker.id, kBenefitSalve);
+  ASSERT_FALSE(asker.Pray(kBenefitSalve, kBenefitRichSalve, 2).empty());
+  // The prayer's delete fails like a full disk.
+  harness.Server().Db().Exec("CREATE TRIGGER guild_prayers_fail BEFORE DELETE ON guild_prayers BEGIN INSERT INTO missing VALUES (1); END;");
+  harness.Server().Clock().Shift(86400);
+  harness.Server().Game().RunSecond();
+  EXPECT_TRUE(giver.client->RoundTrip()) << "the server goes on";
+  EXPECT_EQ(GuildBenefitStore(harness.Server().Db()).Prayers(guild).size(), 1u);
+  EXPECT_EQ(Held(asker.id, kBenefitSalve), held - 2);
+  harness.Server().Db().Exec("DROP TRIGGER guild_prayers_fail");
+  giver.client = harness.NewClient();
+  ASSERT_TRUE(giver.client->Play("device-Giver", "Giver"));
+  EXPECT_TRUE(GuildBenefitStore(harness.Server().Db()).Prayers(guild).empty());
+  EXPECT_EQ(Held(asker.id, kBenefitSalve), held);
+}
+
 // Donations' stars fill the boxes in order; each member's part is kept per box; a full box is
 // claimed once per member and day into the bag, a box not full never.
 TEST_F(GuildBenefitsTest, DonatedStarsFillTheBoxesAndAFullOneIsClaimedOnce) {
