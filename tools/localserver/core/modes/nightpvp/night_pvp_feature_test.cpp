@@ -213,7 +213,8 @@ TEST(NightPvpFeature, AFighterLeavingBeforeTheBattleVoidsThePairAndFreesTheOther
 }
 
 // A won bet whose payout the grant refuses at the battle's end (the bettor's gold at its ceiling)
-// stays owed: the next entry pays it once there is room, and a later entry pays nothing more.
+// stays owed: the next entry pays it once there is room (a storage failure there leaves it owed),
+// and a later entry pays nothing more.
 TEST(NightPvpFeature, AWonBetThatCannotBePaidIsOwedAndPaidOnceOnTheNextEntry) {
   // No entry gift: the entries' gold is the bet's alone.
   LocalServerHarness harness([](LocalServerOptions& o) {
@@ -252,6 +253,12 @@ TEST(NightPvpFeature, AWonBetThatCannotBePaidIsOwedAndPaidOnceOnTheNextEntry) {
   ASSERT_TRUE(cara->Play("device-Cara", "Cara"));
   EXPECT_EQ(money.Amount(cara.role, kGold), kCeiling);
   ASSERT_TRUE(money.Take(cara.role, kGold, kCeiling - afterStake));
+  // Storage failing at the entry: the entry goes on, the debt stays.
+  harness.Server().Db().Exec("CREATE TRIGGER night_bets_fail BEFORE UPDATE ON night_pvp_bets BEGIN INSERT INTO missing VALUES (1); END;");
+  cara.client = harness.NewClient();
+  ASSERT_TRUE(cara->Play("device-Cara", "Cara"));
+  EXPECT_EQ(money.Amount(cara.role, kGold), afterStake);
+  harness.Server().Db().Exec("DROP TRIGGER night_bets_fail");
   for (int entry = 0; entry < 2; ++entry) {
     SCOPED_TRACE(entry == 0 ? "the entry that pays" : "a later entry");
     cara.client = harness.NewClient();
