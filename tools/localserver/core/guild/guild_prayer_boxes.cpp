@@ -258,7 +258,7 @@ std::uint32_t ServerGuildBenefits::Switch(Session& session, const std::string& k
   if (prayer->member == role) return Refuse("prayer switch", role, "the role's own prayer"), kOwnPrayer;
   // A prayer whose day turned a moment ago is ended, not switched.
   EndPrayers(*guild);
-  if (!store.Prayer(prayer->id)) return Refuse("prayer switch", role, "the prayer has ended"), kNoPrayer;
+  if (!store.Prayer(prayer->id) || guilds.GuildOf(prayer->member) != *guild) return Refuse("prayer switch", role, "the prayer has ended"), kNoPrayer;
   Session* poster = ctx.sessions.FindByRole(prayer->member);
   {
     ServerDb::Transaction tx(ctx.db);

@@ -288,6 +288,9 @@ TEST_F(GuildBenefitsTest, AnEndedPrayerTheBagCannotTakeBackStaysForTheNextSweep)
   ASSERT_TRUE(poster.client->Answered(MSG_CONSORTIA_QUIT_CONSORTIA_RES));
   EXPECT_FALSE(GuildBenefitStore(harness.Server().Db()).Prayers(guild).empty()) << "the items have no room";
   EXPECT_EQ(Held(poster.id, kBenefitSalve), 0xFFFFFFFFu);
+  Give(chair.id, kBenefitRichSalve, 2);
+  EXPECT_EQ(chair.Switch(key), ServerGuildBenefits::kNoPrayer) << "its poster is gone";
+  EXPECT_EQ(Held(chair.id, kBenefitRichSalve), 2u);
   Give(poster.id, kBenefitSalve, -std::int64_t{0xFFFFFFFF});
   chair.client = harness.NewClient();
   ASSERT_TRUE(chair.client->Play("device-Chair", "Chair"));
