@@ -251,8 +251,8 @@ std::function<void()> ServerGuildBoss::OnEnd(Session& session, const NpcBattleEn
   const GuildBossRow* row = Row(end.bossId);
   const auto guild = guilds.GuildOf(role);
   if (row == nullptr || !guild) return {};
-  // Another member's battle may have taken hit points since this one began: the damage comes off
-  // the boss as it stands now, and the kill is the hit that takes its last.
+  // Another member's battle may have taken hit points since this one began: the damage counts up
+  // to the boss's hit points as they stand now, and the kill is the hit that takes its last.
   GuildBossState state = store.Boss(*guild, row->id).value_or(GuildBossState{kClosed, 0, 0});
   const bool wasOpen = state.state == kOpen && state.hp > 0;
   const std::uint32_t taken = wasOpen ? std::min(state.hp, end.bossDamage) : 0;
@@ -262,17 +262,17 @@ std::function<void()> ServerGuildBoss::OnEnd(Session& session, const NpcBattleEn
     if (lastKill) state.state = kKilled;
     store.PutBoss(*guild, row->id, state);
   }
-  if (end.bossDamage > 0) store.AddDamage(*guild, row->id, role, end.bossDamage);
+  if (taken > 0) store.AddDamage(*guild, row->id, role, taken);
   if (end.finished != nullptr) {
     pb::MsgFightBossInfo& info = *end.finished->mutable_bossinfo();
     info.set_bossid(row->id);
-    info.set_damagevalue(end.bossDamage);
+    info.set_damagevalue(taken);
     info.set_islastkill(lastKill);
     info.set_bosscurhp(state.hp);
     info.set_bossmaxhp(row->maxHp);
   }
-  ELOG_INFO("localserver: role {} deals {} damage to guild boss {} of guild {} ({} left{})", role, end.bossDamage, row->id,
-            *guild, state.hp, lastKill ? ", killed" : "");
+  ELOG_INFO("localserver: role {} deals {} damage to guild boss {} of guild {}, {} of it counted ({} left{})", role, end.bossDamage,
+            row->id, *guild, taken, state.hp, lastKill ? ", killed" : "");
   return [this, g = *guild] { PushGuild(g); };
 }
 

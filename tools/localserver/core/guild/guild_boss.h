@@ -3,8 +3,9 @@
 // state, each member's tries of the day and the damage each member dealt each boss of its guild.
 // A member summons a boss that is not open; a battle against an open boss runs in the referee as
 // an NPC battle of its own room type (50) for the boss row's rounds, its one pet standing with the
-// boss's hit points; its end takes the damage off the boss, records it for the member and names
-// it in the end message (`bossInfo`), in the referee's transaction. The boss rows are those the
+// boss's hit points; its end takes the damage off the boss, up to the hit points the boss has left
+// then (another member may have hit or killed it meanwhile), records that much for the member and
+// names it in the end message (`bossInfo`), in the referee's transaction. The boss rows are those the
 // client's script service ConsortiaBossConfigMgr.GetConfig gives, read from the same script at
 // start. A refusal answers its code, logs one line and changes nothing. I/O thread.
 #include <cstdint>

@@ -290,4 +290,48 @@ TEST_F(GuildBossTest, TheHitThatTakesTheLastHitPointsKillsTheBoss) {
   EXPECT_EQ(again.bosshp(), kMaxHp);
 }
 
+// A battle that ends after another member hit or killed the boss counts its damage only up to the
+// hit points the boss has left then: the member's recorded damage, the ranking and the end's boss
+// panel all hold that much, and a boss already killed takes none.
+TEST_F(GuildBossTest, ABattleCountsItsDamageUpToTheHitPointsLeftWhenItEnds) {
+  struct Case {
+    const char* what;
+    GuildBossState meanwhile;
+    std::uint32_t counted;
+    bool lastKill;
+  };
+  const Case cases[] = {
+      {"hit down to 50 meanwhile", {ServerGuildBoss::kOpen, 50, 1}, 50, true},
+      {"killed meanwhile", {ServerGuildBoss::kKilled, 0, 1}, 0, false},
+  };
+  std::uint32_t n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BossPlayer lead = Enter("Lead" + std::to_string(++n));
+    const std::uint64_t guild = lead.client->FoundGuild("Red Hall " + std::to_string(n));
+    ASSERT_NE(guild, 0u);
+    lead.Summon();
+    ASSERT_EQ(lead.Battle(), Code(GuildBossCode::Ok));
+    ASSERT_TRUE(lead.client->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN));
+    GuildBossStore store(harness.Server().Db());
+    store.PutBoss(guild, kBoss, c.meanwhile);
+    const auto end = lead.Fight();
+    ASSERT_TRUE(end && end->has_bossinfo());
+    EXPECT_EQ(end->bossinfo().damagevalue(), c.counted);
+    EXPECT_EQ(end->bossinfo().bosscurhp(), 0u);
+    EXPECT_EQ(end->bossinfo().islastkill(), c.lastKill);
+    EXPECT_EQ(store.Damage(guild, kBoss, lead.id), c.counted);
+    const auto boss = store.Boss(guild, kBoss);
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(boss->state, ServerGuildBoss::kKilled);
+    EXPECT_EQ(boss->hp, 0u);
+    pb::MsgConsortiaBossRankDamageListReq rank;
+    rank.set_bossid(kBoss);
+    lead.client->Send(MSG_CONSORTIABOSS_RANKDAMAGELIST_REQ, rank);
+    const auto list = lead.client->WaitFor<pb::MsgConsortiaBossRankDamageListRes>(MSG_CONSORTIABOSS_RANKDAMAGELIST_RES);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->playerrankvalue(), c.counted);
+  }
+}
+
 }  // namespace

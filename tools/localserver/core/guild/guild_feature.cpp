@@ -430,6 +430,9 @@ GuildCode ServerGuilds::Dissolve(Session& session) {
     s->Send(MSG_CONSORTIA_DELETE_MEMBER_SYNC, left);
     PushStanding(m.role);
   }
+  for (const auto& m : members) {
+    for (const auto& hook : onMemberLeft) hook(m.role, guild);
+  }
   return GuildCode::Ok;
 }
 
@@ -760,6 +763,7 @@ void ServerGuilds::TellLeft(std::uint64_t guild, std::uint64_t role, std::uint32
   left.set_type(type);
   for (Session* s : Online(guild)) s->Send(MSG_CONSORTIA_DELETE_MEMBER_SYNC, left);
   if (Session* s = ctx.sessions.FindByRole(role)) s->Send(MSG_CONSORTIA_DELETE_MEMBER_SYNC, left);
+  for (const auto& hook : onMemberLeft) hook(role, guild);
 }
 
 void ServerGuilds::TellApplicationHandled(std::uint64_t handler, const GuildApplicationRow& app, std::uint32_t code) {

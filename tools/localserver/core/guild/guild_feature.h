@@ -239,6 +239,8 @@ class ServerGuilds {
   std::function<std::uint32_t(std::uint64_t role)> todayDonations;
   // After a member's guild pushes on entering the world or the guild (the economy's own follow).
   std::vector<std::function<void(Session&, std::uint64_t guild)>> onMemberEntered;
+  // After a role's leave of its guild committed (a quit, a dismissal, the guild dissolved).
+  std::vector<std::function<void(std::uint64_t role, std::uint64_t guild)>> onMemberLeft;
 
  private:
   // The economy shares the membership checks and the member pushes.

@@ -23,10 +23,10 @@ std::uint32_t BenefitU32(std::int64_t v) { return static_cast<std::uint32_t>(v);
 
 GuildPrayerRow ReadPrayer(const Stmt& s) {
   return GuildPrayerRow{static_cast<std::uint64_t>(s.Int(0)), static_cast<std::uint64_t>(s.Int(1)), static_cast<std::uint64_t>(s.Int(2)),
-                        BenefitU32(s.Int(3)), BenefitU32(s.Int(4)), BenefitU32(s.Int(5))};
+                        BenefitU32(s.Int(3)), BenefitU32(s.Int(4)), BenefitU32(s.Int(5)), s.Int(6)};
 }
 
-constexpr const char* kPrayerColumns = "SELECT id, guild, member, from_item, to_item, number FROM guild_prayers";
+constexpr const char* kPrayerColumns = "SELECT id, guild, member, from_item, to_item, number, day FROM guild_prayers";
 
 }  // namespace
 
@@ -49,13 +49,15 @@ void GuildBenefitStore::AddMigrations(ServerDb& db) {
                   " amount INTEGER NOT NULL, taker INTEGER NOT NULL, PRIMARY KEY (guild, day, type, idx));"
                   "CREATE UNIQUE INDEX IF NOT EXISTS guild_welfare_one_take ON guild_welfare_shares (guild, day, type, taker)"
                   " WHERE taker != 0;");
+  // Prayers from before their day was kept count as of an earlier day: the first sweep ends them.
+  db.AddMigration("guild_benefits", 2, "ALTER TABLE guild_prayers ADD COLUMN day INTEGER NOT NULL DEFAULT 0;");
 }
 
 std::uint64_t GuildBenefitStore::AddPrayer(const GuildPrayerRow& p) {
   auto lock = db.Lock();
-  Stmt s(db, "INSERT INTO guild_prayers (guild, member, from_item, to_item, number) VALUES (?, ?, ?, ?, ?)");
+  Stmt s(db, "INSERT INTO guild_prayers (guild, member, from_item, to_item, number, day) VALUES (?, ?, ?, ?, ?, ?)");
   s.Bind(1, BenefitS64(p.guild)).Bind(2, BenefitS64(p.member)).Bind(3, BenefitS64(p.fromItem)).Bind(4, BenefitS64(p.toItem));
-  s.Bind(5, BenefitS64(p.number));
+  s.Bind(5, BenefitS64(p.number)).Bind(6, p.day);
   s.Run();
   return static_cast<std::uint64_t>(db.LastInsertId());
 }
@@ -72,6 +74,14 @@ std::vector<GuildPrayerRow> GuildBenefitStore::Prayers(std::uint64_t guild) {
   auto lock = db.Lock();
   Stmt s(db, (std::string(kPrayerColumns) + " WHERE guild = ? ORDER BY id").c_str());
   s.Bind(1, BenefitS64(guild));
+  std::vector<GuildPrayerRow> out;
+  while (s.Step()) out.push_back(ReadPrayer(s));
+  return out;
+}
+
+std::vector<GuildPrayerRow> GuildBenefitStore::AllPrayers() {
+  auto lock = db.Lock();
+  Stmt s(db, (std::string(kPrayerColumns) + " ORDER BY id").c_str());
   std::vector<GuildPrayerRow> out;
   while (s.Step()) out.push_back(ReadPrayer(s));
   return out;
@@ -200,8 +210,9 @@ std::optional<std::string> ServerGuildBenefits::Pray(Session& session, std::uint
   if (from == nullptr || to == nullptr || fromItem == toItem) return Refuse("prayer", role, "no such pair of items");
   if ((*from)->ItemType != (*to)->ItemType) return Refuse("prayer", role, "the items are of different types");
   if (number == 0 || number > guilds.ConstValue("ConsortiaPrayMaxNumber", 5)) return Refuse("prayer", role, "the number is out of range");
+  EndPrayers(*guild);
   const std::int64_t today = ctx.Today();
-  GuildPrayerRow prayer{0, *guild, role, fromItem, toItem, number};
+  GuildPrayerRow prayer{0, *guild, role, fromItem, toItem, number, today};
   {
     ServerDb::Transaction tx(ctx.db);
     for (const GuildPrayerRow& open : store.Prayers(*guild)) {
@@ -245,16 +256,23 @@ std::uint32_t ServerGuildBenefits::Switch(Session& session, const std::string& k
   const auto prayer = PrayerByKey(key);
   if (!prayer || prayer->guild != *guild) return Refuse("prayer switch", role, "no such prayer in the role's guild"), kNoPrayer;
   if (prayer->member == role) return Refuse("prayer switch", role, "the role's own prayer"), kOwnPrayer;
+  // A prayer whose day turned a moment ago is ended, not switched.
+  EndPrayers(*guild);
+  if (!store.Prayer(prayer->id) || guilds.GuildOf(prayer->member) != *guild) return Refuse("prayer switch", role, "the prayer has ended"), kNoPrayer;
   Session* poster = ctx.sessions.FindByRole(prayer->member);
   {
     ServerDb::Transaction tx(ctx.db);
     if (!store.DeletePrayer(prayer->id)) return Refuse("prayer switch", role, "another member switched it first"), kNoPrayer;
-    const auto n = static_cast<std::int64_t>(prayer->number);
-    if (!items.Change(role, {ItemChange{prayer->toItem, -n}, ItemChange{prayer->fromItem, n}}, &session)) {
+    if (!items.Change(role, {ItemChange{prayer->toItem, -static_cast<std::int64_t>(prayer->number)}}, &session)) {
       return Refuse("prayer switch", role, "too few of the asked items"), kTooFewItems;
     }
-    if (!items.Change(prayer->member, {ItemChange{prayer->toItem, n}}, poster)) {
-      return Refuse("prayer switch", role, "the asker's bag refused the items"), kTooFewItems;
+    const std::vector<RewardItem> offered{RewardItem(eRewardItemType::eRTT_Item, prayer->fromItem, prayer->number, 0)};
+    if (auto refusal = grants.GrantRewards(role, offered, "guild prayer switched", &session)) {
+      return Refuse("prayer switch", role, "the offered items could not be granted: " + *refusal), kTooFewItems;
+    }
+    const std::vector<RewardItem> asked{RewardItem(eRewardItemType::eRTT_Item, prayer->toItem, prayer->number, 0)};
+    if (auto refusal = grants.GrantRewards(prayer->member, asked, "guild prayer answered", poster)) {
+      return Refuse("prayer switch", role, "the asker's bag refused the items: " + *refusal), kTooFewItems;
     }
     tx.Commit();
   }
@@ -263,6 +281,43 @@ std::uint32_t ServerGuildBenefits::Switch(Session& session, const std::string& k
   gone.add_guidkey(key);
   for (Session* s : guilds.Online(*guild)) s->Send(MSG_CONSORTIAPRAY_DELETE_SYNC, gone);
   return kSwitched;
+}
+
+void ServerGuildBenefits::EndPrayers(std::optional<std::uint64_t> guild) {
+  // Run by the day's turn and a member's leave as well as by requests: a storage failure is one
+  // line, and what it left open the next sweep ends.
+  try {
+    const std::int64_t today = ctx.Today();
+    for (const GuildPrayerRow& p : guild ? store.Prayers(*guild) : store.AllPrayers()) {
+      const bool posterStays = guilds.GuildOf(p.member) == p.guild;
+      if (p.day >= today && posterStays) continue;
+      EndPrayer(p, posterStays ? "its day turned" : "its poster left the guild");
+    }
+  } catch (const std::exception& e) {
+    ELOG_ERROR("localserver: guild prayers could not be ended: {}", e.what());
+  }
+}
+
+void ServerGuildBenefits::EndPrayer(const GuildPrayerRow& prayer, std::string_view why) {
+  Session* poster = ctx.sessions.FindByRole(prayer.member);
+  ServerDb::Transaction tx(ctx.db);
+  // A switch took it first.
+  if (!store.DeletePrayer(prayer.id)) return;
+  const std::vector<RewardItem> back{RewardItem(eRewardItemType::eRTT_Item, prayer.fromItem, prayer.number, 0)};
+  if (auto refusal = grants.GrantRewards(prayer.member, back, "guild prayer ended", poster)) {
+    ELOG_WARN("localserver: guild prayer {} of role {} stays open ({}): {}", prayer.Key(), prayer.member, why, *refusal);
+    return;
+  }
+  ctx.db.AfterCommit([this, prayer] {
+    pb::MsgConsortiaPrayDeleteSync gone;
+    gone.add_guidkey(prayer.Key());
+    std::vector<Session*> to = guilds.Online(prayer.guild);
+    // A poster who left hears it too, with the items back.
+    if (Session* s = ctx.sessions.FindByRole(prayer.member); s != nullptr && std::find(to.begin(), to.end(), s) == to.end()) to.push_back(s);
+    for (Session* s : to) s->Send(MSG_CONSORTIAPRAY_DELETE_SYNC, gone);
+  });
+  tx.Commit();
+  ELOG_INFO("localserver: guild prayer {} of role {} ended ({}): {} x{} back", prayer.Key(), prayer.member, why, prayer.fromItem, prayer.number);
 }
 
 pb::MsgConsortiaPrayInfoSync ServerGuildBenefits::PrayersOf(std::uint64_t guild) {
@@ -470,6 +525,7 @@ void ServerGuildBenefits::PushValues(Session& session) {
 }
 
 void ServerGuildBenefits::EnterWorld(Session& session, std::uint64_t guild) {
+  EndPrayers(guild);
   session.Send(MSG_CONSORTIAPRAY_INFO_SYNC, PrayersOf(guild));
   session.Send(MSG_CONSORTIABOX_INFO_SYNC, BoxesOf(guild));
   session.Send(MSG_CONSORTIABOX_PLAYERINFO_SYNC, OwnStars(guild, session.roleDbid));
@@ -488,6 +544,8 @@ ServerGuildBenefits& RegisterGuildBenefitsFeature(ServerContext& ctx, ServerGuil
   auto& benefits = ctx.Keep<ServerGuildBenefits>(ctx, guilds, economy, currency, items, grants);
   economy.starsDonated = [&benefits](std::uint64_t guild, std::uint64_t role, std::uint32_t stars) { benefits.AddStars(guild, role, stars); };
   guilds.onMemberEntered.push_back([&benefits](Session& session, std::uint64_t guild) { benefits.EnterWorld(session, guild); });
+  guilds.onMemberLeft.push_back([&benefits](std::uint64_t, std::uint64_t guild) { benefits.EndPrayers(guild); });
+  ctx.onDayChange.push_back([&benefits](std::int64_t) { benefits.EndPrayers(); });
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgConsortiaPrayReq>(L::Gate, MSG_CONSORTIAPRAY_REQ, Needs::InWorld, [&benefits](Session& s, const pb::MsgConsortiaPrayReq& r) {
     // A refused prayer is answered with no items.

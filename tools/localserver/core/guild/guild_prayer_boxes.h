@@ -2,7 +2,9 @@
 // The guild's prayers, star boxes and welfare red packets on the game server, in SQLite.
 // A prayer offers a number of one item for as many of another of the same item type: the offered
 // items leave the bag when it is posted and a member who switches it gives the asked items and
-// gets the offered ones, all in one transaction. Donations put stars into the day's star boxes,
+// gets the offered ones, all in one transaction. A prayer ends when its server day turns or its
+// poster leaves the guild: the offered items go back to the poster through the reward grant and
+// the guild hears the prayer is gone, in one change. Donations put stars into the day's star boxes,
 // filled in order; a full box is claimed once per member and day through the reward grant. A
 // guild gets each welfare packet of its level once a day, its shares drawn when it is first seen,
 // one share per member. A refusal is logged with one line and changes nothing. I/O thread.
@@ -29,6 +31,8 @@ struct GuildPrayerRow {
   std::uint32_t fromItem = 0;
   std::uint32_t toItem = 0;
   std::uint32_t number = 0;
+  // The server day it was posted on; it ends when that day turns.
+  std::int64_t day = 0;
 
   // The prayer's text key ("<guild>-<id>").
   std::string Key() const;
@@ -50,6 +54,7 @@ class GuildBenefitStore {
   std::optional<GuildPrayerRow> Prayer(std::uint64_t id);
   // The guild's open prayers, oldest first.
   std::vector<GuildPrayerRow> Prayers(std::uint64_t guild);
+  std::vector<GuildPrayerRow> AllPrayers();
   // False when another switch took it first.
   bool DeletePrayer(std::uint64_t id);
   std::uint32_t PrayedItems(std::uint64_t role, std::int64_t day);
@@ -104,6 +109,9 @@ class ServerGuildBenefits {
   void PushBoxes(std::uint64_t guild);
   void PushBoxesTo(Session& session);
   void EnterWorld(Session& session, std::uint64_t guild);
+  // Ends the prayers of an earlier day or of a poster no longer in their guild (of one guild, or of
+  // all); a prayer whose items cannot go back stays for the next sweep. Never throws.
+  void EndPrayers(std::optional<std::uint64_t> guild = std::nullopt);
   GuildBenefitStore& Store() { return store; }
 
  private:
@@ -115,6 +123,7 @@ class ServerGuildBenefits {
   pb::MsgConsortiaRPWelfareInfoSync WelfareOf(std::uint64_t guild);
   void PushValues(Session& session);
   std::optional<GuildPrayerRow> PrayerByKey(const std::string& key);
+  void EndPrayer(const GuildPrayerRow& prayer, std::string_view why);
   static std::optional<std::string> Refuse(std::string_view what, std::uint64_t role, std::string why) {
     return ServerGuilds::Refuse(what, role, std::move(why));
   }

@@ -174,6 +174,152 @@ TEST_F(GuildBenefitsTest, PrayersKeepTheirRules) {
   EXPECT_NE(asker.Pray(kBenefitSalve, kBenefitRichSalve, 1), "");
 }
 
+// A prayer ends with its day: the offered items are back in the poster's bag, the guild hears the
+// key is gone, nobody can switch it, and the poster prays again. The turn is seen by the server's
+// second, or (the server down across it) by the next entry of a member.
+TEST_F(GuildBenefitsTest, APrayerEndsWithItsDayAndItsItemsGoBack) {
+  struct Case {
+    const char* tag;
+    bool serverSawTheTurn;
+  };
+  for (const Case c : {Case{"A", true}, Case{"B", false}}) {
+    SCOPED_TRACE(c.serverSawTheTurn ? "the turn seen by the second" : "the turn seen at the next entry");
+    BenefitMember asker = Enter(std::string("Asker") + c.tag), giver = Enter(std::string("Giver") + c.tag);
+    const std::uint64_t guild = asker.client->FoundGuild(std::string("Hall ") + c.tag);
+    ASSERT_NE(guild, 0u);
+    ASSERT_TRUE(giver.client->JoinGuild(guild));
+    Give(asker.id, kBenefitSalve, 4);
+    Give(giver.id, kBenefitRichSalve, 2);
+    const std::uint32_t held = Held(asker.id, kBenefitSalve);
+    const std::string key = asker.Pray(kBenefitSalve, kBenefitRichSalve, 2);
+    ASSERT_FALSE(key.empty());
+    EXPECT_EQ(Held(asker.id, kBenefitSalve), held - 2);
+    EXPECT_EQ(asker.Pray(kBenefitSalve, kBenefitRichSalve, 2), "") << "one open prayer a member";
+    giver.client->Forget();
+    if (c.serverSawTheTurn) {
+      harness.Server().Clock().Shift(86400);
+      harness.Server().Game().RunSecond();
+    } else {
+      harness.Server().Db().Exec("UPDATE guild_prayers SET day = day - 1");
+      asker.client = harness.NewClient();
+      ASSERT_TRUE(asker.client->Play(std::string("device-Asker") + c.tag, std::string("Asker") + c.tag));
+    }
+    EXPECT_EQ(Held(asker.id, kBenefitSalve), held);
+    EXPECT_TRUE(GuildBenefitStore(harness.Server().Db()).Prayers(guild).empty());
+    const auto gone = giver.client->WaitFor<pb::MsgConsortiaPrayDeleteSync>(MSG_CONSORTIAPRAY_DELETE_SYNC);
+    ASSERT_TRUE(gone);
+    ASSERT_EQ(gone->guidkey_size(), 1);
+    EXPECT_EQ(gone->guidkey(0), key);
+    EXPECT_EQ(giver.Switch(key), ServerGuildBenefits::kNoPrayer);
+    EXPECT_EQ(Held(giver.id, kBenefitRichSalve), 2u);
+    EXPECT_EQ(Held(asker.id, kBenefitRichSalve), 0u);
+    EXPECT_NE(asker.Pray(kBenefitSalve, kBenefitRichSalve, 2), "") << "the poster prays again";
+    EXPECT_EQ(Held(asker.id, kBenefitSalve), held - 2);
+  }
+}
+
+// A poster who leaves the guild, by quitting, dismissed or with the guild dissolved, gets the
+// offered items back, and the prayer is gone for those who stay and for the poster.
+TEST_F(GuildBenefitsTest, APrayerEndsWhenItsPosterLeavesTheGuild) {
+  enum class Leave { Quit, Dismissal, Dissolution };
+  struct Case {
+    const char* tag;
+    Leave leave;
+  };
+  for (const Case c : {Case{"Q", Leave::Quit}, Case{"D", Leave::Dismissal}, Case{"X", Leave::Dissolution}}) {
+    SCOPED_TRACE(c.tag);
+    BenefitMember chair = Enter(std::string("Chair") + c.tag), poster = Enter(std::string("Poster") + c.tag),
+                  stayer = Enter(std::string("Stayer") + c.tag);
+    const std::uint64_t guild = chair.client->FoundGuild(std::string("Hall ") + c.tag);
+    ASSERT_NE(guild, 0u);
+    ASSERT_TRUE(poster.client->JoinGuild(guild));
+    ASSERT_TRUE(stayer.client->JoinGuild(guild));
+    Give(poster.id, kBenefitSalve, 3);
+    const std::uint32_t held = Held(poster.id, kBenefitSalve);
+    const std::string key = poster.Pray(kBenefitSalve, kBenefitRichSalve, 3);
+    ASSERT_FALSE(key.empty());
+    ASSERT_EQ(Held(poster.id, kBenefitSalve), held - 3);
+    poster.client->Forget();
+    stayer.client->Forget();
+    switch (c.leave) {
+      case Leave::Quit:
+        poster.client->Send(MSG_CONSORTIA_QUIT_CONSORTIA_REQ, pb::MsgConsortiaQuitConsortiaReq());
+        ASSERT_TRUE(poster.client->Answered(MSG_CONSORTIA_QUIT_CONSORTIA_RES));
+        break;
+      case Leave::Dismissal: {
+        pb::MsgConsortiaFireMemberReq fire;
+        fire.set_fireplayerid(poster.id);
+        chair.client->Send(MSG_CONSORTIA_FIRE_MEMBER_REQ, fire);
+        ASSERT_TRUE(chair.client->Answered(MSG_CONSORTIA_FIRE_MEMBER_RES));
+        break;
+      }
+      case Leave::Dissolution:
+        chair.client->Send(MSG_CONSORTIA_DISSOLVE_CONSORTIA_REQ, pb::MsgConsortiaDissolveConsortiaReq());
+        ASSERT_TRUE(chair.client->Answered(MSG_CONSORTIA_DISSOLVE_CONSORTIA_RES));
+        break;
+    }
+    EXPECT_EQ(Held(poster.id, kBenefitSalve), held);
+    EXPECT_TRUE(GuildBenefitStore(harness.Server().Db()).Prayers(guild).empty());
+    const auto told = poster.client->WaitFor<pb::MsgConsortiaPrayDeleteSync>(MSG_CONSORTIAPRAY_DELETE_SYNC);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->guidkey(0), key);
+    if (c.leave != Leave::Dissolution) {
+      const auto gone = stayer.client->WaitFor<pb::MsgConsortiaPrayDeleteSync>(MSG_CONSORTIAPRAY_DELETE_SYNC);
+      ASSERT_TRUE(gone);
+      EXPECT_EQ(gone->guidkey(0), key);
+      Give(stayer.id, kBenefitRichSalve, 3);
+      EXPECT_EQ(stayer.Switch(key), ServerGuildBenefits::kNoPrayer);
+      EXPECT_EQ(Held(stayer.id, kBenefitRichSalve), 3u);
+    }
+  }
+}
+
+// An ended prayer whose items the poster's bag cannot take back stays open, the leave goes through,
+// and the next sweep (a member's entry) returns them once there is room.
+TEST_F(GuildBenefitsTest, AnEndedPrayerTheBagCannotTakeBackStaysForTheNextSweep) {
+  BenefitMember chair = Enter("Chair"), poster = Enter("Poster");
+  const std::uint64_t guild = Found(chair, {&poster});
+  Give(poster.id, kBenefitSalve, 2);
+  const std::string key = poster.Pray(kBenefitSalve, kBenefitRichSalve, 2);
+  ASSERT_FALSE(key.empty());
+  const std::uint32_t left = Held(poster.id, kBenefitSalve);
+  Give(poster.id, kBenefitSalve, std::int64_t{0xFFFFFFFF} - left);
+  poster.client->Send(MSG_CONSORTIA_QUIT_CONSORTIA_REQ, pb::MsgConsortiaQuitConsortiaReq());
+  ASSERT_TRUE(poster.client->Answered(MSG_CONSORTIA_QUIT_CONSORTIA_RES));
+  EXPECT_FALSE(GuildBenefitStore(harness.Server().Db()).Prayers(guild).empty()) << "the items have no room";
+  EXPECT_EQ(Held(poster.id, kBenefitSalve), 0xFFFFFFFFu);
+  Give(chair.id, kBenefitRichSalve, 2);
+  EXPECT_EQ(chair.Switch(key), ServerGuildBenefits::kNoPrayer) << "its poster is gone";
+  EXPECT_EQ(Held(chair.id, kBenefitRichSalve), 2u);
+  Give(poster.id, kBenefitSalve, -std::int64_t{0xFFFFFFFF});
+  chair.client = harness.NewClient();
+  ASSERT_TRUE(chair.client->Play("device-Chair", "Chair"));
+  EXPECT_TRUE(GuildBenefitStore(harness.Server().Db()).Prayers(guild).empty());
+  EXPECT_EQ(Held(poster.id, kBenefitSalve), 2u);
+}
+
+// A storage failure while the day's turn ends the prayers is one logged line: the server goes on,
+// the prayer and the bag stay as they were, and a later sweep ends it once storage works.
+TEST_F(GuildBenefitsTest, AStorageFailureAtTheDaysTurnLeavesThePrayerForALaterSweep) {
+  BenefitMember asker = Enter("Asker"), giver = Enter("Giver");
+  const std::uint64_t guild = Found(asker, {&giver});
+  Give(asker.id, kBenefitSalve, 2);
+  const std::uint32_t held = Held(asker.id, kBenefitSalve);
+  ASSERT_FALSE(asker.Pray(kBenefitSalve, kBenefitRichSalve, 2).empty());
+  // The prayer's delete fails like a full disk.
+  harness.Server().Db().Exec("CREATE TRIGGER guild_prayers_fail BEFORE DELETE ON guild_prayers BEGIN INSERT INTO missing VALUES (1); END;");
+  harness.Server().Clock().Shift(86400);
+  harness.Server().Game().RunSecond();
+  EXPECT_TRUE(giver.client->RoundTrip()) << "the server goes on";
+  EXPECT_EQ(GuildBenefitStore(harness.Server().Db()).Prayers(guild).size(), 1u);
+  EXPECT_EQ(Held(asker.id, kBenefitSalve), held - 2);
+  harness.Server().Db().Exec("DROP TRIGGER guild_prayers_fail");
+  giver.client = harness.NewClient();
+  ASSERT_TRUE(giver.client->Play("device-Giver", "Giver"));
+  EXPECT_TRUE(GuildBenefitStore(harness.Server().Db()).Prayers(guild).empty());
+  EXPECT_EQ(Held(asker.id, kBenefitSalve), held);
+}
+
 // Donations' stars fill the boxes in order; each member's part is kept per box; a full box is
 // claimed once per member and day into the bag, a box not full never.
 TEST_F(GuildBenefitsTest, DonatedStarsFillTheBoxesAndAFullOneIsClaimedOnce) {

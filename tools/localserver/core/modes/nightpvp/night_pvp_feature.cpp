@@ -63,6 +63,8 @@ void ServerNightPvp::AddMigrations(ServerDb& db) {
                   "CREATE TABLE IF NOT EXISTS night_pvp_bets (role INTEGER NOT NULL, season INTEGER NOT NULL,"
                   " division INTEGER NOT NULL, idx INTEGER NOT NULL, player INTEGER NOT NULL, stake INTEGER NOT NULL,"
                   " PRIMARY KEY (role, season, division, idx));");
+  // What a won bet is owed when the grant refused its payout at the battle's end.
+  db.AddMigration("nightpvp", 3, "ALTER TABLE night_pvp_bets ADD COLUMN owed INTEGER NOT NULL DEFAULT 0;");
 }
 
 ServerNightPvp::ServerNightPvp(ServerContext& ctx_, ServerPets& pets_, BattleRoad& road_, ServerCrossLeague& cross_,
@@ -367,10 +369,55 @@ void ServerNightPvp::Ended(const PlayerBattleEnd& end) {
   for (const auto& [bettor, stake] : won) {
     const std::vector<RewardItem> paid{RewardItem(eRewardItemType::eRTT_Gold, 0, stake * 2, 0)};
     if (const auto refusal = grants.GrantRewards(bettor, paid, "night PvP bet won", ctx.sessions.FindByRole(bettor))) {
-      ELOG_ERROR("localserver: night PvP bet of role {} on pair {}/{} cannot be paid: {}", bettor, kDivision, pair.index, *refusal);
+      // Owed, and paid on the bettor's next entry.
+      auto lock = ctx.db.Lock();
+      Stmt owe(ctx.db, "UPDATE night_pvp_bets SET owed = ? WHERE role = ? AND season = ? AND division = ? AND idx = ?");
+      owe.Bind(1, std::int64_t{stake} * 2).Bind(2, NightKey(bettor)).Bind(3, NightKey(kSeason)).Bind(4, NightKey(kDivision));
+      owe.Bind(5, std::int64_t{pair.index});
+      owe.Run();
+      ELOG_WARN("localserver: night PvP bet of role {} on pair {}/{} cannot be paid now ({}); {} gold owed", bettor, kDivision, pair.index,
+                *refusal, stake * 2);
       continue;
     }
     ELOG_INFO("localserver: night PvP pair {}/{}: role {} won its bet, {} gold", kDivision, pair.index, bettor, stake * 2);
+  }
+}
+
+void ServerNightPvp::PayOwed(Session& session) {
+  const std::uint64_t role = session.roleDbid;
+  // Work of the entry: a storage failure is one line, and the debt stays for the next.
+  try {
+    struct Debt {
+      std::uint32_t division = 0;
+      std::uint32_t index = 0;
+      std::uint32_t owed = 0;
+    };
+    std::vector<Debt> debts;
+    {
+      auto lock = ctx.db.Lock();
+      Stmt s(ctx.db, "SELECT division, idx, owed FROM night_pvp_bets WHERE role = ? AND season = ? AND owed > 0 ORDER BY division, idx");
+      s.Bind(1, NightKey(role)).Bind(2, NightKey(kSeason));
+      while (s.Step()) debts.push_back({static_cast<std::uint32_t>(s.Int(0)), static_cast<std::uint32_t>(s.Int(1)), static_cast<std::uint32_t>(s.Int(2))});
+    }
+    for (const Debt& d : debts) {
+      ServerDb::Transaction tx(ctx.db);
+      {
+        auto lock = ctx.db.Lock();
+        Stmt settle(ctx.db, "UPDATE night_pvp_bets SET owed = 0 WHERE role = ? AND season = ? AND division = ? AND idx = ?");
+        settle.Bind(1, NightKey(role)).Bind(2, NightKey(kSeason)).Bind(3, std::int64_t{d.division}).Bind(4, std::int64_t{d.index});
+        settle.Run();
+      }
+      const std::vector<RewardItem> paid{RewardItem(eRewardItemType::eRTT_Gold, 0, d.owed, 0)};
+      if (const auto refusal = grants.GrantRewards(role, paid, "night PvP bet won", &session)) {
+        ELOG_WARN("localserver: night PvP bet of role {} on pair {}/{} still cannot be paid ({}); {} gold stays owed", role, d.division,
+                  d.index, *refusal, d.owed);
+        continue;
+      }
+      tx.Commit();
+      ELOG_INFO("localserver: night PvP pair {}/{}: role {} is paid its owed bet, {} gold", d.division, d.index, role, d.owed);
+    }
+  } catch (const std::exception& e) {
+    ELOG_ERROR("localserver: night PvP bets owed to role {} could not be paid: {}", role, e.what());
   }
 }
 
@@ -395,7 +442,10 @@ ServerNightPvp& RegisterNightPvpFeature(ServerContext& ctx, ServerPets& pets, Ba
   };
   battles.onPlayerBattleEnd.push_back([&night](const PlayerBattleEnd& end) { night.Ended(end); });
   battles.afterPlayerBattleEnd.push_back([&night](const PlayerBattleEnd& end) { night.Announce(end); });
-  ctx.onEnterWorld.push_back([&night](Session& session) { night.Push(session); });
+  ctx.onEnterWorld.push_back([&night](Session& session) {
+    night.PayOwed(session);
+    night.Push(session);
+  });
   ctx.onLeave.push_back([&night](Session& session) { night.Leave(session); });
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgNightPvpEntrollReq>(L::Gate, MSG_NIGHTPVP_ENTROLL_REQ, Needs::InWorld,

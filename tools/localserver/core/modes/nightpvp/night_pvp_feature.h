@@ -9,7 +9,8 @@
 // before the battle voids the pair. A division answers its stored pairs, a pair its outcome and
 // cards. A bet, by a role outside the pair on one of its two players before they fight, once per
 // pair, takes the stake in gold; when the chosen player wins, the battle's end pays twice the stake
-// through the reward grants in the end's transaction. Watching a pair is not run. I/O thread only.
+// through the reward grants in the end's transaction; a payout the grant refuses stays owed and is
+// paid once, on the bettor's next world entry. Watching a pair is not run. I/O thread only.
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -82,6 +83,8 @@ class ServerNightPvp {
   void FillBegin(std::uint64_t a, std::uint64_t b, pb::FightBegin& begin);
   void Ended(const PlayerBattleEnd& end);
   void Announce(const PlayerBattleEnd& end);
+  // The won bets the grant refused at the battle's end, each paid once; one still refused stays owed.
+  void PayOwed(Session& session);
 
  private:
   struct Pending {

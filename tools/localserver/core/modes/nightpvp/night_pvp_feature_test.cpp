@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -209,6 +210,61 @@ TEST(NightPvpFeature, AFighterLeavingBeforeTheBattleVoidsThePairAndFreesTheOther
   ASSERT_TRUE(match);
   EXPECT_EQ(match->campacrossserverplayerinfo(0).name(), "Ben");
   EXPECT_EQ(Division(cara).pairinfo_size(), 2);
+}
+
+// A won bet whose payout the grant refuses at the battle's end (the bettor's gold at its ceiling)
+// stays owed: the next entry pays it once there is room (a storage failure there leaves it owed),
+// and a later entry pays nothing more.
+TEST(NightPvpFeature, AWonBetThatCannotBePaidIsOwedAndPaidOnceOnTheNextEntry) {
+  // No entry gift: the entries' gold is the bet's alone.
+  LocalServerHarness harness([](LocalServerOptions& o) {
+    TwoPets(o);
+    o.entryGiftGold = 0;
+  });
+  NightPlayer anna = EnterNight(harness, "Anna");
+  NightPlayer ben = EnterNight(harness, "Ben");
+  NightPlayer cara = EnterNight(harness, "Cara");
+  ASSERT_TRUE(Enter(anna));
+  ASSERT_TRUE(Enter(ben));
+  ASSERT_TRUE(ben->WaitFor<pb::MsgNightPvpMatchSuccessSync>(MSG_NIGHTPVP_MATCHSUCCESS_SYNC));
+  ASSERT_EQ(Bet(cara, 1, ben.role), ServerNightPvp::kOk);
+  CurrencyStore money(harness.Server().Db());
+  const std::uint64_t afterStake = 5000u - ServerNightPvp::kDefaultStake;
+  ASSERT_EQ(money.Amount(cara.role, kGold), afterStake);
+  constexpr std::uint64_t kCeiling = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  ASSERT_TRUE(money.Add(cara.role, kGold, kCeiling - afterStake));
+
+  EXPECT_EQ(Select(anna, {anna.pets[0]}), std::vector<std::uint64_t>{anna.pets[0]});
+  EXPECT_EQ(Select(ben, {ben.pets[0]}), std::vector<std::uint64_t>{ben.pets[0]});
+  for (NightPlayer* p : {&anna, &ben}) {
+    ASSERT_TRUE((*p)->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN));
+    (*p)->Send(MSG_FIGHT_ENTER_SCENE_REQ, pb::FightEnterSceneReq());
+    ASSERT_TRUE((*p)->WaitForFrame(MSG_FIGHT_ENTER_SCENE_FINISHED));
+    ASSERT_TRUE((*p)->WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC));
+  }
+  anna->SendFightCommand(static_cast<std::uint32_t>(eFightCommandType::eFCT_RunAway), 0);
+  ASSERT_TRUE(ben->WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED));
+  ASSERT_TRUE(cara->WaitFor<pb::MsgNightPvpInfoSync>(MSG_NIGHTPVP_INFO_SYNC)) << "the bettor hears the end";
+  EXPECT_EQ(money.Amount(cara.role, kGold), kCeiling) << "nothing paid past the ceiling";
+  EXPECT_EQ(Division(cara).pairinfo(0).state(), ServerNightPvp::kFought);
+
+  // Still no room: the debt stays.
+  cara.client = harness.NewClient();
+  ASSERT_TRUE(cara->Play("device-Cara", "Cara"));
+  EXPECT_EQ(money.Amount(cara.role, kGold), kCeiling);
+  ASSERT_TRUE(money.Take(cara.role, kGold, kCeiling - afterStake));
+  // Storage failing at the entry: the entry goes on, the debt stays.
+  harness.Server().Db().Exec("CREATE TRIGGER night_bets_fail BEFORE UPDATE ON night_pvp_bets BEGIN INSERT INTO missing VALUES (1); END;");
+  cara.client = harness.NewClient();
+  ASSERT_TRUE(cara->Play("device-Cara", "Cara"));
+  EXPECT_EQ(money.Amount(cara.role, kGold), afterStake);
+  harness.Server().Db().Exec("DROP TRIGGER night_bets_fail");
+  for (int entry = 0; entry < 2; ++entry) {
+    SCOPED_TRACE(entry == 0 ? "the entry that pays" : "a later entry");
+    cara.client = harness.NewClient();
+    ASSERT_TRUE(cara->Play("device-Cara", "Cara"));
+    EXPECT_EQ(money.Amount(cara.role, kGold), afterStake + 2 * ServerNightPvp::kDefaultStake);
+  }
 }
 
 }  // namespace
