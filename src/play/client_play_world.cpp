@@ -672,6 +672,7 @@ std::optional<std::string> ClientPlayWorld::PetRequest(const std::vector<std::st
   } else if (request == "toteam") {
     store.MovePetToTeam(Number(args.at(1)));
   } else if (request == "tobag") {
+    if (!held(ePCT_TeamContainer, Number(args.at(1)))) return kNoPetAtPosition;
     store.MovePetToBag(Number(args.at(1)));
   } else if (request == "screen") {
     // The main screen's pet icon opens the pet screen this way; until that bar is built, here.

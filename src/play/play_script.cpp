@@ -130,10 +130,15 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.ifDone = true;
     words.resize(words.size() - 2);
   }
-  // "pet release <c> <pos> if held": for a position that holds a pet on some runs only.
+  // "pet release <c> <pos> if held", "pet tobag <pos> if held": for a position that holds a pet on
+  // some runs only.
   if (words[0] == "pet" && words.size() == 6 && words[1] == "release" && words[4] == "if" && words[5] == "held") {
     command.ifHeld = true;
     words.resize(4);
+  }
+  if (words[0] == "pet" && words.size() == 5 && words[1] == "tobag" && words[3] == "if" && words[4] == "held") {
+    command.ifHeld = true;
+    words.resize(3);
   }
   command.line = lineNumber;
   command.source = Printable(Trim(line));
@@ -347,7 +352,7 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
   } else if (verb == "pet") {
     static constexpr const char* kUsage =
         "pet info|lock|rename|switch|toteam|tobag|release|screen|heal ... (info <c> <pos>, lock <c> <pos>, rename <c> <pos> <name>, "
-        "switch <c1> <p1> <c2> <p2>, toteam <bag pos>, tobag <team pos>, release <c> <pos> [if held], screen, heal)";
+        "switch <c1> <p1> <c2> <p2>, toteam <bag pos>, tobag <team pos> [if held], release <c> <pos> [if held], screen, heal)";
     Arity(words, 2, 6, lineNumber, kUsage);
     const std::string& request = words[1];
     const std::size_t numbers = request == "lock" || request == "info" || request == "release" ? 2 : request == "rename" ? 2 : request == "switch" ? 4

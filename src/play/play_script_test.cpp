@@ -137,7 +137,7 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"tree a if", "line 1: usage: tree <screen|path> [if open|if shown]"},
       {"dev", "line 1: usage: dev <developer command>"},
       {"pet release 1", "line 1: usage: pet info|lock|rename|switch|toteam|tobag|release|screen|heal ... (info <c> <pos>, lock <c> <pos>, "
-                        "rename <c> <pos> <name>, switch <c1> <p1> <c2> <p2>, toteam <bag pos>, tobag <team pos>, release <c> <pos> [if held], screen, heal)"},
+                        "rename <c> <pos> <name>, switch <c1> <p1> <c2> <p2>, toteam <bag pos>, tobag <team pos> [if held], release <c> <pos> [if held], screen, heal)"},
       {"click a 1 north", "line 1: click needs a number for the offset, not 'north'"},
       {"click a link 0", "line 1: a link number must be a whole number above 0, not '0'"},
       {"duel", "line 1: usage: duel invite <role name> [frames] | duel cancel"},
@@ -183,9 +183,9 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"path 1 2 3 north", "line 1: path needs a number, not 'north'"},
       {"pet feed 1 1", "line 1: unknown pet request 'feed'"},
       {"pet lock 1", "line 1: usage: pet info|lock|rename|switch|toteam|tobag|release|screen|heal ... (info <c> <pos>, lock <c> <pos>, rename <c> <pos> <name>, "
-                     "switch <c1> <p1> <c2> <p2>, toteam <bag pos>, tobag <team pos>, release <c> <pos> [if held], screen, heal)"},
+                     "switch <c1> <p1> <c2> <p2>, toteam <bag pos>, tobag <team pos> [if held], release <c> <pos> [if held], screen, heal)"},
       {"pet screen 1", "line 1: usage: pet info|lock|rename|switch|toteam|tobag|release|screen|heal ... (info <c> <pos>, lock <c> <pos>, rename <c> <pos> <name>, "
-                       "switch <c1> <p1> <c2> <p2>, toteam <bag pos>, tobag <team pos>, release <c> <pos> [if held], screen, heal)"},
+                       "switch <c1> <p1> <c2> <p2>, toteam <bag pos>, tobag <team pos> [if held], release <c> <pos> [if held], screen, heal)"},
       {"pet switch 1 one 2 3", "line 1: a container or position must be a whole number, not 'one'"},
       {"actor", "line 1: usage: actor <path>"},
       {"items 3", "line 1: usage: items"},
