@@ -476,17 +476,18 @@ TEST_F(PlayRunnerTest, AReleaseIfHeldSkipsAnEmptyPosition) {
   EXPECT_EQ(world->requests.size(), 2u);
   EXPECT_EQ(out, (std::vector<std::string>{"> pet release 1 6 if held", "skipped: no pet there", "> pets", "team: empty",
                                            "> pet release 1 2 if held"}));
-  EXPECT_THROW(PlayScript::Parse("pet lock 1 6 if held"), PlayError) << "only a release or a move to storage";
+  EXPECT_THROW(PlayScript::Parse("pet lock 1 6 if held"), PlayError) << "only a release or a move to the bag";
 }
 
-// A move to storage "if held" passes over an empty team position the same way.
-TEST_F(PlayRunnerTest, AMoveToStorageIfHeldSkipsAnEmptyPosition) {
+// A move to the bag "if held" passes over an empty team position; without it the empty position fails.
+TEST_F(PlayRunnerTest, AMoveToTheBagIfHeldSkipsAnEmptyPosition) {
   PlayRunner runner = Runner();
-  runner.Add(PlayScript::Parse("pet tobag 6 if held\npet tobag 2 if held"));
+  runner.Add(PlayScript::Parse("pet tobag 6 if held\npet tobag 2 if held\npet tobag 6"));
   onFrame = [this](int) { world->answered = true; };
-  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
-  EXPECT_EQ(world->requests.size(), 2u);
-  EXPECT_EQ(out, (std::vector<std::string>{"> pet tobag 6 if held", "skipped: no pet there", "> pet tobag 2 if held"}));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Failed);
+  EXPECT_EQ(world->requests.size(), 3u);
+  EXPECT_EQ(out, (std::vector<std::string>{"> pet tobag 6 if held", "skipped: no pet there", "> pet tobag 2 if held", "> pet tobag 6",
+                                           "play: line 3: pet tobag 6: no pet at that position"}));
 }
 
 TEST_F(PlayRunnerTest, ItemActionsStartOnceAndPrintTheServersAnswer) {

@@ -135,7 +135,7 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerMonthCards& cards = RegisterMonthCardFeature(ctx, currency);
   // After the currencies, VIP and the cards: a verified payment credits diamonds, cards and the
   // pay total.
-  ServerCharge& charge = RegisterChargeFeature(ctx, currency, vip, cards, items);
+  ServerCharge& charge = RegisterChargeFeature(ctx, currency, vip, cards);
   // The activity schedule; the features serving activity claims read its open windows.
   ServerActivities& activities = RegisterActivityFeature(ctx);
   // A won battle's gold goes into it; a bag unlock's diamonds come out of it.
@@ -193,6 +193,8 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerFriends& friends = RegisterFriendsFeature(ctx, players);
   friends.SetStamina(friendStamina);
   grants.SetStamina(&friendStamina);
+  // A first-charge tier reached is granted through them.
+  charge.SetGrants(grants);
   // After the grants: an accepted redeem code's gifts go through them.
   RegisterRedeemFeature(ctx, grants);
   // After the friends: a whisper goes to a friend only.

@@ -10,13 +10,14 @@
 #include <stdexcept>
 #include <vector>
 
+#include "config/framework/reward_item.h"
 #include "config/tables/charge_config.h"
 #include "config/tables/store_config.h"
 #include "engine/log/log.h"
 #include "proto/charge.pb.h"
 #include "proto/msg_types.h"
 #include "tools/localserver/core/charge/money.h"
-#include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/store/month_card_feature.h"
 #include "tools/localserver/core/store/vip_feature.h"
@@ -58,7 +59,23 @@ std::optional<std::uint32_t> CardOfRow(std::uint32_t row) {
   }
 }
 
+// What a tier gives, in the order its reward screen lists it: the pet its pet item names, then the items.
+std::vector<RewardItem> TierRewards(const FirstChargeRewardConfig& tier) {
+  std::vector<RewardItem> rewards;
+  if (tier.PetItem != 0) rewards.emplace_back(eRewardItemType::eRTT_PetItem, tier.PetItem, 1u, 0u);
+  for (std::size_t i = 0; i < tier.ItemId.size() && i < tier.ItemNumber.size(); ++i) {
+    rewards.emplace_back(eRewardItemType::eRTT_Item, tier.ItemId[i], tier.ItemNumber[i], 0u);
+  }
+  return rewards;
+}
+
 }  // namespace
+
+ServerCharge::ServerCharge(ServerContext& ctx_, ServerCurrency& currency_, ServerVip& vip_, ServerMonthCards& cards_)
+    : ctx(ctx_), currency(currency_), vip(vip_), cards(cards_), platform(ctx_.db) {
+  Credits(eChargeItemType::eCIT_Diamond);
+  Credits(eChargeItemType::eCIT_Card);
+}
 
 nlohmann::json ServerCharge::FileOrder(const nlohmann::json& params) {
   std::uint64_t accountId = 0, playerId = 0;
@@ -84,6 +101,10 @@ nlohmann::json ServerCharge::FileOrder(const nlohmann::json& params) {
     throw WebRefusal("The order was turned down: no such product.");
   }
   const eChargeItemType kind = (*row)->ChargeType;
+  if (!IsCredited(kind)) {
+    LogRefusal("order", playerId, fmt::format("charge row {} is of kind {}, which no feature credits", productId, static_cast<int>(kind)));
+    throw WebRefusal("The order was turned down: the product is not sold here.");
+  }
   if (kind == eChargeItemType::eCIT_GrowthFund && cards.Days(role->dbid, ServerMonthCards::kForever) == 0) {
     LogRefusal("order", playerId, "the growth fund needs the permanent card");
     throw WebRefusal("The order was turned down: the growth fund needs the permanent card.");
@@ -266,7 +287,13 @@ ServerCharge::Outcome ServerCharge::Credit(const PayPlatform::Notification& n, s
     reason = "the charge row is gone";
     return Outcome::Refused;
   }
+  // An order filed before its row changed kind: nothing would credit it.
+  if (!IsCredited((*row)->ChargeType)) {
+    reason = "no feature credits the row's kind";
+    return Outcome::Refused;
+  }
   Session* session = ctx.sessions.FindByRole(role);
+  Session* inWorld = session != nullptr && session->state == Session::State::InWorld ? session : nullptr;
   std::uint32_t bought = 0;
   {
     Stmt s(ctx.db, "SELECT number FROM charge_counts WHERE role = ? AND charge_id = ?");
@@ -325,12 +352,12 @@ ServerCharge::Outcome ServerCharge::Credit(const PayPlatform::Notification& n, s
     Stmt s(ctx.db, "INSERT INTO charge_first_tiers (role, tier) VALUES (?, ?)");
     s.Bind(1, static_cast<std::int64_t>(role)).Bind(2, static_cast<std::int64_t>(tier->ID));
     if (!s.Run()) continue;  // granted before
-    std::vector<ItemChange> bag;
-    for (std::size_t i = 0; i < tier->ItemId.size() && i < tier->ItemNumber.size(); ++i) {
-      if (tier->ItemNumber[i] > 0) bag.push_back({tier->ItemId[i], static_cast<std::int64_t>(tier->ItemNumber[i])});
+    if (grants == nullptr) {
+      reason = "the first-charge rewards have no grant path";
+      return Outcome::Refused;
     }
-    if (!bag.empty() && !items.Change(role, bag, session)) {
-      reason = "the bag cannot take the first-charge reward";
+    if (auto refusal = grants->GrantRewards(role, TierRewards(*tier), "first charge", inWorld)) {
+      reason = fmt::format("the first-charge reward of tier {} cannot be granted: {}", tier->ID, *refusal);
       return Outcome::Refused;
     }
     tiers.push_back(tier->ID);
@@ -343,17 +370,17 @@ ServerCharge::Outcome ServerCharge::Credit(const PayPlatform::Notification& n, s
   }
   tx.Commit();
   ELOG_INFO("localserver: order {} credited to role {} (charge row {}, {} cents)", n.orderNo, role, n.chargeId, n.cents);
-  if (session != nullptr && session->state == Session::State::InWorld) {
+  if (inWorld != nullptr) {
     pb::MsgChargeSuccessSync success;
     success.set_chargeid(n.chargeId);
-    session->Send(MSG_CHARGE_SUCCESS_SYNC, success);
-    Push(*session);
-    vip.Changed(*session);
-    if (isCard) cards.Push(*session);
+    inWorld->Send(MSG_CHARGE_SUCCESS_SYNC, success);
+    Push(*inWorld);
+    vip.Changed(*inWorld);
+    if (isCard) cards.Push(*inWorld);
     for (const std::uint32_t tier : tiers) {
       pb::MsgChargeFirstChargeRewardSync first;
       first.set_firstchargerwdcfgid(tier);
-      session->Send(MSG_CHARGE_FIRSTCHARGEREWARD_SYNC, first);
+      inWorld->Send(MSG_CHARGE_FIRSTCHARGEREWARD_SYNC, first);
     }
   }
   return Outcome::Credited;
@@ -403,8 +430,7 @@ void ServerCharge::Push(Session& session) {
   session.Send(MSG_CHARGE_USER_CHARGE_INFO_SYNC, sync);
 }
 
-ServerCharge& RegisterChargeFeature(ServerContext& ctx, ServerCurrency& currency, ServerVip& vip, ServerMonthCards& cards,
-                                    ServerItems& items) {
+ServerCharge& RegisterChargeFeature(ServerContext& ctx, ServerCurrency& currency, ServerVip& vip, ServerMonthCards& cards) {
   ctx.tables.Declare<uint32_t, ChargeConfig>(kChargeTable);
   ctx.tables.Declare<uint32_t, FirstChargeRewardConfig>(kFirstChargeTable);
   PayPlatform::AddMigrations(ctx.db);
@@ -420,7 +446,7 @@ ServerCharge& RegisterChargeFeature(ServerContext& ctx, ServerCurrency& currency
                       " PRIMARY KEY (role, tier));");
   // The token the platform's confirm must show, issued with the order.
   ctx.db.AddMigration("charge", 2, "ALTER TABLE charge_orders ADD COLUMN pay_token TEXT NOT NULL DEFAULT '';");
-  ServerCharge& charge = ctx.Keep<ServerCharge>(ctx, currency, vip, cards, items);
+  ServerCharge& charge = ctx.Keep<ServerCharge>(ctx, currency, vip, cards);
   vip.ledgerCents = [&charge](std::uint64_t role) { return charge.LedgerCents(role); };
   ctx.onEnterWorld.push_back([&charge](Session& session) { charge.Push(session); });
   ctx.web.enveloped.emplace_back("/api/v1/order", [&charge](const nlohmann::json& p) { return charge.FileOrder(p); });

@@ -5,14 +5,16 @@
 // channel pay notify route, which verifies it (signature, time, order, row, amount, transaction)
 // and credits once: the order's state, the pay ledger, the diamonds (reason "charge"; the first
 // purchase of a diamond row doubles them), a card's days (the options' monthCardDays) or the
-// permanent card, the pay total and VIP level and every first-charge tier now reached, all in one
-// transaction. Then the role's session gets the pushes (125005, 125000,
+// permanent card, the pay total and VIP level and every first-charge tier now reached (its pet
+// item's pet and its items through the reward grants), all in one transaction. An order is filed
+// only for a row of a kind some feature credits. Then the role's session gets the pushes (125005, 125000,
 // the currencies, 126000, 139000 for a card, 125001 per tier); a role not in the world reads its state at the next
 // entry (125000 with the others). Nothing the client sends is a price or a credit.
 // The order and notify routes run on the backend's threads; the credit runs on the I/O thread.
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,8 +25,8 @@
 
 class ChargeConfig;
 enum class eChargeItemType : int32_t;
+class RewardGrants;
 class ServerCurrency;
-class ServerItems;
 class ServerMonthCards;
 class ServerVip;
 
@@ -42,8 +44,15 @@ class ServerCharge {
   static constexpr std::uint32_t kForeverCardRow = 101;
   static constexpr std::uint32_t kGoodMonthCardRow = 102;
 
-  ServerCharge(ServerContext& ctx_, ServerCurrency& currency_, ServerVip& vip_, ServerMonthCards& cards_, ServerItems& items_)
-      : ctx(ctx_), currency(currency_), vip(vip_), cards(cards_), items(items_), platform(ctx_.db) {}
+  // Credits the diamond and card rows itself.
+  ServerCharge(ServerContext& ctx_, ServerCurrency& currency_, ServerVip& vip_, ServerMonthCards& cards_);
+
+  // The first-charge tiers are granted through it; without it a credit reaching a new tier is refused.
+  void SetGrants(RewardGrants& grants_) { grants = &grants_; }
+  // A feature that credits the rows of a kind says so: an order of a row of a kind no feature
+  // credits is refused at filing, as its payment would buy nothing.
+  void Credits(eChargeItemType kind) { creditedKinds.insert(static_cast<std::int32_t>(kind)); }
+  bool IsCredited(eChargeItemType kind) const { return creditedKinds.contains(static_cast<std::int32_t>(kind)); }
 
   // The order route: {"orderNo", "payToken"} or a WebRefusal. The pay token is random, made for
   // the order alone and told only to the filer.
@@ -82,9 +91,9 @@ class ServerCharge {
   ServerCurrency& currency;
   ServerVip& vip;
   ServerMonthCards& cards;
-  ServerItems& items;
+  RewardGrants* grants = nullptr;
+  std::set<std::int32_t> creditedKinds;
   PayPlatform platform;
 };
 
-ServerCharge& RegisterChargeFeature(ServerContext& ctx, ServerCurrency& currency, ServerVip& vip, ServerMonthCards& cards,
-                                    ServerItems& items);
+ServerCharge& RegisterChargeFeature(ServerContext& ctx, ServerCurrency& currency, ServerVip& vip, ServerMonthCards& cards);

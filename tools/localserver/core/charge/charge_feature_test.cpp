@@ -15,9 +15,13 @@
 #include <optional>
 #include <string>
 
+#include "config/tables/charge_config.h"
 #include "proto/charge.pb.h"
 #include "proto/gift_bag.pb.h"
 #include "proto/msg_types.h"
+#include "proto/pet.pb.h"
+#include "tools/localserver/core/items/item_store.h"
+#include "tools/localserver/core/pets/pet_store.h"
 #include "tools/localserver/core/store/currency_store.h"
 #include "tools/localserver/testing/server_harness.h"
 
@@ -81,6 +85,25 @@ class ChargeFeatureTest : public ::testing::Test {
     return nlohmann::json{{"payload", payload}, {"sign", PayPlatform::Sign(key, payload)}}.dump();
   }
   std::uint64_t Diamonds() { return CurrencyStore(harness.Server().Db()).Amount(role, kChargeDiamond); }
+  std::uint32_t Items(std::uint32_t item) { return ItemStore(harness.Server().Db()).Count(role, item); }
+  // The team's and the bag's pets as "species", "species egg" or "species shiny", in store order.
+  std::vector<std::string> Pets() {
+    std::vector<std::string> held;
+    PetStore store(harness.Server().Db());
+    for (const std::uint32_t container : {PetStore::kTeam, PetStore::kBag}) {
+      for (const StoredPet& p : store.List(role, container)) {
+        held.push_back(std::to_string(p.info.petcfgid()) + (p.info.isegg() ? " egg" : "") + (p.info.isshiny() ? " shiny" : ""));
+      }
+    }
+    return held;
+  }
+  // Files the order and confirms it; true once the platform's notice was accepted.
+  bool Pay(std::uint32_t point, std::uint32_t row) {
+    const auto order = Order(OrderParams(account, role, point, row));
+    if (!order) return false;
+    const auto confirmed = Confirm(*order);
+    return confirmed && confirmed->status == 200;
+  }
 
   LocalServerHarness harness;
   std::unique_ptr<ScriptClient> client;
@@ -183,6 +206,40 @@ TEST_F(ChargeFeatureTest, AConfirmedOrderCreditsOncePushesTheStateAndANewSession
   EXPECT_EQ(entry->chargecurrencynumber(), 1u) << "1.98 in whole price units";
   ASSERT_EQ(entry->hadgetfirstchargerwdcfgid_size(), 1);
   EXPECT_EQ(entry->hadgetfirstchargerwdcfgid(0), 1u);
+}
+
+// The shipped tiers: 0.99 gives pet item 70001 (Ripplet) with ten of 1001 and 2001; 14.99 the egg
+// of 70002 (species 20) and five of 420001; 49.99 the shiny of 70003 (species 18), three of
+// 420002 and one of 3001; 99.99 ten of 420001 and no pet.
+TEST_F(ChargeFeatureTest, AFirstChargeTierGivesThePetItsPetItemNamesWithItsItems) {
+  const std::vector<std::string> before = Pets();
+  const std::uint32_t potions = Items(1001), balls = Items(2001), stones = Items(420001), gems = Items(420002), candy = Items(3001);
+  client->Forget();
+  ASSERT_TRUE(Pay(kChargePoint60, kChargeRow60));
+  const auto pushed = client->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC);
+  ASSERT_TRUE(pushed) << "the session is told of the new pet";
+  EXPECT_EQ(pushed->petinfo().petcfgid(), 7u);
+  ASSERT_TRUE(client->WaitFor<pb::MsgChargeFirstChargeRewardSync>(MSG_CHARGE_FIRSTCHARGEREWARD_SYNC));
+  std::vector<std::string> expected = before;
+  expected.push_back("7");
+  EXPECT_EQ(Pets(), expected) << "the first tier's pet, before its items on the reward screen";
+  EXPECT_EQ(Items(1001), potions + 10);
+  EXPECT_EQ(Items(2001), balls + 10);
+
+  // 99.99 more reaches the other three tiers at once: the egg, the shiny pet and every item.
+  ASSERT_TRUE(Pay(103, 5));
+  expected.push_back("20 egg");
+  expected.push_back("18 shiny");
+  EXPECT_EQ(Pets(), expected);
+  EXPECT_EQ(Items(420001), stones + 15);
+  EXPECT_EQ(Items(420002), gems + 3);
+  EXPECT_EQ(Items(3001), candy + 1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM charge_first_tiers"), 4);
+
+  // Every tier is granted once: a later payment gives no pet.
+  ASSERT_TRUE(Pay(kChargePoint60, kChargeRow60));
+  EXPECT_EQ(Pets(), expected);
+  EXPECT_EQ(Items(1001), potions + 10);
 }
 
 TEST_F(ChargeFeatureTest, ACardRowGivesItsCardAndIsNotSoldAgainWhileHeld) {
@@ -391,6 +448,61 @@ TEST_F(ChargeTierTest, ATotalLandingExactlyOnATierAfterSeveralPaymentsReachesIt)
   const auto state = client->WaitFor<pb::MsgChargeUserInfoSync>(MSG_CHARGE_USER_CHARGE_INFO_SYNC);
   ASSERT_TRUE(state);
   EXPECT_EQ(state->chargecurrencynumber(), 5u);
+}
+
+// The content tables with one more row of every charge kind, each at 0.99 under a point of its
+// own: 800 plus the kind's number, for row and point alike.
+void RowOfEveryKind(LocalServerOptions& options) {
+  LocalServerHarness::UseConstants(options, {});
+  const auto path = options.contentFolder / "tables" / "charge.txt";
+  std::stringstream text;
+  text << std::ifstream(path).rdbuf();
+  if (text.str().find("\n801\t") != std::string::npos) return;
+  std::ofstream out(path, std::ios::app);
+  for (const auto& [name, kind] : EnumNames<eChargeItemType>::entries) {
+    const int id = 800 + static_cast<int>(kind);
+    out << id << "\t" << name << "\t" << id << "\t6\t0.99\t60\t0\tRow\tRow\trow_" << id << "\trow_" << id << "\trow_" << id << "\n";
+  }
+}
+
+class ChargeKindTest : public ChargeFeatureTest {
+ protected:
+  ChargeKindTest() : ChargeFeatureTest(RowOfEveryKind) {}
+};
+
+// A row of a kind no feature credits would take the money and buy nothing: its order is never
+// filed. The kinds a feature credits may still be refused, for a reason of that feature's own.
+TEST_F(ChargeKindTest, AnOrderOfAKindNoFeatureCreditsIsRefusedAtFiling) {
+  using K = eChargeItemType;
+  struct Case {
+    K kind;
+    bool credited;
+  };
+  const Case cases[] = {
+      {K::eCIT_Diamond, true},     {K::eCIT_Card, true},       {K::eCIT_GiftBag, false},        {K::eCIT_DailyGift, true},
+      {K::eCIT_MirasoReward, true}, {K::eCIT_GrowthFund, true}, {K::eCIT_SevenDay, true},       {K::eCIT_Festival, false},
+      {K::eCIT_NewGiftBag, true},  {K::eCIT_NewGiftBagByWeb, false}, {K::eCIT_WarTokenVip, false}, {K::eCIT_WarTokenAddLv, false},
+  };
+  ASSERT_EQ(std::size(cases), std::size(EnumNames<eChargeItemType>::entries)) << "every kind has its case";
+  const std::string notSold = "The order was turned down: the product is not sold here.";
+  for (const Case& c : cases) {
+    const std::uint32_t id = 800 + static_cast<std::uint32_t>(c.kind);
+    SCOPED_TRACE(id);
+    const auto envelope = client->PostBackend("/api/v1/order", OrderParams(account, role, id, id));
+    ASSERT_TRUE(envelope);
+    const std::string orders = "SELECT COUNT(*) FROM charge_orders WHERE charge_id = " + std::to_string(id);
+    if (c.credited) {
+      EXPECT_NE((*envelope)["message"], notSold);
+    } else {
+      EXPECT_EQ((*envelope)["code"], 1);
+      EXPECT_EQ((*envelope)["message"], notSold);
+      EXPECT_EQ(Count(orders.c_str()), 0) << "nothing filed";
+    }
+  }
+  // A diamond row of its own is sold, and pays its diamonds.
+  const std::uint64_t before = Diamonds();
+  ASSERT_TRUE(Pay(801, 801));
+  EXPECT_EQ(Diamonds(), before + 120);
 }
 
 }  // namespace

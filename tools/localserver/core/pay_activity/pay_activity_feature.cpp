@@ -1,5 +1,6 @@
 #include "tools/localserver/core/pay_activity/pay_activity_feature.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -43,6 +44,15 @@ void PayRefuse(const char* what, std::uint64_t role, const std::string& why) {
 
 // The stored integer a threshold stands for.
 std::int64_t Threshold(float condition) { return static_cast<std::int64_t>(std::llround(static_cast<double>(condition))); }
+
+// A single-charge row's claim limit (its second condition, truncated as the panel counts it).
+std::uint32_t ClaimLimit(float condition) { return condition > 0.0f ? static_cast<std::uint32_t>(condition) : 0u; }
+
+// The claims a single-charge row has open: one a payment of its price, up to its limit in all.
+std::uint32_t OpenClaims(std::uint32_t paid, std::uint32_t had, std::uint32_t limit) {
+  const std::uint32_t reachable = std::min(paid, limit);
+  return reachable > had ? reachable - had : 0u;
+}
 
 const char* ClaimName(std::uint32_t type) {
   switch (type) {
@@ -265,7 +275,7 @@ void ServerPayActivities::PushSingleCharge(Session& session) {
       const std::uint32_t had = ClaimCount(session.roleDbid, kSingleChargeType, row.atyrwdid());
       pb::MsgOnePayInfoItem* item = sync.add_onepayitems();
       item->set_rwdid(row.atyrwdid());
-      item->set_cangetnumber(paid > had ? paid - had : 0u);
+      item->set_cangetnumber(OpenClaims(paid, had, ClaimLimit(row.condition2())));
       item->set_hadgetnumber(had);
     }
   }
@@ -395,7 +405,9 @@ void ServerPayActivities::ClaimSingleCharge(Session& session, std::uint32_t id) 
   if (entry == nullptr || !window) return PayRefuse(what, role, "row " + std::to_string(id) + " is no entry of the open activity");
   const std::uint32_t paid = PaymentsOf(role, money::Cents(entry->condition1()), window->first, window->second);
   const std::uint32_t had = ClaimCount(role, kSingleChargeType, id);
-  if (paid <= had) return PayRefuse(what, role, "row " + std::to_string(id) + " has no payment left to claim");
+  const std::uint32_t limit = ClaimLimit(entry->condition2());
+  if (had >= limit) return PayRefuse(what, role, "row " + std::to_string(id) + " is finished: " + std::to_string(had) + " of " + std::to_string(limit) + " claimed");
+  if (OpenClaims(paid, had, limit) == 0) return PayRefuse(what, role, "row " + std::to_string(id) + " has no payment left to claim");
   if (!Grant(session, kSingleChargeType, *entry, what)) return;
   pb::MsgOnePayGetRwdRes res;
   res.set_rwdid(id);
@@ -477,6 +489,9 @@ ServerPayActivities& RegisterPayActivityFeature(ServerContext& ctx, ServerActivi
       pay.PushDailyDiamond(*session);
     }
   });
+  for (const eChargeItemType kind : {eChargeItemType::eCIT_DailyGift, eChargeItemType::eCIT_MirasoReward, eChargeItemType::eCIT_GrowthFund}) {
+    charge.Credits(kind);
+  }
   charge.onCredited.push_back([&pay](std::uint64_t role, const ChargeConfig& row) { return pay.Credited(role, row); });
   charge.filingChecks.push_back([&pay](std::uint64_t role, const ChargeConfig& row) -> std::optional<std::string> {
     if (row.ChargeType == eChargeItemType::eCIT_GrowthFund && pay.IsFundBought(role)) return std::string("the growth fund is bought already");

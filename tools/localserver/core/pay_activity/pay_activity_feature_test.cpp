@@ -22,6 +22,7 @@
 #include "proto/store.pb.h"
 #include "proto/welfare.pb.h"
 #include "tools/localserver/core/charge/charge_feature.h"
+#include "tools/localserver/core/items/item_store.h"
 #include "tools/localserver/core/store/currency_store.h"
 #include "tools/localserver/testing/paying.h"
 #include "tools/localserver/testing/server_harness.h"
@@ -125,6 +126,51 @@ TEST_F(PayActivityFeatureTest, AVerifiedPaymentRaisesTheTotalsAndAClaimIsGranted
   ASSERT_TRUE(dayAfter.has_value());
   ASSERT_EQ(dayAfter->getrwdid_size(), 1);
   EXPECT_EQ(dayAfter->getrwdid(0), 1u);
+}
+
+// The shipped single-charge row 1: each payment of 0.99 gives ten of item 1002, at most once.
+TEST_F(PayActivityFeatureTest, ASingleChargeRowIsClaimedUpToItsLimitAndAFinishedRowIsNeverClaimable) {
+  const auto rowOne = [this]() -> std::optional<pb::MsgOnePayInfoItem> {
+    const auto sync = Last<pb::MsgOnePayInfoSync>(MSG_ONEPAY_INFO_SYNC);
+    if (!sync) return std::nullopt;
+    for (const auto& item : sync->onepayitems()) {
+      if (item.rwdid() == 1) return item;
+    }
+    return std::nullopt;
+  };
+  const auto claim = [this] {
+    pb::MsgOnePayGetRwdReq req;
+    req.set_rwdid(1);
+    client->Send(MSG_ONEPAY_GETRWD_REQ, req);
+    return client->Answered(MSG_ONEPAY_GETRWD_RES);
+  };
+  ASSERT_TRUE(Pay(kPayPoint60, kPayRow60));
+  ASSERT_TRUE(Pay(kPayPoint60, kPayRow60));
+  const auto paid = rowOne();
+  ASSERT_TRUE(paid);
+  EXPECT_EQ(paid->cangetnumber(), 1u) << "two payments of the price, a limit of one";
+  EXPECT_EQ(paid->hadgetnumber(), 0u);
+
+  const std::uint32_t held = ItemStore(harness.Server().Db()).Count(role, 1002);
+  EXPECT_TRUE(claim());
+  EXPECT_EQ(ItemStore(harness.Server().Db()).Count(role, 1002), held + 10);
+  const auto finished = rowOne();
+  ASSERT_TRUE(finished);
+  EXPECT_EQ(finished->hadgetnumber(), 1u);
+  EXPECT_EQ(finished->cangetnumber(), 0u) << "a finished row has nothing to claim";
+
+  EXPECT_FALSE(claim()) << "past the limit: no answer";
+  EXPECT_EQ(ItemStore(harness.Server().Db()).Count(role, 1002), held + 10);
+  // A third payment opens nothing either, nor does the next entry.
+  ASSERT_TRUE(Pay(kPayPoint60, kPayRow60));
+  client = harness.NewClient();
+  ASSERT_TRUE(client->Play("device-paula", "Paula"));
+  const auto entered = rowOne();
+  ASSERT_TRUE(entered);
+  EXPECT_EQ(entered->cangetnumber(), 0u);
+  EXPECT_EQ(entered->hadgetnumber(), 1u);
+  EXPECT_FALSE(claim());
+  EXPECT_EQ(ItemStore(harness.Server().Db()).Count(role, 1002), held + 10);
 }
 
 TEST_F(PayActivityFeatureTest, AStorePurchaseRaisesTheSpendingTotal) {

@@ -303,7 +303,10 @@ std::optional<std::string> ServerOpenServ::Credited(std::uint64_t role, const Ch
   });
   if (earliest != offers.end()) {
     const OpenServAtyRewardConfig* cfg = *earliest;
-    if (auto refusal = Pay(role, *cfg, nullptr)) return "openserv row " + std::to_string(cfg->ID) + ": " + *refusal;
+    // The grant's pushes reach the role's session once the credit commits.
+    Session* session = ctx.sessions.FindByRole(role);
+    if (session != nullptr && session->state != Session::State::InWorld) session = nullptr;
+    if (auto refusal = Pay(role, *cfg, session)) return "openserv row " + std::to_string(cfg->ID) + ": " + *refusal;
     bought.push_back(cfg->ID);
     days.push_back(cfg->Day);
   }
@@ -345,6 +348,7 @@ ServerOpenServ& RegisterOpenServFeature(ServerContext& ctx, RewardGrants& grants
     open.PushDays(session, days);
     open.PushPoints(session);
   });
+  charge.Credits(eChargeItemType::eCIT_SevenDay);
   charge.filingChecks.push_back([&open](std::uint64_t role, const ChargeConfig& row) { return open.FilingCheck(role, row); });
   charge.onCredited.push_back([&open](std::uint64_t role, const ChargeConfig& row) { return open.Credited(role, row); });
   using L = Session::Listener;

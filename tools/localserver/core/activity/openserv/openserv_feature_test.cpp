@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "proto/currency.pb.h"
 #include "proto/lottery.pb.h"
 #include "proto/msg_types.h"
 #include "proto/open_serv.pb.h"
@@ -211,6 +212,22 @@ TEST_F(OpenServFeatureTest, AChargeOfferStaysOpenUntilAVerifiedPaymentBuysIt) {
   const auto again = client->PostBackend("/api/v1/order", order);
   ASSERT_TRUE(again);
   EXPECT_NE((*again)["code"], 0) << "no order for an offer bought already";
+}
+
+// The offer's diamonds are granted inside the credit: the role's session is told them then.
+TEST_F(OpenServFeatureTest, AChargeOffersDiamondsArePushedToTheSessionOnceCredited) {
+  const std::uint64_t diamonds = Held(kDiamond);
+  (void)All<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC);
+  ASSERT_TRUE(PayOrder(harness, *client, client->LastCredentials()->accountId, role, 701, 8));
+  EXPECT_EQ(Held(kDiamond), diamonds + 120);
+  std::optional<std::uint64_t> told;
+  for (const auto& sync : All<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC)) {
+    for (const auto& c : sync.currencynumber()) {
+      if (c.type() == kDiamond) told = c.number();
+    }
+  }
+  ASSERT_TRUE(told) << "the diamonds are pushed";
+  EXPECT_EQ(*told, diamonds + 120);
 }
 
 // The shipped rows and one more day-1 offer of the same seven-day charge row: 50 diamonds.

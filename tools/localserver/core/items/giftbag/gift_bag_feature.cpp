@@ -259,6 +259,7 @@ GiftBagBuys& RegisterGiftBagFeature(ServerContext& ctx, ServerItems& items, Serv
   GiftBagBuys& buys = ctx.Keep<GiftBagBuys>(ctx.db);
   GiftBagHandlers& h = ctx.Keep<GiftBagHandlers>(GiftBagHandlers{ctx, items, currency, grants, buys});
   ctx.onEnterWorld.push_back([&h](Session& session) { h.Sync(session); });
+  charge.Credits(eChargeItemType::eCIT_NewGiftBag);
   charge.filingChecks.push_back([&h](std::uint64_t role, const ChargeConfig& row) { return h.FilingCheck(role, row); });
   charge.onCredited.push_back([&h](std::uint64_t role, const ChargeConfig& row) { return h.Credited(role, row); });
   using L = Session::Listener;
