@@ -162,8 +162,11 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerStylish& stylish = RegisterStylishFeature(ctx, currency);
   // After the walk feature's world entry: the map states follow the scene change.
   ServerMaps& maps = RegisterMapFeature(ctx, walk, items, dex, currency);
+  // After every store a reward list goes into, power through the friend gifts' stamina (set
+  // below): the features paying reward lists grant through it.
+  RewardGrants& grants = ctx.Keep<RewardGrants>(ctx, currency, items, pets, runes, bikes);
   // After the maps: the entry gift follows their entry pushes.
-  RegisterCommonRewardFeature(ctx, currency);
+  RegisterCommonRewardFeature(ctx, grants);
   // After the pets and the bag it grants into: the welcome offers follow the entry pushes.
   RegisterChooseRewardFeature(ctx, pets, items);
   RegisterPetResetFeature(ctx, pets, items, currency);
@@ -188,9 +191,6 @@ void RegisterFeatures(ServerContext& ctx) {
   StaminaFriendGifts& friendStamina = ctx.Keep<StaminaFriendGifts>(ctx, stamina);
   ServerFriends& friends = RegisterFriendsFeature(ctx, players);
   friends.SetStamina(friendStamina);
-  // After every store a reward list goes into, power through the friend gifts' stamina: the
-  // features paying reward lists grant through it.
-  RewardGrants& grants = ctx.Keep<RewardGrants>(ctx, currency, items, pets, runes, bikes);
   grants.SetStamina(&friendStamina);
   // After the grants: an accepted redeem code's gifts go through them.
   RegisterRedeemFeature(ctx, grants);
