@@ -1940,7 +1940,8 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   // depends on when the token push lands: only its first opening is compared.
   const auto notice = std::find(screens.begin(), screens.end(), "open FunctionNoticeUI");
   if (notice != screens.end()) screens.erase(std::remove(notice + 1, screens.end(), "open FunctionNoticeUI"), screens.end());
-  std::vector<std::string> expected{"open GuideUI", "open VorlaLoginUI", "open LoginUI", "open RewardFlyUI", "open FunctionNoticeUI",
+  // The first run's entry had the day's entry gift: this entry the same day brings no fly-out.
+  std::vector<std::string> expected{"open GuideUI", "open VorlaLoginUI", "open LoginUI", "open FunctionNoticeUI",
                                     // The opening page the role's open functions keep, closed.
                                     "open OpenGameADUI",
                                     // The quest book twice, then on its achievement tab (nothing
@@ -1982,10 +1983,9 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
                                    "open RuneTowerNpcTalkUI", "open FightUI", "open RuneTowerNpcTalkUI", "open FightUI", "open FightResultUI",
                                    "open RuneTowerNpcTalkUI", "open RuneTowerUI", "open RuneTowerFightUI", "open RewardUI"});
   EXPECT_EQ(screens, expected) << beforeNature << "\n" << afterNature << "\n" << Joined(opened);
-  // The entry gift's fly-out opens before the head panel; the town's mini-map comes before the
-  // quest book; the intimacy step's tip comes before the panels come back.
+  // The town's mini-map comes before the quest book; the intimacy step's tip comes before the
+  // panels come back.
   const auto at = [&](const std::string& line, std::vector<std::string>::const_iterator from) { return std::find(from, opened.cend(), line); };
-  EXPECT_LT(at("open RewardFlyUI", opened.cbegin()), at("open PlayerHeadUI", opened.cbegin())) << Joined(opened);
   const auto book = at("open QuestInfoUI", opened.cbegin());
   EXPECT_GE(std::count(opened.cbegin(), book, "open MiniMapUI"), 1) << Joined(opened);
   const auto intimacy = at("open PetNewUI", at("open PetNewUI", opened.cbegin()) + 1);
@@ -1996,10 +1996,9 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   for (const std::string& panel : mainPanels) {
     EXPECT_TRUE(Contains(OpenScreens(), panel.substr(5))) << panel << " is not open:\n" << Joined(OpenScreens());
   }
-  const auto gift = std::find(played.begin(), played.end(), "> tree RewardFlyUI");
+  const auto gift = std::find(played.begin(), played.end(), "> wait screen RewardFlyUI 300 if comes");
   ASSERT_NE(gift, played.end()) << Joined(played);
-  const auto giftEnd = std::find_if(gift + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
-  EXPECT_NE(std::find(gift, giftEnd, "    ItemNameLabel [label \"Gold * 10\"]"), giftEnd) << Joined(played);
+  EXPECT_EQ(*(gift + 1), "skipped: RewardFlyUI did not open") << Joined(played);
   EXPECT_EQ(server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId).value().dbid, made);
   EXPECT_EQ(PlayerMgr::Instance().GetDBID(), made);
   EXPECT_EQ(PlayerMgr::Instance().GetRoleName(), "Wanderer");

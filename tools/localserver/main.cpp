@@ -112,7 +112,7 @@ constexpr OptionRow kOptions[] = {
     {"--hunting-legendary", "EVERY:STAY", "a legendary pet comes into the hunting zone every EVERY seconds of the day for STAY seconds (none)"},
     {"--time-zone-seconds", "N", "the server's time zone, seconds east of UTC (0)"},
     {"--open-serv-day", "YYYY-MM-DD", "the seven-day activity's first day (the day the data folder first ran it)"},
-    {"--entry-gift-gold", "N", "gold added and announced on each world entry (10; 0 is off)"},
+    {"--entry-gift-gold", "N", "gold granted and announced on a role's first world entry each server day (10; 0 is off)"},
     {"--gold-crit", "CHANCE:FACTOR", "a gold purchase gives FACTOR times the gold with CHANCE in 100, a gift bag its extra gold (none)"},
     {"--developer", "", "accept developer commands"},
     {"--developer-token-file", "FILE", "with --developer, only from connections that present the file's first line"},

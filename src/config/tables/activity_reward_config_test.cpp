@@ -93,11 +93,11 @@ TEST_F(ActivityRewardConfigTest, LevelRewardAddsThePartnerItem) {
   using R = RewardItem;
   const LevelRewardConfig* five = LevelRewardConfigMgr::Instance().GetConfig(1);
   ASSERT_NE(five, nullptr);
-  EXPECT_EQ(five->GetRewardItemList(4),
+  EXPECT_EQ(five->GetRewardItemList(104),
             (std::vector<R>{R(eRewardItemType::eRTT_Gold, 0, 5000, 0), R(eRewardItemType::eRTT_Item, 1001, 5, 0),
                             R(eRewardItemType::eRTT_Item, 7104, 2, 0)}));
-  EXPECT_EQ(five->GetRewardItemList(2).size(), 2u);  // no partner item for that pet
-  EXPECT_TRUE(LevelRewardConfigMgr::Instance().GetConfig(2)->GetRewardItemList(7).empty());
+  EXPECT_EQ(five->GetRewardItemList(4).size(), 2u);  // no partner item for a pet that is no starter
+  EXPECT_TRUE(LevelRewardConfigMgr::Instance().GetConfig(2)->GetRewardItemList(107).empty());
 }
 
 TEST_F(ActivityRewardConfigTest, ActivenessBoxesByType) {

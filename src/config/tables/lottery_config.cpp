@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/framework/config_error.h"
+#include "config/tables/starter_pet.h"
 
 void LotteryEggCategoryConfig::LoadByLine(const ConfigLine& _value) {
   HOTFIX_VOID(LotteryEggCategoryConfig, LoadByLine, _value);
@@ -22,18 +23,7 @@ void LotteryLineRewardConfig::LoadByLine(const ConfigLine& _value) {
   rwdCfgMgr.Load(*this);
 }
 
-std::optional<std::size_t> MirasoFirstPetIndex(uint32_t firstPetCfgId) {
-  switch (firstPetCfgId) {
-    case 1:
-      return 0;
-    case 4:
-      return 1;
-    case 7:
-      return 2;
-    default:
-      return std::nullopt;
-  }
-}
+std::optional<std::size_t> MirasoFirstPetIndex(uint32_t firstPetCfgId) { return StarterPetPlace(firstPetCfgId); }
 
 void MirasoItemConfig::Load(const ConfigBase* cfgBase) {
   HOTFIX_VOID(MirasoItemConfig, Load, cfgBase);

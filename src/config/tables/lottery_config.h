@@ -40,7 +40,7 @@ struct MirasoItemInfo {
   uint32_t ItemNumber = 0;
 };
 
-// Position of a first pet in the partner lists (pets 1, 4 and 7), or none for any other pet.
+// Position of a first pet in the partner lists: its place among the starters, none for any other pet.
 std::optional<std::size_t> MirasoFirstPetIndex(uint32_t firstPetCfgId);
 
 // The partner item per first pet, from the owning row's "MirasoItem" cell ("id,count;id,count;...").

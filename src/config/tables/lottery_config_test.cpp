@@ -31,13 +31,16 @@ TEST(LotteryConfigTest, PartnerItemPerFirstPet) {
     uint32_t firstPet;
     std::optional<RewardItem> reward;
   } cases[] = {
-      {"501,2;502,3;503,1", 1, RewardItem(eRewardItemType::eRTT_Item, 501, 2, 0)},
-      {"501,2;502,3;503,1", 4, RewardItem(eRewardItemType::eRTT_Item, 502, 3, 0)},
-      {"501,2;502,3;503,1", 7, RewardItem(eRewardItemType::eRTT_Item, 503, 1, 0)},
-      {"501,2;502,3;503,1", 2, std::nullopt},                                   // not a first pet
-      {"501,2;502,3;", 7, std::nullopt},                                        // position 2 is beyond the list
-      {"501,2", 1, std::nullopt},                                               // a single pair is ignored
-      {"501,2,9;502,3", 4, RewardItem(eRewardItemType::eRTT_Item, 502, 3, 0)},  // extra numbers ignored
+      // The slot is the first pet's place among the starters 101, 104 and 107.
+      {"501,2;502,3;503,1", 101, RewardItem(eRewardItemType::eRTT_Item, 501, 2, 0)},
+      {"501,2;502,3;503,1", 104, RewardItem(eRewardItemType::eRTT_Item, 502, 3, 0)},
+      {"501,2;502,3;503,1", 107, RewardItem(eRewardItemType::eRTT_Item, 503, 1, 0)},
+      {"501,2;502,3;503,1", 102, std::nullopt},                                   // not a starter
+      {"501,2;502,3;503,1", 1, std::nullopt},                                     // a form of a starter, not one
+      {"501,2;502,3;503,1", 0, std::nullopt},                                     // no first pet yet
+      {"501,2;502,3;", 107, std::nullopt},                                        // position 2 is beyond the list
+      {"501,2", 101, std::nullopt},                                               // a single pair is ignored
+      {"501,2,9;502,3", 104, RewardItem(eRewardItemType::eRTT_Item, 502, 3, 0)},  // extra numbers ignored
   };
   for (const auto& c : cases) {
     const auto table = LoadPartners("MirasoItem", c.cell);
@@ -54,8 +57,9 @@ TEST(LotteryConfigTest, PartnerPetPerFirstPet) {
   } cases[] = {{"15;25;30", {15, 25, 30}}, {"0;25;30", {}}, {"15;25;30;", {15, 25, 30}}};
   for (const auto& c : cases) EXPECT_EQ(LoadPartners("MirasoPet", c.cell).Find(1)->get()->pet.petIdList, c.pets);
   const auto table = LoadPartners("MirasoPet", "15;25;30");
-  EXPECT_EQ(table.Find(1)->get()->pet.GetRewardItem(1), RewardItem(eRewardItemType::eRTT_Pet, 15, 1, 0));
-  EXPECT_EQ(table.Find(1)->get()->pet.GetRewardItem(3), std::nullopt);
+  EXPECT_EQ(table.Find(1)->get()->pet.GetRewardItem(101), RewardItem(eRewardItemType::eRTT_Pet, 15, 1, 0));
+  EXPECT_EQ(table.Find(1)->get()->pet.GetRewardItem(107), RewardItem(eRewardItemType::eRTT_Pet, 30, 1, 0));
+  EXPECT_EQ(table.Find(1)->get()->pet.GetRewardItem(7), std::nullopt);
   EXPECT_THROW(LoadPartners("MirasoPet\tEnd", "\tx"), ConfigLoadError);  // an empty cell in an existing column
 }
 

@@ -103,7 +103,7 @@ TEST_F(QuestConfigTest, PartnerRewardsFollowTheFirstPet) {
   QuestRewardConfigMgr::Instance().Init("QuestReward");
   const QuestRewardConfig* reward = QuestRewardConfigMgr::Instance().GetConfig(1);
   EXPECT_TRUE(reward->GetRewardItemList().empty());  // no first pet yet
-  FirstPetCfgIdQuery::Instance().Set([] { return 4u; });
+  FirstPetCfgIdQuery::Instance().Set([] { return 104u; });
   EXPECT_EQ(reward->GetRewardItemList(),
             (std::vector<RewardItem>{{eRewardItemType::eRTT_Item, 302, 2, 0}, {eRewardItemType::eRTT_Pet, 4, 1, 0}}));
 }

@@ -167,7 +167,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the walk feature's world entry: the map states follow the scene change.
   ServerMaps& maps = RegisterMapFeature(ctx, walk, items, dex, currency);
   // After the maps: the entry gift follows their entry pushes.
-  RegisterCommonRewardFeature(ctx, currency);
+  RegisterCommonRewardFeature(ctx, grants);
   // After the pets and the bag it grants into: the welcome offers follow the entry pushes.
   RegisterChooseRewardFeature(ctx, pets, grants);
   RegisterPetResetFeature(ctx, pets, items, currency);

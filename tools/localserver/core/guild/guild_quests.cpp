@@ -371,7 +371,7 @@ std::optional<std::string> ServerGuildQuests::Act(Session& session, std::uint32_
       const auto* found = row == nullptr ? nullptr : ctx.tables.Get<uint32_t, QuestRewardConfig>("QuestReward").Find(row->QuestReward);
       std::vector<RewardItem> shown;
       std::vector<RewardItem> granted;
-      if (found != nullptr) QuestRewardItems(**found, shown, granted);
+      if (found != nullptr) QuestRewardItems(**found, pets.Store().Starter(role).value_or(0u), shown, granted);
       GuildQuestPlayerRow data = PlayerRow(role, questId);
       {
         ServerDb::Transaction tx(ctx.db);

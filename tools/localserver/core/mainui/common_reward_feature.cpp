@@ -7,6 +7,7 @@
 #include "engine/log/log.h"
 #include "proto/common_reward.pb.h"
 #include "proto/msg_types.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/rune/rune_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/server/server_context.h"
@@ -69,14 +70,34 @@ void SendCommonReward(ServerContext& ctx, Session& session, std::uint32_t showTy
   ELOG_INFO("localserver: role {} common reward: {} records, show type {}", session.roleDbid, rewards.size(), showType);
 }
 
-void RegisterCommonRewardFeature(ServerContext& ctx, ServerCurrency& currency) {
+void RegisterCommonRewardFeature(ServerContext& ctx, RewardGrants& grants) {
   const std::uint32_t gold = ctx.options.entryGiftGold;
   if (gold == 0) return;
-  ctx.onEnterWorld.push_back([&ctx, &currency, gold](Session& session) {
-    if (!currency.Change(session.roleDbid, {{static_cast<std::uint32_t>(eCurrencyType::eCT_Gold), static_cast<std::int64_t>(gold)}},
-                         "entry gift", &session)) {
-      return;
+  // The server day each role last had the gift: one a day, however often it enters.
+  ctx.db.AddMigration("entry_gift", 1,
+                      "CREATE TABLE IF NOT EXISTS entry_gift (role INTEGER PRIMARY KEY, day INTEGER NOT NULL);");
+  ctx.onEnterWorld.push_back([&ctx, &grants, gold](Session& session) {
+    const std::uint64_t role = session.roleDbid;
+    const std::int64_t today = ctx.Today();
+    const std::vector<RewardItem> gift{RewardItem(eRewardItemType::eRTT_Gold, 0u, gold, 0u)};
+    {
+      ServerDb::Transaction tx(ctx.db);
+      std::optional<std::int64_t> paid;
+      {
+        ServerDb::Stmt last(ctx.db, "SELECT day FROM entry_gift WHERE role = ?");
+        last.Bind(1, static_cast<std::int64_t>(role));
+        if (last.Step()) paid = last.Int(0);
+      }
+      if (paid && *paid >= today) return;
+      if (const auto refusal = grants.GrantRewards(role, gift, "entry gift", &session)) {
+        ELOG_WARN("localserver: role {} entry gift refused: {}", role, *refusal);
+        return;
+      }
+      ServerDb::Stmt mark(ctx.db, "INSERT INTO entry_gift (role, day) VALUES (?, ?) ON CONFLICT(role) DO UPDATE SET day = excluded.day");
+      mark.Bind(1, static_cast<std::int64_t>(role)).Bind(2, today);
+      mark.Run();
+      tx.Commit();
     }
-    SendCommonReward(ctx, session, 2, {RewardItem(eRewardItemType::eRTT_Gold, 0u, gold, 0u)});
+    SendCommonReward(ctx, session, 2, gift);
   });
 }

@@ -1,11 +1,11 @@
 #pragma once
-// The common reward push (186050) of the server's own grants: for now the entry gift, gold added
-// to the role's currencies on each entry into the world and announced for the fly-out.
+// The common reward push (186050) of the server's own grants: for now the entry gift, gold granted
+// on a role's first entry into the world each server day and announced for the fly-out.
 #include <cstdint>
 #include <vector>
 
 struct ServerContext;
-class ServerCurrency;
+class RewardGrants;
 class Session;
 class RewardItem;
 
@@ -13,4 +13,4 @@ class RewardItem;
 // is shown by the record its rune table row makes, as the grant reads the row.
 void SendCommonReward(ServerContext& ctx, Session& session, std::uint32_t showType, const std::vector<RewardItem>& rewards);
 
-void RegisterCommonRewardFeature(ServerContext& ctx, ServerCurrency& currency);
+void RegisterCommonRewardFeature(ServerContext& ctx, RewardGrants& grants);

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <optional>
 
 #include "proto/common_reward.pb.h"
 #include "proto/currency.pb.h"
 #include "proto/msg_types.h"
+#include "tools/localserver/core/server/server_context.h"
+#include "tools/localserver/core/store/currency_store.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
@@ -18,24 +22,48 @@ std::uint64_t Gold(const pb::MsgCurrencyNumberSync& sync) {
   return 0;
 }
 
-TEST(CommonRewardFeature, EachEntryAddsTheGiftToTheStoredGoldAndAnnouncesItForTheFlyOut) {
-  LocalServerHarness harness([](LocalServerOptions& o) { o.entryGiftGold = 25; });
-  for (const std::uint64_t expected : {25u, 50u}) {
+// One entry a step: the clock moved on by `later` seconds first, the server restarted or not; the
+// gold the role then holds and whether the fly-out's announcement came.
+TEST(CommonRewardFeature, OnlyTheFirstEntryOfAServerDayIsPaidTheGift) {
+  auto now = std::make_shared<std::atomic<std::uint32_t>>(1800000000u);
+  LocalServerHarness harness([now](LocalServerOptions& o) {
+    o.entryGiftGold = 25;
+    o.clockSource = [now] { return now->load(); };
+  });
+  const struct {
+    const char* what;
+    std::uint32_t later;
+    bool restart;
+    std::uint64_t gold;
+    bool announced;
+  } steps[] = {
+      {"the first entry", 0, false, 25, true},
+      {"again a minute later", 60, false, 25, false},
+      {"again after a restart", 60, true, 25, false},
+      {"the next day", ServerContext::kDaySeconds, false, 50, true},
+      {"again that day", 60, false, 50, false},
+  };
+  for (const auto& step : steps) {
+    now->fetch_add(step.later);
+    if (step.restart) harness.Restart();
     auto anna = harness.NewClient();
-    ASSERT_TRUE(anna->Play("device-anna", "Anna"));
-    const auto gift = anna->WaitFor<pb::MsgCommonRewardInfoSync>(MSG_COMMONREWARD_INFO_SYNC);
-    ASSERT_TRUE(gift);
-    // The entry's own currency push comes first from the second entry on; the gift's is the last.
+    const auto self = anna->Play("device-anna", "Anna");
+    ASSERT_TRUE(self) << step.what;
+    ASSERT_TRUE(anna->RoundTrip());
+    const auto gift = anna->TakeLast<pb::MsgCommonRewardInfoSync>(MSG_COMMONREWARD_INFO_SYNC);
+    EXPECT_EQ(gift.has_value(), step.announced) << step.what;
+    if (gift) {
+      EXPECT_EQ(gift->showtype(), 2u);
+      ASSERT_EQ(gift->currencyinfo_size(), 1);
+      EXPECT_EQ(gift->currencyinfo(0).currency(), 1u);
+      EXPECT_EQ(gift->currencyinfo(0).cynumber(), 25u);
+    }
+    // What the role holds, stored, and what its last currency push says.
+    EXPECT_EQ(CurrencyStore(harness.Server().Db()).Amount(self->dbid(), 1), step.gold) << step.what;
     std::optional<pb::MsgCurrencyNumberSync> holdings;
     while (anna->Unread(MSG_CURRENCY_NUMBER_SYNC) > 0) holdings = anna->WaitFor<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC);
-    ASSERT_TRUE(holdings);
-    EXPECT_EQ(Gold(*holdings), expected);
-    EXPECT_EQ(gift->showtype(), 2u);
-    ASSERT_EQ(gift->currencyinfo_size(), 1);
-    EXPECT_EQ(gift->currencyinfo(0).currency(), 1u);
-    EXPECT_EQ(gift->currencyinfo(0).cynumber(), 25u);
+    if (holdings) EXPECT_EQ(Gold(*holdings), step.gold) << step.what;
     anna.reset();
-    harness.Restart();  // the gold survives in the database
   }
 }
 

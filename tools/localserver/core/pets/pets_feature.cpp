@@ -12,6 +12,7 @@
 #include "config/tables/pvp_grade_config.h"
 #include "config/tables/rune_config.h"
 #include "config/tables/skill_config.h"
+#include "config/tables/starter_pet.h"
 #include "config/tables/store_config.h"
 #include "config/tables/text_config.h"
 #include "core/util/utf8.h"
@@ -28,7 +29,6 @@ namespace {
 
 using Pos = std::pair<std::uint32_t, std::uint32_t>;
 
-constexpr std::array<std::uint32_t, 3> kStarterSpecies{101, 104, 107};
 constexpr std::uint32_t kStarterLevel = 5;
 
 template <ConfigKey K, class V>
@@ -150,16 +150,19 @@ std::optional<Pos> ServerPets::GrantRecord(std::uint64_t role, const pb::MsgPetI
 
 void ServerPets::place(std::uint64_t role, Pos pos, const pb::MsgPetInfo& pet, Session* session, ServerDb::Transaction& tx) {
   store.Put(role, pos.first, pos.second, pet);
+  // Told only once the caller's transaction holds: a later refusal in it takes the pet back.
+  ctx.db.AfterCommit([this, role, pos, pet, session] {
+    ELOG_INFO("localserver: role {} got pet {} (species {}, level {}) at {}:{}", role, pet.petobjid(), pet.petcfgid(),
+              pet.level(), pos.first, pos.second);
+    if (session != nullptr) {
+      SyncPositions(*session, {pos});
+      pb::MsgPetGetNewPetSync push;
+      *push.mutable_petinfo() = pet;
+      session->Send(MSG_PET_GETNEWPET_SYNC, push);
+    }
+    for (const auto& hook : onGranted) hook(role, pet, session);
+  });
   tx.Commit();
-  ELOG_INFO("localserver: role {} got pet {} (species {}, level {}) at {}:{}", role, pet.petobjid(), pet.petcfgid(),
-            pet.level(), pos.first, pos.second);
-  if (session != nullptr) {
-    SyncPositions(*session, {pos});
-    pb::MsgPetGetNewPetSync push;
-    *push.mutable_petinfo() = pet;
-    session->Send(MSG_PET_GETNEWPET_SYNC, push);
-  }
-  for (const auto& hook : onGranted) hook(role, pet, session);
 }
 
 std::uint32_t ServerPets::TeamFightPower(std::uint64_t role) {
@@ -462,7 +465,7 @@ struct PetHandlers {
   void SelectStarter(Session& session, const pb::MsgPetTeamSelectStartPetReq& req) {
     const std::uint64_t role = session.roleDbid;
     const std::uint32_t species = req.petcfgid();
-    const bool starter = std::find(kStarterSpecies.begin(), kStarterSpecies.end(), species) != kStarterSpecies.end();
+    const bool starter = std::find(kStarterPetCfgIds.begin(), kStarterPetCfgIds.end(), species) != kStarterPetCfgIds.end();
     if (role == 0 || session.state == Session::State::InWorld || !starter || store.Starter(role)) {
       LogRefusal(fmt::format("starter {}", species), role, !starter ? "not a starter species" : store.Starter(role) ? "the role has chosen already" : "not asked");
       return;

@@ -336,3 +336,54 @@ TEST_F(PetsFeatureTest, ABagUnlockCostsItsDiamondsAndStopsAtTheLargestBag) {
 }
 
 }  // namespace
+
+namespace {
+
+// A grant that places a pet and is then refused in the same transaction: the developer command
+// "placethen <species> <keep|refuse>" of the test's own, as a reward list whose later entry the
+// bag refuses.
+class PetPlaceCommitTest : public ::testing::Test {
+ protected:
+  // Before the harness, whose server sets it.
+  ServerPets* held = nullptr;
+  LocalServerHarness harness{[](LocalServerOptions& o) {
+                               UseTestConstants(o);
+                               o.developer = true;
+                             },
+                             [this](ServerContext& ctx) {
+                               ServerPets& pets = ctx.Keep<ServerPets>(ctx);
+                               held = &pets;
+                               ctx.devCommands.Add("placethen", "placethen <species> <keep|refuse>", Needs::InWorld,
+                                                   [&pets, &ctx](Session& s, const DevCommands::Args& args) {
+                                                     ServerDb::Transaction tx(ctx.db);
+                                                     ASSERT_TRUE(pets.Grant(s.roleDbid, static_cast<std::uint32_t>(std::stoul(args.at(0))), 5, &s));
+                                                     if (args.at(1) == "keep") tx.Commit();
+                                                   });
+                             }};
+};
+
+TEST_F(PetPlaceCommitTest, APetTakenBackByALaterRefusalIsNeitherToldNorHeld) {
+  auto anna = harness.NewClient();
+  const auto self = anna->Play("device-anna", "Anna");
+  ASSERT_TRUE(self);
+  ASSERT_TRUE(anna->RoundTrip());
+  (void)anna->Answered(MSG_PET_GETNEWPET_SYNC);
+  const auto held104 = [&] {
+    std::size_t n = 0;
+    for (const std::uint32_t container : {PetStore::kTeam, PetStore::kBag}) {
+      for (const StoredPet& p : held->Store().List(self->dbid(), container)) n += p.info.petcfgid() == 104u ? 1 : 0;
+    }
+    return n;
+  };
+  anna->SendGm("placethen 104 refuse");
+  ASSERT_TRUE(anna->RoundTrip());
+  EXPECT_FALSE(anna->Answered(MSG_PET_GETNEWPET_SYNC));
+  EXPECT_EQ(held104(), 0u);
+  // The same grant committed is told and held.
+  anna->SendGm("placethen 104 keep");
+  ASSERT_TRUE(anna->RoundTrip());
+  EXPECT_TRUE(anna->Answered(MSG_PET_GETNEWPET_SYNC));
+  EXPECT_EQ(held104(), 1u);
+}
+
+}  // namespace

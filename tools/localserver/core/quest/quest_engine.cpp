@@ -176,7 +176,8 @@ void QuestStore::Remove(std::uint64_t role, std::uint32_t questId) {
   tx.Commit();
 }
 
-void QuestRewardItems(const QuestRewardConfig& reward, std::vector<RewardItem>& shown, std::vector<RewardItem>& granted) {
+void QuestRewardItems(const QuestRewardConfig& reward, std::uint32_t firstPetCfgId, std::vector<RewardItem>& shown,
+                      std::vector<RewardItem>& granted) {
   if (reward.Gold > 0) shown.emplace_back(eRewardItemType::eRTT_Gold, 0u, reward.Gold, 0u);
   if (reward.Diamond > 0) shown.emplace_back(eRewardItemType::eRTT_Diamond, 0u, reward.Diamond, 0u);
   for (std::size_t i = 0; i < reward.ItemId.size(); ++i) {
@@ -189,6 +190,11 @@ void QuestRewardItems(const QuestRewardConfig& reward, std::vector<RewardItem>& 
   for (const std::uint32_t petItem : reward.PetItemId) {
     if (petItem != 0) shown.emplace_back(eRewardItemType::eRTT_PetItem, petItem, 1u, 0u);
   }
+  // The partner item and pet of the role's first pet, shown with the rest.
+  std::vector<RewardItem> partner;
+  if (auto item = reward.mirasoItemCfg.GetRewardItem(firstPetCfgId); item && item->id != 0 && item->number != 0) partner.push_back(*item);
+  if (auto pet = reward.mirasoPetCfg.GetRewardItem(firstPetCfgId); pet && pet->id != 0) partner.push_back(*pet);
+  shown.insert(shown.end(), partner.begin(), partner.end());
   granted = shown;
   if (reward.PetEgg != 0) granted.emplace_back(eRewardItemType::eRTT_Egg, reward.PetEgg, 1u, 0u);
   if (reward.RuneId != 0) granted.emplace_back(eRewardItemType::eRTT_RuneId, reward.RuneId, 1u, 0u);
@@ -566,7 +572,7 @@ std::optional<std::string> QuestEngine::Claim(Session& session, const pb::MsgQue
   // grant takes the whole row.
   std::vector<RewardItem> shown;
   std::vector<RewardItem> granted;
-  if (reward != nullptr) QuestRewardItems(*reward, shown, granted);
+  if (reward != nullptr) QuestRewardItems(*reward, pets.Store().Starter(role).value_or(0u), shown, granted);
   std::optional<RoleLevel> before, now;
   {
     ServerDb::Transaction tx(ctx.db);

@@ -75,9 +75,10 @@ class QuestStore {
   std::string prefix;
 };
 
-// What a quest reward row shows on the reward screens (gold, diamonds, items, pets, pet items)
-// and what it grants: the same and its egg and rune.
-void QuestRewardItems(const QuestRewardConfig& reward, std::vector<RewardItem>& shown, std::vector<RewardItem>& granted);
+// What a quest reward row shows on the reward screens (gold, diamonds, items, pets, pet items, the
+// partner item and pet of the role's first pet) and what it grants: the same and its egg and rune.
+void QuestRewardItems(const QuestRewardConfig& reward, std::uint32_t firstPetCfgId, std::vector<RewardItem>& shown,
+                      std::vector<RewardItem>& granted);
 
 class QuestEngine {
  public:

@@ -21,6 +21,7 @@
 #include "proto/pet.pb.h"
 #include "proto/quest.pb.h"
 #include "proto/rune.pb.h"
+#include "tools/localserver/core/items/item_store.h"
 #include "tools/localserver/core/pets/pet_store.h"
 #include "tools/localserver/core/rune/rune_feature.h"
 #include "tools/localserver/core/store/currency_store.h"
@@ -223,7 +224,7 @@ void QuestFixture(LocalServerOptions& o) {
         "AvailableContent_EN\tContent\tContent_EN\tIsFly\n";
     std::ofstream q(content / "tables" / "Quest.txt");
     q << quests;
-    for (const char* row : {"1\teQT_Branch\t51\t0", "2\teQT_Branch\t52;53\t0", "3\teQT_Branch\t54\t0", "4\teQT_Branch\t55\t9",
+    for (const char* row : {"1\teQT_Branch\t51\t0", "2\teQT_Branch\t52;53\t0", "3\teQT_Branch\t54\t10", "4\teQT_Branch\t55\t9",
                             "5\teQT_Branch\t56\t0", "6\teQT_Branch\t57\t0", "7\teQT_Branch\t58\t0",
                             "8\teQT_Branch\t59\t0"}) {
       q << row << "\t0\t0\tT\tT\tA\tA\tC\tC\t0\n";
@@ -231,6 +232,9 @@ void QuestFixture(LocalServerOptions& o) {
     // Quest 4 pays gold, an item, rune 40001, the pet item 70002 (an egg of species 20) and an egg
     // of species 7.
     std::ofstream(content / "tables" / "QuestReward.txt", std::ios::app) << "9\t0\t100\t0\t40001\t0\t70002\t7\t0\t2001\t1\t0\t0\n";
+    // Quest 3 pays only the partner item and pet of the first pet, by its place among the starters.
+    std::ofstream(content / "tables" / "QuestReward.txt", std::ios::app)
+        << "10\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t1001,1;2001,2;100124,3\t4;7;1\n";
     std::ofstream t(content / "tables" / "QuestTarget.txt");
     t << "quest targets\n"
          "ID\tTargetType\tTargetSceneId\tTargetPos\tTargetCount\tParam1\tParam2\tParam3\tFightMovieId\tCompleteMovieId\t"
@@ -460,6 +464,68 @@ TEST_F(QuestTargetsTest, AClaimPaysItsRuneWithinTheBagsRoomAndItsEggsOrNothing) 
   EXPECT_EQ(runes.List(role).size(), ServerRunes::kMaxBagNumber);
   EXPECT_EQ(gold(), goldBefore + 100);
   EXPECT_EQ(eggs(), (std::vector<std::uint32_t>{7, 20}));
+}
+
+// A role per first pet hands quest 3 in: the bag and the pet store hold the partner item and pet
+// of that starter's place, and nothing of them without a starter.
+TEST(QuestPartnerRewards, AClaimPaysThePartnerItemAndPetOfTheFirstPetsPlaceAmongTheStarters) {
+  LocalServerHarness harness(QuestFixture);
+  ServerDb& db = harness.Server().Context().db;
+  const struct {
+    const char* name;
+    std::uint32_t starter;  // 0: none chosen
+    std::uint32_t item, count, pet;
+  } cases[] = {{"Grass", 101, 1001, 1, 4}, {"Fire", 104, 2001, 2, 7}, {"Water", 107, 100124, 3, 1}, {"Nobody", 0, 0, 0, 0}};
+  for (const auto& c : cases) {
+    auto client = harness.NewClient();
+    ASSERT_TRUE(client->Play(std::string("device-") + c.name, c.name)) << c.name;
+    const std::uint64_t role = harness.Server().Context().roles.FindByName(c.name)->dbid;
+    if (c.starter != 0) ASSERT_TRUE(PetStore(db).SetStarter(role, c.starter));
+    const auto held = [&](std::uint32_t species) {
+      std::size_t n = 0;
+      for (const std::uint32_t box : {PetStore::kTeam, PetStore::kBag}) {
+        for (const StoredPet& p : PetStore(db).List(role, box)) n += p.info.petcfgid() == species && !p.info.isegg() ? 1 : 0;
+      }
+      return n;
+    };
+    ItemStore bag(db);
+    const std::uint32_t items[] = {1001, 2001, 100124};
+    std::vector<std::uint32_t> itemsBefore;
+    for (const std::uint32_t id : items) itemsBefore.push_back(bag.Count(role, id));
+    std::vector<std::size_t> petsBefore;
+    for (const std::uint32_t species : {1u, 4u, 7u}) petsBefore.push_back(held(species));
+
+    Accept(*client, 3, kMum);
+    ASSERT_TRUE(client->WaitFor<pb::MsgQuestAcceptQuestRes>(MSG_QUEST_ACCEPT_QUEST_RES)) << c.name;
+    client->SendGm("addexp 400");
+    for (bool complete = false; !complete;) {
+      const auto sync = client->WaitFor<pb::MsgQuestStateSync>(MSG_QUEST_QUEST_STATE_SYNC);
+      ASSERT_TRUE(sync) << c.name;
+      complete = sync->questnpcinfo().questid() == 3u && sync->questnpcinfo().queststatus() == 3u;
+    }
+    client->Forget();
+    Claim(*client, 3, kMum);
+    ASSERT_TRUE(client->WaitFor<pb::MsgQuestGetRewardRes>(MSG_QUEST_GET_REWARD_RES)) << c.name;
+    const auto shown = client->TakeLast<pb::MsgCommonRewardInfoSync>(MSG_COMMONREWARD_INFO_SYNC);
+    for (std::size_t i = 0; i < std::size(items); ++i) {
+      EXPECT_EQ(bag.Count(role, items[i]), itemsBefore[i] + (items[i] == c.item ? c.count : 0)) << c.name << " item " << items[i];
+    }
+    std::size_t i = 0;
+    for (const std::uint32_t species : {1u, 4u, 7u}) {
+      EXPECT_EQ(held(species), petsBefore[i++] + (species == c.pet ? 1 : 0)) << c.name << " pet " << species;
+    }
+    // The reward screen shows the same.
+    if (c.starter == 0) {
+      EXPECT_FALSE(shown) << "an empty reward shows nothing";
+      continue;
+    }
+    ASSERT_TRUE(shown) << c.name;
+    ASSERT_EQ(shown->numberinfo_size(), 1) << c.name;
+    EXPECT_EQ(shown->numberinfo(0).itemid(), c.item);
+    EXPECT_EQ(shown->numberinfo(0).itemnumber(), c.count);
+    ASSERT_EQ(shown->petinfo_size(), 1) << c.name;
+    EXPECT_EQ(shown->petinfo(0).petid(), c.pet);
+  }
 }
 
 TEST_F(QuestTargetsTest, AGiveItemTakesTheItemFromTheBagAndCountsOnlyWhileOneIsHeld) {

@@ -14,6 +14,7 @@
 #include "proto/server_time.pb.h"
 #include "proto/welfare.pb.h"
 #include "tools/localserver/core/items/item_store.h"
+#include "tools/localserver/core/pets/pet_store.h"
 #include "tools/localserver/core/store/currency_store.h"
 #include "tools/localserver/testing/server_harness.h"
 
@@ -246,6 +247,37 @@ TEST_F(WelfareFeatureTest, ALevelRowIsRefusedBelowItsLevelAndGrantedOnceAtIt) {
   EXPECT_EQ(claimed->getrwdid(0), 2u);
   EXPECT_EQ(claim(2), 0u) << "claimed already";
   EXPECT_EQ(Held(kDiamond), diamonds + 50);
+}
+
+// The level rows' partner items follow the first pet's place among the starters: row 1 (level 1)
+// gives 7101, 7104 or 7107, row 3 (level 20) 7111, 7114 or none.
+TEST_F(WelfareFeatureTest, ALevelRowPaysThePartnerItemOfTheRolesStarter) {
+  const struct {
+    const char* name;
+    std::uint32_t starter;
+    std::uint32_t atOne, atTwenty;  // 0: none
+  } cases[] = {{"Grass", 101, 7101, 7111}, {"Fire", 104, 7104, 7114}, {"Water", 107, 7107, 0}};
+  const std::uint32_t partners[] = {7101, 7104, 7107, 7111, 7114};
+  for (const auto& c : cases) {
+    client = harness.NewClient();
+    const auto self = client->Play(std::string("device-") + c.name, c.name);
+    ASSERT_TRUE(self) << c.name;
+    role = self->dbid();
+    ASSERT_TRUE(PetStore(harness.Server().Db()).SetStarter(role, c.starter));
+    const auto claim = [this](std::uint32_t id) {
+      pb::MsgLevelRewardGetRewardReq req;
+      req.set_cfgid(id);
+      client->Send(MSG_LEVEL_REWARD_GETREWARD_REQ, req);
+      return Answers(MSG_LEVEL_REWARD_GETREWARD_RES);
+    };
+    EXPECT_EQ(claim(1), 1u) << c.name;
+    Command("addexp 300000");
+    ASSERT_TRUE(Last<pb::MsgPlayerChangeLvSync>(MSG_PLAYER_CHANGE_LV_SYNC));
+    EXPECT_EQ(claim(3), 1u) << c.name;
+    for (const std::uint32_t item : partners) {
+      EXPECT_EQ(Items(item), item == c.atOne || item == c.atTwenty ? 1u : 0u) << c.name << " item " << item;
+    }
+  }
 }
 
 }  // namespace welfare_test
