@@ -350,7 +350,7 @@ TEST_F(StartUpTablesTest, ShopAndRewardTablesAnswerFromTheShippedFiles) {
   // Lottery and activities.
   EXPECT_NE(LotteryEggCategoryConfigMgr::Instance().GetConfig(1), nullptr);
   EXPECT_NE(LotteryLineRewardConfigMgr::Instance().GetConfig(4), nullptr);
-  EXPECT_EQ(LevelRewardConfigMgr::Instance().GetConfig(1)->GetRewardItemList(7).back(),
+  EXPECT_EQ(LevelRewardConfigMgr::Instance().GetConfig(1)->GetRewardItemList(107).back(),
             RewardItem(eRewardItemType::eRTT_Item, 7107, 1, 0));
   EXPECT_EQ(OpenServAtyRewardConfigMgr::Instance().GetDictByDayIndex(1).Count(), 3u);
   EXPECT_EQ(OpenServPointRewardConfigMgr::Instance().MaxRewardConfig->ID, 2u);

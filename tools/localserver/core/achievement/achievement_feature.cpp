@@ -126,7 +126,8 @@ void ServerAchievements::Owned(std::uint64_t role, std::uint32_t species, Sessio
     Stmt changes(ctx.db, "SELECT changes()");
     added = changes.Step() && changes.Int(0) > 0;
   }
-  if (added && session != nullptr && session->roleDbid == role) PushProgress(*session, {kDex});
+  // Inside a grant's transaction the progress is told once it holds.
+  if (added && session != nullptr && session->roleDbid == role) ctx.db.AfterCommit([this, session] { PushProgress(*session, {kDex}); });
 }
 
 void ServerAchievements::Reach(Session& session, std::uint32_t type, std::uint32_t value) {

@@ -160,8 +160,10 @@ void ServerPets::place(std::uint64_t role, Pos pos, const pb::MsgPetInfo& pet, S
       *push.mutable_petinfo() = pet;
       session->Send(MSG_PET_GETNEWPET_SYNC, push);
     }
-    for (const auto& hook : onGranted) hook(role, pet, session);
   });
+  // What the hooks record (the dex, the achievements) is written with the pet and taken back with
+  // it; their pushes wait for the commit too, after the new pet's.
+  for (const auto& hook : onGranted) hook(role, pet, session);
   tx.Commit();
 }
 

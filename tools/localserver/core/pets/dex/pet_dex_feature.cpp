@@ -19,7 +19,7 @@ pb::MsgPetDexInfo Seen(std::uint32_t species) {
 
 }  // namespace
 
-ServerPetDex::ServerPetDex(ServerContext& ctx, ServerPets& pets_) : pets(pets_), store(ctx.db) {}
+ServerPetDex::ServerPetDex(ServerContext& ctx, ServerPets& pets_) : db(ctx.db), pets(pets_), store(ctx.db) {}
 
 void ServerPetDex::Caught(std::uint64_t role, const pb::MsgPetInfo& pet, Session* session) {
   // An egg has not hatched into its species yet.
@@ -43,7 +43,8 @@ void ServerPetDex::Record(std::uint64_t role, const pb::MsgPetDexInfo& seen, Ses
   if (session == nullptr) return;
   pb::MsgPetDexSync push;
   *push.add_petdex() = *changed;
-  session->Send(MSG_PETDEX_SYNC, push);
+  // Inside a grant's transaction the record is told once it holds.
+  db.AfterCommit([session, push = std::move(push)] { session->Send(MSG_PETDEX_SYNC, push); });
 }
 
 void ServerPetDex::EnterWorld(Session& session) {

@@ -28,6 +28,7 @@ class ServerPetDex {
  private:
   void Record(std::uint64_t role, const pb::MsgPetDexInfo& seen, Session* session);
 
+  ServerDb& db;
   ServerPets& pets;
   PetDexStore store;
 };
