@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "config/tables/character_config.h"
 #include "engine/log/log.h"
 #include "proto/fight.pb.h"
 #include "tools/localserver/core/battle/battle_referee.h"
