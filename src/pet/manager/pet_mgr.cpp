@@ -98,7 +98,11 @@ PetInfoPtr PetMgr::Refreshed(PetInfoPtr petInfo) {
 }
 
 void PetMgr::RefreshHeld(pb::MsgPetInfo& _held) {
-  if (const auto& port = PetPorts::Instance().extraValue) port->FillPetExtraVal(_held);
+  if (const auto& port = PetPorts::Instance().extraValue) {
+    port->FillPetExtraVal(_held);
+    // The extra values are among what the fight power reads.
+    heldFightPowers.Drop(&_held);
+  }
 }
 
 std::vector<PetInfoPtr> PetMgr::GetAllPetInfo(bool _isIncludeTeam) const {
@@ -509,6 +513,7 @@ void PetMgr::OnPetRuneSync(NetMsgData data) {
     break;
   }
   if (!found && onThisPet) *runes->Add() = synced;
+  heldFightPowers.Drop(pet.get());
   RaiseContainerEvent(container);
 }
 
