@@ -41,7 +41,7 @@ void HeldFightPowers::Rebuild(const Dict& _team, const Dict& _bag) {
   for (const auto& [pos, pet] : _bag) {
     if (pet) held.push_back(pet);
   }
-  entries.assign(std::bit_ceil(std::max<std::size_t>(16, held.size() * 2)), Entry{});
+  entries.assign(std::bit_ceil(std::max<std::size_t>(16, held.size() * 4)), Entry{});
   const std::size_t mask = entries.size() - 1;
   for (const auto& pet : held) {
     std::size_t i = Slot(pet.get(), mask);

@@ -20,27 +20,31 @@ class HeldFightPowers {
     const pb::MsgPetInfo* record = nullptr;
     std::int64_t value = kNotYet;
   };
-  // The entries by record address (open addressing, a power-of-two size at most half full), as
-  // the readers see them: valid while no dictionary changed since `changeStamp` (the store's
+  // No change ever has this stamp; the empty view's one entry names no record.
+  static constexpr std::uint64_t kNever = ~std::uint64_t{0};
+  static const Entry kNone[1];
+  // The entries by record address (open addressing, a power-of-two size at most a quarter full),
+  // as the readers see them: valid while no dictionary changed since `changeStamp` (the store's
   // own among them) and no script fills any slot. Cleared with their owner.
   struct View {
-    const Entry* entries = nullptr;
+    const Entry* entries = kNone;
     std::size_t mask = 0;
-    std::uint64_t changeStamp = 0;
+    std::uint64_t changeStamp = kNever;
   };
   static View view;
 
   // Whether the view may be read now. Inline, as Lookup: sorts ask for both pets of every pair.
   static bool Fresh() {
-    return view.entries != nullptr && view.changeStamp == engine::LastChangeStamp() &&
-           !engine::script::HookRegistry::AnyFilled();
+    return view.changeStamp == engine::LastChangeStamp() && !engine::script::HookRegistry::AnyFilled();
   }
   // The record's entry in a fresh view; null for a record the store does not hold.
   static const Entry* Lookup(const pb::MsgPetInfo* _record) {
     const View& v = view;
     for (std::size_t i = Slot(_record, v.mask);; i = (i + 1) & v.mask) {
       const Entry& e = v.entries[i];
-      if (e.record == _record) return &e;
+      if (e.record == _record) [[likely]] {
+        return &e;
+      }
       if (e.record == nullptr) return nullptr;
     }
   }
@@ -78,4 +82,5 @@ class HeldFightPowers {
   std::optional<std::uint64_t> tablesVersion;
 };
 
+inline const HeldFightPowers::Entry HeldFightPowers::kNone[1]{};
 inline HeldFightPowers::View HeldFightPowers::view{};

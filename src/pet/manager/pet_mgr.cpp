@@ -443,8 +443,11 @@ void PetMgr::OnTeamPetInfoSync(NetMsgData data) {
 
 void PetMgr::OnBagPetInfoSync(NetMsgData data) {
   const auto msg = ParseOrLog<pb::MsgBagPetSync>(data, "pets", "bag sync");
-  if (!msg) return;
-  for (const auto& entry : msg->bagpetinfos()) StoreSynced(bagPetDict, entry.posindex(), entry.petinfo());
+  if (msg) ApplyBagSync(*msg);
+}
+
+void PetMgr::ApplyBagSync(const pb::MsgBagPetSync& _sync) {
+  for (const auto& entry : _sync.bagpetinfos()) StoreSynced(bagPetDict, entry.posindex(), entry.petinfo());
   OnBagPetInfoSyncAction.Invoke();
 }
 

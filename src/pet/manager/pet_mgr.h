@@ -96,6 +96,9 @@ class PetMgr : public Singleton<PetMgr>, public IGameModule {
   void FollowPetInfoChangePetReq(std::uint64_t _petId);
 
   // Feature calls.
+  // A bag push as the store applies it once read; a bag placed without the network (benchmarks)
+  // takes the same step.
+  void ApplyBagSync(const pb::MsgBagPetSync& _sync);
   void UpdateFollowPet();
   void OnEvolutionFinish(std::uint64_t _petId);
 

@@ -144,6 +144,11 @@ const PetConfig* Species(const pb::MsgPetInfo& pet) {
 
 // The fight power the store keeps beside a record it holds, else worked out from the record.
 std::uint32_t FightPowerOf(const pb::MsgPetInfo& pet) {
+  if (HeldFightPowers::Fresh()) {
+    const HeldFightPowers::Entry* kept = HeldFightPowers::Lookup(&pet);
+    if (kept == nullptr) return PetMath::GetPetFightPower(&pet);
+    if (kept->value >= 0) return static_cast<std::uint32_t>(kept->value);
+  }
   if (PetMgr::HasInstance()) {
     if (const std::optional<std::uint32_t> held = PetMgr::Instance().HeldFightPower(pet)) return *held;
   }
