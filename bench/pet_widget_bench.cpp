@@ -61,7 +61,9 @@ struct Bar {
 // lists an atomic step (the bare sort copies no records).
 const std::vector<PetPtr>& HeldBag() {
   static const std::vector<PetPtr> held = [] {
-    PetMgr::Instance().ApplyBagSync(pet_bench::BagSync(Bag()));
+    // The push made first and the bag's own records let go, as a client holds only the push.
+    const pb::MsgBagPetSync sync = pet_bench::BagSync(Bag());
+    PetMgr::Instance().ApplyBagSync(sync);
     return PetMgr::Instance().GetAllPetInfo(false);
   }();
   return held;
