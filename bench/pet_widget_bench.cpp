@@ -23,6 +23,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_scroll_view.h"
 #include "engine/ui/ui_widget.h"
+#include "pet/manager/pet_mgr.h"
 #include "pet/math/pet_math.h"
 #include "pet/pet_test_support.h"
 #include "pet/ui/attr/pet_attr_panel.h"
@@ -55,6 +56,19 @@ struct Bar {
   }
 };
 
+// The bar sorts the player's pets: the bag as the store holds it after the server's bag push.
+// Applied without the network manager, whose I/O thread would make every record count in the
+// lists an atomic step (the bare sort copies no records).
+const std::vector<PetPtr>& HeldBag() {
+  static const std::vector<PetPtr> held = [] {
+    // The push made first and the bag's own records let go, as a client holds only the push.
+    const pb::MsgBagPetSync sync = pet_bench::BagSync(Bag());
+    PetMgr::Instance().ApplyBagSync(sync);
+    return PetMgr::Instance().GetAllPetInfo(false);
+  }();
+  return held;
+}
+
 std::array<double, 6> barSeconds{};
 std::array<double, 6> keyedSeconds{};
 
@@ -64,7 +78,7 @@ void FilterAndSort(benchmark::State& state, std::array<double, 6>& seconds, Sort
   Setup();
   const auto type = static_cast<std::int32_t>(state.range(0));
   Bar bar(type);
-  const std::vector<PetPtr> bag = Bag();
+  const std::vector<PetPtr>& bag = HeldBag();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     std::vector<PetPtr> list;

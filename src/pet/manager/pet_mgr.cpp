@@ -98,7 +98,11 @@ PetInfoPtr PetMgr::Refreshed(PetInfoPtr petInfo) {
 }
 
 void PetMgr::RefreshHeld(pb::MsgPetInfo& _held) {
-  if (const auto& port = PetPorts::Instance().extraValue) port->FillPetExtraVal(_held);
+  if (const auto& port = PetPorts::Instance().extraValue) {
+    port->FillPetExtraVal(_held);
+    // The extra values are among what the fight power reads.
+    heldFightPowers.Drop(&_held);
+  }
 }
 
 std::vector<PetInfoPtr> PetMgr::GetAllPetInfo(bool _isIncludeTeam) const {
@@ -439,8 +443,11 @@ void PetMgr::OnTeamPetInfoSync(NetMsgData data) {
 
 void PetMgr::OnBagPetInfoSync(NetMsgData data) {
   const auto msg = ParseOrLog<pb::MsgBagPetSync>(data, "pets", "bag sync");
-  if (!msg) return;
-  for (const auto& entry : msg->bagpetinfos()) StoreSynced(bagPetDict, entry.posindex(), entry.petinfo());
+  if (msg) ApplyBagSync(*msg);
+}
+
+void PetMgr::ApplyBagSync(const pb::MsgBagPetSync& _sync) {
+  for (const auto& entry : _sync.bagpetinfos()) StoreSynced(bagPetDict, entry.posindex(), entry.petinfo());
   OnBagPetInfoSyncAction.Invoke();
 }
 
@@ -509,6 +516,7 @@ void PetMgr::OnPetRuneSync(NetMsgData data) {
     break;
   }
   if (!found && onThisPet) *runes->Add() = synced;
+  heldFightPowers.Drop(pet.get());
   RaiseContainerEvent(container);
 }
 

@@ -18,6 +18,7 @@
 #include "core/services/pet_can_delete_check.h"
 #include "core/util/event.h"
 #include "net/net_msg_action.h"
+#include "pet/manager/held_fight_powers.h"
 #include "pet/manager/pet_container_pos.h"
 #include "proto/pet.pb.h"
 
@@ -57,6 +58,11 @@ class PetMgr : public Singleton<PetMgr>, public IGameModule {
   // Team and bag, eggs included.
   std::uint32_t GetPetNumber(std::uint32_t _petCfgId) const;
   std::uint32_t GetFightPower() const;
+  // The fight power kept beside a held record (worked out at its first ask after a change), or
+  // none for a record the store does not hold. Sorts read it in place through HeldFightPowers.
+  std::optional<std::uint32_t> HeldFightPower(const pb::MsgPetInfo& _pet) {
+    return heldFightPowers.Of(_pet, teamPetDict, bagPetDict);
+  }
   std::uint64_t GetFollowPetInstId() const { return followPetInstId; }
   // 0 while the server has not told the capacity.
   std::uint32_t GetBagCapacity() const;
@@ -90,6 +96,9 @@ class PetMgr : public Singleton<PetMgr>, public IGameModule {
   void FollowPetInfoChangePetReq(std::uint64_t _petId);
 
   // Feature calls.
+  // A bag push as the store applies it once read; a bag placed without the network (benchmarks)
+  // takes the same step.
+  void ApplyBagSync(const pb::MsgBagPetSync& _sync);
   void UpdateFollowPet();
   void OnEvolutionFinish(std::uint64_t _petId);
 
@@ -141,5 +150,6 @@ class PetMgr : public Singleton<PetMgr>, public IGameModule {
   PetInfoDict bagPetDict;
   mutable IdIndex teamIds;
   mutable IdIndex bagIds;
+  HeldFightPowers heldFightPowers;
   std::uint64_t followPetInstId = 0;
 };

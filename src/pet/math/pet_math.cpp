@@ -451,11 +451,15 @@ class FightPowerCache {
     for (std::size_t i = 0; i < tables.size(); ++i) differ |= reinterpret_cast<std::uintptr_t>(tables[i]) ^ reinterpret_cast<std::uintptr_t>(tables_[i]);
     if (differ == 0) return;
     Clear();
+    ++version_;
     stamps_ = now;
     tables_ = tables;
     constLoaded_ = t.constLoaded;
     runesAdd_ = runes[0] != 0;
   }
+
+  // Moves at every drop MatchTables makes.
+  std::uint64_t Version() const { return version_; }
 
  private:
   std::vector<Entry> entries_;
@@ -465,6 +469,7 @@ class FightPowerCache {
   std::array<const void*, 9> tables_{};
   bool constLoaded_ = false;
   bool runesAdd_ = false;  // the inputs then hold the worn runes
+  std::uint64_t version_ = 0;
 };
 
 FightPowerCache& ThreadFightPowers() {
@@ -592,6 +597,16 @@ void PetMath::GetPetFightPowers(std::span<const pb::MsgPetInfo* const> _petInfos
     _out[i] = ComputeFightPower(*pet, nullptr);
     cache.Keep(*pet, inputs, _out[i]);
   }
+}
+
+std::optional<std::uint64_t> PetMath::FightPowerTablesVersion() {
+  if (HOTFIX_SLOT_(PetMath, "__Hotfix_GetPetFightPower").target != nullptr || !RunesFollowed() ||
+      FightPowerStepsHooked()) {
+    return std::nullopt;
+  }
+  FightPowerCache& cache = ThreadFightPowers();
+  cache.MatchTables();
+  return cache.Version();
 }
 
 std::uint32_t PetMath::ComputeFightPower(const pb::MsgPetInfo& _pet, const NpcPetAddValueConfig* _npcAddValue) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -72,6 +73,11 @@ class PetMath {
   // Each record's fight power as GetPetFightPower gives it (0 for a null one), into `_out` of the
   // same length: the checks that do not depend on the record run once for the whole list.
   static void GetPetFightPowers(std::span<const pb::MsgPetInfo* const> _petInfos, std::span<std::uint32_t> _out);
+  // A number that moves whenever anything a record's fight power reads besides the record changed
+  // (a table, the set in scope, what worn runes add through); none while fight powers must be
+  // worked out on every call (a script replaces a step, a rune port gives no stamp). Holders of
+  // kept fight powers drop them when it moves. This thread's tables.
+  static std::optional<std::uint64_t> FightPowerTablesVersion();
 
   // Levels a copy by the experience, up to the level the player's level allows. The copy is
   // returned unchanged when the player-level or levelling row is missing.

@@ -216,7 +216,8 @@ void PetComputerContainer::MarkSelected() {
 
 void PetComputerContainer::onSelectedPet(std::uint32_t _bagPos, PetInfoPtr _petInfo) {
   if (_petInfo == nullptr) return;
-  if (const auto& extra = PetPorts::Instance().extraValue) extra->FillPetExtraVal(*_petInfo);
+  // Through the store: the record is held, and its kept fight power reads the extra values.
+  PetMgr::Instance().RefreshHeld(*_petInfo);
   selectPetObjId = _petInfo->petobjid();
   PetComputerHosts& hosts = PetComputerHosts::Instance();
   if (!IsBatchRelease()) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <climits>
+#include <optional>
 #include <string>
 
 #include "config/tools/msg_cfg_tool.h"
@@ -13,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/instance_registry.h"
 #include "engine/ui/ui_grid.h"
+#include "pet/manager/pet_mgr.h"
 #include "pet/math/pet_math.h"
 #include "pet/tools/pet_myth_tool.h"
 #include "pet/ui/pet_attr_classify_ui.h"
@@ -140,6 +142,19 @@ const PetConfig* Species(const pb::MsgPetInfo& pet) {
   return kept != nullptr ? kept->Row(pet) : LookUpSpecies(pet);
 }
 
+// The fight power the store keeps beside a record it holds, else worked out from the record.
+std::uint32_t FightPowerOf(const pb::MsgPetInfo& pet) {
+  if (HeldFightPowers::Fresh()) {
+    const HeldFightPowers::Entry* kept = HeldFightPowers::Lookup(&pet);
+    if (kept == nullptr) return PetMath::GetPetFightPower(&pet);
+    if (kept->value >= 0) return static_cast<std::uint32_t>(kept->value);
+  }
+  if (PetMgr::HasInstance()) {
+    if (const std::optional<std::uint32_t> held = PetMgr::Instance().HeldFightPower(pet)) return *held;
+  }
+  return PetMath::GetPetFightPower(&pet);
+}
+
 // The first comparison of Compare as one number per pet: equal numbers compare equal there.
 std::int64_t SortValue(std::int32_t sortType, const pb::MsgPetInfo& pet) {
   switch (sortType) {
@@ -147,7 +162,7 @@ std::int64_t SortValue(std::int32_t sortType, const pb::MsgPetInfo& pet) {
     case 2: return RankValue(pet);
     case 3: return pet.star();
     case 4: return pet.degree();
-    case 5: return PetMath::GetPetFightPower(&pet);
+    case 5: return FightPowerOf(pet);
     default: return 0;
   }
 }
@@ -322,7 +337,7 @@ std::int32_t PetFilterWidget::CompareLookedUp(const pb::MsgPetInfo& _a, const pb
       if (values == nullptr) return Cmp(RankValue(_a), RankValue(_b));
       return Cmp(values->Of(_a), values->Of(_b));
     }
-    case 5: return Cmp(PetMath::GetPetFightPower(&_a), PetMath::GetPetFightPower(&_b));
+    case 5: return Cmp(FightPowerOf(_a), FightPowerOf(_b));
     default: return 0;
   }
 }
@@ -363,11 +378,41 @@ void PetFilterWidget::SortKeyed(std::vector<Entry>& _pets, const std::vector<std
   std::vector<std::size_t> at(taken);
   std::size_t m = 0;
   if (sortType == 5) {
-    // Fight powers for the whole list at once.
+    // Held records read the kept values (the first ask makes them current); the others' fight
+    // powers are worked out for the whole list at once.
     std::vector<const pb::MsgPetInfo*> records(taken);
     for (std::size_t k = 0; k < taken; ++k) records[k] = RecordOf(_pets[index(k)]);
     std::vector<std::uint32_t> powers(records.size());
-    PetMath::GetPetFightPowers(records, powers);
+    std::vector<const pb::MsgPetInfo*> others;
+    std::vector<std::size_t> otherAt;
+    const bool held = PetMgr::HasInstance();
+    for (std::size_t k = 0; k < records.size(); ++k) {
+      const pb::MsgPetInfo* record = records[k];
+      if (record == nullptr) continue;
+      if (held && HeldFightPowers::Fresh()) [[likely]] {
+        const HeldFightPowers::Entry* entry = HeldFightPowers::Lookup(record);
+        if (entry != nullptr && entry->value >= 0) [[likely]] {
+          powers[k] = static_cast<std::uint32_t>(entry->value);
+          continue;
+        }
+        if (entry == nullptr) {
+          others.push_back(record);
+          otherAt.push_back(k);
+          continue;
+        }
+      }
+      if (const std::optional<std::uint32_t> kept = held ? PetMgr::Instance().HeldFightPower(*record) : std::nullopt) {
+        powers[k] = *kept;
+      } else {
+        others.push_back(record);
+        otherAt.push_back(k);
+      }
+    }
+    if (!others.empty()) {
+      std::vector<std::uint32_t> worked(others.size());
+      PetMath::GetPetFightPowers(others, worked);
+      for (std::size_t j = 0; j < others.size(); ++j) powers[otherAt[j]] = worked[j];
+    }
     for (std::size_t k = 0; k < records.size(); ++k) {
       if (records[k] == nullptr) continue;
       values[m] = powers[k];

@@ -16,6 +16,7 @@
 #include "engine/core/object.h"
 #include "engine/core/slot_dictionary.h"
 #include "engine/ui/ui_widget.h"
+#include "pet/manager/held_fight_powers.h"
 #include "pet/ui/widgets/pet_icon_widget.h"
 #include "proto/pet.pb.h"
 
@@ -123,7 +124,8 @@ class PetFilterWidget {
   // index. False when the value range is too wide for the byte-wise sort.
   bool OrderByValueAndId(const std::vector<std::int64_t>& _values, const std::vector<std::uint64_t>& _ids, bool _desc,
                          std::vector<std::uint32_t>& _order) const;
-  // Compare's first comparison for the types that look rows up (rank, fight power).
+  // Compare's first comparison for the types that look rows up (rank) or work values out (fight
+  // power of a record the store does not hold, or while the store's kept values are stale).
   std::int32_t CompareLookedUp(const pb::MsgPetInfo& _a, const pb::MsgPetInfo& _b) const;
   // Filter of a row without asking for a script's replacement.
   bool PassesRow(const PetConfig* _petCfg) const;
@@ -244,6 +246,19 @@ inline std::int32_t PetFilterWidget::Compare(const pb::MsgPetInfo& _lhs, const p
             reinterpret_cast<std::uintptr_t>(HOTFIX_SLOT_(PetConfigMgr, "__Hotfix_GetConfig").target);
         if (((vx == RankValueView::kNotYet) | (vy == RankValueView::kNotYet) | (stale != 0)) == 0) [[likely]] {
           result = cmp(vx, vy);
+          break;
+        }
+      }
+      result = CompareLookedUp(a, b);
+      break;
+    }
+    case 5: {
+      // The store keeps the fight power beside each record it holds.
+      if (HeldFightPowers::Fresh()) [[likely]] {
+        const HeldFightPowers::Entry* x = HeldFightPowers::Lookup(&a);
+        const HeldFightPowers::Entry* y = HeldFightPowers::Lookup(&b);
+        if (x != nullptr && y != nullptr && (x->value | y->value) >= 0) [[likely]] {
+          result = cmp(x->value, y->value);
           break;
         }
       }

@@ -15,12 +15,16 @@
 #include "engine/script/hook_slot.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_grid.h"
+#include "pet/manager/pet_mgr.h"
 #include "pet/math/pet_math.h"
+#include "pet/pet_ports.h"
 #include "pet/pet_test_support.h"
 #include "pet/ui/pet_attr_classify_ui.h"
 #include "pet/ui/pet_screens.h"
 #include "pet/ui/widgets/pet_sort_key.h"
 #include "pet/ui/widgets/pet_widget_test_support.h"
+#include "proto/msg_types.h"
+#include "proto/rune.pb.h"
 #include "ui/dialog/dialog_test_support.h"
 
 namespace {
@@ -294,6 +298,110 @@ TEST_F(PetFilterWidgetTest, RankOrderFollowsTheSpeciesAndMythTablesHoweverTheyCh
     EXPECT_EQ(ids, c.ids) << "keyed, " << c.what;
     engine::script::HookRegistry::ClearAll();
   }
+}
+
+// Adds each worn rune's main stat of the value type times a factor, with a stamp that follows it.
+class MainStatRunes final : public IPetRunePort {
+ public:
+  std::uint32_t AddPetAttrValue(ePetValueType type, std::uint32_t,
+                                const google::protobuf::RepeatedPtrField<pb::MsgRuneDataInfo>& runes) override {
+    float sum = 0.0f;
+    for (const pb::MsgRuneDataInfo& rune : runes) {
+      if (rune.mainstats().statstype() == static_cast<std::uint32_t>(type)) sum += rune.mainstats().statsvalue();
+    }
+    return PetMath::Trunc(sum * factor);
+  }
+  void AddOrRead(const std::string&) override {}
+  std::optional<std::uint64_t> Changes() const override { return stamp; }
+
+  float factor = 1.0f;
+  std::uint64_t stamp = 1;
+};
+
+// The store's records sort by the fight power it keeps beside them, worked out once: each push that
+// changes a pet, a script replacing the maths and a table reload show in the next sort, pair by
+// pair and keyed alike, and the kept value is the one the maths gives.
+TEST_F(PetFilterWidgetTest, HeldPetsSortByTheirNewFightPowerAfterAPushChangesThem) {
+  pet_test::FillConstants(pet_test::MathConstants());
+  const auto runes = std::make_shared<MainStatRunes>();
+  PetPorts::Instance().rune = runes;
+  PetMgr& store = PetMgr::Instance();
+  store.Init();
+  const auto fighter = [](std::uint64_t id, std::uint32_t level) {
+    pb::MsgPetInfo pet = pet_test::Pet(id, 1);
+    pet.set_level(level);
+    return pet;
+  };
+  Receive(MSG_PET_BAG_INFO_SYNC, pet_test::BagSync({{1, fighter(31, 10)}, {2, fighter(32, 50)}, {3, fighter(33, 30)}}));
+  struct Answer : engine::script::IHookTarget {
+    engine::script::Value Call(std::span<const engine::script::Value>) override { return engine::script::Value(7u); }
+  };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::uint64_t> ids;
+  } cases[] = {
+      {"as pushed", [] {}, {32, 33, 31}},
+      {"a bag push raises 31 to level 90", [&] { Receive(MSG_PET_BAG_INFO_SYNC, pet_test::BagSync({{1, fighter(31, 90)}})); },
+       {31, 32, 33}},
+      {"33 wears a speed rune through the rune push",
+       [] {
+         pb::MsgPetRuneSync sync;
+         sync.mutable_petposinfo()->set_container(ePCT_BagContainer);
+         sync.mutable_petposinfo()->set_posindex(3);
+         sync.set_runepos(0);
+         pb::MsgRuneDataInfo* rune = sync.mutable_runedata();
+         rune->set_runeid("swift");
+         rune->set_pos(1);
+         rune->set_groupid(33);
+         rune->mutable_mainstats()->set_statstype(static_cast<std::uint32_t>(ePetValueType::ePVT_Speed));
+         rune->mutable_mainstats()->set_statsvalue(5000.0f);
+         Receive(MSG_PET_RUNE_SYNC, sync);
+       },
+       {33, 31, 32}},
+      {"a script gives every pet the same fight power",
+       [] { ASSERT_TRUE(engine::script::HookRegistry::Fill("PetMath", "__Hotfix_GetPetFightPower", std::make_shared<Answer>())); },
+       {33, 32, 31}},
+      {"the script is gone and the runes add nothing any more",
+       [&] {
+         engine::script::HookRegistry::ClearAll();
+         runes->factor = 0.0f;
+         runes->stamp = 2;
+       },
+       {31, 32, 33}},
+      {"the species row set anew with other base values",
+       [] {
+         auto row = std::make_shared<PetConfig>(*PetConfigMgr::Instance().GetConfig(1));
+         row->HP += 40;
+         row->Speed += 40;
+         PetConfigMgr::Instance().config.Set(1, row);
+       },
+       {31, 32, 33}},
+  };
+  SortBy(5, Order::ePFWSO_Desc);
+  for (const auto& c : cases) {
+    c.change();
+    const std::vector<PetPtr> held = store.GetAllPetInfo(false);
+    EXPECT_EQ(Sorted(held), c.ids) << c.what;
+    std::vector<PetPtr> keyed = held;
+    widget->SortPets(keyed);
+    std::vector<std::uint64_t> ids;
+    for (const PetPtr& p : keyed) ids.push_back(p->petobjid());
+    EXPECT_EQ(ids, c.ids) << "keyed, " << c.what;
+    for (const PetPtr& p : held) {
+      EXPECT_EQ(widget->GridSortValue(*p), PetMath::GetPetFightPower(p.get())) << c.what << ", pet " << p->petobjid();
+    }
+  }
+  // Without a script the sort read the kept values in place.
+  const std::vector<PetPtr> held = store.GetAllPetInfo(false);
+  (void)Sorted(held);
+  ASSERT_TRUE(HeldFightPowers::Fresh());
+  const HeldFightPowers::Entry* kept = HeldFightPowers::Lookup(held[0].get());
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->value, PetMath::GetPetFightPower(held[0].get()));
+  EXPECT_EQ(HeldFightPowers::Lookup(pet_widget_test::Pet(31, 1).get()), nullptr);
+  store.Release();
+  PetPorts::Instance().rune = nullptr;
 }
 
 TEST_F(PetFilterWidgetTest, GridSortorOrdersMappedItemsByCompareAndUnmappedOnesFirst) {
