@@ -232,8 +232,8 @@ TEST_F(CurrencyLedgerTest, TheDirectWritersLogTheirReasonsAndASecondSessionReads
   std::map<std::uint32_t, std::uint64_t> seen;
   for (const auto& c : amounts->currencynumber()) seen[c.type()] = c.number();
   EXPECT_EQ(seen[kLedgerDiamond], diamonds);
-  // A second entry, a second gift.
-  EXPECT_EQ(Reasons().count("entry gift"), 2u);
+  // A second entry the same server day brings no second gift.
+  EXPECT_EQ(Reasons().count("entry gift"), 1u);
 }
 
 }  // namespace
