@@ -124,7 +124,7 @@ TEST_F(ItemConfigTest, ShippedGiftBagContents) {
   const struct {
     uint32_t bag;
     std::vector<uint32_t> extra, must;
-  } cases[] = {{1, {1002, 2}, {}}, {2, {5, 7}, {1, 2, 3}}, {3, {}, {420001, 3, 1}}, {4, {}, {}}};
+  } cases[] = {{1, {1002, 2}, {}}, {2, {1001, 7}, {1002, 2, 3}}, {3, {}, {420001, 3, 1}}, {4, {}, {}}};
   for (const auto& c : cases) {
     EXPECT_EQ(bags.GetConfig(c.bag)->ExtraItem, c.extra) << c.bag;
     EXPECT_EQ(bags.GetConfig(c.bag)->MustGetItem, c.must) << c.bag;
