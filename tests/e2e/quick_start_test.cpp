@@ -2277,18 +2277,19 @@ TEST_F(QuickStartTest, ARolesCaughtSpeciesReachTheDexAndComeBackOnTheNextRun) {
   ASSERT_EQ(Play({"start-up.play", "first-run.play"}), PlayRunner::Status::Finished) << error << "\n" << Joined(road);
   ExpectOnlyTheWorldOnScreen();
   PetDexMgr& dex = PetDexMgr::Instance();
-  // A new role has met only the starter it chose, the species it evolved into and the one it
-  // hatched.
-  EXPECT_EQ(dex.GetPetDexCnt(), 3u);
+  // A new role has met only the starter it chose, the species it evolved into, the one it
+  // hatched and the welcome offer's Ripplet.
+  EXPECT_EQ(dex.GetPetDexCnt(), 4u);
   EXPECT_TRUE(dex.IsHave(104));
   EXPECT_TRUE(dex.IsHave(105));
   EXPECT_TRUE(dex.IsHave(401));
+  EXPECT_TRUE(dex.IsHave(7));
   pb::GMCommandMsg grant;
   grant.set_gmcommand("addpet 4 5");
   NetMgr::Instance().SendMsg(MSG_GM_COMMAND, grant);
   for (int i = 0; i < 600 && !dex.IsHave(4); ++i) Frame();
   EXPECT_TRUE(dex.IsHave(4));
-  EXPECT_EQ(dex.GetCatchedPetDexCnt(), 4u);
+  EXPECT_EQ(dex.GetCatchedPetDexCnt(), 5u);
 
   auto types = std::make_shared<PetAttrClassifyUI::AttrList>(PetAttrClassifyUI::GetAllPetAttributeTypes());
   auto ranks = std::make_shared<PetAttrClassifyUI::RankList>();
@@ -2320,8 +2321,9 @@ TEST_F(QuickStartTest, ARolesCaughtSpeciesReachTheDexAndComeBackOnTheNextRun) {
   // The starter evolved in the first run: its next species is caught too.
   EXPECT_TRUE(again.IsHave(105));
   EXPECT_TRUE(again.IsHave(401));
-  EXPECT_EQ(again.GetPetDexCnt(), 4u);
-  EXPECT_EQ(again.GetCatchedPetDexCnt(), 4u);
+  EXPECT_TRUE(again.IsHave(7));
+  EXPECT_EQ(again.GetPetDexCnt(), 5u);
+  EXPECT_EQ(again.GetCatchedPetDexCnt(), 5u);
 }
 
 // The team row of the assembled client: dragging the lead onto the second slot asks the server to
@@ -3654,11 +3656,8 @@ TEST_F(QuickStartTest, AWonBattlesExperienceAndGoldAreStoredAndShownInTheNextSes
   server->Game().DropGateConnections();
   for (int i = 0; i < 3000 && made() == before; ++i) Frame();
   ASSERT_GT(made(), before) << Joined(road);
-  // Until the new entry's team and its entry gift have come in.
-  const std::uint64_t goldWithGift = goldAfter + server->Options().entryGiftGold;
-  for (int i = 0; i < 600 && (PetMgr::Instance().GetTeamPetInfoByPetId(won->petaddexpinfo(0).petid()) == nullptr ||
-                              CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold) != goldWithGift);
-       ++i) {
+  // Until the new entry's team has come in; the day's entry gift was paid at the first entry.
+  for (int i = 0; i < 600 && PetMgr::Instance().GetTeamPetInfoByPetId(won->petaddexpinfo(0).petid()) == nullptr; ++i) {
     Frame();
   }
   const PetInfoPtr lead = PetMgr::Instance().GetTeamPetInfoByPetId(won->petaddexpinfo(0).petid());
@@ -3666,9 +3665,8 @@ TEST_F(QuickStartTest, AWonBattlesExperienceAndGoldAreStoredAndShownInTheNextSes
   EXPECT_EQ(lead->level(), change.tolv());
   EXPECT_EQ(lead->exp(), change.toexp());
   EXPECT_GT(std::pair(change.tolv(), change.toexp()), std::pair(change.fromlv(), change.fromexp()));
-  // The stored gold, with the entry gift of the new entry on top.
-  EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold),
-            goldBefore + won->finishedrwd().gold() + server->Options().entryGiftGold);
+  // The stored gold, and no second entry gift the same server day.
+  EXPECT_EQ(CurrencyMgr::Instance().GetCurrencyNumber(eCurrencyType::eCT_Gold), goldAfter);
 }
 
 // Balls used from the battle bag in a battle started by the developer command: a weak ball at a
@@ -4016,13 +4014,14 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   ASSERT_NE(lock, played.end()) << Joined(played);
   EXPECT_NE(shown(lock, "  CheckMark"), played.cend()) << Joined(played);
   EXPECT_TRUE(Contains(played, "NameLabel [label \"Sparky\"]")) << Joined(played);
-  // The storage box opens over the bag, holding the pet the first run hatched.
+  // The storage box opens over the bag, holding the pet the first run hatched and the welcome
+  // offer's Ripplet.
   const auto box = std::find(played.begin(), played.end(),
                              "> tree PetNewUI/ComputerPanel/PetContainer/PetComputerContainer/PetComputerContainer/"
                              "CapacityTitleLabel/NumberLabel");
   ASSERT_NE(box, played.end()) << Joined(played);
   ASSERT_NE(box + 1, played.end());
-  EXPECT_TRUE((box + 1)->starts_with("NumberLabel [label \"1/")) << Joined(played);
+  EXPECT_TRUE((box + 1)->starts_with("NumberLabel [label \"2/")) << Joined(played);
   // A tap on the starter in the box's team row fills the information panel beside the box.
   const PetConfig* shownStarter =
       PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(PetMgr::Instance().GetTeamPetInfo(1)->petcfgid()));
@@ -4039,7 +4038,7 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   ASSERT_NE(putIn, played.cend()) << Joined(played);
   EXPECT_NE(shown(putIn, "  EnableSprite"), played.cend()) << Joined(played);
   // The dex button opens the dex on the starter's dex number: the species panel shows the number's
-  // first form, never met, and the count of met entries of the generation; the drop-down then shows
+  // first form, never met, and the count of met entries of the generation (the welcome Ripplet's); the drop-down then shows
   // the starter's own form, caught.
   const PetConfig* starter = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(PetMgr::Instance().GetTeamPetInfo(1)->petcfgid()));
   ASSERT_NE(starter, nullptr);
@@ -4050,7 +4049,7 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   const auto count = std::find(dex, played.cend(), std::string("> tree PetDexInfoUI/RightContainer/SearchContainer/NumLabel"));
   ASSERT_NE(count, played.cend());
   ASSERT_NE(count + 1, played.cend());
-  EXPECT_TRUE((count + 1)->starts_with("NumLabel [label \"0/")) << Joined(played);
+  EXPECT_TRUE((count + 1)->starts_with("NumLabel [label \"1/")) << Joined(played);
   const auto form = std::find(count, played.cend(), std::string("> tree PetDexInfoUI/LeftContainer/PetInfoContainer"));
   ASSERT_NE(form, played.cend());
   EXPECT_NE(shown(form, "  PetNameLabel [label \"" + starter->Name.value_or("") + "\"]"), played.cend()) << Joined(played);
