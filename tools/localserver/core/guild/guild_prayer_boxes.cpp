@@ -286,16 +286,14 @@ std::uint32_t ServerGuildBenefits::Switch(Session& session, const std::string& k
 void ServerGuildBenefits::EndPrayers(std::optional<std::uint64_t> guild) {
   // Run by the day's turn and a member's leave as well as by requests: a storage failure is one
   // line, and what it left open the next sweep ends.
-  try {
+  ctx.Guarded("the end of guild prayers", [&] {
     const std::int64_t today = ctx.Today();
     for (const GuildPrayerRow& p : guild ? store.Prayers(*guild) : store.AllPrayers()) {
       const bool posterStays = guilds.GuildOf(p.member) == p.guild;
       if (p.day >= today && posterStays) continue;
       EndPrayer(p, posterStays ? "its day turned" : "its poster left the guild");
     }
-  } catch (const std::exception& e) {
-    ELOG_ERROR("localserver: guild prayers could not be ended: {}", e.what());
-  }
+  });
 }
 
 void ServerGuildBenefits::EndPrayer(const GuildPrayerRow& prayer, std::string_view why) {

@@ -386,7 +386,7 @@ void ServerNightPvp::Ended(const PlayerBattleEnd& end) {
 void ServerNightPvp::PayOwed(Session& session) {
   const std::uint64_t role = session.roleDbid;
   // Work of the entry: a storage failure is one line, and the debt stays for the next.
-  try {
+  ctx.Guarded("the night PvP bets owed to role " + std::to_string(role), [&] {
     struct Debt {
       std::uint32_t division = 0;
       std::uint32_t index = 0;
@@ -416,9 +416,7 @@ void ServerNightPvp::PayOwed(Session& session) {
       tx.Commit();
       ELOG_INFO("localserver: night PvP pair {}/{}: role {} is paid its owed bet, {} gold", d.division, d.index, role, d.owed);
     }
-  } catch (const std::exception& e) {
-    ELOG_ERROR("localserver: night PvP bets owed to role {} could not be paid: {}", role, e.what());
-  }
+  });
 }
 
 void ServerNightPvp::Announce(const PlayerBattleEnd& end) {
