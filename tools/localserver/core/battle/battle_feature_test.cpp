@@ -206,12 +206,12 @@ TEST_F(BattleFeatureTest, AnEncounterTakesThePetAreaUnderTheStoredPositionNotThe
   ASSERT_TRUE(c->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE));
   // Outside both areas, naming the second (whose one pet, species 18, has all its weight).
   for (int i = 0; i < 5; ++i) c->ReportWalk(102, 15, 10 + i, 3, 2);
-  c->Pump();
+  ASSERT_TRUE(c->RoundTrip());
   EXPECT_EQ(c->Unread(MSG_FIGHT_BEGIN), 0u);
   // Inside the first area, still naming the second: counted from here, met from the first.
   c->ReportWalk(102, 40, 30, 3, 2);
   c->ReportWalk(102, 41, 30, 3, 2);
-  c->Pump();
+  ASSERT_TRUE(c->RoundTrip());
   EXPECT_EQ(c->Unread(MSG_FIGHT_BEGIN), 0u);
   c->ReportWalk(102, 42, 30, 3, 2);
   const auto begin = c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN);
