@@ -56,15 +56,17 @@ class HookRegistry {
     if (slot == nullptr || target == nullptr) return false;
     slot->target = target.get();
     Owned().push_back(std::move(target));
+    filled = true;
     return true;
   }
   // True while any slot is filled: code that skips repeated work must then run it all, since a
   // replacement may act on every call.
-  static bool AnyFilled() { return !Owned().empty(); }
+  static bool AnyFilled() { return filled; }
   // Empties every slot (the domain that filled them is going away).
   static void ClearAll() {
     for (auto& [key, slot] : Slots()) slot->target = nullptr;
     Owned().clear();
+    filled = false;
   }
   // Called by each slot's definition during static initialisation.
   static void Declare(HookSlot& slot) { Slots()[Key(slot.className, slot.slotName)] = &slot; }
@@ -81,6 +83,8 @@ class HookRegistry {
     static std::map<std::string, HookSlot*> slots;
     return slots;
   }
+  // Kept beside the list: hot paths ask on every call, and a function's static costs a guard check.
+  static inline bool filled = false;
   static std::vector<std::shared_ptr<IHookTarget>>& Owned() {
     static std::vector<std::shared_ptr<IHookTarget>> owned;
     return owned;

@@ -20,15 +20,19 @@ class HeldFightPowers {
     const pb::MsgPetInfo* record = nullptr;
     std::int64_t value = kNotYet;
   };
-  // No change ever has this stamp; the empty view's one entry names no record.
+  // No change ever has this stamp; the empty view's two entries name no record.
   static constexpr std::uint64_t kNever = ~std::uint64_t{0};
-  static const Entry kNone[1];
-  // The entries by record address (open addressing, a power-of-two size at most a quarter full),
-  // as the readers see them: valid while no dictionary changed since `changeStamp` (the store's
-  // own among them) and no script fills any slot. Cleared with their owner.
+  static const Entry kNone[2];
+  // The entries by record address, as the readers see them: valid while no dictionary changed
+  // since `changeStamp` (the store's own among them) and no script fills any slot. Each record
+  // sits in one of its two slots (a power-of-two table at most half full, built again with
+  // other multipliers on the rare build that finds no place), so a lookup reads two entries and
+  // picks, with no probing loop whose branches a sort's random pairs would mispredict.
   struct View {
     const Entry* entries = kNone;
-    std::size_t mask = 0;
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    unsigned shift = 63;
     std::uint64_t changeStamp = kNever;
   };
   static View view;
@@ -37,16 +41,22 @@ class HeldFightPowers {
   static bool Fresh() {
     return view.changeStamp == engine::LastChangeStamp() && !engine::script::HookRegistry::AnyFilled();
   }
-  // The record's entry in a fresh view; null for a record the store does not hold.
+  // The record's entry in the view (stale or not: its entries stay readable); null for a record
+  // the store does not hold.
   static const Entry* Lookup(const pb::MsgPetInfo* _record) {
     const View& v = view;
-    for (std::size_t i = Slot(_record, v.mask);; i = (i + 1) & v.mask) {
-      const Entry& e = v.entries[i];
-      if (e.record == _record) [[likely]] {
-        return &e;
-      }
-      if (e.record == nullptr) return nullptr;
-    }
+    const Entry* a = &v.entries[Slot(_record, v.first, v.shift)];
+    const Entry* b = &v.entries[Slot(_record, v.second, v.shift)];
+    const Entry* found = a->record == _record ? a : b;
+    return found->record == _record ? found : nullptr;
+  }
+  // The record's kept value in the view, kNotYet when it has none or the store does not hold it.
+  static std::int64_t LookupValue(const pb::MsgPetInfo* _record) {
+    const View& v = view;
+    const Entry& a = v.entries[Slot(_record, v.first, v.shift)];
+    const Entry& b = v.entries[Slot(_record, v.second, v.shift)];
+    const std::int64_t value = a.record == _record ? a.value : b.value;
+    return (a.record == _record) | (b.record == _record) ? value : kNotYet;
   }
 
   HeldFightPowers() = default;
@@ -64,15 +74,23 @@ class HeldFightPowers {
 
  private:
   using Dict = engine::SlotDictionary<std::uint32_t, std::shared_ptr<pb::MsgPetInfo>>;
-  static std::size_t Slot(const pb::MsgPetInfo* _record, std::size_t _mask) {
-    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(_record) >> 4) * 0x9E3779B97F4A7C15ull >> 40) & _mask;
+  // The slot under a multiplier: the top bits of the address (its 16-byte alignment shifted out)
+  // times an odd constant; the empty view's shift of 63 reads one of its two entries.
+  static std::size_t Slot(const pb::MsgPetInfo* _record, std::uint64_t _multiplier, unsigned _shift) {
+    return static_cast<std::size_t>(((reinterpret_cast<std::uintptr_t>(_record) >> 4) * _multiplier) >> _shift);
   }
   Entry* Probe(const pb::MsgPetInfo* _record);
   // Whether the entries may be read for the tables and dictionaries as they are now.
   bool Match(const Dict& _team, const Dict& _bag);
   void Rebuild(const Dict& _team, const Dict& _bag);
 
+  // Places every pinned record in one of its two slots; false when a cycle leaves one out.
+  bool Place(std::size_t _size, std::uint64_t _first, std::uint64_t _second);
+
   std::vector<Entry> entries;
+  std::uint64_t first = 0;
+  std::uint64_t second = 0;
+  unsigned shift = 63;
   // The records the entries name, so that no address among them is given to another record
   // before the next rebuild.
   std::vector<std::shared_ptr<pb::MsgPetInfo>> pinned;
@@ -82,5 +100,5 @@ class HeldFightPowers {
   std::optional<std::uint64_t> tablesVersion;
 };
 
-inline const HeldFightPowers::Entry HeldFightPowers::kNone[1]{};
+inline const HeldFightPowers::Entry HeldFightPowers::kNone[2]{};
 inline HeldFightPowers::View HeldFightPowers::view{};

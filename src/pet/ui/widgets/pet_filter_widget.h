@@ -253,14 +253,16 @@ inline std::int32_t PetFilterWidget::Compare(const pb::MsgPetInfo& _lhs, const p
       break;
     }
     case 5: {
-      // The store keeps the fight power beside each record it holds.
-      if (HeldFightPowers::Fresh()) [[likely]] {
-        const HeldFightPowers::Entry* x = HeldFightPowers::Lookup(&a);
-        const HeldFightPowers::Entry* y = HeldFightPowers::Lookup(&b);
-        if (x != nullptr && y != nullptr && (x->value | y->value) >= 0) [[likely]] {
-          result = cmp(x->value, y->value);
-          break;
-        }
+      // The store keeps the fight power beside each record it holds. The view's entries stay
+      // readable while stale, so both are read before the one test of every condition.
+      const std::int64_t x = HeldFightPowers::LookupValue(&a);
+      const std::int64_t y = HeldFightPowers::LookupValue(&b);
+      const std::uint64_t stale = (HeldFightPowers::view.changeStamp ^ engine::LastChangeStamp()) |
+                                  static_cast<std::uint64_t>(engine::script::HookRegistry::AnyFilled()) |
+                                  static_cast<std::uint64_t>((x | y) < 0);
+      if (stale == 0) [[likely]] {
+        result = cmp(x, y);
+        break;
       }
       result = CompareLookedUp(a, b);
       break;

@@ -404,6 +404,37 @@ TEST_F(PetFilterWidgetTest, HeldPetsSortByTheirNewFightPowerAfterAPushChangesThe
   PetPorts::Instance().rune = nullptr;
 }
 
+// A full bag fills the kept table far enough that records are moved to their other slot: each
+// one is still found with its own value, and a record the store does not hold is not.
+TEST_F(PetFilterWidgetTest, EveryRecordOfAFullBagReadsItsOwnKeptFightPower) {
+  pet_test::FillConstants(pet_test::MathConstants());
+  PetMgr& store = PetMgr::Instance();
+  store.Init();
+  std::vector<std::pair<std::uint32_t, pb::MsgPetInfo>> bag;
+  for (std::uint32_t i = 1; i <= 1500; ++i) {
+    pb::MsgPetInfo pet = pet_test::Pet(1000 + i, 1);
+    pet.set_level(1 + i % 97);
+    bag.emplace_back(i, pet);
+  }
+  Receive(MSG_PET_BAG_INFO_SYNC, pet_test::BagSync(bag));
+  const std::vector<PetPtr> held = store.GetAllPetInfo(false);
+  ASSERT_EQ(held.size(), 1500u);
+  SortBy(5, Order::ePFWSO_Desc);
+  const std::vector<std::uint64_t> sorted = Sorted(held);
+  ASSERT_TRUE(HeldFightPowers::Fresh());
+  for (const PetPtr& p : held) {
+    const HeldFightPowers::Entry* kept = HeldFightPowers::Lookup(p.get());
+    ASSERT_NE(kept, nullptr) << "pet " << p->petobjid();
+    EXPECT_EQ(kept->value, PetMath::GetPetFightPower(p.get())) << "pet " << p->petobjid();
+  }
+  EXPECT_EQ(HeldFightPowers::LookupValue(pet_widget_test::Pet(1001, 1).get()), HeldFightPowers::kNotYet);
+  for (std::size_t i = 1; i < sorted.size(); ++i) {
+    const auto power = [&](std::uint64_t id) { return PetMath::GetPetFightPower(store.GetPetInfoByPetId(id).get()); };
+    EXPECT_GE(power(sorted[i - 1]), power(sorted[i])) << "at " << i;
+  }
+  store.Release();
+}
+
 TEST_F(PetFilterWidgetTest, GridSortorOrdersMappedItemsByCompareAndUnmappedOnesFirst) {
   engine::UIGrid* grid = engine::GameObject::Create("Grid")->AddComponent<engine::UIGrid>();
   grid->transform()->SetParent(uiRoot->transform(), false);
