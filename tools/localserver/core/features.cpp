@@ -313,10 +313,10 @@ void RegisterFeatures(ServerContext& ctx) {
   npcFights.isQuestTargetMet = [&quests](std::uint64_t role, std::uint32_t target) { return quests.IsTargetMet(role, target); };
   npcFights.isQuestWaiting = [&quests](std::uint64_t role, std::uint32_t npc) { return quests.WaitsAt(role, npc); };
   quests.onStatesChanged = [&npcFights](Session& session) { npcFights.RefreshFightStates(session); };
-  npcFights.onWon = [&quests, &zones](Session& session, std::uint32_t npc) {
+  npcFights.onWon.push_back([&quests, &zones](Session& session, std::uint32_t npc) {
     quests.NpcBattleWon(session, npc);
     zones.Report(session);
-  };
+  });
   npcFights.hasPower = [&stamina](std::uint64_t role, std::uint32_t n) { return stamina.Get(role, StaminaKind::Power).value >= n; };
   npcFights.spendPower = [&stamina](Session& session, std::uint32_t n) {
     if (n != 0) stamina.Spend(session.roleDbid, StaminaKind::Power, n, &session);
@@ -375,10 +375,9 @@ void RegisterFeatures(ServerContext& ctx) {
   battles.onCaught.push_back([&ctx](Session& session, std::uint32_t) {
     if (ctx.reportDaily) ctx.reportDaily(session.roleDbid, static_cast<std::uint32_t>(DailyTaskType::eDTT_CatchPet), 1);
   });
-  npcFights.onWon = [won = npcFights.onWon, &ctx](Session& session, std::uint32_t npc) {
-    if (won) won(session, npc);
+  npcFights.onWon.push_back([&ctx](Session& session, std::uint32_t) {
     if (ctx.reportDaily) ctx.reportDaily(session.roleDbid, static_cast<std::uint32_t>(DailyTaskType::eDTT_FightNpc), 1);
-  };
+  });
   // After the daily tasks: the seven-day rows count the same reports; the login days are welfare's
   // count, and a charge row sells through the verified credit.
   ServerOpenServ& openServ = RegisterOpenServFeature(ctx, grants, currency, pets, charge);
@@ -406,10 +405,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // welfare pays free points for catches and won NPC battles.
   ServerFestival& festival = RegisterFestivalFeature(ctx, activities, payActivities, charge, currency, grants);
   battles.onCaught.push_back([&festival](Session& session, std::uint32_t) { festival.Welfare(session, ServerFestival::kWelfareCatchPet); });
-  npcFights.onWon = [won = npcFights.onWon, &festival](Session& session, std::uint32_t npc) {
-    if (won) won(session, npc);
-    festival.Welfare(session, ServerFestival::kWelfareWorldNpc);
-  };
+  npcFights.onWon.push_back([&festival](Session& session, std::uint32_t) { festival.Welfare(session, ServerFestival::kWelfareWorldNpc); });
   RegisterGuideFeature(ctx);
   // After the pet, quest and NPC battle features: catches and won NPC battles count, and the
   // claims pay through the ledger and the bag.
@@ -417,10 +413,9 @@ void RegisterFeatures(ServerContext& ctx) {
   battles.onCaught.push_back([&achievements](Session& session, std::uint32_t) {
     achievements.Count(session, static_cast<std::uint32_t>(eAchievementType::eAT_CatchPet), 1);
   });
-  npcFights.onWon = [won = npcFights.onWon, &achievements](Session& session, std::uint32_t npc) {
-    if (won) won(session, npc);
+  npcFights.onWon.push_back([&achievements](Session& session, std::uint32_t) {
     achievements.Count(session, static_cast<std::uint32_t>(eAchievementType::eAT_DefeatedNpc), 1);
-  };
+  });
   runeTower.onLayerCleared = [&achievements](Session& session, std::uint32_t layer) {
     achievements.Reach(session, static_cast<std::uint32_t>(eAchievementType::eAT_RuneTowerLoayer), layer);
   };

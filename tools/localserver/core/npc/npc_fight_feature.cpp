@@ -300,7 +300,9 @@ std::function<void()> ServerNpcFights::OnEnd(Session& session, const NpcBattleEn
   return [this, &session, won, npc, before, now] {
     if (now) SendRoleExpResult(ctx, session, before, *now);
     session.Send(MSG_NPC_FIGHTINFO_RES, Record(session.roleDbid, npc));
-    if (won && onWon) onWon(session, npc);
+    if (won) {
+      for (const auto& hook : onWon) hook(session, npc);
+    }
   };
 }
 

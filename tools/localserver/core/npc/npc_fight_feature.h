@@ -110,7 +110,8 @@ class ServerNpcFights {
   std::function<bool(std::uint64_t role, std::uint32_t questTargetId)> isQuestTargetMet;
   // Whether a quest of the role waits at the NPC of that table id; unset, none does.
   std::function<bool(std::uint64_t role, std::uint32_t npcCfgId)> isQuestWaiting;
-  std::function<void(Session&, std::uint32_t npcCfgId)> onWon;
+  // Every feature that counts a won NPC battle subscribes here (quests, zones, daily, festival, achievements).
+  std::vector<std::function<void(Session&, std::uint32_t npcCfgId)>> onWon;
   std::function<bool(std::uint64_t role, std::uint32_t power)> hasPower;
   std::function<void(Session&, std::uint32_t power)> spendPower;
   // Whether the scene lies on a map open to the role; unset, every scene does.

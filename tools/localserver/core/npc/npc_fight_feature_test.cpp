@@ -14,6 +14,8 @@
 #include <vector>
 #include <string>
 
+#include "config/tables/achievement_config.h"
+#include "proto/achievement.pb.h"
 #include "proto/field_pet.pb.h"
 #include "proto/fight.pb.h"
 #include "proto/map.pb.h"
@@ -510,10 +512,14 @@ TEST_F(NpcFightTest, ATrainerLeavesFightStateWhileAQuestOfTheRoleWaitsAtHim) {
 
 // Task 1 made a power task (3 to spend) beside the shipped trainer task 2 (5 wins): a won battle
 // counts once for the trainers and its 5 power for the power task, up to its target.
-TEST_F(NpcFightTest, AWonBattleCountsTheTrainerTaskAndThePowerItSpent) {
+// Every feature that subscribes to a won NPC battle sees it: the daily tasks count the trainer
+// and the power, the achievements count a defeated NPC (the quests and zones subscribe the same
+// way; their own tests read them).
+TEST_F(NpcFightTest, AWonBattleReachesEverySubscriberTheDailyTasksAndTheAchievements) {
   Start(102, 52, 40, [](LocalServerOptions& o) { NpcFightTablesWith(o, {{"Daily", "1", 1, "eDTT_CostPower"}}); });
   c->Pump(5);
   Drop(MSG_DAILY_INFO_SYNC);
+  Drop(MSG_ACHIEVEMENT_ACTION_INFO_SYNC);
   const auto answer = FightCommand(kTrainerObj);
   ASSERT_TRUE(answer);
   ASSERT_EQ(answer->errorcode(), 0u);
@@ -529,6 +535,13 @@ TEST_F(NpcFightTest, AWonBattleCountsTheTrainerTaskAndThePowerItSpent) {
   }
   EXPECT_EQ(progress[1], 3u) << "5 power spent, counted up to the target";
   EXPECT_EQ(progress[2], 1u) << "one trainer beaten";
+  std::map<std::uint32_t, std::uint32_t> achieved;
+  while (c->Unread(MSG_ACHIEVEMENT_ACTION_INFO_SYNC) > 0) {
+    const auto sync = c->WaitFor<pb::AchievementActionInfoSync>(MSG_ACHIEVEMENT_ACTION_INFO_SYNC);
+    ASSERT_TRUE(sync);
+    for (const auto& info : sync->actioninfos()) achieved[info.action()] = info.progress();
+  }
+  EXPECT_EQ(achieved[static_cast<std::uint32_t>(eAchievementType::eAT_DefeatedNpc)], 1u);
 }
 
 }  // namespace npc_fight_feature_test

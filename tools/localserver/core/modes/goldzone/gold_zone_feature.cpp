@@ -206,11 +206,7 @@ ServerGoldZones& RegisterGoldZoneFeature(ServerContext& ctx, WalkHooks& walk, Se
   GoldZoneStore::AddMigrations(ctx.db);
   ServerGoldZones& zones = ctx.Keep<ServerGoldZones>(ctx, walk, items, npcFights, grants);
   ctx.onEnterWorld.push_back([&zones](Session& session) { zones.EnterWorld(session); });
-  auto won = npcFights.onWon;
-  npcFights.onWon = [&zones, won](Session& session, std::uint32_t npc) {
-    if (won) won(session, npc);
-    zones.NpcWon(session, npc);
-  };
+  npcFights.onWon.push_back([&zones](Session& session, std::uint32_t npc) { zones.NpcWon(session, npc); });
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgGoldZoneEnterReq>(L::Gate, MSG_GOLDZONE_ENTER_REQ, Needs::InWorld,
                                                [&zones](Session& s, const pb::MsgGoldZoneEnterReq& r) { zones.Enter(s, r.id(), r.isuseitem()); });
