@@ -312,7 +312,7 @@ void RegisterFeatures(ServerContext& ctx) {
   npcFights.isQuestOver = [&quests](std::uint64_t role, std::uint32_t quest) { return quests.IsOver(role, quest); };
   npcFights.isQuestTargetMet = [&quests](std::uint64_t role, std::uint32_t target) { return quests.IsTargetMet(role, target); };
   npcFights.isQuestWaiting = [&quests](std::uint64_t role, std::uint32_t npc) { return quests.WaitsAt(role, npc); };
-  quests.onStatesChanged = [&npcFights](Session& session) { npcFights.RefreshFightStates(session); };
+  quests.onStatesChanged.push_back([&npcFights](Session& session) { npcFights.RefreshFightStates(session); });
   npcFights.onWon.push_back([&quests, &zones](Session& session, std::uint32_t npc) {
     quests.NpcBattleWon(session, npc);
     zones.Report(session);
@@ -416,9 +416,9 @@ void RegisterFeatures(ServerContext& ctx) {
   npcFights.onWon.push_back([&achievements](Session& session, std::uint32_t) {
     achievements.Count(session, static_cast<std::uint32_t>(eAchievementType::eAT_DefeatedNpc), 1);
   });
-  runeTower.onLayerCleared = [&achievements](Session& session, std::uint32_t layer) {
+  runeTower.onLayerCleared.push_back([&achievements](Session& session, std::uint32_t layer) {
     achievements.Reach(session, static_cast<std::uint32_t>(eAchievementType::eAT_RuneTowerLoayer), layer);
-  };
+  });
   // Won train layers, hunting entries, won arena challenges, league and cross league battles and
   // finished gyms count; the forest layer, intimacy level and fight power count their highest.
   const auto count = [&achievements](eAchievementType type) {

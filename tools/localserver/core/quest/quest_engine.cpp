@@ -387,7 +387,7 @@ bool QuestEngine::Advance(Session& session, const std::function<bool(const Quest
     if (allDone) {
       ELOG_INFO("localserver: role {} completed quest {}", session.roleDbid, record.questId);
       Push(session, record, true);
-      if (onStatesChanged) onStatesChanged(session);
+      for (const auto& hook : onStatesChanged) hook(session);
     }
   }
   return moved;
@@ -434,7 +434,7 @@ std::optional<std::string> QuestEngine::Accept(Session& session, const pb::MsgQu
   // The responder now takes the quest back.
   SendOffers(session, session.sceneId);
   Advance(session, [this, &session](const QuestTargetConfig& t) { return HeldTargetsMet(session, t); }, kWholeTarget, record.questId);
-  if (onStatesChanged) onStatesChanged(session);
+  for (const auto& hook : onStatesChanged) hook(session);
   return std::nullopt;
 }
 
@@ -598,7 +598,7 @@ std::optional<std::string> QuestEngine::Claim(Session& session, const pb::MsgQue
   if (now) SendRoleExpResult(ctx, session, before, *now);
   SendOffers(session, session.sceneId);
   if (tokens != nullptr) tokens->FactsChanged(session);
-  if (onStatesChanged) onStatesChanged(session);
+  for (const auto& hook : onStatesChanged) hook(session);
   return std::nullopt;
 }
 

@@ -108,7 +108,7 @@ class QuestEngine {
 
   ServerFunctionTokens* tokens = nullptr;
   // Told once a quest of the role was taken, completed or handed in.
-  std::function<void(Session&)> onStatesChanged;
+  std::vector<std::function<void(Session&)>> onStatesChanged;
 
  private:
   // Adds `by` to every open target of the role's quests in progress that `fits`, pushing each

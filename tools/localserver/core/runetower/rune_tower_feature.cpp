@@ -439,7 +439,7 @@ std::function<void()> ServerRuneTower::OnEnd(Session& session, const NpcBattleEn
     session.Send(MSG_RUNETOWER_FIGHTRESULT_SYNC, result);
     PushBase(session);
     MoveBack(session, kept);
-    if (onLayerCleared) onLayerCleared(session, layer);
+    for (const auto& hook : onLayerCleared) hook(session, layer);
   };
 }
 

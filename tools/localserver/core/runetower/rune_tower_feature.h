@@ -81,7 +81,7 @@ class ServerRuneTower {
   // Set by the assembly: whether the role finished the main quest (the open rule's kind 1).
   std::function<bool(std::uint64_t role, std::uint32_t quest)> isQuestOver;
   // Set by the assembly: a layer was cleared (told after the fight result).
-  std::function<void(Session&, std::uint32_t layer)> onLayerCleared;
+  std::vector<std::function<void(Session&, std::uint32_t layer)>> onLayerCleared;
 
   void PushBase(Session& session);
   void TowerInfo(Session& session, std::uint32_t towerType);
