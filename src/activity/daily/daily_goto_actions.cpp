@@ -1,13 +1,9 @@
 #include "activity/daily/daily_goto_actions.h"
 
-#include <exception>
-
 #include "config/tables/achievement_config.h"
 #include "config/tools/msg_cfg_tool.h"
 #include "core/services/co_delegator.h"
-#include "engine/log/log.h"
 #include "guild/script/consortia_scripts.h"
-#include "hotfix/model/il_object_model.h"
 #include "mainui/hud/main_icon_types.h"
 #include "mainui/unlock/function_token_mgr.h"
 #include "store/vip/vip_buy_ui_tool.h"
@@ -50,17 +46,10 @@ bool DailyGotoActions::ShowAtTab(const std::string& typeName, std::int32_t tab) 
   return true;
 }
 
-bool DailyGotoActions::CallScript(const std::string& typeName, const std::string& method, const std::int32_t* arg, bool* answer) {
-  try {
-    ILObjectModel* object = ILObjectModel::GetSingleInstance(typeName, true);
-    if (object == nullptr) return false;
-    if (answer != nullptr) return object->Invoke<bool>(method, 0, *answer, {});
-    if (arg != nullptr) return object->InvokeSingleArg(method, engine::script::Value(static_cast<double>(*arg)));
-    return object->Invoke(method);
-  } catch (const std::exception& e) {
-    ELOG_WARN("daily go-to: script {}.{} failed: {}", typeName, method, e.what());
-    return false;
-  }
+std::optional<bool> DailyGotoActions::IsJoinedConsortia() { return ConsortiaMgrScript::Instance().FindJoinedConsortia(); }
+
+bool DailyGotoActions::OpenFunctionScreen(eFunctionTokenType func) {
+  return FixManagerScript::Instance().OpenUIByFunctionTokenType(static_cast<std::int32_t>(func));
 }
 
 bool DailyGotoActions::ShowConsortiaScreen(eConsortiaScreen screen) { return ConsortiaScreensScript::Instance().Show(screen); }

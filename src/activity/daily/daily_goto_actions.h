@@ -1,11 +1,13 @@
 #pragma once
 // What a task's go-to button may do: the function check, a screen shown by its type name, the
-// screens opened at a tab, a hot-fix script's method, an automatic walk and a hint. The dispatch
+// screens opened at a tab, the script screens and services through their accessors
+// (guild/script/consortia_scripts.h), an automatic walk and a hint. The dispatch
 // tables (DailyInfoGotoTool, OpenServAtyGoButtonHandle) run on it; a test puts a fake in place.
 // A screen or script not built yet answers false: the dispatch then logs it and shows the
 // fallback hint. Main thread.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -40,10 +42,11 @@ class IDailyGotoActions {
   // "FriendUI" with the tab's number; "HuntingZoneUI", "WorldNpcNewUI", "ShareUI", "ChargeUI",
   // "Share2UI" (the first team pet's new-dex share) with 0.
   virtual bool ShowAtTab(const std::string& typeName, std::int32_t tab) = 0;
-  // The script object's method without arguments (or with one number); false when the object or
-  // the method is missing. A bool answer goes to *answer when given.
-  virtual bool CallScript(const std::string& typeName, const std::string& method, const std::int32_t* arg, bool* answer) = 0;
-  // A guild script screen through its accessor (ConsortiaScreensScript); false when missing.
+  // Whether the player is in a guild (ConsortiaMgrScript); none while the script lacks it.
+  virtual std::optional<bool> IsJoinedConsortia() = 0;
+  // The function's screen through the script's FixManager; false when missing.
+  virtual bool OpenFunctionScreen(eFunctionTokenType func) = 0;
+  // A script screen through its accessor (ConsortiaScreensScript); false when missing.
   virtual bool ShowConsortiaScreen(eConsortiaScreen screen) = 0;
   // Runs the action on a later frame.
   virtual void DelayFrame(std::function<void()> action) = 0;
@@ -72,7 +75,8 @@ class DailyGotoActions final : public IDailyGotoActions {
   bool CheckFuncIsOpen(eFunctionTokenType func) override;
   bool ShowScreen(const std::string& typeName) override;
   bool ShowAtTab(const std::string& typeName, std::int32_t tab) override;
-  bool CallScript(const std::string& typeName, const std::string& method, const std::int32_t* arg, bool* answer) override;
+  std::optional<bool> IsJoinedConsortia() override;
+  bool OpenFunctionScreen(eFunctionTokenType func) override;
   bool ShowConsortiaScreen(eConsortiaScreen screen) override;
   void DelayFrame(std::function<void()> action) override;
   bool WalkToScenePos(std::int32_t sceneId, engine::Vector3 pos) override;

@@ -32,9 +32,12 @@ class FakeActions final : public IDailyGotoActions {
   bool ShowAtTab(const std::string& typeName, std::int32_t tab) override {
     return Did("tab " + typeName + " " + std::to_string(tab), typeName);
   }
-  bool CallScript(const std::string& typeName, const std::string& method, const std::int32_t* arg, bool* answer) override {
-    if (answer != nullptr) *answer = joined;
-    return Did("script " + typeName + "." + method + (arg != nullptr ? " " + std::to_string(*arg) : ""), typeName);
+  std::optional<bool> IsJoinedConsortia() override {
+    if (!Did("joined?", "ConsortiaMgr")) return std::nullopt;
+    return joined;
+  }
+  bool OpenFunctionScreen(eFunctionTokenType func) override {
+    return Did("function screen " + std::to_string(static_cast<std::int32_t>(func)), "FixManager");
   }
   bool ShowConsortiaScreen(eConsortiaScreen screen) override {
     const std::string name = ConsortiaScreensScript::TypeName(screen);
@@ -102,11 +105,11 @@ TEST_F(DailyGotoTest, EveryDailyKindLeadsToItsPlace) {
       {0, ""}, {1, ""}, {2, "check 33; tab WorldNpcNewUI 0"}, {3, "hint AchieveQuestInfoWidgetTool_0"},
       {4, "check 8; tab PetNewUI 8"}, {5, "check 6; tab PetNewUI 3"}, {6, "check 33; tab WorldNpcNewUI 0"},
       {7, "hint DailyInfoGotoTool_1"}, {8, "tab Share2UI 0"}, {9, "check 35; show RuneTowerUI"}, {10, "check 17; show ArenaNewUI"},
-      {11, "check 34"}, {12, ""}, {13, "check 18; show PvpLeagueUI"}, {14, "check 54; script HonorPvpUI.Show"},
+      {11, "check 34"}, {12, ""}, {13, "check 18; show PvpLeagueUI"}, {14, "check 54; guild HonorPvpUI"},
       {15, "check 44; show LotteryEggUI"}, {16, "show BuyPowerUI"}, {17, "tab StoreUI 1"}, {18, "show BuyGoldUI"},
-      {19, "script ConsortiaMgr.IsJoinedConsortia; guild ConsortiaUI; later; guild ConsortiaDonationUI"},
-      {20, "check 59; script AttrTrialUI.Show"}, {21, "check 57; guild ForestBattleUI"},
-      {22, "check 51; script FixManager.OpenUIByFunctionTokenType 51"}, {23, "tab StoreUI 1"}, {24, "check 50; tab PetNewUI 6"},
+      {19, "joined?; guild ConsortiaUI; later; guild ConsortiaDonationUI"},
+      {20, "check 59; guild AttrTrialUI"}, {21, "check 57; guild ForestBattleUI"},
+      {22, "check 51; function screen 51"}, {23, "tab StoreUI 1"}, {24, "check 50; tab PetNewUI 6"},
       {25, "check 58; tab PetNewUI 9"}, {26, "check 56; tab PetNewUI 7"}, {27, "check 7; tab FriendUI 1"},
       {28, "check 60; guild DetectiveUI"}, {29, "check 43; show CrossServPvpUI"}, {30, "check 16; tab HuntingZoneUI 0"},
       {31, "hint FixDailyInfoGotoTool_0"}, {32, ""},
@@ -123,15 +126,18 @@ TEST_F(DailyGotoTest, ALockedFunctionOpensNothingAndAMissingTargetShowsTheFallba
   fake.all = false;
   fake.built = {"ConsortiaMgr"};
   EXPECT_EQ(Daily(16), "show BuyPowerUI (missing); hint OpenServGotoDesc16");
-  EXPECT_EQ(Daily(14), "check 54; script HonorPvpUI.Show (missing); hint OpenServGotoDesc14");
+  EXPECT_EQ(Daily(14), "check 54; guild HonorPvpUI (missing); hint OpenServGotoDesc14");
   // A guild screen the script lacks: its accessor has logged it, the player is told it is not open.
-  EXPECT_EQ(Daily(19), "script ConsortiaMgr.IsJoinedConsortia; guild ConsortiaUI (missing); hint SystemNoOpen");
+  EXPECT_EQ(Daily(19), "joined?; guild ConsortiaUI (missing); hint SystemNoOpen");
   EXPECT_EQ(Daily(21), "check 57; guild ForestBattleUI (missing); hint SystemNoOpen");
   fake.built = {"ConsortiaMgr", "ConsortiaUI"};
-  EXPECT_EQ(Daily(19), "script ConsortiaMgr.IsJoinedConsortia; guild ConsortiaUI; later; guild ConsortiaDonationUI (missing); hint SystemNoOpen");
+  EXPECT_EQ(Daily(19), "joined?; guild ConsortiaUI; later; guild ConsortiaDonationUI (missing); hint SystemNoOpen");
   EXPECT_EQ(SevenDay(53), (std::pair<bool, std::string>{false, "check 57; guild ForestBattleUI (missing); hint SystemNoOpen"}));
   fake.joined = false;
-  EXPECT_EQ(Daily(19), "script ConsortiaMgr.IsJoinedConsortia; hint DailyInfoGotoTool_3");
+  EXPECT_EQ(Daily(19), "joined?; hint DailyInfoGotoTool_3");
+  // No guild manager in the script at all is a missing target, not a player without a guild.
+  fake.built = {};
+  EXPECT_EQ(Daily(19), "joined? (missing); hint OpenServGotoDesc19");
   fake.teamPet = false;
   EXPECT_EQ(Daily(8), "") << "no team pet to share";
 }
@@ -157,12 +163,12 @@ TEST_F(DailyGotoTest, EverySevenDayKindLeadsToItsPlaceAndAnswers) {
       {33, true, "check 21; tab QuestInfoUI 2"}, {34, true, "check 22; tab ActivityUI 7"}, {35, true, "tab ShareUI 0"},
       {36, true, "check 7; tab FriendUI 1"}, {37, true, "check 7; tab FriendUI 1"}, {39, true, "walk 302 36"},
       {41, true, ""}, {42, true, "check 35; show RuneTowerUI"}, {43, true, "check 35; show RuneTowerUI"},
-      {50, true, "check 33; tab WorldNpcNewUI 0"}, {51, true, "check 51; script FixManager.OpenUIByFunctionTokenType 51"},
-      {54, true, "check 51; script FixManager.OpenUIByFunctionTokenType 51"}, {52, true, "check 59; show AttrTrialUI"},
+      {50, true, "check 33; tab WorldNpcNewUI 0"}, {51, true, "check 51; function screen 51"},
+      {54, true, "check 51; function screen 51"}, {52, true, "check 59; guild AttrTrialUI"},
       {53, true, "check 57; guild ForestBattleUI"}, {60, true, "tab PetNewUI 1"}, {61, true, "check 50; tab PetNewUI 6"},
       {62, true, "check 8; tab PetNewUI 8"}, {63, true, "check 58; tab PetNewUI 9"}, {64, true, "check 56; tab PetNewUI 7"},
       {65, true, "hint OpenServAtyGoButtonHandle_0"}, {70, true, "check 43; show CrossServPvpUI"},
-      {71, true, "check 54; script HonorPvpUI.Show"},
+      {71, true, "check 54; guild HonorPvpUI"},
   };
   std::set<std::int32_t> placed;
   for (const Case& c : cases) {

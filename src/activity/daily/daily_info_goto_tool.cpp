@@ -42,8 +42,9 @@ void DailyInfoGotoTool::Jump(DailyTaskType taskType) {
   const auto tab = [&a, kind](const char* name, std::int32_t t) {
     if (!a.ShowAtTab(name, t)) DailyGotoFallback("daily go-to", kind, name);
   };
-  const auto script = [&a, kind](const char* name, const char* method) {
-    if (!a.CallScript(name, method, nullptr, nullptr)) DailyGotoFallback("daily go-to", kind, name);
+  // A mode's script screen the script lacks gets the fallback hint, as a missing screen does.
+  const auto script = [&a, kind](eConsortiaScreen s) {
+    if (!a.ShowConsortiaScreen(s)) DailyGotoFallback("daily go-to", kind, ConsortiaScreensScript::TypeName(s));
   };
   const auto guild = [&a](eConsortiaScreen s) { return GuildScreen(a, s); };
   switch (taskType) {
@@ -74,7 +75,7 @@ void DailyInfoGotoTool::Jump(DailyTaskType taskType) {
       if (gated(F::eFTT_PvpLeague)) screen("PvpLeagueUI");
       break;
     case T::eDTT_HonorPvp:
-      if (gated(F::eFTT_HonorPvp)) script("HonorPvpUI", "Show");
+      if (gated(F::eFTT_HonorPvp)) script(eConsortiaScreen::eCS_HonorPvp);
       break;
     case T::eDTT_LotteryEgg:
       if (gated(F::eFTT_LotteryEgg)) screen("LotteryEggUI");
@@ -84,12 +85,12 @@ void DailyInfoGotoTool::Jump(DailyTaskType taskType) {
     case T::eDTT_CostDiamond: tab("StoreUI", kStoreSecret); break;
     case T::eDTT_BuyGold: screen("BuyGoldUI"); break;
     case T::eDTT_ConsortiaDonation: {
-      bool joined = false;
-      if (!a.CallScript("ConsortiaMgr", "IsJoinedConsortia", nullptr, &joined)) {
+      const std::optional<bool> joined = a.IsJoinedConsortia();
+      if (!joined) {
         DailyGotoFallback("daily go-to", kind, "ConsortiaMgr");
         break;
       }
-      if (!joined) {
+      if (!*joined) {
         a.Hint("DailyInfoGotoTool_3");
         break;
       }
@@ -97,16 +98,13 @@ void DailyInfoGotoTool::Jump(DailyTaskType taskType) {
       break;
     }
     case T::eDTT_AttrConquest:
-      if (gated(F::eFTT_AttrConquest)) script("AttrTrialUI", "Show");
+      if (gated(F::eFTT_AttrConquest)) script(eConsortiaScreen::eCS_AttrTrial);
       break;
     case T::eDTT_Forest:
       if (gated(F::eFTT_Forest)) guild(eConsortiaScreen::eCS_ForestBattle);
       break;
     case T::eDTT_Expedition:
-      if (gated(F::eFTT_TrainChallenge)) {
-        const std::int32_t func = static_cast<std::int32_t>(F::eFTT_TrainChallenge);
-        if (!a.CallScript("FixManager", "OpenUIByFunctionTokenType", &func, nullptr)) DailyGotoFallback("daily go-to", kind, "FixManager");
-      }
+      if (gated(F::eFTT_TrainChallenge) && !a.OpenFunctionScreen(F::eFTT_TrainChallenge)) DailyGotoFallback("daily go-to", kind, "FixManager");
       break;
     case T::eDTT_PetUpDegree:
       if (gated(F::eFTT_PetDegree)) tab("PetNewUI", kPetTabDegree);

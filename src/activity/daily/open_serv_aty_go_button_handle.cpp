@@ -34,7 +34,7 @@ bool OpenServAtyGoButtonHandle::Handle(const OpenServAtyRewardConfig* atyRwdCfg)
   };
   const auto screen = [&a, &done](const char* name) { return done(a.ShowScreen(name), name); };
   const auto tab = [&a, &done](const char* name, std::int32_t t) { return done(a.ShowAtTab(name, t), name); };
-  const auto script = [&a, &done](const char* name, const char* method) { return done(a.CallScript(name, method, nullptr, nullptr), name); };
+  const auto script = [&a, &done](eConsortiaScreen s) { return done(a.ShowConsortiaScreen(s), ConsortiaScreensScript::TypeName(s)); };
   const auto gated = [this](F func) { return isOpenSysFunc(func); };
   switch (atyRwdCfg->AtyType) {
     case K::eOSAT_PlayerLv:
@@ -75,11 +75,9 @@ bool OpenServAtyGoButtonHandle::Handle(const OpenServAtyRewardConfig* atyRwdCfg)
     case K::eOSAT_FightNpc: return gated(F::eFTT_FightNpc) && tab("WorldNpcNewUI", 0);
     case K::eOSAT_PetExpedition:
     case K::eOSAT_PetExpeditionLayer: {
-      if (!gated(F::eFTT_TrainChallenge)) return false;
-      const std::int32_t func = static_cast<std::int32_t>(F::eFTT_TrainChallenge);
-      return done(a.CallScript("FixManager", "OpenUIByFunctionTokenType", &func, nullptr), "FixManager");
+      return gated(F::eFTT_TrainChallenge) && done(a.OpenFunctionScreen(F::eFTT_TrainChallenge), "FixManager");
     }
-    case K::eOSAT_AttrConquest: return gated(F::eFTT_AttrConquest) && screen("AttrTrialUI");
+    case K::eOSAT_AttrConquest: return gated(F::eFTT_AttrConquest) && script(eConsortiaScreen::eCS_AttrTrial);
     case K::eOSAT_Forest: return gated(F::eFTT_Forest) && GuildScreen(a, eConsortiaScreen::eCS_ForestBattle);
     case K::eOSAT_PetLv: return tab("PetNewUI", kPetTabBaseInfo);
     case K::eOSAT_PetDegree: return gated(F::eFTT_PetDegree) && tab("PetNewUI", kPetTabDegree);
@@ -88,7 +86,7 @@ bool OpenServAtyGoButtonHandle::Handle(const OpenServAtyRewardConfig* atyRwdCfg)
     case K::eOSAT_PetIntimacy: return gated(F::eFTT_Intimacy) && tab("PetNewUI", kPetTabIntimacy);
     case K::eOSAT_FightPower: a.Hint("OpenServAtyGoButtonHandle_0"); return true;
     case K::eOSAT_CrossLeague: return gated(F::eFTT_CrossServPvp) && screen("CrossServPvpUI");
-    case K::eOSAT_HonorLeague: return gated(F::eFTT_HonorPvp) && script("HonorPvpUI", "Show");
+    case K::eOSAT_HonorLeague: return gated(F::eFTT_HonorPvp) && script(eConsortiaScreen::eCS_HonorPvp);
     default: a.Hint("OpenServGotoDesc" + std::to_string(kind)); return false;
   }
 }

@@ -32,7 +32,8 @@ class AdJumpRecorder final : public IDailyGotoActions {
   bool CheckFuncIsOpen(eFunctionTokenType) override { return true; }
   bool ShowScreen(const std::string& typeName) override { return Did("show " + typeName); }
   bool ShowAtTab(const std::string& typeName, std::int32_t tab) override { return Did("tab " + typeName + " " + std::to_string(tab)); }
-  bool CallScript(const std::string&, const std::string&, const std::int32_t*, bool*) override { return Did("script"); }
+  std::optional<bool> IsJoinedConsortia() override { return std::nullopt; }
+  bool OpenFunctionScreen(eFunctionTokenType) override { return Did("script"); }
   bool ShowConsortiaScreen(eConsortiaScreen) override { return false; }
   void DelayFrame(std::function<void()> action) override { action(); }
   bool WalkToScenePos(std::int32_t, engine::Vector3) override { return Did("walk"); }

@@ -12,6 +12,12 @@
 
 using engine::script::Value;
 
+std::optional<bool> ConsortiaMgrScript::FindJoinedConsortia() {
+  const std::optional<Value> joined = s.Call("IsJoinedConsortia", Value::Kind::Bool);
+  if (!joined) return std::nullopt;
+  return *joined->get_if<bool>();
+}
+
 std::optional<pb::MsgConsortiaMemberItemInfo> ConsortiaMemberModuleScript::GetMember(std::uint64_t playerId) {
   const Value args[] = {Value(playerId)};
   return s.Record<pb::MsgConsortiaMemberItemInfo>("GetMember", args);
@@ -78,6 +84,8 @@ bool ConsortiaScreensScript::ShowDonation() {
 
 bool ConsortiaScreensScript::ShowForestBattle() { return Screen(forestBattleUI, "Show", {}); }
 bool ConsortiaScreensScript::ShowDetective() { return Screen(detectiveUI, "Show", {}); }
+bool ConsortiaScreensScript::ShowHonorPvp() { return Screen(honorPvpUI, "Show", {}); }
+bool ConsortiaScreensScript::ShowAttrTrial() { return Screen(attrTrialUI, "Show", {}); }
 
 const char* ConsortiaScreensScript::TypeName(eConsortiaScreen screen) {
   switch (screen) {
@@ -85,6 +93,8 @@ const char* ConsortiaScreensScript::TypeName(eConsortiaScreen screen) {
     case eConsortiaScreen::eCS_Donation: return "ConsortiaDonationUI";
     case eConsortiaScreen::eCS_ForestBattle: return "ForestBattleUI";
     case eConsortiaScreen::eCS_Detective: return "DetectiveUI";
+    case eConsortiaScreen::eCS_HonorPvp: return "HonorPvpUI";
+    case eConsortiaScreen::eCS_AttrTrial: return "AttrTrialUI";
   }
   return "";
 }
@@ -95,6 +105,8 @@ bool ConsortiaScreensScript::Show(eConsortiaScreen screen) {
     case eConsortiaScreen::eCS_Donation: return ShowDonation();
     case eConsortiaScreen::eCS_ForestBattle: return ShowForestBattle();
     case eConsortiaScreen::eCS_Detective: return ShowDetective();
+    case eConsortiaScreen::eCS_HonorPvp: return ShowHonorPvp();
+    case eConsortiaScreen::eCS_AttrTrial: return ShowAttrTrial();
   }
   return false;
 }

@@ -24,6 +24,9 @@ class ICommonPvpRankUIHandler;
 class ConsortiaMgrScript : public Singleton<ConsortiaMgrScript> {
  public:
   bool IsJoinedConsortia() { return s.Bool("IsJoinedConsortia"); }
+  // The same answer, none (logged once) while the script has no such singleton or method: a
+  // go-to tells a missing guild script apart from a player without a guild.
+  std::optional<bool> FindJoinedConsortia();
   // None without a guild and until the guild's information is known.
   std::optional<pb::MsgConsortiaBaseInfo> GetConsortiaBaseInfo() { return s.Record<pb::MsgConsortiaBaseInfo>("GetConsortiaBaseInfo"); }
   std::int32_t GetConsortiaLv() { return static_cast<std::int32_t>(s.Integer("GetConsortiaLv")); }
@@ -149,12 +152,14 @@ class DetectiveModuleScript : public Singleton<DetectiveModuleScript> {
   ScriptSingleton s{"DetectiveModule"};
 };
 
-// The guild's script screens the go-to buttons open.
+// The script screens the go-to buttons open: the guild's and those of the script-driven modes.
 enum class eConsortiaScreen : std::int32_t {
   eCS_Info = 0,        // ConsortiaUI on its "Info" tab
   eCS_Donation = 1,    // ConsortiaDonationUI
   eCS_ForestBattle = 2,
   eCS_Detective = 3,
+  eCS_HonorPvp = 4,    // HonorPvpUI
+  eCS_AttrTrial = 5,   // AttrTrialUI
 };
 
 // The script screens the compiled client opens: one lookup of each screen's script singleton,
@@ -166,6 +171,8 @@ class ConsortiaScreensScript : public Singleton<ConsortiaScreensScript> {
   bool ShowDonation();
   bool ShowForestBattle();
   bool ShowDetective();
+  bool ShowHonorPvp();
+  bool ShowAttrTrial();
   bool Show(eConsortiaScreen screen);
   // The screen's script type ("ConsortiaUI", "ConsortiaDonationUI", ...).
   static const char* TypeName(eConsortiaScreen screen);
@@ -177,6 +184,8 @@ class ConsortiaScreensScript : public Singleton<ConsortiaScreensScript> {
   ScriptSingleton donationUI{"ConsortiaDonationUI"};
   ScriptSingleton forestBattleUI{"ForestBattleUI"};
   ScriptSingleton detectiveUI{"DetectiveUI"};
+  ScriptSingleton honorPvpUI{"HonorPvpUI"};
+  ScriptSingleton attrTrialUI{"AttrTrialUI"};
 };
 
 // The static ConsortiaTool.

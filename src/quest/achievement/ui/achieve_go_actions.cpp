@@ -1,13 +1,10 @@
 #include "quest/achievement/ui/achieve_go_actions.h"
 
-#include <vector>
-
 #include "config/tables/achievement_config.h"
 #include "config/tools/msg_cfg_tool.h"
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
 #include "guild/script/consortia_scripts.h"
-#include "guild/script/script_singleton.h"
 #include "mainui/approach/approach_ports.h"
 #include "mainui/hud/main_icon_types.h"
 #include "mainui/unlock/function_token_mgr.h"
@@ -57,13 +54,8 @@ bool AchieveGoActions::ShowWorldNpcByCurrentMap() {
   return true;
 }
 
-bool AchieveGoActions::CallScript(const std::string& typeName, const std::string& method, std::optional<std::int32_t> arg) {
-  ScriptSingleton object(typeName);
-  // A script screen is made by the screen manager, whose constructor sets its instance.
-  if (object.Handle() == nullptr && UIMgr::Instance().GetUI(typeName) == nullptr) return false;
-  std::vector<ScriptSingleton::Value> args;
-  if (arg) args.emplace_back(*arg);
-  return object.Handle() != nullptr && object.Run(method, args);
+bool AchieveGoActions::OpenFunctionScreen(eFunctionTokenType func) {
+  return FixManagerScript::Instance().OpenUIByFunctionTokenType(static_cast<std::int32_t>(func));
 }
 
 bool AchieveGoActions::ShowConsortiaScreen(eConsortiaScreen screen) { return ConsortiaScreensScript::Instance().Show(screen); }
@@ -89,8 +81,8 @@ void AchieveQuestInfoWidgetTool::GotoBtnClicked(const AchievementConfig* _cfg) {
     if (func && !a.CheckFuncIsOpen(*func)) return;
     if (!a.ShowPetTab(tab)) AchieveGoNotThere(action, "PetNewUI");
   };
-  const auto script = [&a, action](F func, const char* name, const char* method, std::optional<std::int32_t> arg) {
-    if (a.CheckFuncIsOpen(func) && !a.CallScript(name, method, arg)) AchieveGoNotThere(action, std::string(name) + "." + method);
+  const auto script = [&a, action](F func, eConsortiaScreen s) {
+    if (a.CheckFuncIsOpen(func) && !a.ShowConsortiaScreen(s)) AchieveGoNotThere(action, ConsortiaScreensScript::TypeName(s));
   };
   switch (static_cast<A>(static_cast<std::int32_t>(action))) {
     case A::eAT_CatchPet: a.Hint("AchieveQuestInfoWidgetTool_0"); break;
@@ -99,9 +91,9 @@ void AchieveQuestInfoWidgetTool::GotoBtnClicked(const AchievementConfig* _cfg) {
       if (a.CheckFuncIsOpen(F::eFTT_FightNpc) && !a.ShowWorldNpcByCurrentMap()) AchieveGoNotThere(action, "WorldNpcNewUI");
       break;
     case A::eAT_PetExpedition:
-      script(F::eFTT_TrainChallenge, "FixManager", "OpenUIByFunctionTokenType", static_cast<std::int32_t>(F::eFTT_TrainChallenge));
+      if (a.CheckFuncIsOpen(F::eFTT_TrainChallenge) && !a.OpenFunctionScreen(F::eFTT_TrainChallenge)) AchieveGoNotThere(action, "FixManager");
       break;
-    case A::eAT_AttrConquest: script(F::eFTT_AttrConquest, "AttrTrialUI", "Show", std::nullopt); break;
+    case A::eAT_AttrConquest: script(F::eFTT_AttrConquest, eConsortiaScreen::eCS_AttrTrial); break;
     case A::eAT_Hunting: break;
     case A::eAT_Forest:
       // The accessor has logged a screen the script lacks.
@@ -117,7 +109,7 @@ void AchieveQuestInfoWidgetTool::GotoBtnClicked(const AchievementConfig* _cfg) {
     case A::eAT_Arena: screen(F::eFTT_ArenaLeague, "ArenaNewUI"); break;
     case A::eAT_PvpLeague: screen(F::eFTT_PvpLeague, "PvpLeagueUI"); break;
     case A::eAT_CrossLeague: screen(F::eFTT_CrossServPvp, "CrossServPvpUI"); break;
-    case A::eAT_HonorLeague: script(F::eFTT_HonorPvp, "HonorPvpUI", "Show", std::nullopt); break;
+    case A::eAT_HonorLeague: script(F::eFTT_HonorPvp, eConsortiaScreen::eCS_HonorPvp); break;
     default: break;
   }
 }

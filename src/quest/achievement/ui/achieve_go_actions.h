@@ -1,7 +1,7 @@
 #pragma once
 // What an achievement row's go button may do: the function check, a hint, a screen shown by its
-// type name, the pet screen on a tab, the NPC directory of the current map, and a hot-fix script
-// object's method through the checked calls. AchieveQuestInfoWidgetTool::GotoBtnClicked runs on
+// type name, the pet screen on a tab, the NPC directory of the current map, and the script
+// screens and services through their accessors (guild/script/consortia_scripts.h). AchieveQuestInfoWidgetTool::GotoBtnClicked runs on
 // it; a test puts a recorder in place. A target that is not there answers false, and the go
 // table logs it once. Main thread.
 #include <cstdint>
@@ -20,15 +20,14 @@ class IAchieveGoActions {
   virtual bool ShowScreen(const std::string& typeName) = 0;
   virtual bool ShowPetTab(std::int32_t tab) = 0;
   virtual bool ShowWorldNpcByCurrentMap() = 0;
-  // The script object's method with no argument or one number; false when the object or the
-  // method is missing.
-  virtual bool CallScript(const std::string& typeName, const std::string& method, std::optional<std::int32_t> arg) = 0;
-  // A guild script screen through its accessor (ConsortiaScreensScript); false when missing.
+  // The function's screen through the script's FixManager; false when missing.
+  virtual bool OpenFunctionScreen(eFunctionTokenType func) = 0;
+  // A script screen through its accessor (ConsortiaScreensScript); false when missing.
   virtual bool ShowConsortiaScreen(eConsortiaScreen screen) = 0;
 };
 
-// The client's own: the function tokens, the screen manager, the hint screen and the hot-fix
-// bridge's script singletons (a script screen is made through the screen manager first).
+// The client's own: the function tokens, the screen manager, the hint screen and the script
+// accessors.
 class AchieveGoActions final : public IAchieveGoActions {
  public:
   bool CheckFuncIsOpen(eFunctionTokenType func) override;
@@ -36,7 +35,7 @@ class AchieveGoActions final : public IAchieveGoActions {
   bool ShowScreen(const std::string& typeName) override;
   bool ShowPetTab(std::int32_t tab) override;
   bool ShowWorldNpcByCurrentMap() override;
-  bool CallScript(const std::string& typeName, const std::string& method, std::optional<std::int32_t> arg) override;
+  bool OpenFunctionScreen(eFunctionTokenType func) override;
   bool ShowConsortiaScreen(eConsortiaScreen screen) override;
 
   // The actions in use: the client's own unless a test set others (null restores them).

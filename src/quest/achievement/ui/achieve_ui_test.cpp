@@ -60,8 +60,8 @@ class GoRecorder final : public IAchieveGoActions {
     calls.push_back("npc directory");
     return present;
   }
-  bool CallScript(const std::string& typeName, const std::string& method, std::optional<std::int32_t> arg) override {
-    calls.push_back("script " + typeName + "." + method + (arg ? " " + std::to_string(*arg) : ""));
+  bool OpenFunctionScreen(eFunctionTokenType func) override {
+    calls.push_back("function screen " + std::to_string(static_cast<std::int32_t>(func)));
     return present;
   }
   bool ShowConsortiaScreen(eConsortiaScreen screen) override {
@@ -295,8 +295,8 @@ TEST_F(AchieveUITest, TheGoTableLeadsEachTypeToItsPlace) {
       {A::eAT_PetDex, true, {"hint AchieveQuestInfoWidgetTool_1"}},
       {A::eAT_DefeatedNpc, true, {"check 33", "npc directory"}},
       {A::eAT_DefeatedNpc, false, {"check 33"}},
-      {A::eAT_PetExpedition, true, {"check 51", "script FixManager.OpenUIByFunctionTokenType 51"}},
-      {A::eAT_AttrConquest, true, {"check 59", "script AttrTrialUI.Show"}},
+      {A::eAT_PetExpedition, true, {"check 51", "function screen 51"}},
+      {A::eAT_AttrConquest, true, {"check 59", "guild AttrTrialUI"}},
       {A::eAT_Hunting, true, {}},
       {A::eAT_Forest, true, {"check 57", "guild ForestBattleUI"}},
       {A::eAT_RuneTowerLoayer, true, {"check 35", "screen RuneTowerUI"}},
@@ -309,7 +309,7 @@ TEST_F(AchieveUITest, TheGoTableLeadsEachTypeToItsPlace) {
       {A::eAT_Arena, true, {"check 17", "screen ArenaNewUI"}},
       {A::eAT_PvpLeague, true, {"check 18", "screen PvpLeagueUI"}},
       {A::eAT_CrossLeague, true, {"check 43", "screen CrossServPvpUI"}},
-      {A::eAT_HonorLeague, true, {"check 54", "script HonorPvpUI.Show"}},
+      {A::eAT_HonorLeague, true, {"check 54", "guild HonorPvpUI"}},
       {A::eAT_GymStarter, true, {}},
   };
   GoRecorder recorder;
@@ -338,7 +338,7 @@ TEST_F(AchieveUITest, AMissingScriptHidesTheGoActionBehindOneLogLine) {
   info->set_isopen(1);
   Push(MSG_FUNCTION_TOKEN_SYNC, sync);
   // No script domain in this test: the checked call answers false and nothing throws.
-  EXPECT_FALSE(own.CallScript("ForestBattleUI", "Show", std::nullopt));
+  EXPECT_FALSE(own.OpenFunctionScreen(eFunctionTokenType::eFTT_TrainChallenge));
   EXPECT_FALSE(own.ShowConsortiaScreen(eConsortiaScreen::eCS_ForestBattle));
   EXPECT_NO_THROW(AchieveQuestInfoWidgetTool::GotoBtnClicked(&forest));
 }
