@@ -132,7 +132,7 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerVip& vip = RegisterVipFeature(ctx, grants);
   // Gold for diamonds within the VIP allowance.
   RegisterGoldPurchaseFeature(ctx, currency, vip);
-  ServerMonthCards& cards = RegisterMonthCardFeature(ctx, currency);
+  ServerMonthCards& cards = RegisterMonthCardFeature(ctx, grants);
   // After the currencies, VIP and the cards: a verified payment credits diamonds, cards and the
   // pay total.
   ServerCharge& charge = RegisterChargeFeature(ctx, currency, vip, cards);
@@ -225,7 +225,7 @@ void RegisterFeatures(ServerContext& ctx) {
   chat.SetGuildMembers(ctx.Keep<GuildStoreChatMembers>(guilds));
   // After the guilds, the currencies, the bag and the common stores: donations, boxes, science and
   // red packets pay through the ledger, and the guild goods' purchases push the guild store.
-  ServerGuildEconomy& guildEconomy = RegisterGuildEconomyFeature(ctx, guilds, currency, items, commonStore);
+  ServerGuildEconomy& guildEconomy = RegisterGuildEconomyFeature(ctx, guilds, currency, items, commonStore, grants);
   // After the economy and the grants: donations fill the star boxes, whose rewards go through the grants.
   RegisterGuildBenefitsFeature(ctx, guilds, guildEconomy, currency, items, grants);
   // After the guilds, the pets and the grants: guild quests take pets and items and pay through
@@ -404,7 +404,7 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerPayActivities& payActivities = RegisterPayActivityFeature(ctx, activities, charge, currency, grants);
   // After the pets, the charge and the activities: the pay rank reads the pay ledger and the
   // currency log inside its window, and an exchange gives up bag pets for its two currencies.
-  RegisterRankPayFeature(ctx, activities, pets, currency);
+  RegisterRankPayFeature(ctx, activities, pets, grants);
   // After the pay activities: the festival's exchange counts the same verified payments, and its
   // welfare pays free points for catches and won NPC battles.
   ServerFestival& festival = RegisterFestivalFeature(ctx, activities, payActivities, charge, currency, grants);
