@@ -299,7 +299,8 @@ std::optional<std::string> ServerGuildEconomy::TakeBox(Session& session, std::ui
     if (store.GuildDonations(*guild, today) < row.NeedDonateNumber) return Refuse("box", role, "today's donations are below the box's");
     if (!store.TakeBox(role, today, boxId)) return Refuse("box", role, "the box was taken today");
     if (row.RewardItem != 0 && row.RewardNumber != 0) {
-      const std::vector<RewardItem> reward{RewardItem(eRewardItemType::eRTT_Item, row.RewardItem, static_cast<std::uint32_t>(row.RewardNumber), 0)};
+      const std::vector<RewardItem> reward{
+          RewardItem(eRewardItemType::eRTT_Item, row.RewardItem, static_cast<std::uint32_t>(row.RewardNumber), 0)};
       if (auto why = grants.GrantRewards(role, reward, "guild donation box", &session)) return Refuse("box", role, *why);
     }
     tx.Commit();
@@ -441,7 +442,9 @@ std::optional<std::string> ServerGuildEconomy::TakePacket(Session& session, cons
     }
     if (share->amount > 0) {
       const GrantExtras diamonds{{{kGuildDiamond, static_cast<std::int64_t>(share->amount)}}, {}};
-      if (auto why = grants.GrantRewards(role, {}, diamonds, "guild red packet share", &session)) return Refuse("red packet take", role, *why);
+      if (auto why = grants.GrantRewards(role, {}, diamonds, "guild red packet share", &session)) {
+        return Refuse("red packet take", role, *why);
+      }
     }
     tx.Commit();
     *amount = share->amount;

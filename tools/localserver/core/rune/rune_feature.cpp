@@ -635,7 +635,9 @@ std::optional<std::string> ServerRunes::Exchange(Session& session, const pb::Msg
   }
   std::vector<RewardItem> granted;
   if (info->getgold() != 0) granted.emplace_back(eRewardItemType::eRTT_Gold, 0, info->getgold(), 0);
-  for (const pb::MsgItemNumberInfo& item : info->getiteminfo()) granted.emplace_back(eRewardItemType::eRTT_Item, item.itemid(), item.itemnumber(), 0);
+  for (const pb::MsgItemNumberInfo& item : info->getiteminfo()) {
+    granted.emplace_back(eRewardItemType::eRTT_Item, item.itemid(), item.itemnumber(), 0);
+  }
   {
     ServerDb::Transaction tx(ctx.db);
     at->rune = info->changedrunedata();
