@@ -132,7 +132,7 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerVip& vip = RegisterVipFeature(ctx, grants);
   // Gold for diamonds within the VIP allowance.
   RegisterGoldPurchaseFeature(ctx, currency, vip);
-  ServerMonthCards& cards = RegisterMonthCardFeature(ctx, currency);
+  ServerMonthCards& cards = RegisterMonthCardFeature(ctx, grants);
   // After the currencies, VIP and the cards: a verified payment credits diamonds, cards and the
   // pay total.
   ServerCharge& charge = RegisterChargeFeature(ctx, currency, vip, cards);
@@ -148,6 +148,9 @@ void RegisterFeatures(ServerContext& ctx) {
   // Power-ups pay gold and dust; conversions and exchanges grant items.
   runes.currency = &currency;
   runes.items = &items;
+  runes.grants = &grants;
+  // A gift bag opened and pets exchanged for items grant through them.
+  items.grants = &grants;
   // After the currencies: purchases pay diamonds; wild battles spend fatigue.
   ServerStamina& stamina = RegisterStaminaFeature(ctx, currency, vip);
   battles.mayMeetWild = [&stamina](Session& session) { return stamina.Get(session.roleDbid, StaminaKind::Fatigue).value > 0; };
@@ -170,7 +173,7 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterCommonRewardFeature(ctx, grants);
   // After the pets and the bag it grants into: the welcome offers follow the entry pushes.
   RegisterChooseRewardFeature(ctx, pets, grants);
-  RegisterPetResetFeature(ctx, pets, items, currency);
+  RegisterPetResetFeature(ctx, pets, items, currency, grants);
   RegisterPetGrowthFeature(ctx, pets, items, currency);
   RegisterDegreeFeature(ctx, pets, items, currency);
   ServerIntimacy& intimacy = RegisterIntimacyFeature(ctx, pets, items, currency);
@@ -183,9 +186,9 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerNpcStores& npcStores = RegisterNpcStoreFeature(ctx, npcs, npcFunctions, items, currency, pets, stylish);
   // After the pets and the currency: the hatch holds pets, charges gold and enters hatched
   // species in the dex.
-  ServerHatch& hatch = RegisterHatchFeature(ctx, pets, currency);
+  ServerHatch& hatch = RegisterHatchFeature(ctx, pets, currency, grants);
   hatch.onHatched.push_back([&dex](Session& session, const pb::MsgPetInfo& pet) { dex.Caught(session.roleDbid, pet, &session); });
-  RegisterItemCraftFeature(ctx, items, pets, currency);
+  RegisterItemCraftFeature(ctx, items, pets, currency, grants);
   // After the walk, pets and rides: other players are announced with their follow pet and ride.
   ServerProxyPlayers& players = RegisterProxyPlayerFeature(ctx, pets, bikes, walk);
   // A friend's collected gift adds power.
@@ -222,7 +225,7 @@ void RegisterFeatures(ServerContext& ctx) {
   chat.SetGuildMembers(ctx.Keep<GuildStoreChatMembers>(guilds));
   // After the guilds, the currencies, the bag and the common stores: donations, boxes, science and
   // red packets pay through the ledger, and the guild goods' purchases push the guild store.
-  ServerGuildEconomy& guildEconomy = RegisterGuildEconomyFeature(ctx, guilds, currency, items, commonStore);
+  ServerGuildEconomy& guildEconomy = RegisterGuildEconomyFeature(ctx, guilds, currency, items, commonStore, grants);
   // After the economy and the grants: donations fill the star boxes, whose rewards go through the grants.
   RegisterGuildBenefitsFeature(ctx, guilds, guildEconomy, currency, items, grants);
   // After the guilds, the pets and the grants: guild quests take pets and items and pay through
@@ -359,7 +362,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the walk, the maps, the bag, VIP, the pets and the battles: the hunting zone moves the
   // role, takes its ticket, meets pets within the VIP level's allowance at its team's level, and
   // fights or catches them through the referee.
-  ServerHunting& hunting = RegisterHuntingFeature(ctx, walk, items, vip, pets, battles);
+  ServerHunting& hunting = RegisterHuntingFeature(ctx, walk, items, vip, pets, battles, grants);
   // After the battles, the runes and the quests: a tower run fights its guards in the referee, a
   // cleared layer pays drops and a rune, and a tower may open with a quest.
   ServerRuneTower& runeTower = RegisterRuneTowerFeature(ctx, walk, pets, runes, battles, grants);
@@ -400,7 +403,7 @@ void RegisterFeatures(ServerContext& ctx) {
   ServerPayActivities& payActivities = RegisterPayActivityFeature(ctx, activities, charge, currency, grants);
   // After the pets, the charge and the activities: the pay rank reads the pay ledger and the
   // currency log inside its window, and an exchange gives up bag pets for its two currencies.
-  RegisterRankPayFeature(ctx, activities, pets, currency);
+  RegisterRankPayFeature(ctx, activities, pets, grants);
   // After the pay activities: the festival's exchange counts the same verified payments, and its
   // welfare pays free points for catches and won NPC battles.
   ServerFestival& festival = RegisterFestivalFeature(ctx, activities, payActivities, charge, currency, grants);

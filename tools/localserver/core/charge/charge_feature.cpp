@@ -339,8 +339,13 @@ ServerCharge::Outcome ServerCharge::Credit(const PayPlatform::Notification& n, s
     // The first purchase of a diamond row brings as many again, as the store's label says.
     const bool doubled = (*row)->ChargeType == eChargeItemType::eCIT_Diamond && bought == 0;
     const std::int64_t credited = doubled ? diamonds * 2 : diamonds;
-    if (!currency.Change(role, {{static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond), credited}}, "charge", session)) {
-      reason = "the diamonds cannot be credited";
+    if (grants == nullptr) {
+      reason = "the diamonds have no grant path";
+      return Outcome::Refused;
+    }
+    const GrantExtras paid{{{static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond), credited}}, {}};
+    if (auto refusal = grants->GrantRewards(role, {}, paid, "charge", session)) {
+      reason = "the diamonds cannot be credited: " + *refusal;
       return Outcome::Refused;
     }
   }

@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -206,6 +207,19 @@ TEST_F(ChargeFeatureTest, AConfirmedOrderCreditsOncePushesTheStateAndANewSession
   EXPECT_EQ(entry->chargecurrencynumber(), 1u) << "1.98 in whole price units";
   ASSERT_EQ(entry->hadgetfirstchargerwdcfgid_size(), 1);
   EXPECT_EQ(entry->hadgetfirstchargerwdcfgid(0), 1u);
+}
+
+// The diamonds of a payment go through the one grant: at their top the credit is refused whole, so
+// neither the diamonds, the purchase nor a first-charge tier is written.
+TEST_F(ChargeFeatureTest, APaymentWhoseDiamondsCannotBeHeldCreditsNothing) {
+  constexpr auto kTop = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  ASSERT_TRUE(CurrencyStore(harness.Server().Db()).Add(role, kChargeDiamond, kTop - Diamonds()));
+  const std::vector<std::string> pets = Pets();
+  EXPECT_FALSE(Pay(kChargePoint60, kChargeRow60));
+  EXPECT_EQ(Diamonds(), kTop);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM charge_first_tiers"), 0);
+  EXPECT_EQ(Pets(), pets);
+  EXPECT_EQ(Items(1001), 0u);
 }
 
 // The shipped tiers: 0.99 gives pet item 70001 (Ripplet) with ten of 1001 and 2001; 14.99 the egg

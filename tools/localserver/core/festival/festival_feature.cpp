@@ -106,8 +106,11 @@ void ServerFestival::Claim(Session& session, std::uint32_t group, std::uint32_t 
     if (group == 0) {
       const std::uint32_t paid = pay.PaymentsOf(role, money::Cents(row->condition1()), window->first, window->second);
       if (paid <= had) return FestivalRefuse(role, group, id, "no payment of the price left to exchange");
-      if (!currency.Change(role, {{kPointRMB, FestivalNumber(row->condition2())}}, kFestivalReason, &session)) {
-        return FestivalRefuse(role, group, id, "the points cannot be granted");
+      const std::int64_t points = FestivalNumber(row->condition2());
+      if (points > 0) {
+        if (const auto refusal = grants.GrantRewards(role, {}, GrantExtras{{{kPointRMB, points}}, {}}, kFestivalReason, &session)) {
+          return FestivalRefuse(role, group, id, *refusal);
+        }
       }
     } else {
       const std::int64_t price = FestivalNumber(row->condition1());
@@ -143,10 +146,10 @@ void ServerFestival::Welfare(Session& session, std::uint32_t kind) {
       points += FestivalNumber(row.condition2());
     }
   }
-  if (points == 0) return;
-  ServerDb::Transaction tx(ctx.db);
-  if (!currency.Change(session.roleDbid, {{kPointFree, points}}, kFestivalReason, &session)) return;
-  tx.Commit();
+  if (points <= 0) return;
+  if (const auto refusal = grants.GrantRewards(session.roleDbid, {}, GrantExtras{{{kPointFree, points}}, {}}, kFestivalReason, &session)) {
+    LogRefusal("festival welfare points", session.roleDbid, *refusal);
+  }
 }
 
 ServerFestival& RegisterFestivalFeature(ServerContext& ctx, ServerActivities& activities, ServerPayActivities& pay, ServerCharge& charge,

@@ -7,6 +7,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -146,6 +147,37 @@ TEST_F(FestivalFeatureTest, ACatchDuringTheFestivalGrantsTheWelfaresFreePoints) 
   const auto log = CurrencyStore(harness.Server().Db()).LogOf(role);
   EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const auto& row) { return row.type == kFestPointFree && row.reason == "festival"; }));
   EXPECT_EQ(Amount(kFestPointRMB), 0u) << "free points only";
+}
+
+// The exchange's points go through the one grant: with the paid points at their top the claim is
+// refused, stays claimable and is paid once there is room.
+TEST_F(FestivalFeatureTest, AnExchangeClaimWhosePointsCannotBeHeldStaysClaimable) {
+  constexpr auto kTop = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  ASSERT_TRUE(Pay(kFestPoint60, kFestRow60));
+  CurrencyStore currencies(harness.Server().Db());
+  const std::uint64_t before = Amount(kFestPointRMB);
+  ASSERT_TRUE(currencies.Add(role, kFestPointRMB, kTop - before));
+  EXPECT_FALSE(Claim(0, 1));
+  EXPECT_EQ(Amount(kFestPointRMB), kTop);
+  ASSERT_TRUE(currencies.Take(role, kFestPointRMB, kTop - before));
+  const auto open = LastState(0);
+  ASSERT_TRUE(open.has_value());
+  EXPECT_EQ(Item(*open, 1)->hadgetnumber(), 0u);
+  ASSERT_TRUE(Claim(0, 1));
+  EXPECT_EQ(Amount(kFestPointRMB), before + 60);
+}
+
+// The welfare's free points go through the one grant too: at their top a catch adds none and
+// writes no ledger row.
+TEST_F(FestivalFeatureTest, WelfarePointsThatCannotBeHeldAreNotWritten) {
+  constexpr auto kTop = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  ASSERT_TRUE(CurrencyStore(harness.Server().Db()).Add(role, kFestPointFree, kTop - Amount(kFestPointFree)));
+  const auto caught = client->CatchWildWithSureBall(14, 3);
+  ASSERT_TRUE(caught);
+  ASSERT_EQ(caught->fightresult(), 5u) << "not caught";
+  EXPECT_EQ(Amount(kFestPointFree), kTop);
+  const auto log = CurrencyStore(harness.Server().Db()).LogOf(role);
+  EXPECT_FALSE(std::any_of(log.begin(), log.end(), [](const auto& row) { return row.type == kFestPointFree; }));
 }
 
 }  // namespace

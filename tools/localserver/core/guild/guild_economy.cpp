@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 
+#include "config/framework/reward_item.h"
 #include "config/tables/consortia_donate_config.h"
 #include "config/tables/pvp_grade_config.h"
 #include "config/tables/store_config.h"
@@ -14,6 +15,7 @@
 #include "tools/localserver/core/common/common_store_feature.h"
 #include "tools/localserver/core/guild/guild_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/store/currency_feature.h"
 
 namespace {
@@ -252,9 +254,15 @@ std::optional<std::string> ServerGuildEconomy::Donate(Session& session, std::uin
     auto self = guilds.Store().Member(role);
     if (!guild || !self) return Refuse("donation", role, "the guild is gone");
     if (store.RoleDonations(role, today) >= limit) return Refuse("donation", role, "today's donations are used up");
-    ServerCurrency::Changes changes{{row.CostType, -static_cast<std::int64_t>(row.CostNumber)}};
-    if (row.AddPoint > 0) changes.emplace_back(kGuildPointCurrency, static_cast<std::int64_t>(row.AddPoint));
-    if (!currency.Change(role, changes, "guild donation", &session)) return Refuse("donation", role, "too little to donate");
+    if (!currency.Change(role, {{row.CostType, -static_cast<std::int64_t>(row.CostNumber)}}, "guild donation", &session)) {
+      return Refuse("donation", role, "too little to donate");
+    }
+    // The guild points the donation earns go through the one grant.
+    GrantExtras points;
+    if (row.AddPoint > 0) points.currencies.emplace_back(kGuildPointCurrency, static_cast<std::int64_t>(row.AddPoint));
+    if (!points.currencies.empty()) {
+      if (auto why = grants.GrantRewards(role, {}, points, "guild donation", &session)) return Refuse("donation", role, *why);
+    }
     GuildRow raised = *guild;
     raised.exp = static_cast<std::uint32_t>(std::min<std::uint64_t>(std::uint64_t{raised.exp} + row.AddExp,
                                                                     std::numeric_limits<std::uint32_t>::max()));
@@ -290,8 +298,10 @@ std::optional<std::string> ServerGuildEconomy::TakeBox(Session& session, std::ui
     ServerDb::Transaction tx(ctx.db);
     if (store.GuildDonations(*guild, today) < row.NeedDonateNumber) return Refuse("box", role, "today's donations are below the box's");
     if (!store.TakeBox(role, today, boxId)) return Refuse("box", role, "the box was taken today");
-    if (row.RewardItem != 0 && !items.Change(role, {ItemChange{row.RewardItem, static_cast<std::int64_t>(row.RewardNumber)}}, &session)) {
-      return Refuse("box", role, "the box's items could not be granted");
+    if (row.RewardItem != 0 && row.RewardNumber != 0) {
+      const std::vector<RewardItem> reward{
+          RewardItem(eRewardItemType::eRTT_Item, row.RewardItem, static_cast<std::uint32_t>(row.RewardNumber), 0)};
+      if (auto why = grants.GrantRewards(role, reward, "guild donation box", &session)) return Refuse("box", role, *why);
     }
     tx.Commit();
   }
@@ -427,9 +437,14 @@ std::optional<std::string> ServerGuildEconomy::TakePacket(Session& session, cons
     ServerDb::Transaction tx(ctx.db);
     const auto share = store.TakeShare(packet->id, role);
     if (!share) return Refuse("red packet take", role, "the role took a share already, or none is left");
-    if (share->amount > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()) ||
-        !currency.Change(role, {{kGuildDiamond, static_cast<std::int64_t>(share->amount)}}, "guild red packet share", &session)) {
+    if (share->amount > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
       return Refuse("red packet take", role, "the share could not be credited");
+    }
+    if (share->amount > 0) {
+      const GrantExtras diamonds{{{kGuildDiamond, static_cast<std::int64_t>(share->amount)}}, {}};
+      if (auto why = grants.GrantRewards(role, {}, diamonds, "guild red packet share", &session)) {
+        return Refuse("red packet take", role, *why);
+      }
     }
     tx.Commit();
     *amount = share->amount;
@@ -575,7 +590,7 @@ void ServerGuildEconomy::EnterWorld(Session& session, std::uint64_t guild) {
 // ---- registration
 
 ServerGuildEconomy& RegisterGuildEconomyFeature(ServerContext& ctx, ServerGuilds& guilds, ServerCurrency& currency,
-                                                ServerItems& items, ServerCommonStore& commonStore) {
+                                                ServerItems& items, ServerCommonStore& commonStore, RewardGrants& grants) {
   ctx.tables.Declare<uint32_t, CommonStoreItemConfig>("commonstoreitem");
   ctx.tables.Declare<uint32_t, ConsortiaDonateBoxConfig>(ConsortiaDonateTool::BOX_FILE);
   ctx.tables.Declare<uint32_t, ConsortiaDonateConfig>(ConsortiaDonateTool::DONATE_FILE);
@@ -583,7 +598,7 @@ ServerGuildEconomy& RegisterGuildEconomyFeature(ServerContext& ctx, ServerGuilds
   ctx.tables.Declare<uint32_t, ConsortiaRedPocketConfig>(ConsortiaDonateTool::RED_POCKET_FILE);
   ctx.tables.Declare<uint32_t, ConsortiaSciTechConfig>(ConsortiaSciTechConfigTool::FILE_NAME);
   GuildEconomyStore::AddMigrations(ctx.db);
-  auto& economy = ctx.Keep<ServerGuildEconomy>(ctx, guilds, currency, items);
+  auto& economy = ctx.Keep<ServerGuildEconomy>(ctx, guilds, currency, items, grants);
   economy.commonStore = &commonStore;
   guilds.takenBoxes = [&economy, &ctx](std::uint64_t role) { return economy.Store().TakenBoxes(role, ctx.Today()); };
   guilds.todayDonations = [&economy, &ctx](std::uint64_t role) { return economy.Store().RoleDonations(role, ctx.Today()); };

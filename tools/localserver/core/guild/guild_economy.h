@@ -21,6 +21,7 @@
 class ServerCommonStore;
 class ServerCurrency;
 class ServerItems;
+class RewardGrants;
 
 // The text key of a guild's packet or prayer ("<guild>-<id>"), and the id a key names (none for a
 // key not of that form).
@@ -88,8 +89,8 @@ class ServerGuildEconomy {
   static constexpr std::uint32_t kDistriRandom = 1;
   static constexpr std::uint32_t kDistriEven = 2;
 
-  ServerGuildEconomy(ServerContext& ctx_, ServerGuilds& guilds_, ServerCurrency& currency_, ServerItems& items_)
-      : ctx(ctx_), guilds(guilds_), currency(currency_), items(items_), store(ctx_.db) {}
+  ServerGuildEconomy(ServerContext& ctx_, ServerGuilds& guilds_, ServerCurrency& currency_, ServerItems& items_, RewardGrants& grants_)
+      : ctx(ctx_), guilds(guilds_), currency(currency_), items(items_), grants(grants_), store(ctx_.db) {}
 
   // Each returns the refusal, none when done.
   std::optional<std::string> Donate(Session& session, std::uint32_t donateId);
@@ -131,6 +132,7 @@ class ServerGuildEconomy {
   ServerGuilds& guilds;
   ServerCurrency& currency;
   ServerItems& items;
+  RewardGrants& grants;
   GuildEconomyStore store;
 
  public:
@@ -139,6 +141,7 @@ class ServerGuildEconomy {
   std::function<void(std::uint64_t guild, std::uint64_t role, std::uint32_t stars)> starsDonated;
 };
 
-// The donation, box, science, red packet and guild store requests.
+// The donation, box, science, red packet and guild store requests; what donations, boxes and red
+// packet shares give goes through the grants.
 ServerGuildEconomy& RegisterGuildEconomyFeature(ServerContext& ctx, ServerGuilds& guilds, ServerCurrency& currency,
-                                                ServerItems& items, ServerCommonStore& commonStore);
+                                                ServerItems& items, ServerCommonStore& commonStore, RewardGrants& grants);

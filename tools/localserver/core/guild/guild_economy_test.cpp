@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <numeric>
 #include <string>
 
+#include "config/tables/store_config.h"
 #include "proto/common_store.pb.h"
 #include "proto/guild.pb.h"
 #include "proto/guild_economy.pb.h"
@@ -255,6 +257,50 @@ TEST_F(GuildEconomyTest, APacketIsRefusedWithoutItsDiamondsOrWithABadBlessing) {
   EXPECT_EQ(giver.Take(key + "9"), 0u);
   EXPECT_EQ(giver.Take("x-1"), 0u);
   EXPECT_EQ(Held(outsider.id, kEconomyDiamond), 100u);
+}
+
+// Guild points, a box's items and a packet share go through the one grant: when the member cannot
+// hold them (a currency or a count at its top) the request is refused whole; nothing is spent and
+// the day's donation, the box or the share is still there once the member has room.
+TEST_F(GuildEconomyTest, AGrantTheMemberCannotHoldRefusesTheDonationTheBoxAndTheShareWhole) {
+  constexpr auto kTop = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  constexpr auto kPoints = static_cast<std::uint32_t>(eCurrencyType::eCT_ConsortiaPoint);
+  EconomyMember chair = Enter("Chair", 5000, 100), member = Enter("Member");
+  const std::uint64_t guild = Found(chair, {&member});
+  CurrencyStore currencies(harness.Server().Db());
+  ItemStore bag(harness.Server().Db());
+
+  // The donation's points do not fit: the gold stays, the guild and the member are unchanged.
+  ASSERT_TRUE(currencies.Add(chair.id, kPoints, kTop));
+  const std::uint64_t gold = Held(chair.id, kEconomyGold);
+  EXPECT_FALSE(chair.Donate(1));
+  EXPECT_EQ(Held(chair.id, kEconomyGold), gold);
+  EXPECT_EQ(Held(chair.id, kPoints), kTop);
+  EXPECT_EQ(Guild(guild).exp, 0u);
+  EXPECT_EQ(Contribution(chair.id), 0u);
+  ASSERT_TRUE(currencies.Take(chair.id, kPoints, kTop));
+  ASSERT_TRUE(chair.Donate(1));
+  EXPECT_LT(Held(chair.id, kEconomyGold), gold);
+
+  // The box's item does not fit: it stays to be taken.
+  ASSERT_TRUE(bag.Apply(member.id, {{1001, static_cast<std::int64_t>(std::numeric_limits<std::uint32_t>::max())}}));
+  EXPECT_FALSE(member.TakeBox(1));
+  EXPECT_EQ(bag.Count(member.id, 1001), std::numeric_limits<std::uint32_t>::max());
+  ASSERT_TRUE(bag.Apply(member.id, {{1001, -static_cast<std::int64_t>(std::numeric_limits<std::uint32_t>::max())}}));
+  EXPECT_TRUE(member.TakeBox(1));
+  EXPECT_EQ(bag.Count(member.id, 1001), 1u);
+
+  // The share does not fit: it stays to be taken.
+  const std::string key = chair.Give(1, ServerGuildEconomy::kDistriEven, "hi");
+  ASSERT_FALSE(key.empty());
+  ASSERT_TRUE(currencies.Add(member.id, kEconomyDiamond, kTop));
+  EXPECT_EQ(member.Take(key), 0u);
+  EXPECT_EQ(Held(member.id, kEconomyDiamond), kTop);
+  EXPECT_EQ(Logged(member.id, "guild red packet share"), 0u);
+  ASSERT_TRUE(currencies.Take(member.id, kEconomyDiamond, kTop));
+  const std::uint32_t got = member.Take(key);
+  EXPECT_GE(got, 1u);
+  EXPECT_EQ(Held(member.id, kEconomyDiamond), got);
 }
 
 // Two members of one guild: A gives a packet of two shares; each takes once and B's second take

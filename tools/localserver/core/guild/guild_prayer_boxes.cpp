@@ -479,8 +479,12 @@ std::optional<std::string> ServerGuildBenefits::TakeWelfare(Session& session, st
     ServerDb::Transaction tx(ctx.db);
     const auto share = store.TakeWelfare(*guild, today, type, role);
     if (!share) return Refuse("welfare packet", role, "not given today, taken already or none left");
-    if (!currency.Change(role, {{(*found)->CurrencyType, static_cast<std::int64_t>(share->amount)}}, "guild welfare packet", &session)) {
+    if (share->amount > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
       return Refuse("welfare packet", role, "the share could not be credited");
+    }
+    if (share->amount > 0) {
+      const GrantExtras credited{{{(*found)->CurrencyType, static_cast<std::int64_t>(share->amount)}}, {}};
+      if (auto why = grants.GrantRewards(role, {}, credited, "guild welfare packet", &session)) return Refuse("welfare packet", role, *why);
     }
     tx.Commit();
     *amount = share->amount;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -395,6 +396,25 @@ TEST_F(GuildBenefitsTest, WelfareSharesAreTakenOncePerMemberAndRecorded) {
   const auto shares = store.WelfareShares(guild, harness.Server().Context().Today(), 1);
   EXPECT_EQ(std::accumulate(shares.begin(), shares.end(), std::uint64_t{0}, [](std::uint64_t n, const GuildWelfareShare& s) { return n + s.amount; }),
             500u);
+}
+
+// A welfare share goes through the one grant: a member whose gold is at its top is refused, keeps
+// the gold it had and leaves the share for later; with room it takes the share then.
+TEST_F(GuildBenefitsTest, AWelfareShareTheMemberCannotHoldStaysToBeTaken) {
+  constexpr auto kTop = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  BenefitMember chair = Enter("Chair");
+  const std::uint64_t guild = Found(chair, {});
+  CurrencyStore currencies(harness.Server().Db());
+  const std::uint64_t gold = Gold(chair.id);
+  ASSERT_TRUE(currencies.Add(chair.id, kBenefitGold, kTop - gold));
+  EXPECT_EQ(chair.TakeWelfare(1), 0u);
+  EXPECT_EQ(Gold(chair.id), kTop);
+  GuildBenefitStore store(harness.Server().Db());
+  for (const GuildWelfareShare& s : store.WelfareShares(guild, harness.Server().Context().Today(), 1)) EXPECT_EQ(s.taker, 0u);
+  ASSERT_TRUE(currencies.Take(chair.id, kBenefitGold, kTop - gold));
+  const std::uint32_t got = chair.TakeWelfare(1);
+  EXPECT_GT(got, 0u);
+  EXPECT_EQ(Gold(chair.id), gold + got);
 }
 
 }  // namespace

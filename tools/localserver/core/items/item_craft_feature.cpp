@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/framework/reward_item.h"
 #include "config/tables/item_config.h"
 #include "config/tables/pet_config.h"
 #include "config/tables/store_config.h"
@@ -13,6 +14,7 @@
 #include "pet/math/pet_math.h"
 #include "proto/item.pb.h"
 #include "proto/msg_types.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ struct ItemCraft {
   ServerItems& items;
   ServerPets& pets;
   ServerCurrency& currency;
+  RewardGrants& grants;
 
   static void Refuse(const char* what, std::uint64_t role, std::uint32_t id, const std::string& why) {
     LogRefusal(fmt::format("{} of {}", what, id), role, why);
@@ -53,21 +56,26 @@ struct ItemCraft {
     return static_cast<std::uint32_t>(most);
   }
 
-  // Takes and grants items and currencies together; pushes both to the session. False (nothing
-  // changed) when the bag or a currency cannot take the change.
-  bool Apply(Session& session, const std::vector<ItemChange>& bag, const std::vector<std::pair<std::uint32_t, std::int64_t>>& money) {
+  // Takes the materials and the price and grants what they make, in one transaction; each pushes
+  // to the session once it holds. The refusal (nothing changed) when the role cannot pay or the
+  // grant is refused.
+  std::optional<std::string> Apply(Session& session, const std::vector<ItemChange>& spend,
+                                   const std::vector<std::pair<std::uint32_t, std::int64_t>>& price,
+                                   const std::vector<RewardItem>& made, const GrantExtras& extras = {}) {
     const std::uint64_t role = session.roleDbid;
-    std::optional<std::vector<pb::MsgItemInfo>> changed;
-    {
-      ServerDb::Transaction tx(ctx.db);
-      changed = items.Store().Apply(role, bag);
-      if (!changed) return false;
-      if (!money.empty() && !currency.Change(role, money, "item craft", nullptr)) return false;
-      tx.Commit();
-    }
-    if (!changed->empty()) ServerItems::Push(session, *changed);
-    if (!money.empty()) currency.PushAll(session);
-    return true;
+    ServerDb::Transaction tx(ctx.db);
+    const auto changed = items.Store().Apply(role, spend);
+    if (!changed) return "the materials are not held";
+    if (!price.empty() && !currency.Change(role, price, "item craft", &session)) return "the price cannot be paid";
+    if (auto refusal = grants.GrantRewards(role, made, extras, "item craft", &session)) return refusal;
+    ctx.db.AfterCommit([&session, changed = *changed] {
+      if (!changed.empty()) ServerItems::Push(session, changed);
+    });
+    tx.Commit();
+    return std::nullopt;
+  }
+  static RewardItem Item(std::uint32_t id, std::int64_t number) {
+    return RewardItem(eRewardItemType::eRTT_Item, id, static_cast<std::uint32_t>(number), 0);
   }
 
   void Sale(Session& session, const pb::MsgSaleItemReq& req) {
@@ -85,10 +93,10 @@ struct ItemCraft {
     const std::uint64_t goldHeld = currency.Get(role, kGold);
     const std::uint64_t room = goldHeld >= static_cast<std::uint64_t>(kMaxAmount) ? 0 : static_cast<std::uint64_t>(kMaxAmount) - goldHeld;
     const auto paid = static_cast<std::int64_t>(std::min(total, room));
-    std::vector<std::pair<std::uint32_t, std::int64_t>> money;
-    if (paid > 0) money.emplace_back(kGold, paid);
-    if (!Apply(session, {{req.itemid(), -static_cast<std::int64_t>(req.number())}}, money)) {
-      return Refuse("sale", role, req.itemid(), "the bag changed under it");
+    GrantExtras money;
+    if (paid > 0) money.currencies.emplace_back(kGold, paid);
+    if (auto refusal = Apply(session, {{req.itemid(), -static_cast<std::int64_t>(req.number())}}, {}, {}, money)) {
+      return Refuse("sale", role, req.itemid(), *refusal);
     }
     ELOG_INFO("localserver: role {} sold {} x{} for {} gold", role, req.itemid(), req.number(), paid);
     pb::MsgSaleItemRes res;
@@ -120,8 +128,8 @@ struct ItemCraft {
     if (n == 0) return Refuse(what, role, itemId, "too few materials or too little gold");
     std::vector<std::pair<std::uint32_t, std::int64_t>> money;
     if (r.goldEach > 0) money.emplace_back(kGold, -static_cast<std::int64_t>(r.goldEach * n));
-    if (!Apply(session, {{itemId, -static_cast<std::int64_t>(std::uint64_t{r.need} * n)}, {r.made, static_cast<std::int64_t>(n)}}, money)) {
-      return Refuse(what, role, itemId, "the bag cannot take the change");
+    if (auto refusal = Apply(session, {{itemId, -static_cast<std::int64_t>(std::uint64_t{r.need} * n)}}, money, {Item(r.made, n)})) {
+      return Refuse(what, role, itemId, *refusal);
     }
     ELOG_INFO("localserver: role {} made {} x{} from {}", role, r.made, n, itemId);
     if (compose) {
@@ -150,34 +158,15 @@ struct ItemCraft {
     }
     const std::uint32_t n = Count(role, req.itemid(), r, req.isallmerge());
     if (n == 0) return Refuse(what, role, req.itemid(), "too few pieces or too little gold");
-    if (!pets.HasRoom(role)) return Refuse(what, role, req.itemid(), "the pet storage is full");
-    std::uint32_t made = 0;
-    std::vector<pb::MsgItemInfo> bag;
-    for (; made < n && pets.HasRoom(role); ++made) {
-      std::optional<std::vector<pb::MsgItemInfo>> changed;
-      {
-        ServerDb::Transaction tx(ctx.db);
-        changed = items.Store().Apply(role, {{req.itemid(), -static_cast<std::int64_t>(r.need)}});
-        if (!changed) break;
-        if (r.goldEach > 0 && !currency.Change(role, {std::pair<std::uint32_t, std::int64_t>{kGold, -static_cast<std::int64_t>(r.goldEach)}}, "item craft", nullptr)) break;
-        tx.Commit();
-      }
-      if (!pets.Grant(role, r.made, 1, &session)) {
-        // Cannot happen after HasRoom on this thread; give the pieces and gold back all the same.
-        items.Store().Apply(role, {{req.itemid(), static_cast<std::int64_t>(r.need)}});
-        if (r.goldEach > 0) currency.Change(role, {std::pair<std::uint32_t, std::int64_t>{kGold, static_cast<std::int64_t>(r.goldEach)}}, "item craft", nullptr);
-        break;
-      }
+    // As many as the storage takes, all through the one grant with the pieces and gold they cost.
+    const std::uint32_t made = std::min(n, pets.Store().FreeCount(role));
+    if (made == 0) return Refuse(what, role, req.itemid(), "the pet storage is full");
+    std::vector<std::pair<std::uint32_t, std::int64_t>> money;
+    if (r.goldEach > 0) money.emplace_back(kGold, -static_cast<std::int64_t>(r.goldEach * made));
+    const std::vector<RewardItem> newPets(made, RewardItem(eRewardItemType::eRTT_Pet, r.made, 1, 0));
+    if (auto refusal = Apply(session, {{req.itemid(), -static_cast<std::int64_t>(std::uint64_t{r.need} * made)}}, money, newPets)) {
+      return Refuse(what, role, req.itemid(), *refusal);
     }
-    if (made == 0) return Refuse(what, role, req.itemid(), "no pet could be granted");
-    pb::MsgItemInfo left;
-    left.set_itemid(req.itemid());
-    left.set_overlap(items.Store().Count(role, req.itemid()));
-    for (const pb::MsgItemInfo& info : items.Store().List(role)) {
-      if (info.itemid() == req.itemid()) left = info;
-    }
-    ServerItems::Push(session, {left});
-    if (r.goldEach > 0) currency.PushAll(session);
     ELOG_INFO("localserver: role {} merged {} pets of species {} from {}", role, made, r.made, req.itemid());
     pb::MsgMergePetPiecesItemRes res;
     res.set_petid(r.made);
@@ -203,8 +192,9 @@ struct ItemCraft {
     if (why != nullptr) return Refuse(what, role, req.cfgid(), why);
     std::vector<std::pair<std::uint32_t, std::int64_t>> money;
     if (*gold > 0) money.emplace_back(kGold, -*gold);
-    if (!Apply(session, {{row->OldItemId, -*give}, {row->NewItemId, *get}}, money)) {
-      return Refuse(what, role, req.cfgid(), "the bag cannot take the change");
+    if (*get > UINT32_MAX) return Refuse(what, role, req.cfgid(), "the count is too large");
+    if (auto refusal = Apply(session, {{row->OldItemId, -*give}}, money, {Item(row->NewItemId, *get)})) {
+      return Refuse(what, role, req.cfgid(), *refusal);
     }
     pb::MsgItemSynthesisItemRes res;
     res.set_cfgid(req.cfgid());
@@ -231,15 +221,19 @@ struct ItemCraft {
                       : currency.Get(role, kGold) < static_cast<std::uint64_t>(*gold) ? "too little gold"
                                                                                       : nullptr;
     if (why != nullptr) return Refuse(what, role, req.cfgid(), why);
-    std::vector<ItemChange> bag{{static_cast<std::uint32_t>(row->OldItemId), -*give}};
     std::vector<std::pair<std::uint32_t, std::int64_t>> money;
     if (*gold > 0) money.emplace_back(kGold, -*gold);
+    std::vector<RewardItem> made;
+    GrantExtras diamonds;
     if (req.isgetdiamond()) {
-      money.emplace_back(kDiamond, *get);
+      diamonds.currencies.emplace_back(kDiamond, *get);
     } else {
-      bag.push_back({static_cast<std::uint32_t>(row->NewItemId), *get});
+      if (*get > UINT32_MAX) return Refuse(what, role, req.cfgid(), "the count is too large");
+      made.push_back(Item(static_cast<std::uint32_t>(row->NewItemId), *get));
     }
-    if (!Apply(session, bag, money)) return Refuse(what, role, req.cfgid(), "the bag or purse cannot take the change");
+    if (auto refusal = Apply(session, {{static_cast<std::uint32_t>(row->OldItemId), -*give}}, money, made, diamonds)) {
+      return Refuse(what, role, req.cfgid(), *refusal);
+    }
     pb::MsgItemConversionItemRes res;
     res.set_cfgid(req.cfgid());
     res.set_number(req.number());
@@ -249,12 +243,12 @@ struct ItemCraft {
 
 }  // namespace
 
-void RegisterItemCraftFeature(ServerContext& ctx, ServerItems& items, ServerPets& pets, ServerCurrency& currency) {
+void RegisterItemCraftFeature(ServerContext& ctx, ServerItems& items, ServerPets& pets, ServerCurrency& currency, RewardGrants& grants) {
   ctx.tables.Declare<int32_t, PetConfig>("pet");
   ctx.tables.Declare<uint32_t, ItemConfig>("Item");
   ctx.tables.Declare<uint32_t, ItemConvertConfig>("ItemConversion");
   ctx.tables.Declare<uint32_t, ItemSynthesisConfig>("ItemSynthesis");
-  ItemCraft& h = ctx.Keep<ItemCraft>(ItemCraft{ctx, items, pets, currency});
+  ItemCraft& h = ctx.Keep<ItemCraft>(ItemCraft{ctx, items, pets, currency, grants});
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgSaleItemReq>(L::Gate, MSG_SALE_ITEM_REQ, Needs::InWorld,
                                           [&h](Session& s, const pb::MsgSaleItemReq& r) { h.Sale(s, r); });

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/server/server_context.h"
 #include "tools/localserver/core/store/currency_feature.h"
@@ -14,4 +15,4 @@
 // The most things one "all" request makes: the same cap the client's synthesis panel shows.
 inline constexpr std::uint32_t kMaxCraftPerRequest = 999;
 
-void RegisterItemCraftFeature(ServerContext& ctx, ServerItems& items, ServerPets& pets, ServerCurrency& currency);
+void RegisterItemCraftFeature(ServerContext& ctx, ServerItems& items, ServerPets& pets, ServerCurrency& currency, RewardGrants& grants);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,6 +15,8 @@
 #include "proto/item.pb.h"
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
+#include "tools/localserver/core/items/item_store.h"
+#include "tools/localserver/core/store/currency_store.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
@@ -42,7 +45,9 @@ class ItemCraftTest : public ::testing::Test {
       o.demoItems = kit;
     });
     client = harness->NewClient();
-    ASSERT_TRUE(client->Play("device-tam", "Tam"));
+    const auto self = client->Play("device-tam", "Tam");
+    ASSERT_TRUE(self);
+    role = self->dbid();
     ASSERT_TRUE(client->WaitFor<pb::MsgItemSync>(MSG_ITEM_SYNC).has_value());
     SetGold(gold);
   }
@@ -52,27 +57,30 @@ class ItemCraftTest : public ::testing::Test {
     client->Send(MSG_GM_COMMAND, gm);
     ASSERT_TRUE(client->WaitFor<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC).has_value());
   }
-  // The item push a request caused, as counts.
+  // The item pushes a request caused (what it took, then what it made), as counts.
   Counts Pushed() {
     Counts counts;
-    const auto sync = client->WaitFor<pb::MsgItemSync>(MSG_ITEM_SYNC);
-    EXPECT_TRUE(sync.has_value());
-    if (sync) {
-      for (const auto& i : sync->iteminfo()) counts[i.itemid()] = i.overlap();
+    const auto syncs = client->TakeAll<pb::MsgItemSync>(MSG_ITEM_SYNC);
+    EXPECT_FALSE(syncs.empty());
+    for (const auto& sync : syncs) {
+      for (const auto& i : sync.iteminfo()) counts[i.itemid()] = i.overlap();
     }
     return counts;
   }
-  // The currency push a request caused: the amount of one type.
+  // The currency pushes a request caused: the last amount of one type.
   std::uint64_t Purse(std::uint32_t type) {
-    const auto sync = client->WaitFor<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC);
-    EXPECT_TRUE(sync.has_value());
-    if (sync) {
-      for (const auto& c : sync->currencynumber()) {
-        if (c.type() == type) return c.number();
+    std::optional<std::uint64_t> amount;
+    for (const auto& sync : client->TakeAll<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC)) {
+      for (const auto& c : sync.currencynumber()) {
+        if (c.type() == type) amount = c.number();
       }
     }
-    return 0;
+    EXPECT_TRUE(amount.has_value());
+    return amount.value_or(0);
   }
+  // What the role holds in the store.
+  std::uint32_t Held(std::uint32_t item) { return ItemStore(harness->Server().Context().db).Count(role, item); }
+  std::uint64_t Gold() { return CurrencyStore(harness->Server().Context().db).Amount(role, kGold); }
   // A refused request: no answer of that kind and no push.
   void ExpectRefused(MsgTypes answer) {
     client->Pump();
@@ -90,6 +98,7 @@ class ItemCraftTest : public ::testing::Test {
 
   std::unique_ptr<LocalServerHarness> harness;
   std::unique_ptr<ScriptClient> client;
+  std::uint64_t role = 0;
 };
 
 TEST_F(ItemCraftTest, SaleTakesTheItemsPaysThePriceIn64BitsAndRefusesMoreThanHeld) {
@@ -191,6 +200,39 @@ TEST_F(ItemCraftTest, SynthesisAndConversionFollowTheirRowsAndRatios) {
   conv.set_number(1);  // none left
   client->Send(MSG_ITEM_CONVERSION_ITEM_REQ, conv);
   ExpectRefused(MSG_ITEM_CONVERSION_ITEM_RES);
+}
+
+// What a craft makes goes through the one grant with what it takes: when the bag cannot hold what
+// is made the request is refused whole, and the materials and the gold stay.
+TEST_F(ItemCraftTest, ACraftWhoseMakingTheBagCannotHoldTakesNothing) {
+  constexpr std::uint32_t kTop = std::numeric_limits<std::uint32_t>::max();
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> kit;
+    MsgTypes type;
+    std::shared_ptr<google::protobuf::Message> request;
+    MsgTypes answer;
+  };
+  auto compose = std::make_shared<pb::MsgItemComposeReq>();
+  compose->set_itemid(kSalve);
+  auto merge = std::make_shared<pb::MsgMergeItemReq>();
+  merge->set_itemid(kAmberShard);
+  auto syn = std::make_shared<pb::MsgItemSynthesisItemReq>();
+  syn->set_cfgid(1);
+  syn->set_number(1);
+  const std::vector<Case> cases{
+      {"compose", {{kSalve, 3}, {kRichSalve, kTop}}, MSG_ITEM_COMPOSE_REQ, compose, MSG_ITEM_COMPOSE_RES},
+      {"piece merge", {{kAmberShard, 5}, {kAmberFossil, kTop}}, MSG_MERGE_ITEM_REQ, merge, MSG_MERGE_ITEM_RES},
+      {"synthesis", {{kSalve, 3}, {kRichSalve, kTop}}, MSG_ITEM_SYNTHESIS_ITEM_REQ, syn, MSG_ITEM_SYNTHESIS_ITEM_RES},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(c.kit, 1000);
+    client->Send(c.type, *c.request);
+    ExpectRefused(c.answer);
+    for (const auto& [item, count] : c.kit) EXPECT_EQ(Held(item), count) << item;
+    EXPECT_EQ(Gold(), 1000u);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/framework/reward_item.h"
 #include "config/tables/character_config.h"
 #include "config/tables/item_config.h"
 #include "config/tables/pet_config.h"
@@ -17,6 +18,7 @@
 #include "pet/math/pet_math.h"
 #include "pet/pet_define.h"
 #include "proto/msg_types.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/pets/pet_level_skills.h"
 
 namespace {
@@ -215,6 +217,7 @@ class ItemUse {
       return std::nullopt;
     }
     std::vector<ItemChange> changes{{req.itemid(), -static_cast<std::int64_t>(number)}};
+    std::vector<RewardItem> gifts;
     ServerDb::Transaction tx(ctx.db);
     const bool stamina = item->ItemType == eItemType::eIT_Addpower;
     if (stamina) {
@@ -229,7 +232,7 @@ class ItemUse {
         if (auto far = CheckPlace(session, *item)) return far;
         break;
       case eItemUseType::eIUST_GiftBag:
-        if (auto bad = OpenGiftBag(role, *item, req, result, changes)) return bad;
+        if (auto bad = OpenGiftBag(role, *item, req, result, gifts)) return bad;
         break;
       case eItemUseType::eIUST_ForPet:
       case eItemUseType::eIUST_ForPetSkill: {
@@ -244,6 +247,10 @@ class ItemUse {
     }
     const auto changed = items.Store().Apply(role, changes);
     if (!changed) return "the bag cannot take the change";
+    if (!gifts.empty()) {
+      if (items.grants == nullptr) return "gift bags are not served";
+      if (auto refusal = items.grants->GrantRewards(role, gifts, "gift bag opened", &session)) return refusal;
+    }
     tx.Commit();
     bagChanges = *changed;
     if (stamina && items.powerAdded) items.powerAdded(session);
@@ -268,7 +275,7 @@ class ItemUse {
   }
 
   std::optional<std::string> OpenGiftBag(std::uint64_t role, const ItemConfig& item, const pb::MsgUseItemReq& req,
-                                         pb::MsgItemUseResult& result, std::vector<ItemChange>& changes) {
+                                         pb::MsgItemUseResult& result, std::vector<RewardItem>& gifts) {
     if (item.GiftItem.empty() || item.GiftItem.size() != item.GiftItemNumber.size()) return "the gift list of the row does not read";
     std::vector<std::size_t> given;
     if (item.ItemType == eItemType::eIT_GiftBagSelect) {
@@ -285,7 +292,8 @@ class ItemUse {
     for (const std::size_t i : given) {
       if (Row<uint32_t, ItemConfig>(ctx, "Item", item.GiftItem[i]) == nullptr) return "gift " + std::to_string(item.GiftItem[i]) + " has no row";
       const std::int64_t count = static_cast<std::int64_t>(item.GiftItemNumber[i]) * per;
-      changes.push_back({item.GiftItem[i], count});
+      gifts.emplace_back(eRewardItemType::eRTT_Item, item.GiftItem[i],
+                         static_cast<std::uint32_t>(std::min<std::int64_t>(count, std::numeric_limits<std::uint32_t>::max())), 0);
       auto* info = result.add_giftbaginfo();
       info->set_itemid(item.GiftItem[i]);
       info->set_itemnumber(static_cast<std::uint32_t>(std::min<std::int64_t>(count, std::numeric_limits<std::uint32_t>::max())));

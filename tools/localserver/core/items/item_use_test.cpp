@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -99,7 +100,44 @@ TEST_F(ItemUseTest, SceneItemsWorkAtTheirPointAndRefusalsChangeNothing) {
   EXPECT_EQ(bag.itemuseresult().giftbaginfo(0).itemnumber(), 5u);
   EXPECT_EQ(bag.itemuseresult().giftbaginfo(1).itemid(), 2001u);
   EXPECT_EQ(bag.itemuseresult().giftbaginfo(1).itemnumber(), 10u);
-  EXPECT_EQ(NextBagChange(*anna), (std::map<std::uint32_t, std::uint32_t>{{3001, 0}, {1001, 5}, {2001, 10}}));
+  // The gifts' push, then the opened bag's.
+  EXPECT_EQ(NextBagChange(*anna), (std::map<std::uint32_t, std::uint32_t>{{1001, 5}, {2001, 10}}));
+  EXPECT_EQ(NextBagChange(*anna), (std::map<std::uint32_t, std::uint32_t>{{3001, 0}}));
+}
+
+// A gift bag opens through the one grant: with room the bag holds the gifts and not the bag; when
+// the bag cannot take a gift the use is refused and the bag, the gifts and the rest stay as held.
+TEST_F(ItemUseTest, AGiftBagIsOpenedWholeOrRefusedWithNothingTaken) {
+  constexpr std::uint32_t kTop = std::numeric_limits<std::uint32_t>::max();
+  struct Case {
+    const char* name;
+    Kit kit;
+    bool opened;
+    std::map<std::uint32_t, std::uint32_t> held;
+  };
+  const std::vector<Case> cases{
+      {"room", {{3001, 1}}, true, {{1001, 5}, {2001, 10}}},
+      {"no room for the first gift", {{3001, 1}, {1001, kTop}}, false, {{3001, 1}, {1001, kTop}}},
+      {"no room for the second gift", {{3001, 2}, {2001, kTop - 5}}, false, {{3001, 2}, {2001, kTop - 5}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Kit given = c.kit;
+    LocalServerHarness own{[&given](LocalServerOptions& o) { o.demoItems = given; }};
+    auto anna = own.NewClient();
+    ASSERT_TRUE(anna->Play("device-anna", "Anna"));
+    ASSERT_TRUE(anna->WaitFor<pb::MsgItemSync>(MSG_ITEM_SYNC).has_value());
+    EXPECT_EQ(Use(*anna, 3001, 1).issuccess(), c.opened);
+    anna->Close();
+    // Without the kit, so the entry shows what is held.
+    given.clear();
+    own.Restart();
+    auto again = own.NewClient();
+    ASSERT_TRUE(again->Play("device-anna", "Anna"));
+    const auto bag = again->WaitFor<pb::MsgItemSync>(MSG_ITEM_SYNC);
+    ASSERT_TRUE(bag.has_value());
+    EXPECT_EQ(Counts(*bag), c.held);
+  }
 }
 
 TEST_F(ItemUseTest, ExperienceRaisesTeamAndStoredPetsHoldsSwapAndASecondLoginFindsTheBag) {

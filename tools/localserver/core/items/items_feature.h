@@ -16,6 +16,8 @@
 
 class ItemConfig;
 
+class RewardGrants;
+
 class ServerItems {
  public:
   explicit ServerItems(ServerContext& ctx_) : ctx(ctx_), store(ctx_.db) {}
@@ -39,6 +41,9 @@ class ServerItems {
   // stamina feature; unset, stamina items are refused). Then the push of the new value.
   std::function<std::optional<std::string>(std::uint64_t role, std::uint32_t power)> addPower;
   std::function<void(Session&)> powerAdded;
+  // What an opened gift bag or an exchange of pets gives goes through it (set once the grants
+  // exist; unset, gift bags and exchanges are refused).
+  RewardGrants* grants = nullptr;
 
  private:
   ServerContext& ctx;

@@ -43,14 +43,23 @@ std::optional<std::string> RewardGrants::KindRefusal(const std::vector<RewardIte
 
 std::optional<std::string> RewardGrants::GrantRewards(std::uint64_t role, const std::vector<RewardItem>& rewards,
                                                       std::string_view reason, Session* session, std::uint32_t petLevel) {
+  return GrantRewards(role, rewards, GrantExtras{}, reason, session, petLevel);
+}
+
+std::optional<std::string> RewardGrants::GrantRewards(std::uint64_t role, const std::vector<RewardItem>& rewards, const GrantExtras& extras,
+                                                      std::string_view reason, Session* session, std::uint32_t petLevel) {
   using T = eRewardItemType;
   if (auto refusal = KindRefusal(rewards)) return refusal;
+  // A grant only hands out: a spend goes through the store beside it.
+  for (const auto& [type, amount] : extras.currencies) {
+    if (amount <= 0) return "currency " + std::to_string(type) + " amount " + std::to_string(amount) + " is no grant";
+  }
   struct NewPet {
     std::uint32_t species = 0;
     bool egg = false;
     bool shiny = false;
   };
-  ServerCurrency::Changes money;
+  ServerCurrency::Changes money = extras.currencies;
   std::vector<ItemChange> bag;
   std::vector<NewPet> newPets;
   std::vector<std::uint32_t> runeRows;
@@ -102,7 +111,9 @@ std::optional<std::string> RewardGrants::GrantRewards(std::uint64_t role, const 
   if (power > 0 && !stamina->Add(role, static_cast<std::uint32_t>(power))) return "the stamina cannot take the power";
   // Pets last: a grant pushes its own records, so nothing after it may refuse. With more than one
   // pet the pushes wait for the commit as a whole.
+  const std::size_t petCount = newPets.size() + extras.pets.size();
   const bool onePet = newPets.size() == 1;
+  if (petCount > 0 && pets.Store().FreeCount(role) < petCount) return "no room for " + std::to_string(petCount) + " pet(s)";
   for (const NewPet& p : newPets) {
     auto pet = pets.MakePet(role, p.species, p.egg ? 1u : petLevel);
     if (!pet) return "pet " + std::to_string(p.species) + " is not in the pet table";
@@ -112,6 +123,10 @@ std::optional<std::string> RewardGrants::GrantRewards(std::uint64_t role, const 
     }
     if (p.shiny) pet->set_isshiny(true);
     if (!pets.GrantRecord(role, *pet, onePet ? session : nullptr)) return "no room for pet " + std::to_string(p.species);
+  }
+  // Records made by the feature each get their new-pet push, once the grant is committed.
+  for (const pb::MsgPetInfo& pet : extras.pets) {
+    if (!pets.GrantRecord(role, pet, session)) return "no room for pet " + std::to_string(pet.petcfgid());
   }
   if (session != nullptr) {
     ctx.db.AfterCommit([this, session, changedItems = std::move(changedItems), hasRides = !rides.empty(), manyPets = newPets.size() > 1] {

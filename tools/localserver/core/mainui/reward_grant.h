@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "proto/pet.pb.h"
+
 class RewardItem;
 class ServerBikes;
 class ServerCurrency;
@@ -21,6 +23,14 @@ class ServerRunes;
 class FriendStamina;
 class Session;
 struct ServerContext;
+
+// What a feature hands out beside a reward list: amounts of currencies no reward kind names (by
+// currency type, each above 0) and pet records made already (a caught pet, a fetched egg, their
+// values rolled by the feature).
+struct GrantExtras {
+  std::vector<std::pair<std::uint32_t, std::int64_t>> currencies;
+  std::vector<pb::MsgPetInfo> pets;
+};
 
 class RewardGrants {
  public:
@@ -37,6 +47,9 @@ class RewardGrants {
   // come at `petLevel`, eggs always at 1.
   std::optional<std::string> GrantRewards(std::uint64_t role, const std::vector<RewardItem>& rewards, std::string_view reason,
                                           Session* session, std::uint32_t petLevel = 1);
+  // The same grant with the extras, all of it or nothing.
+  std::optional<std::string> GrantRewards(std::uint64_t role, const std::vector<RewardItem>& rewards, const GrantExtras& extras,
+                                          std::string_view reason, Session* session, std::uint32_t petLevel = 1);
 
  private:
   ServerContext& ctx;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/framework/reward_item.h"
 #include "config/tables/item_config.h"
 #include "config/tables/pet_config.h"
 #include "config/tables/pet_train_config.h"
@@ -17,6 +18,7 @@
 #include "proto/pet_train.pb.h"
 #include "proto/value.pb.h"
 #include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 
 namespace {
@@ -58,16 +60,18 @@ class PetExchange {
     } else {
       refusal = Yields(role, positions, used, grants);
     }
+    if (refusal.empty() && items.grants == nullptr) refusal = "exchanges are not served";
     if (refusal.empty()) {
+      std::vector<RewardItem> granted;
+      for (const ItemChange& g : grants) granted.emplace_back(eRewardItemType::eRTT_Item, g.itemId, static_cast<std::uint32_t>(g.delta), 0);
       ServerDb::Transaction tx(ctx.db);
-      const auto changed = items.Store().Apply(role, grants);
-      if (!changed) {
-        refusal = "an item count would pass its range";
+      WriteCounts(role, used);
+      // The deletes are told before the items, once the whole exchange holds.
+      for (const auto& [container, pos] : positions) pets.Delete(session, container, pos);
+      if (auto why = items.grants->GrantRewards(role, granted, "pet exchange", &session)) {
+        refusal = *why;
       } else {
-        WriteCounts(role, used);
-        for (const auto& [container, pos] : positions) pets.Delete(session, container, pos);
         tx.Commit();
-        ServerItems::Push(session, *changed);
         PushCounts(session);
         std::map<std::uint32_t, std::uint32_t> merged;
         std::vector<std::uint32_t> order;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -147,6 +148,57 @@ TEST_F(PetExchangeTest, ALockedPetIsRefusedAndThePetsBeforeItStay) {
   ASSERT_TRUE(anna->WaitFor<pb::MsgPetReleaseRes>(MSG_PET_RELEASE_RES).has_value());
   EXPECT_EQ(anna->Unread(MSG_PET_DELETE_SYNC), 0u);
   EXPECT_EQ(Exchange({{2, 1}}).getnumberinfo_size(), 1);
+}
+
+// The bag holds the sandbag at its top count: the exchange cannot give one more, so it is refused
+// whole; the pets stay and the count of today is not used.
+TEST(PetExchangeFullBagTest, AnExchangeWhoseItemTheBagCannotTakeKeepsThePets) {
+  LocalServerHarness harness{[](LocalServerOptions& options) {
+    LocalServerHarness::UseConstants(options, {{"PetTrain_DayExchangePetNumber_Rank2", "2"}});
+    options.demoItems = {{kGreenGrassSandbag, std::numeric_limits<std::uint32_t>::max()}};
+  }};
+  const auto bagPets = [&harness] {
+    auto client = harness.NewClient();
+    EXPECT_TRUE(client->Play("device-anna", "Anna"));
+    const auto bag = client->WaitFor<pb::MsgBagPetSync>(MSG_PET_BAG_INFO_SYNC);
+    EXPECT_TRUE(bag.has_value());
+    std::vector<std::uint64_t> ids;
+    if (bag) {
+      for (const auto& p : bag->bagpetinfos()) ids.push_back(p.petinfo().petobjid());
+    }
+    const auto items = client->WaitFor<pb::MsgItemSync>(MSG_ITEM_SYNC);
+    EXPECT_TRUE(items && items->iteminfo_size() == 1 && items->iteminfo(0).overlap() == std::numeric_limits<std::uint32_t>::max());
+    return ids;
+  };
+  {
+    auto anna = harness.NewClient();
+    ASSERT_TRUE(anna->Play("device-anna", "Anna"));
+    for (int i = 0; i < 7; ++i) {
+      pb::GMCommandMsg gm;
+      gm.set_gmcommand("addpet 1 5");
+      anna->Send(MSG_GM_COMMAND, gm);
+      ASSERT_TRUE(anna->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC).has_value());
+    }
+    anna->Close();
+  }
+  const std::vector<std::uint64_t> before = bagPets();
+  ASSERT_EQ(before.size(), 1u);
+  auto anna = harness.NewClient();
+  ASSERT_TRUE(anna->Play("device-anna", "Anna"));
+  anna->Pump();
+  anna->Forget();
+  pb::MsgPetTrainPetExchangeItemReq req;
+  auto* p = req.add_petposinfo();
+  p->set_container(2);
+  p->set_posindex(1);
+  anna->Send(MSG_PETTRAIN_PETEXCHANGEITEM_REQ, req);
+  const auto res = anna->WaitFor<pb::MsgPetTrainPetExchangeItemRes>(MSG_PETTRAIN_PETEXCHANGEITEM_RES);
+  ASSERT_TRUE(res.has_value());
+  EXPECT_EQ(res->getnumberinfo_size(), 0);
+  EXPECT_EQ(anna->Unread(MSG_PET_DELETE_SYNC), 0u);
+  EXPECT_EQ(anna->Unread(MSG_ITEM_SYNC), 0u);
+  anna->Close();
+  EXPECT_EQ(bagPets(), before);
 }
 
 }  // namespace

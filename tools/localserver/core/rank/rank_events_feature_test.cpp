@@ -8,6 +8,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -179,6 +180,29 @@ TEST_F(RankEventsFeatureTest, HandedInPetsLeaveTheBagAndTheirSilverAndGoldCount)
   EXPECT_EQ(list->rankitemlist(0).playername(), "Anna");
   EXPECT_EQ(list->rankitemlist(0).ancientgold(), 10u);
   EXPECT_EQ(list->currankindex(), 0u);
+}
+
+// The silver and gold go through the one grant with the pets handed in: silver at its top refuses
+// the whole hand-in, the pets stay and no gold comes.
+TEST_F(RankEventsFeatureTest, AHandInWhoseSilverCannotBeHeldKeepsThePets) {
+  constexpr auto kTop = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  for (int i = 0; i < 7; ++i) {
+    Gm(*anna, "addpet " + std::to_string(kRankPayExchangeSpecies) + " 5");
+    ASSERT_TRUE(anna->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC).has_value());
+  }
+  const std::vector<std::uint32_t> bag = BagOf(annaRole, kRankPayExchangeSpecies);
+  ASSERT_EQ(bag.size(), 1u);
+  CurrencyStore currencies(harness.Server().Db());
+  ASSERT_TRUE(currencies.Add(annaRole, ServerRankPay::kAncientSilver, kTop));
+  anna->Pump();
+  anna->Forget();
+  anna->Send(MSG_RANK_PAY_EXCHANGE_REQ, Hand(bag));
+  anna->Pump();
+  EXPECT_EQ(anna->Unread(MSG_RANK_PAY_EXCHANGE_RES), 0u);
+  EXPECT_EQ(anna->Unread(MSG_PET_DELETE_SYNC), 0u);
+  EXPECT_EQ(BagOf(annaRole, kRankPayExchangeSpecies), bag);
+  EXPECT_EQ(Amount(annaRole, ServerRankPay::kAncientSilver), kTop);
+  EXPECT_EQ(Amount(annaRole, ServerRankPay::kAncientGold), 0u);
 }
 
 // A catch-pet event whose window closes an hour after the test's start: number tier 11, rank tier

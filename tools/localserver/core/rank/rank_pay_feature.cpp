@@ -10,7 +10,7 @@
 #include "proto/msg_types.h"
 #include "tools/localserver/core/activity/activity_feature.h"
 #include "tools/localserver/core/pets/pets_feature.h"
-#include "tools/localserver/core/store/currency_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 
 using Stmt = ServerDb::Stmt;
 
@@ -128,7 +128,11 @@ std::optional<std::string> ServerRankPay::Exchange(Session& session, const pb::M
   }
   {
     ServerDb::Transaction tx(ctx.db);
-    if (!currency.Change(role, {{kAncientSilver, silver}, {kAncientGold, gold}}, kExchangeReason, nullptr)) return "the amounts would pass their range";
+    // Server-side currencies: granted without a push, the answer and the base info tell them.
+    GrantExtras paid;
+    if (silver > 0) paid.currencies.emplace_back(kAncientSilver, silver);
+    if (gold > 0) paid.currencies.emplace_back(kAncientGold, gold);
+    if (auto why = grants.GrantRewards(role, {}, paid, kExchangeReason, nullptr)) return why;
     for (const auto& [container, pos] : positions) pets.Delete(session, container, pos);
     tx.Commit();
   }
@@ -141,9 +145,9 @@ std::optional<std::string> ServerRankPay::Exchange(Session& session, const pb::M
   return std::nullopt;
 }
 
-ServerRankPay& RegisterRankPayFeature(ServerContext& ctx, ServerActivities& activities, ServerPets& pets, ServerCurrency& currency) {
+ServerRankPay& RegisterRankPayFeature(ServerContext& ctx, ServerActivities& activities, ServerPets& pets, RewardGrants& grants) {
   ctx.tables.Declare<uint32_t, PayPetExchangeCurrencyConfig>(kExchangeTable);
-  ServerRankPay& pay = ctx.Keep<ServerRankPay>(ctx, activities, pets, currency);
+  ServerRankPay& pay = ctx.Keep<ServerRankPay>(ctx, activities, pets, grants);
   ctx.onEnterWorld.push_back([&pay](Session& s) { pay.PushBaseInfo(s); });
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgRankPayInfoReq>(L::Gate, MSG_RANK_PAY_INFO_REQ, Needs::InWorld, [&pay, &activities](Session& s, const pb::MsgRankPayInfoReq&) {

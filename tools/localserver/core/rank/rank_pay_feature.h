@@ -17,7 +17,7 @@
 #include "tools/localserver/core/server/server_context.h"
 
 class ServerActivities;
-class ServerCurrency;
+class RewardGrants;
 class ServerPets;
 
 class ServerRankPay {
@@ -28,8 +28,8 @@ class ServerRankPay {
   static constexpr std::uint32_t kAncientSilver = 201;
   static constexpr std::uint32_t kAncientGold = 202;
 
-  ServerRankPay(ServerContext& ctx_, ServerActivities& activities_, ServerPets& pets_, ServerCurrency& currency_)
-      : ctx(ctx_), activities(activities_), pets(pets_), currency(currency_) {}
+  ServerRankPay(ServerContext& ctx_, ServerActivities& activities_, ServerPets& pets_, RewardGrants& grants_)
+      : ctx(ctx_), activities(activities_), pets(pets_), grants(grants_) {}
 
   struct Standing {
     std::uint64_t role = 0;
@@ -54,8 +54,8 @@ class ServerRankPay {
   ServerContext& ctx;
   ServerActivities& activities;
   ServerPets& pets;
-  ServerCurrency& currency;
+  RewardGrants& grants;
 };
 
 // Registers the world-entry push, the list request and the exchange.
-ServerRankPay& RegisterRankPayFeature(ServerContext& ctx, ServerActivities& activities, ServerPets& pets, ServerCurrency& currency);
+ServerRankPay& RegisterRankPayFeature(ServerContext& ctx, ServerActivities& activities, ServerPets& pets, RewardGrants& grants);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "config/framework/reward_item.h"
 #include "config/tables/item_config.h"
 #include "config/tables/rune_config.h"
 #include "config/tables/text_config.h"
@@ -12,6 +13,7 @@
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
 #include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/server/stored_record.h"
@@ -525,7 +527,7 @@ std::optional<std::string> ServerRunes::PowerUp(Session& session, const pb::MsgR
 }
 
 std::optional<std::string> ServerRunes::Convert(Session& session, const std::vector<std::uint32_t>& indices) {
-  if (items == nullptr) return "conversions are not served";
+  if (grants == nullptr) return "conversions are not served";
   if (indices.empty()) return "no rune named";
   const std::uint64_t role = session.roleDbid;
   const auto& rows = ctx.tables.Get<uint32_t, RuneConvertConfig>("RuneConvert");
@@ -549,22 +551,22 @@ std::optional<std::string> ServerRunes::Convert(Session& session, const std::vec
       }
     }
   }
-  std::vector<pb::MsgItemInfo> changed;
+  std::vector<RewardItem> granted;
+  for (const ItemChange& c : grant) granted.emplace_back(eRewardItemType::eRTT_Item, c.itemId, static_cast<std::uint32_t>(c.delta), 0);
   {
     ServerDb::Transaction tx(ctx.db);
     for (std::uint32_t index : indices) store.Remove(role, index);
-    auto applied = items->Store().Apply(role, grant);
-    if (!applied) return "the items do not fit";
-    changed = std::move(*applied);
+    // The deletes before the bag: the convert screen refills from the bag when the answer arrives.
+    ctx.db.AfterCommit([&session, indices] {
+      for (std::uint32_t index : indices) {
+        pb::MsgRuneDeleteSync gone;
+        gone.set_index(index);
+        session.Send(MSG_RUNE_DELETE_SYNC, gone);
+      }
+    });
+    if (auto refusal = grants->GrantRewards(role, granted, "rune convert", &session)) return refusal;
     tx.Commit();
   }
-  // The bag first: the convert screen refills from the bag when the answer arrives.
-  for (std::uint32_t index : indices) {
-    pb::MsgRuneDeleteSync gone;
-    gone.set_index(index);
-    session.Send(MSG_RUNE_DELETE_SYNC, gone);
-  }
-  if (!changed.empty()) ServerItems::Push(session, changed);
   pb::MsgRuneConvertRes res;
   for (std::uint32_t index : indices) res.add_runeindex(index);
   for (const ItemChange& c : grant) {
@@ -616,7 +618,7 @@ std::optional<pb::MsgRuneExchangedInfo> ServerRunes::Exchanged(const pb::MsgRune
 }
 
 std::optional<std::string> ServerRunes::Exchange(Session& session, const pb::MsgRunePosInfo& where, bool perform) {
-  if (currency == nullptr || items == nullptr) return "exchanges are not served";
+  if (grants == nullptr) return "exchanges are not served";
   if (where.groupid() != 0) return "only a bag rune is exchanged";
   const std::uint64_t role = session.roleDbid;
   std::string refusal;
@@ -631,26 +633,22 @@ std::optional<std::string> ServerRunes::Exchange(Session& session, const pb::Msg
     session.Send(MSG_RUNE_EXCHANGE_PREVIEW_RES, res);
     return std::nullopt;
   }
-  std::vector<ItemChange> grant;
-  for (const pb::MsgItemNumberInfo& item : info->getiteminfo()) grant.push_back({item.itemid(), item.itemnumber()});
-  std::vector<pb::MsgItemInfo> changed;
+  std::vector<RewardItem> granted;
+  if (info->getgold() != 0) granted.emplace_back(eRewardItemType::eRTT_Gold, 0, info->getgold(), 0);
+  for (const pb::MsgItemNumberInfo& item : info->getiteminfo()) {
+    granted.emplace_back(eRewardItemType::eRTT_Item, item.itemid(), item.itemnumber(), 0);
+  }
   {
     ServerDb::Transaction tx(ctx.db);
     at->rune = info->changedrunedata();
     StoreBack(role, where, *at);
-    if (info->getgold() != 0 && !currency->Change(role, {{kGold, info->getgold()}}, "rune exchange", &session)) {
-      return "the gold does not fit";
-    }
-    auto applied = items->Store().Apply(role, grant);
-    if (!applied) return "the items do not fit";
-    changed = std::move(*applied);
+    if (auto refusal = grants->GrantRewards(role, granted, "rune exchange", &session)) return refusal;
     tx.Commit();
   }
   pb::MsgRuneExchangeRes res;
   *res.mutable_posinfo() = where;
   *res.mutable_exchangedinfo() = *info;
   session.Send(MSG_RUNE_EXCHANGE_RES, res);
-  if (!changed.empty()) ServerItems::Push(session, changed);
   PushBack(session, where, *at);
   ELOG_INFO("localserver: role {} exchanged rune {}", role, at->rune.runeid());
   return std::nullopt;

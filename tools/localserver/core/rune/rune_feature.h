@@ -18,6 +18,7 @@
 class ServerCurrency;
 class ServerItems;
 class ServerPets;
+class RewardGrants;
 
 class RuneStore {
  public:
@@ -81,6 +82,8 @@ class ServerRunes {
   // Set once the currency and the bag are registered; unset, power-ups and conversions are refused.
   ServerCurrency* currency = nullptr;
   ServerItems* items = nullptr;
+  // What a conversion or an exchange gives goes through it (set once the grants exist).
+  RewardGrants* grants = nullptr;
 
  private:
   struct Located {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -589,6 +590,38 @@ TEST_F(RuneWorkTest, AnExchangeIsPreviewedThenPerformedOnceAndTheRuneIsNotOffere
   anna->Pump();
   EXPECT_EQ(anna->Unread(MSG_RUNE_EXCHANGE_PREVIEW_RES), 0u);
   EXPECT_EQ(anna->Unread(MSG_RUNE_EXCHANGE_RES), 0u);
+}
+
+// Rune ash at the bag's top count: neither a conversion nor an exchange can give its ash, so both
+// are refused whole; the rune stays as it was and no gold comes.
+class RuneFullBagTest : public RuneWorkTest {
+ protected:
+  void SetUp() override {
+    harness = std::make_unique<LocalServerHarness>([](LocalServerOptions& o) {
+      Kit(7)(o);
+      o.demoItems = {{kDust, 200}, {9001, std::numeric_limits<std::uint32_t>::max()}};
+    });
+    Enter();
+  }
+};
+
+TEST_F(RuneFullBagTest, AConversionOrAnExchangeWhoseAshTheBagCannotTakeIsRefusedWhole) {
+  const Holdings before = Reread();
+  ASSERT_NE(AtIndex(before, 2), nullptr);
+  Convert({2});
+  pb::MsgRuneExchangeReq exchange;
+  *exchange.mutable_posinfo() = Pos(0, 2);
+  anna->Send(MSG_RUNE_EXCHANGE_REQ, exchange);
+  anna->Pump();
+  EXPECT_EQ(anna->Unread(MSG_RUNE_CONVERT_RES), 0u);
+  EXPECT_EQ(anna->Unread(MSG_RUNE_EXCHANGE_RES), 0u);
+  EXPECT_EQ(anna->Unread(MSG_RUNE_DELETE_SYNC), 0u);
+  const Holdings after = Reread();
+  ASSERT_NE(AtIndex(after, 2), nullptr);
+  EXPECT_EQ(AtIndex(after, 2)->SerializeAsString(), AtIndex(before, 2)->SerializeAsString());
+  EXPECT_EQ(after.bag.size(), before.bag.size());
+  EXPECT_EQ(after.gold, before.gold);
+  EXPECT_EQ(after.items, before.items);
 }
 
 // The kit's spare rune (a five-star speed rune of rarity 4 at level 3): put in on each entry while

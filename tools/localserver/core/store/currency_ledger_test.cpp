@@ -1,6 +1,7 @@
 // The one ledger of money and the features paying through it: VIP boxes and card claims.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
 #include "tools/localserver/core/store/currency_feature.h"
+#include "tools/localserver/core/store/currency_store.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
@@ -143,6 +145,29 @@ TEST_F(CurrencyLedgerTest, ACardsDiamondsAreClaimedOnceADayWhileDaysAreLeft) {
   }
   EXPECT_EQ(Reasons().count("month card"), 1u);
   EXPECT_EQ(Reasons().count("permanent card"), 1u);
+}
+
+// A card's diamonds go through the one grant: with the diamonds at their top the claim is refused,
+// the day's claim stays open and is paid once there is room.
+TEST_F(CurrencyLedgerTest, ACardClaimTheDiamondsCannotTakeStaysOpenForTheDay) {
+  constexpr auto kTop = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  Gm("card 1 2");
+  Drain();
+  CurrencyStore store(harness.Server().Db());
+  const std::uint64_t before = Held(kLedgerDiamond);
+  ASSERT_TRUE(store.Add(role, kLedgerDiamond, kTop - before));
+  pb::MsgMonthCardGetMonthDiamondReq req;
+  req.set_type(1);
+  client->Send(MSG_MONTHCARD_GET_MONTH_DIAMOND_REQ, req);
+  client->Pump();
+  EXPECT_EQ(client->Unread(MSG_MONTHCARD_GET_MONTH_DIAMOND_RES), 0u);
+  EXPECT_EQ(Held(kLedgerDiamond), kTop);
+  EXPECT_EQ(Reasons().count("month card"), 0u);
+  ASSERT_TRUE(store.Take(role, kLedgerDiamond, kTop - before));
+  client->Send(MSG_MONTHCARD_GET_MONTH_DIAMOND_REQ, req);
+  ASSERT_TRUE(client->WaitForFrame(MSG_MONTHCARD_GET_MONTH_DIAMOND_RES));
+  EXPECT_EQ(Held(kLedgerDiamond), before + 100);
+  EXPECT_EQ(Reasons().count("month card"), 1u);
 }
 
 TEST_F(CurrencyLedgerTest, AVipBoxPaysOnceAndOnlyUpToTheLevel) {

@@ -1,5 +1,6 @@
 #include "tools/localserver/core/store/month_card_feature.h"
 
+#include <optional>
 #include <string>
 
 #include "config/tables/charge_config.h"
@@ -8,7 +9,8 @@
 #include "engine/log/log.h"
 #include "proto/charge.pb.h"
 #include "proto/msg_types.h"
-#include "tools/localserver/core/store/currency_feature.h"
+#include "config/framework/reward_item.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 
 namespace {
 using Stmt = ServerDb::Stmt;
@@ -81,11 +83,12 @@ void ServerMonthCards::Claim(Session& session, std::uint32_t type) {
     Stmt s(ctx.db, "UPDATE month_cards SET claimed_day = ? WHERE role = ? AND type = ?");
     s.Bind(1, today).Bind(2, static_cast<std::int64_t>(role)).Bind(3, static_cast<std::int64_t>(type));
     const std::uint32_t diamonds = DailyDiamonds(type);
+    std::optional<std::string> why;
     if (!claimable || !s.Run()) {
       refusal = "not held or claimed today";
     } else if (diamonds != 0 &&
-               !currency.Change(role, {{static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond), static_cast<std::int64_t>(diamonds)}},
-                                type == kForever ? "permanent card" : "month card", &session)) {
+               (why = grants.GrantRewards(role, {RewardItem(eRewardItemType::eRTT_Diamond, 0, diamonds, 0)},
+                                          type == kForever ? "permanent card" : "month card", &session))) {
       refusal = "the diamonds cannot be held";
     } else {
       tx.Commit();
@@ -115,7 +118,7 @@ void ServerMonthCards::Set(std::uint64_t role, std::uint32_t type, std::uint32_t
   s.Run();
 }
 
-ServerMonthCards& RegisterMonthCardFeature(ServerContext& ctx, ServerCurrency& currency) {
+ServerMonthCards& RegisterMonthCardFeature(ServerContext& ctx, RewardGrants& grants) {
   ctx.tables.Declare<std::string, ConstValueConfig>("ConstValue");
   ctx.tables.Declare<uint32_t, MonthCardConfig>("MonthCard");
   using L = Session::Listener;
@@ -123,7 +126,7 @@ ServerMonthCards& RegisterMonthCardFeature(ServerContext& ctx, ServerCurrency& c
                       "CREATE TABLE IF NOT EXISTS month_cards (role INTEGER NOT NULL, type INTEGER NOT NULL,"
                       " days INTEGER NOT NULL, counted_day INTEGER NOT NULL, claimed_day INTEGER NOT NULL,"
                       " PRIMARY KEY (role, type));");
-  ServerMonthCards& cards = ctx.Keep<ServerMonthCards>(ctx, currency);
+  ServerMonthCards& cards = ctx.Keep<ServerMonthCards>(ctx, grants);
   ctx.onEnterWorld.push_back([&cards](Session& session) { cards.Push(session); });
   ctx.onDayChange.push_back([&cards, &ctx](std::int64_t) {
     cards.CountDays();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -341,15 +342,13 @@ class LotteryServer {
     if (req.convertnumber() == 0) return "no points asked for";
     const std::int64_t cost = static_cast<std::int64_t>(rate * req.convertnumber());
     ServerDb::Transaction tx(ctx.db);
-    if (!currency.Change(role, {{kLotteryDiamond, -cost}, {kLotteryPoints, static_cast<std::int64_t>(req.convertnumber())}},
-                         "lottery egg points bought", nullptr)) {
-      return "not enough diamonds";
-    }
+    if (!currency.Change(role, {{kLotteryDiamond, -cost}}, "lottery egg points bought", &session)) return "not enough diamonds";
+    const GrantExtras points{{{kLotteryPoints, static_cast<std::int64_t>(req.convertnumber())}}, {}};
+    if (auto why = grants.GrantRewards(role, {}, points, "lottery egg points bought", &session)) return why;
     tx.Commit();
     pb::MsgLotteryEggConvertEggPointRes res;
     res.set_convertnumber(req.convertnumber());
     session.Send(MSG_LOTTERYEGG_CONVERT_EGGPOINT_RES, res);
-    currency.PushAll(session);
     return std::nullopt;
   }
 
@@ -361,15 +360,16 @@ class LotteryServer {
     ServerDb::Transaction tx(ctx.db);
     const auto changed = items.Store().Apply(role, {{kLotteryTokenItem, -static_cast<std::int64_t>(held)}});
     if (!changed) return "the tokens cannot be taken";
-    if (!currency.Change(role, {{kLotteryDiamond, static_cast<std::int64_t>(diamonds)}}, "lottery tokens converted", nullptr)) {
-      return "the diamonds cannot be added";
+    if (diamonds > 0) {
+      if (diamonds > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return "the diamonds cannot be added";
+      const GrantExtras got{{{kLotteryDiamond, static_cast<std::int64_t>(diamonds)}}, {}};
+      if (auto why = grants.GrantRewards(role, {}, got, "lottery tokens converted", &session)) return why;
     }
     tx.Commit();
     pb::MsgLotteryEggConvertLotteryTokenRes res;
     res.set_getdiamond(static_cast<std::uint32_t>(diamonds));
     session.Send(MSG_LOTTERYEGG_CONVERT_LOTTERYTOKEN_RES, res);
     ServerItems::Push(session, *changed);
-    currency.PushAll(session);
     return std::nullopt;
   }
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -480,6 +481,33 @@ TEST_F(LotteryFeatureTest, DiamondsBuyPointsAndTokensTurnIntoDiamonds) {
                    .has_value())
       << "no token left";
   EXPECT_EQ(Amount(kLotteryDiamondsType), 15u);
+}
+
+// The points and diamonds of a conversion go through the one grant: at their top the conversion is
+// refused whole, the diamonds or tokens it would take stay, and it goes through once there is room.
+TEST_F(LotteryFeatureTest, AConversionWhoseGainCannotBeHeldTakesNothing) {
+  constexpr auto kTop = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  const pb::MsgLotteryEggConvertLotteryTokenReq tokens;
+  Set(kLotteryDiamondsType, kTop);
+  EXPECT_FALSE((Ask<pb::MsgLotteryEggConvertLotteryTokenReq, pb::MsgLotteryEggConvertLotteryTokenRes>(
+                    MSG_LOTTERYEGG_CONVERT_LOTTERYTOKEN_REQ, tokens, MSG_LOTTERYEGG_CONVERT_LOTTERYTOKEN_RES))
+                   .has_value());
+  EXPECT_EQ(Amount(kLotteryDiamondsType), kTop);
+  Set(kLotteryDiamondsType, 0);
+  const auto got = Ask<pb::MsgLotteryEggConvertLotteryTokenReq, pb::MsgLotteryEggConvertLotteryTokenRes>(
+      MSG_LOTTERYEGG_CONVERT_LOTTERYTOKEN_REQ, tokens, MSG_LOTTERYEGG_CONVERT_LOTTERYTOKEN_RES);
+  ASSERT_TRUE(got.has_value()) << "the three tokens stayed";
+  EXPECT_EQ(got->getdiamond(), 15u);
+
+  Set(kLotteryPointsType, kTop);
+  Set(kLotteryDiamondsType, 10);
+  pb::MsgLotteryEggConvertEggPointReq buy;
+  buy.set_convertnumber(10);
+  EXPECT_FALSE((Ask<pb::MsgLotteryEggConvertEggPointReq, pb::MsgLotteryEggConvertEggPointRes>(
+                   MSG_LOTTERYEGG_CONVERT_EGGPOINT_REQ, buy, MSG_LOTTERYEGG_CONVERT_EGGPOINT_RES))
+                   .has_value());
+  EXPECT_EQ(Amount(kLotteryDiamondsType), 10u);
+  EXPECT_EQ(Amount(kLotteryPointsType), kTop);
 }
 
 TEST_F(LotteryFeatureTest, ALineIsCollectedOnceWhenCompleteAndMovesStopAtElevenMarks) {

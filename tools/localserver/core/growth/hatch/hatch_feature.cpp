@@ -4,6 +4,7 @@
 #include <limits>
 #include <set>
 
+#include "config/framework/reward_item.h"
 #include "config/tables/pet_config.h"
 #include "config/tables/pet_evolution_config.h"
 #include "config/tables/text_config.h"
@@ -13,6 +14,7 @@
 #include "pet/tools/pet_hatch_tool.h"
 #include "proto/hatch.pb.h"
 #include "proto/msg_types.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/server/stored_record.h"
 #include "tools/localserver/core/store/currency_feature.h"
@@ -214,18 +216,20 @@ std::optional<std::string> ServerHatch::FetchEgg(Session& session) {
   pb::MsgHatchPetGetHatchEggRes res;
   const auto a = Place(role, 1);
   const auto b = Place(role, 2);
-  std::optional<pb::MsgPetInfo> egg;
-  if (state.eggWaiting && a && b && pets.HasRoom(role)) egg = pets.MakePet(role, EggSpecies(*a, *b), 1);
-  if (!egg) {
+  const auto refuse = [&](std::string why) {
     res.set_errorcode(1);
     session.Send(MSG_HATCHPET_GET_HATCHEGG_RES, res);
-    return !state.eggWaiting ? "no egg waits" : !(a && b) ? "the pair is gone" : "no room for the egg";
-  }
+    return why;
+  };
+  std::optional<pb::MsgPetInfo> egg;
+  if (state.eggWaiting && a && b && pets.HasRoom(role)) egg = pets.MakePet(role, EggSpecies(*a, *b), 1);
+  if (!egg) return refuse(!state.eggWaiting ? "no egg waits" : !(a && b) ? "the pair is gone" : "no room for the egg");
   egg->set_isegg(true);
   egg->set_hatchpeteggseconds(0);
   {
     ServerDb::Transaction tx(ctx.db);
-    if (!pets.GrantRecord(role, *egg, &session)) return "no room for the egg";
+    // The egg with the values rolled for it goes through the one grant.
+    if (auto why = grants.GrantRewards(role, {}, GrantExtras{{}, {*egg}}, "hatch egg", &session)) return refuse(*why);
     state.eggWaiting = false;
     ScheduleEgg(role, state);
     Save(role, state);
@@ -321,10 +325,10 @@ void ServerHatch::Second() {
   }
 }
 
-ServerHatch& RegisterHatchFeature(ServerContext& ctx, ServerPets& pets, ServerCurrency& currency) {
+ServerHatch& RegisterHatchFeature(ServerContext& ctx, ServerPets& pets, ServerCurrency& currency, RewardGrants& grants) {
   ctx.tables.Declare<uint32_t, PetEvolutionConfig>("petevolution");
   ServerHatch::AddMigrations(ctx.db);
-  ServerHatch& hatch = ctx.Keep<ServerHatch>(ctx, pets, currency);
+  ServerHatch& hatch = ctx.Keep<ServerHatch>(ctx, pets, currency, grants);
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgHatchPetPutPetReq>(L::Gate, MSG_HATCHPET_PUTPET_REQ, Needs::InWorld,
                                                 [&hatch](Session& s, const pb::MsgHatchPetPutPetReq& r) {

@@ -20,11 +20,13 @@
 
 class ServerPets;
 class ServerCurrency;
+class RewardGrants;
 class Session;
 
 class ServerHatch {
  public:
-  ServerHatch(ServerContext& ctx_, ServerPets& pets_, ServerCurrency& currency_) : ctx(ctx_), pets(pets_), currency(currency_) {}
+  ServerHatch(ServerContext& ctx_, ServerPets& pets_, ServerCurrency& currency_, RewardGrants& grants_)
+      : ctx(ctx_), pets(pets_), currency(currency_), grants(grants_) {}
 
   static void AddMigrations(ServerDb& db);
 
@@ -67,9 +69,10 @@ class ServerHatch {
   ServerContext& ctx;
   ServerPets& pets;
   ServerCurrency& currency;
+  RewardGrants& grants;
   // Eggs fetched since the last second went by: the next one counts nothing for them, as they
   // have not yet lived a whole second.
   std::unordered_set<std::uint64_t> freshEggs;
 };
 
-ServerHatch& RegisterHatchFeature(ServerContext& ctx, ServerPets& pets, ServerCurrency& currency);
+ServerHatch& RegisterHatchFeature(ServerContext& ctx, ServerPets& pets, ServerCurrency& currency, RewardGrants& grants);

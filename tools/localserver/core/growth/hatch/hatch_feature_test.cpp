@@ -157,4 +157,41 @@ TEST_F(HatchTest, TakeBackWithTooLittleGoldIsRefused) {
   EXPECT_EQ(anna->Unread(MSG_HATCHPET_GETPET_RES), 0u);
 }
 
+// The egg goes through the one grant: with no free team or storage position the fetch answers 1,
+// the egg keeps waiting and the pets held stay as they were.
+TEST_F(HatchTest, AnEggWithoutRoomIsRefusedAndKeepsWaiting) {
+  Put(2, 1);
+  Put(2, 2);
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(anna->WaitFor<pb::MsgHatchPetPutPetRes>(MSG_HATCHPET_PUTPET_RES).has_value());
+  Seconds(10);
+  ASSERT_TRUE(anna->WaitFor<pb::MsgHatchPetHatchEggInfoRes>(MSG_HATCHPET_HATCHEGG_INFO_RES).has_value());
+  // Five more fill the team, thirty the storage.
+  pb::GMCommandMsg gm;
+  gm.set_gmcommand("addpet 101 5");
+  for (int i = 0; i < 35; ++i) {
+    anna->Send(MSG_GM_COMMAND, gm);
+    ASSERT_TRUE(anna->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC).has_value());
+  }
+  anna->Pump();
+  anna->Forget();
+  anna->Send(MSG_HATCHPET_GET_HATCHEGG_REQ, pb::MsgHatchPetGetHatchEggReq());
+  const auto refused = anna->WaitFor<pb::MsgHatchPetGetHatchEggRes>(MSG_HATCHPET_GET_HATCHEGG_RES);
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(refused->errorcode(), 1u);
+  EXPECT_EQ(anna->Unread(MSG_PET_GETNEWPET_SYNC), 0u);
+  anna->Close();
+
+  auto again = harness.NewClient();
+  ASSERT_TRUE(again->Play("device-anna", "Anna"));
+  const auto team = again->WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
+  const auto bag = again->WaitFor<pb::MsgBagPetSync>(MSG_PET_BAG_INFO_SYNC);
+  ASSERT_TRUE(team && bag);
+  EXPECT_EQ(team->teampetinfos_size(), 6);
+  EXPECT_EQ(bag->bagpetinfos_size(), 30);
+  for (const auto& p : bag->bagpetinfos()) EXPECT_FALSE(p.petinfo().isegg());
+  const auto egg = again->WaitFor<pb::MsgHatchPetHatchEggInfoRes>(MSG_HATCHPET_HATCHEGG_INFO_RES);
+  ASSERT_TRUE(egg.has_value());
+  EXPECT_TRUE(egg->ishaveegg());
+}
+
 }  // namespace

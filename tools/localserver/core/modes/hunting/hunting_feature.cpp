@@ -16,6 +16,7 @@
 #include "tools/localserver/core/battle/battle_feature.h"
 #include "tools/localserver/core/battle/battle_math.h"
 #include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/server/id_list.h"
 #include "tools/localserver/core/store/vip_feature.h"
@@ -441,15 +442,13 @@ void ServerHunting::OneKeyCatch(Session& session) {
       pet->set_catchballid(ballOf[k]->ID);
       made.emplace_back(&m, *pet);
     }
+    // The caught pets, as rolled, go through the one grant (its pushes wait for the commit): all
+    // of them or the catch is refused.
+    GrantExtras extras;
+    for (const auto& entry : made) extras.pets.push_back(entry.second);
+    if (auto why = grants.GrantRewards(role, {}, extras, "hunting catch", &session)) return RefuseHunting("catch", role, *why);
     if (!items.Change(role, cost, &session)) return RefuseHunting("catch", role, "the balls are not held");
-    for (const auto& [m, pet] : made) {
-      if (pets.GrantRecord(role, pet, &session)) {
-        caught.push_back(pet);
-      } else {
-        m->caught = false;
-        m->battled = true;
-      }
-    }
+    caught = std::move(extras.pets);
     ++v.quickCatches;
     store.PutMet(role, met);
     store.Put(role, v, ctx.Today());
@@ -496,7 +495,7 @@ void ServerHunting::EnterWorld(Session& session) {
 }
 
 ServerHunting& RegisterHuntingFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items, ServerVip& vip, ServerPets& pets,
-                                      BattleRoad& road) {
+                                      BattleRoad& road, RewardGrants& grants) {
   ctx.tables.Declare<ePetRank, HuntingQuickCatchConfig>("HuntingQuickCatch");
   ctx.tables.Declare<int32_t, PetConfig>("pet");
   ctx.tables.Declare<int32_t, SceneConfig>("scene/scene");
@@ -506,7 +505,7 @@ ServerHunting& RegisterHuntingFeature(ServerContext& ctx, WalkHooks& walk, Serve
   ctx.tables.Declare<uint32_t, PetAreaPetConfig>("scene/petareapet");
   ctx.tables.Declare<uint32_t, VipConfig>("Vip");
   HuntingStore::AddMigrations(ctx.db);
-  ServerHunting& hunting = ctx.Keep<ServerHunting>(ctx, walk, items, vip, pets, road);
+  ServerHunting& hunting = ctx.Keep<ServerHunting>(ctx, walk, items, vip, pets, road, grants);
   road.onHuntingEnd.push_back([&hunting](Session& session, const HuntingBattleEnd& end) { hunting.BattleEnded(session, end); });
   ctx.onEnterWorld.push_back([&hunting](Session& session) { hunting.EnterWorld(session); });
   ctx.onSecond.push_back([&hunting] { hunting.Second(); });

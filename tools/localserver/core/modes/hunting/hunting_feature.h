@@ -35,6 +35,7 @@
 struct BattleRoad;
 struct HuntingBattleEnd;
 struct WalkHooks;
+class RewardGrants;
 class ServerItems;
 class ServerPets;
 class ServerVip;
@@ -124,8 +125,9 @@ class ServerHunting {
   static constexpr std::uint32_t kLegendaryKey = 1000;
   static constexpr std::size_t kRankLength = 50;
 
-  ServerHunting(ServerContext& ctx_, WalkHooks& walk_, ServerItems& items_, ServerVip& vip_, ServerPets& pets_, BattleRoad& road_)
-      : ctx(ctx_), walk(walk_), items(items_), vip(vip_), pets(pets_), road(road_), store(ctx_.db) {}
+  ServerHunting(ServerContext& ctx_, WalkHooks& walk_, ServerItems& items_, ServerVip& vip_, ServerPets& pets_, BattleRoad& road_,
+                RewardGrants& grants_)
+      : ctx(ctx_), walk(walk_), items(items_), vip(vip_), pets(pets_), road(road_), grants(grants_), store(ctx_.db) {}
 
   void DayInfo(Session& session);
   void Enter(Session& session);
@@ -183,8 +185,10 @@ class ServerHunting {
   ServerVip& vip;
   ServerPets& pets;
   BattleRoad& road;
+  RewardGrants& grants;
   HuntingStore store;
 };
 
+// The caught pets go through the grants.
 ServerHunting& RegisterHuntingFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items, ServerVip& vip, ServerPets& pets,
-                                      BattleRoad& road);
+                                      BattleRoad& road, RewardGrants& grants);

@@ -20,6 +20,7 @@
 #include "proto/value.pb.h"
 #include "proto/walk.pb.h"
 #include "tools/localserver/core/items/item_store.h"
+#include "tools/localserver/core/pets/pet_store.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace hunting_feature_test {
@@ -576,6 +577,33 @@ TEST_F(HuntingFeatureTest, ARecordedLegendaryFightRanksTheTeamsDamageForTheDay) 
   rank = ranked(pet);
   ASSERT_TRUE(rank);
   EXPECT_EQ(rank->playerrankitem().rankindex(), 1u);
+}
+
+// The caught pets go through the one grant: with the storage full the one-key catch is refused
+// whole, the balls stay in the bag, no pet is added and the met set is as it was.
+TEST_F(HuntingFeatureTest, AOneKeyCatchWithoutRoomForTheMetPetsTakesAndGivesNothing) {
+  constexpr std::uint32_t kBalls[] = {100001, 100002, 100003};
+  Start(12 * 3600, true, [](LocalServerOptions& o) { o.demoItems = {{kTicket, 1}, {100001, 5}, {100002, 5}, {100003, 5}}; });
+  c->SendGm("vip paid 98");
+  EnterWithTicket();
+  c->Send(MSG_HUNTINGFIELD_ONEKEYMEET_REQ, pb::MsgHuntingFieldOneKeyMeetReq());
+  const auto met = c->WaitFor<pb::MsgHuntingFieldOneKeyMeetRes>(MSG_HUNTINGFIELD_ONEKEYMEET_RES);
+  ASSERT_TRUE(met && met->petinfo_size() == 5);
+  PetStore pets(harness->Server().Context().db);
+  while (pets.FreeCount(role) > 0) {
+    c->SendGm("addpet 1 5");
+    ASSERT_TRUE(c->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC));
+  }
+  Drain();
+  const auto before = StoredSet();
+  const std::size_t held = pets.List(role, PetStore::kTeam).size() + pets.List(role, PetStore::kBag).size();
+  c->Send(MSG_HUNTINGFIELD_ONEKEYCATCH_REQ, pb::MsgHuntingFieldOneKeyCatchReq());
+  EXPECT_FALSE(Answered(MSG_HUNTINGFIELD_ONEKEYCATCH_RES));
+  EXPECT_EQ(c->Unread(MSG_ITEM_SYNC), 0u);
+  EXPECT_EQ(c->Unread(MSG_PET_GETNEWPET_SYNC), 0u);
+  for (const std::uint32_t ball : kBalls) EXPECT_EQ(Held(ball), 5u) << ball;
+  EXPECT_EQ(pets.List(role, PetStore::kTeam).size() + pets.List(role, PetStore::kBag).size(), held);
+  EXPECT_EQ(StoredSet(), before);
 }
 
 }  // namespace hunting_feature_test

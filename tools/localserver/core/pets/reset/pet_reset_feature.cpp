@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "config/framework/reward_item.h"
 #include "config/tables/character_config.h"
 #include "config/tables/item_config.h"
 #include "config/tables/pet_config.h"
@@ -14,6 +15,7 @@
 #include "pet/pet_define.h"
 #include "proto/msg_types.h"
 #include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
 
@@ -87,6 +89,7 @@ struct PetResetHandlers {
   ServerPets& pets;
   ServerItems& items;
   ServerCurrency& currency;
+  RewardGrants& grants;
 
   std::uint32_t Constant(const char* key) {
     return static_cast<std::uint32_t>(std::max(0.0f, pets.MathTables().ConstFloat(key)));
@@ -136,17 +139,18 @@ struct PetResetHandlers {
                               : nullptr;
     pb::MsgPetResetRes res;
     *res.mutable_petposinfo() = pos;
-    if (refusal != nullptr) {
-      LogRefusal(fmt::format("reset of {}:{}", pos.container(), pos.posindex()), role, refusal);
+    const auto refuse = [&](const std::string& why) {
+      LogRefusal(fmt::format("reset of {}:{}", pos.container(), pos.posindex()), role, why);
       res.set_costdiamond(price);
       res.set_getgold(0);
       session.Send(MSG_PET_RESET_RES, res);
-      return;
-    }
+    };
+    if (refusal != nullptr) return refuse(refusal);
     const PetMathTables::Scope scope(pets.MathTables());
     const PetResetReturn back = ComputePetResetReturn(pet->info, ctx.tables);
-    std::vector<ItemChange> granted;
-    for (const auto& [id, count] : back.items) granted.push_back({id, static_cast<std::int64_t>(count)});
+    std::vector<RewardItem> granted;
+    if (back.gold > 0) granted.emplace_back(eRewardItemType::eRTT_Gold, 0, static_cast<std::uint32_t>(back.gold), 0);
+    for (const auto& [id, count] : back.items) granted.emplace_back(eRewardItemType::eRTT_Item, id, static_cast<std::uint32_t>(count), 0);
     pet->info.set_level(1);
     pet->info.set_exp(0);
     pet->info.set_star(0);
@@ -154,24 +158,18 @@ struct PetResetHandlers {
     pet->info.mutable_pettraindegreeinfo()->set_degree(0);
     pet->info.mutable_pettraindegreeinfo()->set_subdegree(0);
     pet->info.set_hp(PetMath::GetAttrValue(ePetValueType::ePVT_Hp, pet->info));
-    std::optional<std::vector<pb::MsgItemInfo>> changedItems;
     {
       ServerDb::Transaction tx(ctx.db);
-      changedItems = items.Store().Apply(role, granted);
-      if (!changedItems ||
-          !currency.Change(role,
-                           {{static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond), -static_cast<std::int64_t>(price)},
-                            {static_cast<std::uint32_t>(eCurrencyType::eCT_Gold), static_cast<std::int64_t>(back.gold)}},
-                           "pet reset", nullptr)) {
-        return;
+      if (!currency.Change(role, {{static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond), -static_cast<std::int64_t>(price)}},
+                           "pet reset", &session)) {
+        return refuse("the diamonds cannot be taken");
       }
+      if (auto why = grants.GrantRewards(role, granted, "pet reset", &session)) return refuse(*why);
       pets.Store().Put(role, pos.container(), pos.posindex(), pet->info);
       tx.Commit();
     }
     ELOG_INFO("localserver: role {} reset pet {} for {} diamonds", role, pet->info.petobjid(), price);
     pets.SyncPositions(session, {{pos.container(), pos.posindex()}});
-    if (!changedItems->empty()) ServerItems::Push(session, *changedItems);
-    currency.PushAll(session);
     Fill(res, pos, back);
     session.Send(MSG_PET_RESET_RES, res);
   }
@@ -179,10 +177,10 @@ struct PetResetHandlers {
 
 }  // namespace
 
-void RegisterPetResetFeature(ServerContext& ctx, ServerPets& pets, ServerItems& items, ServerCurrency& currency) {
+void RegisterPetResetFeature(ServerContext& ctx, ServerPets& pets, ServerItems& items, ServerCurrency& currency, RewardGrants& grants) {
   ctx.tables.Declare<uint32_t, PetUpStarLvConfig>("PetUpStarLv");
   ctx.tables.Declare<uint32_t, PetTrainBreakConfig>("PetTrainBreak");
-  PetResetHandlers& h = ctx.Keep<PetResetHandlers>(PetResetHandlers{ctx, pets, items, currency});
+  PetResetHandlers& h = ctx.Keep<PetResetHandlers>(PetResetHandlers{ctx, pets, items, currency, grants});
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgPetResetInfoReq>(L::Gate, MSG_PET_RESETINFO_REQ, Needs::InWorld,
                                               [&h](Session& s, const pb::MsgPetResetInfoReq& r) { h.Preview(s, r); });

@@ -14,6 +14,7 @@
 class ServerPets;
 class ServerItems;
 class ServerCurrency;
+class RewardGrants;
 
 struct PetResetReturn {
   // Item rows (id, count), largest experience value first.
@@ -24,5 +25,5 @@ struct PetResetReturn {
 // What resetting the pet would return, from the pet maths' tables in scope on the server.
 PetResetReturn ComputePetResetReturn(const pb::MsgPetInfo& pet, ServerTables& tables);
 
-// Registers 107800 and 107802 (after pets, items and currency).
-void RegisterPetResetFeature(ServerContext& ctx, ServerPets& pets, ServerItems& items, ServerCurrency& currency);
+// Registers 107800 and 107802 (after pets, items, currency and the grants the refund goes through).
+void RegisterPetResetFeature(ServerContext& ctx, ServerPets& pets, ServerItems& items, ServerCurrency& currency, RewardGrants& grants);

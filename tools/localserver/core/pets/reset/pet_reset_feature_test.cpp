@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -122,6 +123,53 @@ TEST_F(PetResetFeatureTest, ALowLevelOrLockedPetOrAnEmptyPlaceIsRefused) {
   client->Pump();
   EXPECT_EQ(client->Unread(MSG_PET_TEAM_INFO_SYNC), 0u);
   EXPECT_EQ(client->Unread(MSG_CURRENCY_NUMBER_SYNC), 0u);
+}
+
+// The dews go through the one grant with the diamonds spent: when the bag cannot take them the
+// reset is refused whole, answered with no refund, and the pet and the diamonds stay.
+TEST(PetResetFullBagTest, AResetWhoseDewsTheBagCannotTakeTakesNothing) {
+  LocalServerHarness harness{[](LocalServerOptions& o) {
+    o.entryGiftGold = 0;
+    o.demoItems = {{kGrowthDew, std::numeric_limits<std::uint32_t>::max()}};
+  }};
+  auto client = harness.NewClient();
+  ASSERT_TRUE(client->Play("device-rae", "Rae"));
+  const auto send = [&client](const std::string& line) {
+    pb::GMCommandMsg gm;
+    gm.set_gmcommand(line);
+    client->Send(MSG_GM_COMMAND, gm);
+  };
+  send("addpet 4 12");
+  ASSERT_TRUE(client->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC).has_value());
+  send("currency 2 100");
+  ASSERT_TRUE(client->WaitFor<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC).has_value());
+  client->Pump();
+  client->Forget();
+  pb::MsgPetResetReq req;
+  req.mutable_petposinfo()->set_container(1);
+  req.mutable_petposinfo()->set_posindex(1);
+  client->Send(MSG_PET_RESET_REQ, req);
+  const auto res = client->WaitFor<pb::MsgPetResetRes>(MSG_PET_RESET_RES);
+  ASSERT_TRUE(res.has_value());
+  EXPECT_EQ(res->iteminfo_size(), 0);
+  EXPECT_EQ(client->Unread(MSG_PET_TEAM_INFO_SYNC), 0u);
+  EXPECT_EQ(client->Unread(MSG_ITEM_SYNC), 0u);
+  EXPECT_EQ(client->Unread(MSG_CURRENCY_NUMBER_SYNC), 0u);
+  client->Close();
+
+  auto again = harness.NewClient();
+  ASSERT_TRUE(again->Play("device-rae", "Rae"));
+  const auto team = again->WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
+  ASSERT_TRUE(team && team->teampetinfos_size() > 0);
+  EXPECT_EQ(team->teampetinfos(0).petinfo().level(), 12u);
+  const auto bag = again->WaitFor<pb::MsgItemSync>(MSG_ITEM_SYNC);
+  ASSERT_TRUE(bag && bag->iteminfo_size() == 1);
+  EXPECT_EQ(bag->iteminfo(0).overlap(), std::numeric_limits<std::uint32_t>::max());
+  const auto money = again->WaitFor<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC);
+  ASSERT_TRUE(money.has_value());
+  std::map<std::uint32_t, std::uint64_t> amounts;
+  for (const auto& c : money->currencynumber()) amounts[c.type()] = c.number();
+  EXPECT_EQ(amounts[kDiamond], 100u);
 }
 
 }  // namespace
