@@ -5399,3 +5399,93 @@ TEST_F(QuickStartTest, AnInvitedDuelIsDeclinedWithdrawnAndThenAcceptedAndFoughtO
     EXPECT_NE(out->find("duel received none", state), std::string::npos) << out->substr(state);
   }
 }
+
+// Two players' processes fight a battle between players to its end on their battle ground: both
+// come back to the world, the server stored one winner and no battle, and each goes on to a wild
+// battle, which begins (and is run from).
+class PlayerBattleE2E : public QuickStartTest {
+ protected:
+  static inline const std::string kFoughtOut =
+      "wait stage eGS_Fight 12000\nwait fight select 3000\nfight auto on\n"
+      "wait screen FightResultUI|CurrencyUI 20000\nframes 95\nclick FightResultUI/NextButton if open\nframes 90\n"
+      "click FightResultUI/NextButton if open\nwait fight end 3000\nframes 60\n"
+      "dev fight wild 14 3\nwait stage eGS_Fight 3000\nwait fight select 3000\nfight run\nwait screen FightResultUI 3000\n"
+      "frames 5\nclick FightResultUI/NextButton\nwait fight end 3000\n";
+  // Plays both roads to their end; both outputs.
+  std::array<std::string, 2> Fight(const std::array<std::pair<std::string, std::string>, 2>& roads, const std::string& log) {
+    std::vector<std::unique_ptr<ClientProcess>> clients;
+    for (const auto& [name, play] : roads) {
+      clients.push_back(PlayerProcess(name, NewRoleRoad(name) + play + kFoughtOut, log, 50000));
+      EXPECT_TRUE(clients.back()->Started()) << ClientProcess::Executable();
+    }
+    std::array<std::string, 2> outs;
+    for (std::size_t i = 0; i < 2; ++i) {
+      EXPECT_EQ(clients[i]->Wait(), 0) << clients[i]->Output();
+      outs[i] = clients[i]->Output();
+    }
+    return outs;
+  }
+  // Each side began the battle of the room type and the wild battle after it, and came back from both.
+  static void ExpectBothOut(const std::array<std::string, 2>& outs, const std::string& log, std::uint32_t roomType) {
+    for (const std::string& out : outs) {
+      ASSERT_NE(out.find("play: " + log + ".play ran to its end"), std::string::npos) << out;
+      const std::size_t fought = out.find("battle: a battle begins (room type " + std::to_string(roomType) + ")");
+      ASSERT_NE(fought, std::string::npos) << out;
+      EXPECT_EQ(out.find("is not in this build"), std::string::npos) << out;
+      const std::size_t back = out.find("fight end: back in the world", fought);
+      ASSERT_NE(back, std::string::npos) << out.substr(fought);
+      const std::size_t wild = out.find("battle: a wild battle begins", back);
+      ASSERT_NE(wild, std::string::npos) << out.substr(back);
+      EXPECT_NE(out.find("fight end: back in the world", wild), std::string::npos) << out.substr(wild);
+    }
+  }
+  void ExpectNoBattleOpen() {
+    ServerDb& db = server->Db();
+    auto lock = db.Lock();
+    ServerDb::Stmt open(db, "SELECT COUNT(*) FROM battles");
+    ASSERT_TRUE(open.Step());
+    EXPECT_EQ(open.Int(0), 0);
+  }
+};
+
+TEST_F(PlayerBattleE2E, TwoClientProcessesFightANightPvpBattleToItsEnd) {
+  StartServer(true);
+  const std::string night = "open NightPvpUI\nwait screen NightPvpUI 120\nframes 10\nclick NightPvpUI/EnrolButton if shown\n"
+                            "wait shown NightPvpUI/EnterButton 600\nclick NightPvpUI/EnterButton\n"
+                            "wait shown NightPvpUI/FightButton 12000\nclick NightPvpUI/FightButton\n";
+  const auto outs = Fight({std::pair{std::string("Nightowl"), night}, std::pair{std::string("Duskfox"), night}}, "night");
+  ExpectBothOut(outs, "night", 203);
+  ExpectNoBattleOpen();
+  ServerDb& db = server->Db();
+  auto lock = db.Lock();
+  ServerDb::Stmt pair(db, "SELECT state, result FROM night_pvp_pairs");
+  ASSERT_TRUE(pair.Step());
+  EXPECT_EQ(pair.Int(0), 2) << "fought";
+  EXPECT_TRUE(pair.Int(1) == 1 || pair.Int(1) == 2) << pair.Int(1);
+  EXPECT_FALSE(pair.Step()) << "one pair";
+}
+
+TEST_F(PlayerBattleE2E, TwoClientProcessesFightAGuildPvpBattleToItsEnd) {
+  // The guild function (20), which the roads' new roles are below the level of.
+  tweakOptions = [](LocalServerOptions& o) { o.openFunctions.push_back(20); };
+  StartServer(true);
+  // Each founds a guild of its own name and makes its PvP team; the captains' searches meet.
+  const auto guild = [](const std::string& name) {
+    return "open MainIconUI\nwait screen MainIconUI\nframes 10\n"
+           "click MainIconUI/RightBottomContainer/BottomPanel/Container/ConsortiaButton\nwait screen ConsortiaUI\nframes 10\n"
+           "type ConsortiaUI/CreatePanel/NameInput \"" + name + "\" replace if shown\nclick ConsortiaUI/CreatePanel/ConfirmButton if shown\n"
+           "frames 30\nwait state guild chairman\nclick ConsortiaUI/GuildPanel/Tabs/PvpTeamTab\nframes 10\n"
+           "click ConsortiaUI/GuildPanel/PvpTeamPanel/CreateButton\n"
+           "wait text ConsortiaUI/GuildPanel/PvpTeamPanel/TeamLabel captain 1200\n"
+           "click ConsortiaUI/GuildPanel/PvpTeamPanel/SearchButton\n";
+  };
+  const auto outs = Fight({std::pair{std::string("Banneret"), guild("Banneret")}, std::pair{std::string("Herald"), guild("Herald")}}, "guildpvp");
+  ExpectBothOut(outs, "guildpvp", 150);
+  ExpectNoBattleOpen();
+  ServerDb& db = server->Db();
+  auto lock = db.Lock();
+  ServerDb::Stmt fought(db, "SELECT SUM(wins), SUM(battles) FROM guild_pvp_season_roles");
+  ASSERT_TRUE(fought.Step());
+  EXPECT_EQ(fought.Int(0), 1) << "one winner";
+  EXPECT_EQ(fought.Int(1), 2);
+}

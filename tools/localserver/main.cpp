@@ -103,6 +103,7 @@ constexpr OptionRow kOptions[] = {
     {"--cross-start-point", "N", "the cross points a role starts the cross-server league with (1000)"},
     {"--pvp-round-seconds", "SECONDS", "a side's time for its command in a battle between two players (30)"},
     {"--pvp-reconnect-grace", "SECONDS", "how long a player's connection may be away from such a battle (30)"},
+    {"--pvp-enter-seconds", "SECONDS", "how long both sides have to enter such a battle once it began (60)"},
     {"--verify-seconds", "SECONDS", "a gateway connection not verified, or a frame left unfinished, this long is closed (5; at least 1)"},
     {"--login-idle-seconds", "SECONDS", "a login server connection that sent nothing this long is closed (60; 0 is off)"},
     {"--outbox-bytes", "N", "answers queued for a connection that does not read them: past N its requests wait, past 2N it is closed (4194304)"},
@@ -314,6 +315,8 @@ int main(int argc, char** argv) {
       ok = ParseNumber(value, options.pvpRoundSeconds) && options.pvpRoundSeconds > 0;
     } else if (key == "--pvp-reconnect-grace") {
       ok = ParseNumber(value, options.pvpReconnectGrace);
+    } else if (key == "--pvp-enter-seconds") {
+      ok = ParseNumber(value, options.pvpEnterSeconds) && options.pvpEnterSeconds > 0;
     } else if (key == "--verify-seconds") {
       ok = ParseNumber(value, options.verifySeconds) && options.verifySeconds > 0;
     } else if (key == "--login-idle-seconds") {

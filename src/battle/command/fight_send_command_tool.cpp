@@ -2,18 +2,15 @@
 
 #include "battle/define/fight_define.h"
 #include "battle/manager/fight_mgr.h"
+#include "battle/tools/fight_tool.h"
 #include "net/manager/net_mgr.h"
 
 namespace {
 
 constexpr std::uint32_t Type(eFightCommandType _type) { return static_cast<std::uint32_t>(_type); }
 
-}  // namespace
-
-void FightSendCommandTool::SendFightUseCommandMsg(std::uint32_t _commandType, std::uint32_t _fightPos,
-                                                  std::uint32_t _targetPos, std::uint32_t _param1, std::uint32_t _param2,
-                                                  const std::optional<pb::FightBallCommandParam>& _ballParam) {
-  if (FightMgr::Instance().GetFightRoom() == nullptr) return;
+void Send(std::uint32_t _commandType, std::uint32_t _fightPos, std::uint32_t _targetPos, std::uint32_t _param1,
+          std::uint32_t _param2, const std::optional<pb::FightBallCommandParam>& _ballParam) {
   pb::FightUseCommand use;
   pb::FightCommand& c = *use.mutable_command();
   c.set_commandtype(_commandType);
@@ -23,10 +20,19 @@ void FightSendCommandTool::SendFightUseCommandMsg(std::uint32_t _commandType, st
   c.set_param2(_param2);
   c.set_param3(0);
   if (_ballParam) *c.mutable_ballparam() = *_ballParam;
+  NetMgr::Instance().SendMsg(MSG_FIGHT_USE_COMMAND, use);
+  FightSendCommandTool::OnCommandSent().Invoke(use);
+}
+
+}  // namespace
+
+void FightSendCommandTool::SendFightUseCommandMsg(std::uint32_t _commandType, std::uint32_t _fightPos,
+                                                  std::uint32_t _targetPos, std::uint32_t _param1, std::uint32_t _param2,
+                                                  const std::optional<pb::FightBallCommandParam>& _ballParam) {
+  if (FightMgr::Instance().GetFightRoom() == nullptr) return;
   // The selection is spent once a command leaves.
   FightMgr::Instance().ClearReadyUseCommand();
-  NetMgr::Instance().SendMsg(MSG_FIGHT_USE_COMMAND, use);
-  OnCommandSent().Invoke(use);
+  Send(_commandType, _fightPos, _targetPos, _param1, _param2, _ballParam);
 }
 
 void FightSendCommandTool::UseBattleCommand(std::uint32_t _fightPos, std::uint32_t _skillIndex, std::uint32_t _targetPos) {
@@ -49,6 +55,12 @@ void FightSendCommandTool::RunAway() {
 
 void FightSendCommandTool::Surrender() {
   SendFightUseCommandMsg(Type(eFightCommandType::eFCT_Surrender), 1, 1, 0, 0, std::nullopt);
+}
+
+void FightSendCommandTool::GiveUp(const FightRoom* _room) {
+  if (_room == nullptr) return;
+  const eFightCommandType type = FightTool::IsCanSurrender(_room) ? eFightCommandType::eFCT_Surrender : eFightCommandType::eFCT_RunAway;
+  Send(Type(type), 1, 1, 0, 0, std::nullopt);
 }
 
 void FightSendCommandTool::PetDeathChoose(std::uint32_t _fightPos, std::uint32_t _bagIndex) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "battle/command/fight_pvp_module.h"
+#include "battle/command/fight_send_command_tool.h"
 #include "battle/command/fight_waiting_module.h"
 #include "hotfix/adaptor/feature_interfaces/i_check_can_fight.h"
 #include "battle/manager/fight_start_process_mgr.h"
@@ -142,10 +143,12 @@ void FightMgr::OnFightBegin(NetMsgData _bytes) {
   ReleaseFightRoom();
   auto room = std::make_unique<FightRoom>(*msg);
   // A battle ground this build does not hold would stage the battle on nothing: the start is
-  // refused before anything leaves the world, so the role stays where it stands.
+  // refused before anything leaves the world, so the role stays where it stands, and the battle
+  // is given up so the server does not keep it open.
   const std::string scene = FightTool::GetBattleSceneName(room.get());
   if (!engine::SceneManager::HasScene(scene)) {
     ELOG_ERROR("battle: the battle scene {} is not in this build; the battle of room type {} is not started", scene, msg->roomtype());
+    FightSendCommandTool::GiveUp(room.get());
     room->Release();
     UIDialogHooks::Instance().ShowHint(MsgCfgTool::GetMessage("FightMgr_NoScene"));
     return;

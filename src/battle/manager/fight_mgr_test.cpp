@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "battle/command/fight_pvp_module.h"
+#include "battle/command/fight_send_command_tool.h"
 #include "battle/command/fight_waiting_module.h"
 #include "battle/fight_test_support.h"
 #include "hotfix/adaptor/feature_interfaces/i_check_can_fight.h"
 #include "battle/room/fight_command_show_room_module.h"
 #include "battle/room/fight_end_show_room_module.h"
+#include "battle/tools/fight_tool.h"
 #include "core/loop/stage_mgr.h"
 #include "core/services/co_delegator.h"
 #include "core/services/local_save.h"
@@ -276,6 +278,8 @@ TEST_F(FightMgrTest, ABattleWhoseGroundIsMissingIsNotStartedAndTheRoleStaysInThe
   FightMgr& m = FightMgr::Instance();
   int started = 0;
   m.OnGetStartFightMsg.Add([&started] { ++started; });
+  std::vector<pb::FightCommand> sent;
+  FightSendCommandTool::OnCommandSent().Add([&sent](const pb::FightUseCommand& c) { sent.push_back(c.command()); });
   pb::FightBegin arena = begin;
   arena.set_roomtype(3);
   engine::log::Capture log;
@@ -288,12 +292,44 @@ TEST_F(FightMgrTest, ABattleWhoseGroundIsMissingIsNotStartedAndTheRoleStaysInThe
   EXPECT_FALSE(StageMgr::Instance().IsInSwitchStage());
   EXPECT_TRUE(log.Contains("the battle scene JingJiChangZhanDou_01 is not in this build")) << log.Lines().size();
   EXPECT_EQ(hints.size(), 1u);
+  // The refused battle is given up once, so the server does not keep it open.
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].commandtype(), static_cast<std::uint32_t>(eFightCommandType::eFCT_Surrender));
   // With the ground there the same begin starts the battle.
   scenes->missing.clear();
   m.OnFightBegin(Bytes(arena));
   ASSERT_NE(m.GetFightRoom(), nullptr);
   EXPECT_EQ(started, 1);
   EXPECT_EQ(hints.size(), 1u);
+  EXPECT_EQ(sent.size(), 1u);
+  FightSendCommandTool::OnCommandSent().Clear();
+}
+
+// Each kind is given up with the command it allows: a side that may not surrender runs away.
+TEST_F(FightMgrTest, ARefusedBeginIsGivenUpWithTheCommandItsKindAllows) {
+  struct Case {
+    std::uint32_t roomType;
+    eFightCommandType command;
+  };
+  const std::vector<Case> cases = {
+      {1, eFightCommandType::eFCT_RunAway},   {4, eFightCommandType::eFCT_RunAway},   {50, eFightCommandType::eFCT_RunAway},
+      {2, eFightCommandType::eFCT_Surrender}, {150, eFightCommandType::eFCT_Surrender}, {203, eFightCommandType::eFCT_Surrender},
+  };
+  std::vector<pb::FightCommand> sent;
+  FightSendCommandTool::OnCommandSent().Add([&sent](const pb::FightUseCommand& c) { sent.push_back(c.command()); });
+  FightMgr& m = FightMgr::Instance();
+  for (const Case& c : cases) {
+    pb::FightBegin kind = begin;
+    kind.set_roomtype(c.roomType);
+    scenes->missing = {FightTool::GetBattleSceneName(&Room(kind))};
+    m.ReleaseFightRoom();
+    sent.clear();
+    m.OnFightBegin(Bytes(kind));
+    EXPECT_EQ(m.GetFightRoom(), nullptr) << c.roomType;
+    ASSERT_EQ(sent.size(), 1u) << c.roomType;
+    EXPECT_EQ(sent[0].commandtype(), static_cast<std::uint32_t>(c.command)) << c.roomType;
+  }
+  FightSendCommandTool::OnCommandSent().Clear();
 }
 
 TEST_F(FightMgrTest, AnObjectingFightCheckHoldsTheBattleStageFrameAfterFrame) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "battle/catch/fight_jl_ball_room_module.h"
 #include "battle/object/fight_object_room_module.h"
 #include "battle/object/pet_info.h"
@@ -109,13 +111,24 @@ void FightCommandShowRoomModule::play(Completion _onFinished) {
   std::erase_if(routines, [](const engine::RoutineHandle& r) { return !r.IsRunning(); });
 }
 
-std::string FightCommandShowRoomModule::petName(const PetInfo* _pet) const {
+std::string FightCommandShowRoomModule::baseName(const PetInfo* _pet) {
   if (_pet == nullptr) return "?";
   if (!_pet->GetFightPet().petname().empty()) return _pet->GetFightPet().petname();
   const PetConfig* cfg = _pet->GetPetCfg();
   if (cfg == nullptr) cfg = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(_pet->GetFightPet().petcfgid()));
   if (cfg != nullptr && cfg->Name) return *cfg->Name;
   return fmt::format("pet {}", _pet->GetFightPet().petcfgid());
+}
+
+std::string FightCommandShowRoomModule::petName(const PetInfo* _pet) const {
+  std::string name = baseName(_pet);
+  if (_pet == nullptr) return name;
+  // Where the other side holds a pet of the same name, the line says whose it is.
+  const bool shared = std::ranges::any_of(fightRoom->GetAllPetList(), [&](const PetInfo* other) {
+    return other != nullptr && other->GetCamp() != _pet->GetCamp() && baseName(other) == name;
+  });
+  if (!shared) return name;
+  return fmt::format("{} ({})", name, _pet->GetCamp() == fightRoom->GetPlayerCamp() ? "yours" : "the rival's");
 }
 
 PetInfo* FightCommandShowRoomModule::commandedPet(std::uint32_t _campType, std::uint32_t _fightPos) const {

@@ -54,6 +54,8 @@ class FightCommandShowRoomModule : public IFightRoomModule {
   std::optional<SkillUse> skillUseOf(const pb::FightCommandResult& _result) const;
   // Plays the performances from `_next` on, then the changes' wait.
   void playPerformances(std::shared_ptr<std::vector<SkillUse>> _uses, std::size_t _next, Completion _onFinished);
+  static std::string baseName(const PetInfo* _pet);
+  // The pet's name, with its side ("yours", "the rival's") when both sides hold one of that name.
   std::string petName(const PetInfo* _pet) const;
   PetInfo* commandedPet(std::uint32_t _campType, std::uint32_t _fightPos) const;
 

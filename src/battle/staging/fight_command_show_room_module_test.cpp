@@ -75,6 +75,39 @@ TEST_F(FightCommandShowRoomModuleTest, AResultAppliesEachChangeLogsItAndComplete
   EXPECT_FALSE(show->IsHandling());
 }
 
+// Both sides' pets of one name: each line says whose pet acts and whose is hit, so the two
+// uses of a round read as two different lines.
+TEST_F(FightCommandShowRoomModuleTest, PetsOfOneNameOnBothSidesAreToldApartBySide) {
+  room = &Room(Wild(7, 1, 11));
+  room->Init();
+  show = room->GetRoomModule<FightCommandShowRoomModule>();
+  pb::FightCommandResultSync sync;
+  for (const auto [camp, target] : {std::pair{1u, 900ull}, std::pair{2u, 101ull}}) {
+    auto* r = sync.add_commendresults();
+    r->set_camptype(camp);
+    auto* c = r->mutable_command();
+    c->set_fightposindex(1);
+    c->set_commandtype(0);
+    c->set_targetfightposindex(1);
+    c->set_param1(1);
+    c->set_param2(0);
+    c->set_param3(0);
+    auto* skill = r->mutable_skillresult();
+    skill->set_subpp(1);
+    auto* hit = skill->add_resultinfo();
+    hit->set_camptype(camp == 1 ? 2 : 1);
+    hit->set_petid(target);
+    hit->set_changehpvalue(-5);
+  }
+  bool done = false;
+  show->HandleCommandResultSync(sync, [&] { done = true; });
+  EXPECT_EQ(show->GetNative()->GetShownLines(),
+            (std::vector<std::string>{"battle: Chirrwing (yours) uses skill 1: Chirrwing (the rival's) -5 (normal)",
+                                      "battle: Chirrwing (the rival's) uses skill 1: Chirrwing (yours) -5 (normal)"}));
+  StepsUntilDone(done);
+  EXPECT_TRUE(done);
+}
+
 TEST_F(FightCommandShowRoomModuleTest, EachSkillUsePlaysItsPerformanceInTurnBeforeTheChangesWait) {
   // The shipped skill rows, whose templates the content folder holds.
   std::ifstream file(testsupport::SourcePath("content/tables/Skill.txt"));

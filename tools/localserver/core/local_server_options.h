@@ -162,6 +162,8 @@ struct LocalServerOptions {
   // skill is played for it, and seconds its connection may be away before it loses.
   std::uint32_t pvpRoundSeconds = 30;
   std::uint32_t pvpReconnectGrace = 30;
+  // Seconds both sides have to enter such a battle once it began; a side not in by then loses.
+  std::uint32_t pvpEnterSeconds = 60;
   // The hunting zone's daily opening window (hour and minute of the server's zone, both ends
   // whole minutes; an end of 24:00 is the day's end) and the seconds a role may stay there each day.
   std::pair<std::uint32_t, std::uint32_t> huntingBegin{0, 0};

@@ -1,7 +1,9 @@
 #include "modes/hunting/ui/hunting_zone_scene_ui.h"
 
+#include <memory>
 #include <string>
 
+#include "battle/manager/fight_mgr.h"
 #include "config/tables/charge_config.h"
 #include "config/tables/gym_config.h"
 #include "config/tables/pet_config.h"
@@ -10,13 +12,16 @@
 #include "core/util/composite_format.h"
 #include "core/util/engine_extends.h"
 #include "engine/core/game_object.h"
+#include "engine/log/log.h"
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_widget.h"
 #include "modes/hunting/manager/hunting_zone_mgr.h"
 #include "modes/hunting/ui/hunting_lendary_hosts.h"
 #include "modes/hunting/ui/hunting_zone_catch_ui.h"
 #include "modes/hunting/ui/hunting_zone_lendary_widget.h"
+#include "net/manager/net_mgr.h"
 #include "net/manager/server_time_mgr.h"
+#include "proto/login.pb.h"
 #include "store/vip/vip_mgr.h"
 #include "ui/dialog/message_box_ui.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
@@ -90,7 +95,22 @@ void HuntingZoneSceneLendaryPetContainer::OnLendaryButton() {
 void HuntingZoneSceneLendaryPetContainer::OnLendaryArrived(bool _isFinished, std::uint32_t _petCfgId) {
   // A walk cut short, or a pet that fled or was beaten on the way, starts no fight.
   if (!_isFinished || !msgLendaryPetInfo || msgLendaryPetInfo->petcfgid() != _petCfgId) return;
-  if (const auto& gotoReq = HuntingLendaryHosts::Instance().gotoReq) gotoReq(_petCfgId);
+  if (!HuntingLendaryHosts::Instance().gotoReq) return;
+  // The heartbeat's time answer comes after any battle begin of the walk's reports: the request
+  // is decided then. The bar may be gone by then, so the answer finds it anew.
+  auto token = std::make_shared<NetMsgAction::Token>(0);
+  *token = NetMgr::Instance().RegMsgAction(MSG_SERVER_TIME_STAMP_SYNC, [token, pet = _petCfgId](NetMsgData) {
+    NetMgr::Instance().UnRegMsgAction(MSG_SERVER_TIME_STAMP_SYNC, *token);
+    if (FightMgr::Instance().GetFightRoom() != nullptr) {
+      ELOG_INFO("hunting: a battle is open on arrival; the legendary pet {} is not asked for", pet);
+      return;
+    }
+    HuntingZoneSceneUI* ui = HuntingZoneSceneUI::Instance();
+    HuntingZoneSceneLendaryPetContainer* box = ui != nullptr ? ui->GetLendaryPetContainer() : nullptr;
+    if (box == nullptr || !box->msgLendaryPetInfo || box->msgLendaryPetInfo->petcfgid() != pet) return;
+    if (const auto& gotoReq = HuntingLendaryHosts::Instance().gotoReq) gotoReq(pet);
+  });
+  NetMgr::Instance().SendMsg(MSG_HEARTBEAT, pb::HeartBeat());
 }
 
 std::uint32_t HuntingZoneSceneLendaryPetContainer::GetLeftTime() const {

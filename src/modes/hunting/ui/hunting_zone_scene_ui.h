@@ -34,7 +34,9 @@ class HuntingZoneSceneLendaryPetContainer : public ITimeModule {
   void OnTimeEvent(eTimeEventType _eTET) override;
   // Walks to the shown pet's hunting area in the current scene; there the fight is asked for.
   void OnLendaryButton();
-  // The walk's end: arrived while the same pet is shown, the server is asked to fight it.
+  // The walk's end: arrived while the same pet is shown, the server is asked to fight it once it
+  // has answered what was sent before (the walk's last report may meet a wild pet), and only when
+  // no battle is open then.
   void OnLendaryArrived(bool _isFinished, std::uint32_t _petCfgId);
 
   std::uint32_t GetLeftTime() const;

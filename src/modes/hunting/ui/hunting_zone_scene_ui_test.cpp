@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/manager/fight_mgr.h"
+#include "battle/room/fight_room.h"
 #include "config/tables/charge_config.h"
 #include "config/tables/gym_config.h"
 #include "config/tables/pet_config.h"
@@ -21,7 +23,10 @@
 #include "modes/hunting/ui/hunting_lendary_hosts.h"
 #include "modes/hunting/ui/hunting_zone_lendary_widget.h"
 #include "modes/hunting/ui/hunting_zone_ui.h"
+#include "net/manager/net_mgr.h"
 #include "net/manager/server_time_mgr.h"
+#include "net/protocol_tools.h"
+#include "proto/server_time.pb.h"
 #include "store/vip/vip_mgr.h"
 #include "ui/dialog/dialog_screens.h"
 #include "ui/dialog/dialog_test_support.h"
@@ -155,8 +160,15 @@ TEST_F(HuntingZoneSceneUITest, ThePushBeforeTheBarIsMadeShowsItsLegendaryPetWhen
   EXPECT_EQ(ui->GetLeftTimeLabel()->text(), "6/10");
 }
 
+// The server's answer to the heartbeat, which comes after everything sent before it.
+void ServerTimeAnswer() {
+  pb::MsgServerTimeStampSync sync;
+  sync.set_servertimesync(static_cast<std::uint32_t>(kBaseSeconds));
+  NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_SERVER_TIME_STAMP_SYNC, ProtocolTools::Encode(sync)));
+}
+
 // The walk to the pet's area ends in the fight request only when it arrived while that pet is
-// still the one shown.
+// still the one shown, and only once the server answered what went before with no battle open.
 TEST_F(HuntingZoneSceneUITest, ArrivingAtTheShownLegendaryPetAsksToFightItAndNothingElseDoes) {
   std::vector<std::uint32_t> asked;
   HuntingLendaryHosts::Instance().gotoReq = [&asked](std::uint32_t pet) { asked.push_back(pet); };
@@ -168,15 +180,25 @@ TEST_F(HuntingZoneSceneUITest, ArrivingAtTheShownLegendaryPetAsksToFightItAndNot
     bool shown;
     bool finished;
     std::uint32_t walkedFor;
+    bool battleBegan;
     std::vector<std::uint32_t> asked;
   };
-  for (const Case& c : {Case{"arrived", true, true, 19, {19}}, Case{"walk cut short", true, false, 19, {}},
-                        Case{"another pet came on the way", true, true, 20, {}}, Case{"the pet left on the way", false, true, 19, {}}}) {
+  for (const Case& c : {Case{"arrived", true, true, 19, false, {19}}, Case{"walk cut short", true, false, 19, false, {}},
+                        Case{"another pet came on the way", true, true, 20, false, {}},
+                        Case{"the pet left on the way", false, true, 19, false, {}},
+                        Case{"the walk's last report met a wild pet", true, true, 19, true, {}}}) {
     SCOPED_TRACE(c.what);
     asked.clear();
     Push(0, c.shown ? &pet : nullptr);
     ASSERT_EQ(box->IsVisible(), c.shown);
     box->OnLendaryArrived(c.finished, c.walkedFor);
+    EXPECT_TRUE(asked.empty()) << "not before the server answered";
+    if (c.battleBegan) FightMgr::Instance().SetFightRoom(std::make_unique<FightRoom>(pb::FightBegin(), 7));
+    ServerTimeAnswer();
+    EXPECT_EQ(asked, c.asked);
+    FightMgr::Instance().ReleaseFightRoom();
+    // One answer decides one arrival.
+    ServerTimeAnswer();
     EXPECT_EQ(asked, c.asked);
   }
   // Without the script's host the arrival only ends the walk.

@@ -45,7 +45,9 @@ BattleRoad& RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHook
   ctx.handlers.Handle<pb::FightEnterSceneReq>(L::Gate, MSG_FIGHT_ENTER_SCENE_REQ, Needs::InWorld,
                                               [&referee](Session& s, const pb::FightEnterSceneReq&) { referee.OnEnter(s); });
   ctx.handlers.Handle<pb::FightUseCommand>(L::Gate, MSG_FIGHT_USE_COMMAND, Needs::InWorld,
-                                           [&referee](Session& s, const pb::FightUseCommand& r) { referee.OnCommand(s, r); });
+                                           [&referee](Session& s, const pb::FightUseCommand& r) {
+                                             if (!referee.GiveUpUnstaged(s, r)) referee.OnCommand(s, r);
+                                           });
   ctx.handlers.Handle<pb::FightPetDeathChooseReq>(
       L::Gate, MSG_FIGHT_PET_DEATH_CHOOSE_REQ, Needs::InWorld,
       [&referee](Session& s, const pb::FightPetDeathChooseReq& r) { referee.OnDeathChoose(s, r); });

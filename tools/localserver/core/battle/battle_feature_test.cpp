@@ -861,4 +861,46 @@ TEST_F(BattleFeatureTest, ADropTheBagRefusesIsNamedInALogLineAndTheGoldIsStillPa
   EXPECT_TRUE(log.Contains("without its drop of item 7001 x1")) << log.Lines().size();
 }
 
+// A battle its client could not stage is given up before entering: it ends with nothing paid
+// and nothing taken (the team, the gold as they were), and the next battle begins.
+TEST_F(BattleFeatureTest, ABattleGivenUpBeforeEnteringEndsWithNoGrantAndTheNextBegins) {
+  struct Case {
+    std::uint32_t command;
+    std::uint32_t result;
+  };
+  for (const Case g : {Case{kRun, 4}, Case{kSurrender, 2}}) {
+    SCOPED_TRACE(g.command);
+    auto c = Player(g.command == kRun ? "Anna" : "Bea", {{1, 9}});
+    CurrencyStore wallet(harness.Server().Db());
+    const std::uint64_t gold = wallet.Amount(roleId, 1);
+    ASSERT_TRUE(Wild(*c, 14, 3));
+    // Still open: a second wild battle is refused.
+    Gm(*c, "fight wild 14 3");
+    c->Pump(3);
+    EXPECT_EQ(c->Unread(MSG_FIGHT_BEGIN), 0u);
+    Use(*c, g.command, 0);
+    const auto finished = c->WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(finished->fightresult(), g.result);
+    EXPECT_FALSE(finished->has_finishedrwd());
+    EXPECT_EQ(finished->petaddexpinfo_size(), 0);
+    const auto end = c->WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC);
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->roomstate(), 2u);
+    EXPECT_EQ(wallet.Amount(roleId, 1), gold);
+    {
+      ServerDb& db = harness.Server().Db();
+      auto lock = db.Lock();
+      ServerDb::Stmt open(db, "SELECT COUNT(*) FROM battles WHERE role = ?");
+      open.Bind(1, static_cast<std::int64_t>(roleId));
+      ASSERT_TRUE(open.Step());
+      EXPECT_EQ(open.Int(0), 0);
+    }
+    // The next battle begins and is entered.
+    const auto next = Wild(*c, 14, 3);
+    ASSERT_TRUE(next);
+    ASSERT_TRUE(Enter(*c));
+  }
+}
+
 }  // namespace

@@ -92,6 +92,8 @@ struct PlayerRoom {
   std::array<bool, 2> choosing{};
   std::array<std::uint32_t, 2> deadline{};
   std::array<std::optional<std::uint32_t>, 2> awaySince{};
+  // While the room is entered: the server time by which both sides must be in.
+  std::uint32_t enterBy = 0;
 };
 
 class Referee {
@@ -117,6 +119,9 @@ class Referee {
 
   // Commands.
   void OnCommand(Session& session, const pb::FightUseCommand& req);
+  // A surrender or running away from a wild, NPC or hunting battle not yet entered (its client
+  // could not stage it): the battle ends with no grant. False when the command is not that.
+  bool GiveUpUnstaged(Session& session, const pb::FightUseCommand& req);
   void OnDeathChoose(Session& session, const pb::FightPetDeathChooseReq& req);
 
   // Catch.
@@ -220,6 +225,9 @@ class Referee {
   void HuntingEnded(Session& session, const StoredBattle& b, bool caught, bool won);
   // A hunting-zone battle: of the hunting room, or a wild battle a hunting feature named.
   static bool IsHuntingBattle(const StoredBattle& b) { return b.begin.roomtype() == kRoomHunting || b.huntingKey != 0; }
+
+  // A battle ended without an end: removed, and the hunting or NPC feature that started it told.
+  void DropBattle(Session& session, const StoredBattle& b);
 
   // Finish with experience, learned skills and rewards.
   void Finish(Session& session, StoredBattle& b, ePlayerFightResult result, const pb::MsgPetInfo* caught = nullptr);

@@ -319,12 +319,8 @@ void Referee::OnContinue(Session& session, const pb::MsgFieldPetContinueFightReq
     return;
   }
   if (!req.iscontinuefight()) {
-    store.Remove(role);
     ELOG_INFO("localserver: role {} dropped its unfinished battle", role);
-    if (IsHuntingBattle(*battle)) HuntingEnded(session, *battle, false, false);
-    if (road != nullptr && IsNpcRoom(*battle)) {
-      for (const auto& dropped : road->onNpcDropped) dropped(session, battle->begin.roomtype(), battle->begin.npccfgid());
-    }
+    DropBattle(session, *battle);
     return;
   }
   battle->phase = BattlePhase::Entering;

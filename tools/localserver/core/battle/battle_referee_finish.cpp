@@ -153,6 +153,34 @@ void Referee::Finish(Session& session, StoredBattle& b, ePlayerFightResult resul
   if (won && !npcRoom && ctx.reportDaily) ctx.reportDaily(role, static_cast<std::uint32_t>(DailyTaskType::eDTT_DefeatPet), 1);
 }
 
+void Referee::DropBattle(Session& session, const StoredBattle& b) {
+  store.Remove(session.roleDbid);
+  if (IsHuntingBattle(b)) HuntingEnded(session, b, false, false);
+  if (road != nullptr && IsNpcRoom(b)) {
+    for (const auto& dropped : road->onNpcDropped) dropped(session, b.begin.roomtype(), b.begin.npccfgid());
+  }
+}
+
+bool Referee::GiveUpUnstaged(Session& session, const pb::FightUseCommand& req) {
+  const auto type = static_cast<eFightCommandType>(req.command().commandtype());
+  if (type != eFightCommandType::eFCT_Surrender && type != eFightCommandType::eFCT_RunAway) return false;
+  if (RoomOf(session.roleDbid) != nullptr) return false;
+  const auto battle = store.Find(session.roleDbid);
+  if (!battle || battle->phase != BattlePhase::Entering) return false;
+  // Nothing was fought: the team stays as it was and nothing is paid.
+  ELOG_INFO("localserver: role {} gave up battle {} (room type {}) before entering it", session.roleDbid, battle->counter,
+            battle->begin.roomtype());
+  DropBattle(session, *battle);
+  pb::FightFinished f;
+  f.set_fightresult(U(type == eFightCommandType::eFCT_RunAway ? ePlayerFightResult::ePFR_RunAway : ePlayerFightResult::ePFR_Lose));
+  f.set_starnumber(0);
+  f.set_isoffline(false);
+  f.set_issurrender(type == eFightCommandType::eFCT_Surrender);
+  session.Send(MSG_FIGHT_FINISHED, f);
+  SendState(session, kStateFinished);
+  return true;
+}
+
 void Referee::HuntingEnded(Session& session, const StoredBattle& b, bool caught, bool won) {
   if (road == nullptr) return;
   const pb::FightPet* wild = Field(b, kCampB);

@@ -1,7 +1,9 @@
 // Battles between two roles: one player and one pet a side on the field, the team pets at full
 // hit points and power points (the held pets are not wounded by it). A round resolves once both
 // sides' commands are in; a side whose countdown runs out plays its first usable skill; running
-// away is a surrender; a connection away longer than the grace loses. The battle is stored under
+// away is a surrender, at any step, before entering too (a client that cannot stage the battle
+// gives it up so); a side not in the battle within the entering bound loses; a connection away
+// longer than the grace loses. A battle no side fought pays no points. The battle is stored under
 // both roles after every step.
 #include "tools/localserver/core/battle/battle_referee.h"
 
@@ -68,6 +70,7 @@ std::optional<std::string> Referee::StartPlayer(Session& a, Session& b, std::uin
     if (const auto fill = road->fillPlayerBattleBegin.find(kind); fill != road->fillPlayerBattleBegin.end()) fill->second(a, b, begin);
   }
   room->battle.phase = BattlePhase::Entering;
+  room->enterBy = ctx.clock.Now() + ctx.options.pvpEnterSeconds;
   {
     ServerDb::Transaction tx(ctx.db);
     store.SetCounter(a.roleDbid, room->battle.counter + 1);
@@ -174,6 +177,11 @@ void Referee::PlayerCommand(Session& session, PlayerRoom& room, std::size_t side
     LogRefusal(CommandName(c.commandtype()), role, why);
     session.Send(MSG_FIGHT_COMMAND_RESULT_SYNC, pb::FightCommandResultSync());
   };
+  const auto type = static_cast<eFightCommandType>(c.commandtype());
+  if (type == eFightCommandType::eFCT_RunAway || type == eFightCommandType::eFCT_Surrender) {
+    ELOG_INFO("localserver: role {} surrenders battle {}", role, room.battle.counter);
+    return FinishPlayer(room, side, true, false);
+  }
   if (room.battle.phase != BattlePhase::Command || !room.entered[side] || room.choosing[0] || room.choosing[1]) {
     return refuse("no command is asked for");
   }
@@ -202,9 +210,6 @@ void Referee::PlayerCommand(Session& session, PlayerRoom& room, std::size_t side
       }
       break;
     }
-    case eFightCommandType::eFCT_RunAway:
-      ELOG_INFO("localserver: role {} surrenders battle {}", role, room.battle.counter);
-      return FinishPlayer(room, side, true, false);
     default:
       return refuse("not a command of a battle between players");
   }
@@ -333,6 +338,8 @@ void Referee::PlayerDeathChoose(PlayerRoom& room, std::size_t side, std::uint32_
 void Referee::FinishPlayer(PlayerRoom& room, std::size_t loser, bool surrender, bool offline) {
   const std::size_t winner = 1 - loser;
   const PlayerBattleEnd end{room.kind, room.roles[winner], room.roles[loser], surrender, offline};
+  // Ended before both sides were in: nothing was fought, so nothing is paid for it.
+  const bool fought = room.battle.phase != BattlePhase::Entering;
   std::array<pb::FightFinished, 2> messages;
   {
     ServerDb::Transaction tx(ctx.db);
@@ -344,7 +351,8 @@ void Referee::FinishPlayer(PlayerRoom& room, std::size_t loser, bool surrender, 
       f.set_isoffline(offline && !won);
       f.set_issurrender(surrender && !won);
       f.mutable_finishedrwd();
-      const std::uint32_t points = road != nullptr && road->playerBattleStorePoints ? road->playerBattleStorePoints(end, room.roles[side]) : 0;
+      const std::uint32_t points =
+          fought && road != nullptr && road->playerBattleStorePoints ? road->playerBattleStorePoints(end, room.roles[side]) : 0;
       Session* session = ctx.sessions.FindByRole(room.roles[side]);
       std::pair<std::uint32_t, std::uint32_t> paid{U(eCurrencyType::eCT_PvpLeaguePoint), U(eRewardItemType::eRTT_PvpLeaguePoint)};
       if (road != nullptr) {
@@ -424,6 +432,14 @@ void Referee::OnSecond() {
         FinishPlayer(*room, side, false, true);
         ended = true;
       }
+    }
+    if (!ended && room->battle.phase == BattlePhase::Entering && now >= room->enterBy) {
+      // A side that is not in loses; when neither is, camp A's side forfeits first.
+      const std::size_t late = room->entered[0] ? 1 : 0;
+      ELOG_INFO("localserver: role {} did not enter battle {} within {} s: it loses", room->roles[late], room->battle.counter,
+                ctx.options.pvpEnterSeconds);
+      FinishPlayer(*room, late, false, true);
+      ended = true;
     }
     if (ended || room->battle.phase == BattlePhase::Entering) continue;
     for (std::size_t side = 0; side < 2; ++side) {

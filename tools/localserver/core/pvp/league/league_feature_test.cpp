@@ -272,7 +272,8 @@ struct Duel {
   TestClock clock;
   std::unique_ptr<LocalServerHarness> harness;
   Player anna, ben;
-  void Start(std::uint32_t annaPoint = 0) {
+  // `enter`: both enter the battle scene; otherwise both have the begin only.
+  void Start(std::uint32_t annaPoint = 0, bool enter = true) {
     harness = std::make_unique<LocalServerHarness>([this](LocalServerOptions& o) {
       ThreePets(o);
       clock.Use(o);
@@ -292,6 +293,7 @@ struct Duel {
     ASSERT_EQ(Search(ben), 0u);
     for (Player* p : {&anna, &ben}) {
       ASSERT_TRUE((*p)->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN));
+      if (!enter) continue;
       (*p)->Send(MSG_FIGHT_ENTER_SCENE_REQ, pb::FightEnterSceneReq());
       ASSERT_TRUE((*p)->WaitForFrame(MSG_FIGHT_ENTER_SCENE_FINISHED));
       const auto state = (*p)->WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC);
@@ -420,6 +422,68 @@ TEST(LeagueBattle, AConnectionAwayPastTheGraceLosesAndOneBackWithinItResumes) {
   d.Pass(31, d.ben, MSG_FIGHT_FINISHED);
   Player gone;
   d.ExpectEnd(d.ben, gone, 15, 0);
+}
+
+// A battle ended before both sides were in: the loser is told it lost, the winner that it won,
+// neither is paid store points, no battle stays open and both may search again.
+void ExpectUnfoughtEnd(Duel& d, Player& winner, Player& loser) {
+  const auto won = winner->WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);
+  const auto lost = loser->WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);
+  ASSERT_TRUE(won && lost);
+  EXPECT_EQ(won->fightresult(), static_cast<std::uint32_t>(ePlayerFightResult::ePFR_Win));
+  EXPECT_EQ(lost->fightresult(), static_cast<std::uint32_t>(ePlayerFightResult::ePFR_Lose));
+  EXPECT_EQ(won->finishedrwd().atythingrwditem_size(), 0) << "nothing was fought";
+  EXPECT_EQ(lost->finishedrwd().atythingrwditem_size(), 0);
+  ServerDb& db = d.harness->Server().Db();
+  {
+    auto lock = db.Lock();
+    ServerDb::Stmt open(db, "SELECT COUNT(*) FROM battles");
+    ASSERT_TRUE(open.Step());
+    EXPECT_EQ(open.Int(0), 0);
+    ServerDb::Stmt points(db, "SELECT COUNT(*) FROM currency_log WHERE reason = 'league battle'");
+    ASSERT_TRUE(points.Step());
+    EXPECT_EQ(points.Int(0), 0) << "no store points";
+  }
+  EXPECT_EQ(Search(winner), 0u);
+  EXPECT_EQ(Search(loser), 0u);
+  EXPECT_TRUE(winner->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN)) << "the next battle is accepted";
+}
+
+TEST(LeagueBattle, AGiveUpBeforeEnteringEndsTheBattleForBothWithNoPoints) {
+  for (const eFightCommandType command : {eFightCommandType::eFCT_Surrender, eFightCommandType::eFCT_RunAway}) {
+    SCOPED_TRACE(static_cast<int>(command));
+    Duel d;
+    d.Start(0, false);
+    // Anna's client could not stage the battle; Ben is in it.
+    d.ben->Send(MSG_FIGHT_ENTER_SCENE_REQ, pb::FightEnterSceneReq());
+    ASSERT_TRUE(d.ben->WaitForFrame(MSG_FIGHT_ENTER_SCENE_FINISHED));
+    Use(*d.anna.client, command, 0);
+    ExpectUnfoughtEnd(d, d.ben, d.anna);
+  }
+}
+
+TEST(LeagueBattle, ASideNotInWithinTheEnteringBoundLosesAndBothAreTold) {
+  struct Case {
+    bool benEnters;
+  };
+  for (const Case c : {Case{true}, Case{false}}) {
+    SCOPED_TRACE(c.benEnters);
+    Duel d;
+    d.Start(0, false);
+    if (c.benEnters) {
+      d.ben->Send(MSG_FIGHT_ENTER_SCENE_REQ, pb::FightEnterSceneReq());
+      ASSERT_TRUE(d.ben->WaitForFrame(MSG_FIGHT_ENTER_SCENE_FINISHED));
+    }
+    // Within the bound the battle waits.
+    *d.clock.now += 59;
+    d.ben->Pump(20);
+    d.anna->Pump(20);
+    EXPECT_EQ(d.ben->Unread(MSG_FIGHT_FINISHED), 0u);
+    EXPECT_EQ(d.anna->Unread(MSG_FIGHT_FINISHED), 0u);
+    d.Pass(1, d.ben, MSG_FIGHT_FINISHED);
+    // Anna never entered; with neither in, the first side forfeits.
+    ExpectUnfoughtEnd(d, d.ben, d.anna);
+  }
 }
 
 }  // namespace
