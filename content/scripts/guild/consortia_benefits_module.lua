@@ -8,6 +8,7 @@ local Ben = hot.class("Hot.ConsortiaBenefitsModule", {
              tokens = hot.null, listeners = hot.null },
   static = { Instance = hot.null },
 })
+require("shared/reply_module").Mix(Ben)
 
 local MSG = {
   BoxSync = 152630, BoxOwnSync = 152631, BoxGetReq = 152632, BoxGetRes = 152633, BoxMemberReq = 152634, BoxMemberRes = 152635,
@@ -31,10 +32,6 @@ function Ben:ctor()
   self:Clear()
   self.tokens = {}
   self.listeners = {}
-end
-
-function Ben:On(id, record, fn)
-  table.insert(self.tokens, { id, client.net.RegMsgAction(id, record, fn) })
 end
 
 function Ben:Init()
@@ -112,11 +109,6 @@ function Ben:Init()
   end)
 end
 
-function Ben:Release()
-  for _, t in ipairs(self.tokens) do client.net.UnRegMsgAction(t[1], t[2]) end
-  self.tokens = {}
-end
-
 function Ben:Clear()
   self.prayers = {}
   self.boxes = {}
@@ -128,11 +120,6 @@ function Ben:Clear()
   self.lastPray = -1
   self.lastSwitch = -1
   self.lastWelfare = -1
-end
-
-function Ben:AddListener(fn) table.insert(self.listeners, fn) end
-function Ben:Changed()
-  for _, fn in ipairs(self.listeners) do fn() end
 end
 
 function Ben:GetPrayer(key)

@@ -5,6 +5,7 @@ local Boss = hot.class("Hot.ConsortiaBossModule", {
   fields = { bosses = hot.null, ranking = hot.null, tokens = hot.null, listeners = hot.null },
   static = { Instance = hot.null },
 })
+require("shared/reply_module").Mix(Boss)
 
 local MSG = { InfoSync = 152400, SummonReq = 152401, SummonRes = 152402, BattleReq = 152403, BattleRes = 152404,
               RankReq = 152405, RankRes = 152406 }
@@ -22,10 +23,6 @@ function Boss:ctor()
   self.ranking = {}
   self.tokens = {}
   self.listeners = {}
-end
-
-function Boss:On(id, record, fn)
-  table.insert(self.tokens, { id, client.net.RegMsgAction(id, record, fn) })
 end
 
 function Boss:Init()
@@ -49,16 +46,6 @@ function Boss:Init()
       self.ranking = {}
     end
   end)
-end
-
-function Boss:Release()
-  for _, t in ipairs(self.tokens) do client.net.UnRegMsgAction(t[1], t[2]) end
-  self.tokens = {}
-end
-
-function Boss:AddListener(fn) table.insert(self.listeners, fn) end
-function Boss:Changed()
-  for _, fn in ipairs(self.listeners) do fn() end
 end
 
 -- The boss the guild screen shows: the first the server listed; nil before a push.

@@ -7,6 +7,7 @@ local Eco = hot.class("Hot.ConsortiaEconomyModule", {
              tokens = hot.null, listeners = hot.null },
   static = { Instance = hot.null },
 })
+require("shared/reply_module").Mix(Eco)
 
 local MSG = {
   DonateReq = 152200, DonateRes = 152201, GetBoxReq = 152202, GetBoxRes = 152203,
@@ -34,10 +35,6 @@ function Eco:ctor()
   self.goods = {}
   self.tokens = {}
   self.listeners = {}
-end
-
-function Eco:On(id, record, fn)
-  table.insert(self.tokens, { id, client.net.RegMsgAction(id, record, fn) })
 end
 
 function Eco:Init()
@@ -122,11 +119,6 @@ function Eco:Init()
   end)
 end
 
-function Eco:Release()
-  for _, t in ipairs(self.tokens) do client.net.UnRegMsgAction(t[1], t[2]) end
-  self.tokens = {}
-end
-
 function Eco:Clear()
   self.funds = 0
   self.science = {}
@@ -134,11 +126,6 @@ function Eco:Clear()
   self.packets = {}
   self.goods = {}
   self.lastTaken = -1
-end
-
-function Eco:AddListener(fn) table.insert(self.listeners, fn) end
-function Eco:Changed()
-  for _, fn in ipairs(self.listeners) do fn() end
 end
 
 function Eco:GetPacket(key)

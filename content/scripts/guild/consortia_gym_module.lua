@@ -5,6 +5,7 @@ local Gym = hot.class("Hot.ConsortiaGymModule", {
   fields = { gymIndex = 0, npcPoints = hot.null, ranking = hot.null, tokens = hot.null, listeners = hot.null },
   static = { Instance = hot.null },
 })
+require("shared/reply_module").Mix(Gym)
 
 local MSG = { NpcInfo = 152700, Info = 152701, BattleReq = 152702, BattleRes = 152703,
               PointReq = 152707, PointRes = 152708 }
@@ -15,10 +16,6 @@ function Gym:ctor()
   self.ranking = {}
   self.tokens = {}
   self.listeners = {}
-end
-
-function Gym:On(id, record, fn)
-  table.insert(self.tokens, { id, client.net.RegMsgAction(id, record, fn) })
 end
 
 function Gym:Init()
@@ -38,16 +35,6 @@ function Gym:Init()
     for _, p in ipairs(r.memberPoint) do table.insert(self.ranking, p) end
     self:Changed()
   end)
-end
-
-function Gym:Release()
-  for _, t in ipairs(self.tokens) do client.net.UnRegMsgAction(t[1], t[2]) end
-  self.tokens = {}
-end
-
-function Gym:AddListener(fn) table.insert(self.listeners, fn) end
-function Gym:Changed()
-  for _, fn in ipairs(self.listeners) do fn() end
 end
 
 function Gym:GetRanking() return self.ranking end

@@ -4,6 +4,7 @@ local Members = hot.class("Hot.ConsortiaMemberModule", {
   fields = { members = hot.null, applications = hot.null, tokens = hot.null },
   static = { Instance = hot.null },
 })
+require("shared/reply_module").Mix(Members)
 
 local MSG = { List = 152001, Add = 152127, Delete = 152128, ChangeDuty = 152124, Applications = 152110, Replied = 152115 }
 
@@ -13,10 +14,6 @@ function Members:ctor()
   self.members = {}
   self.applications = {}
   self.tokens = {}
-end
-
-function Members:On(id, record, fn)
-  table.insert(self.tokens, { id, client.net.RegMsgAction(id, record, fn) })
 end
 
 function Members:Init()
@@ -48,11 +45,6 @@ function Members:Init()
   self:On(MSG.Replied, "pb.MsgConsortiaReplyApplyerSync", function(s)
     if not Mgr():IsJoinedConsortia() then client.guild.Hint("Consortia_Reply_" .. s.handleCode) end
   end)
-end
-
-function Members:Release()
-  for _, t in ipairs(self.tokens) do client.net.UnRegMsgAction(t[1], t[2]) end
-  self.tokens = {}
 end
 
 -- By office, then by joining.

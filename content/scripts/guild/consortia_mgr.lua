@@ -7,6 +7,7 @@ local Mgr = hot.class("Hot.ConsortiaMgr", {
              listeners = hot.null, takenBoxes = hot.null },
   static = { Instance = hot.null },
 })
+require("shared/reply_module").Mix(Mgr)
 
 local MSG = {
   BaseInfo = 152000, Standing = 208000,
@@ -29,10 +30,6 @@ function Mgr:ctor()
   self.tokens = {}
   self.listeners = {}
   self.takenBoxes = {}
-end
-
-function Mgr:On(id, record, fn)
-  table.insert(self.tokens, { id, client.net.RegMsgAction(id, record, fn) })
 end
 
 -- A reply's code: nothing for success, else its hint.
@@ -69,11 +66,6 @@ function Mgr:Init()
   if client.guild ~= nil then client.guild.OnDisconnect(function() self:Clear() end) end
 end
 
-function Mgr:Release()
-  for _, t in ipairs(self.tokens) do client.net.UnRegMsgAction(t[1], t[2]) end
-  self.tokens = {}
-end
-
 function Mgr:OnStanding(s)
   local left = self.consortiaId ~= 0 and s.consortiaId == 0
   -- Entering the world (or a guild) in a guild: ask for its base information.
@@ -99,11 +91,6 @@ function Mgr:Clear()
   self.honorPoint = 0
   self.takenBoxes = {}
   Members():Clear()
-end
-
-function Mgr:AddListener(fn) table.insert(self.listeners, fn) end
-function Mgr:Changed()
-  for _, fn in ipairs(self.listeners) do fn() end
 end
 
 -- The four queries the compiled client asks.

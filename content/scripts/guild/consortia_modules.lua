@@ -11,6 +11,7 @@ local Proxy = hot.class("Hot.ConsortiaProxyModule", {
              tokens = hot.null, listeners = hot.null },
   static = { Instance = hot.null },
 })
+require("shared/reply_module").Mix(Proxy)
 local MSG = { ListReq = 152129, ListRes = 152130, InfoReq = 152131, InfoRes = 152132, SearchReq = 152139,
               SearchRes = 152140, RecommendReq = 152141, RecommendRes = 152142 }
 
@@ -20,10 +21,6 @@ function Proxy:ctor()
   self.found = {}
   self.tokens = {}
   self.listeners = {}
-end
-
-function Proxy:On(id, record, fn)
-  table.insert(self.tokens, { id, client.net.RegMsgAction(id, record, fn) })
 end
 
 function Proxy:Init()
@@ -56,16 +53,6 @@ function Proxy:Init()
     end
     self:Changed()
   end)
-end
-
-function Proxy:Release()
-  for _, t in ipairs(self.tokens) do client.net.UnRegMsgAction(t[1], t[2]) end
-  self.tokens = {}
-end
-
-function Proxy:AddListener(fn) table.insert(self.listeners, fn) end
-function Proxy:Changed()
-  for _, fn in ipairs(self.listeners) do fn() end
 end
 
 function Proxy:ListReq()
@@ -105,6 +92,7 @@ local Chat = hot.class("Hot.ConsortiaChatModule", {
   fields = { items = hot.null, tokens = hot.null, listeners = hot.null },
   static = { Instance = hot.null, Kept = 50 },
 })
+require("shared/reply_module").Mix(Chat)
 local CHAT = { SendReq = 152133, SendRes = 152134, Sync = 152135 }
 
 function Chat:ctor()
@@ -126,11 +114,6 @@ function Chat:Init()
   end)
 end
 
-function Chat:Release()
-  for _, t in ipairs(self.tokens) do client.net.UnRegMsgAction(t[1], t[2]) end
-  self.tokens = {}
-end
-
 -- An entry seen already (the kept entries come again on entering the world) is not added twice.
 function Chat:Add(item)
   for _, old in ipairs(self.items) do
@@ -138,11 +121,6 @@ function Chat:Add(item)
   end
   table.insert(self.items, item)
   while #self.items > Chat.Kept do table.remove(self.items, 1) end
-end
-
-function Chat:AddListener(fn) table.insert(self.listeners, fn) end
-function Chat:Changed()
-  for _, fn in ipairs(self.listeners) do fn() end
 end
 
 function Chat:SendReq(text)

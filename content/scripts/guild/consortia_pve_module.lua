@@ -8,6 +8,7 @@ local Pve = hot.class("Hot.ConsortiaPveModule", {
              tokens = hot.null, listeners = hot.null },
   static = { Instance = hot.null },
 })
+require("shared/reply_module").Mix(Pve)
 
 local MSG = { CitySync = 152720, BattleReq = 152721, BattleRes = 152722, RankReq = 152723, RankRes = 152724,
               MemberReq = 152725, MemberRes = 152726, RewardReq = 152727, RewardRes = 152728, Values = 213000 }
@@ -32,10 +33,6 @@ function Pve:Clear()
   self.members = {}
   self.battles = 0
   self.taken = {}
-end
-
-function Pve:On(id, record, fn)
-  table.insert(self.tokens, { id, client.net.RegMsgAction(id, record, fn) })
 end
 
 function Pve:Init()
@@ -77,16 +74,6 @@ function Pve:Init()
   Mgr():AddListener(function()
     if not Mgr():IsJoinedConsortia() then self:Clear() end
   end)
-end
-
-function Pve:Release()
-  for _, t in ipairs(self.tokens) do client.net.UnRegMsgAction(t[1], t[2]) end
-  self.tokens = {}
-end
-
-function Pve:AddListener(fn) table.insert(self.listeners, fn) end
-function Pve:Changed()
-  for _, fn in ipairs(self.listeners) do fn() end
 end
 
 function Pve:GetCities() return self.cities end

@@ -6,6 +6,7 @@ local Pvp = hot.class("Hot.ConsortiaPvpTeamModule", {
   fields = { team = hot.null, teams = hot.null, invitations = hot.null, tokens = hot.null, listeners = hot.null },
   static = { Instance = hot.null },
 })
+require("shared/reply_module").Mix(Pvp)
 
 local MSG = {
   ListReq = 152751, ListRes = 152752, CreateReq = 152753, CreateRes = 152754, EnterReq = 152755, EnterRes = 152756,
@@ -26,10 +27,6 @@ function Pvp:ctor()
   self.invitations = {}
   self.tokens = {}
   self.listeners = {}
-end
-
-function Pvp:On(id, record, fn)
-  table.insert(self.tokens, { id, client.net.RegMsgAction(id, record, fn) })
 end
 
 function Pvp:Init()
@@ -57,16 +54,6 @@ function Pvp:Init()
     table.insert(self.invitations, n)
     self:Changed()
   end)
-end
-
-function Pvp:Release()
-  for _, t in ipairs(self.tokens) do client.net.UnRegMsgAction(t[1], t[2]) end
-  self.tokens = {}
-end
-
-function Pvp:AddListener(fn) table.insert(self.listeners, fn) end
-function Pvp:Changed()
-  for _, fn in ipairs(self.listeners) do fn() end
 end
 
 function Pvp:GetTeam() return self.team end

@@ -7,6 +7,7 @@ local Season = hot.class("Hot.ConsortiaPvpSeasonModule", {
              reports = hot.null, nextBox = 1, gymNpcs = hot.null, lastClaim = hot.null, tokens = hot.null, listeners = hot.null },
   static = { Instance = hot.null },
 })
+require("shared/reply_module").Mix(Season)
 
 local MSG = {
   Info = 152750, ReportReq = 152769, ReportRes = 152770, BoxReq = 152771, BoxRes = 152772, RankReq = 152773,
@@ -22,10 +23,6 @@ function Season:ctor()
   self.gymNpcs = {}
   self.tokens = {}
   self.listeners = {}
-end
-
-function Season:On(id, record, fn)
-  table.insert(self.tokens, { id, client.net.RegMsgAction(id, record, fn) })
 end
 
 function Season:Init()
@@ -75,16 +72,6 @@ function Season:Init()
     self.lastClaim = r.cfgId ~= 0 and "ConsortiaPvp_BoxTaken" or "ConsortiaPvp_BoxRefused"
     self:Changed()
   end)
-end
-
-function Season:Release()
-  for _, t in ipairs(self.tokens) do client.net.UnRegMsgAction(t[1], t[2]) end
-  self.tokens = {}
-end
-
-function Season:AddListener(fn) table.insert(self.listeners, fn) end
-function Season:Changed()
-  for _, fn in ipairs(self.listeners) do fn() end
 end
 
 function Season:GetStanding() return self.standing end

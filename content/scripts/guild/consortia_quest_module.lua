@@ -6,6 +6,7 @@ local Q = hot.class("Hot.ConsortiaQuestModule", {
   fields = { quests = hot.null, data = hot.null, completed = 0, tokens = hot.null, listeners = hot.null },
   static = { Instance = hot.null },
 })
+require("shared/reply_module").Mix(Q)
 
 local MSG = {
   InfoSync = 152300, RefreshReq = 152301, RefreshRes = 152302, ActionReq = 152303, ActionRes = 152304,
@@ -32,10 +33,6 @@ function Q:ctor()
   self.data = {}
   self.tokens = {}
   self.listeners = {}
-end
-
-function Q:On(id, record, fn)
-  table.insert(self.tokens, { id, client.net.RegMsgAction(id, record, fn) })
 end
 
 function Q:Init()
@@ -78,11 +75,6 @@ function Q:Init()
   end)
 end
 
-function Q:Release()
-  for _, t in ipairs(self.tokens) do client.net.UnRegMsgAction(t[1], t[2]) end
-  self.tokens = {}
-end
-
 function Q:Clear()
   self.quests = {}
   self.data = {}
@@ -90,7 +82,6 @@ function Q:Clear()
   self:Changed()
 end
 
-function Q:AddListener(fn) table.insert(self.listeners, fn) end
 function Q:Changed()
   if client.guild.SetRedPoint ~= nil then
     client.guild.SetRedPoint(RED_CAN_ACCEPT, self:CanAccept())

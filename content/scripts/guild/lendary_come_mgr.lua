@@ -5,6 +5,7 @@ local Mgr = hot.class("Hot.LendaryComeMgr", {
   fields = { targets = hot.null, cfgId = 0, ranking = hot.null, own = hot.null, tokens = hot.null, listeners = hot.null },
   static = { Instance = hot.null },
 })
+require("shared/reply_module").Mix(Mgr)
 
 local MSG = { Info = 223000, GotoReq = 223001, GotoRes = 223002, RankReq = 223003, RankRes = 223004 }
 Mgr.MSG = MSG
@@ -14,10 +15,6 @@ function Mgr:ctor()
   self.ranking = {}
   self.tokens = {}
   self.listeners = {}
-end
-
-function Mgr:On(id, record, fn)
-  table.insert(self.tokens, { id, client.net.RegMsgAction(id, record, fn) })
 end
 
 function Mgr:Init()
@@ -43,16 +40,6 @@ function Mgr:Init()
     if hot.has(r, "playerRankItem") then self.own = r.playerRankItem else self.own = nil end
     self:Changed()
   end)
-end
-
-function Mgr:Release()
-  for _, t in ipairs(self.tokens) do client.net.UnRegMsgAction(t[1], t[2]) end
-  self.tokens = {}
-end
-
-function Mgr:AddListener(fn) table.insert(self.listeners, fn) end
-function Mgr:Changed()
-  for _, fn in ipairs(self.listeners) do fn() end
 end
 
 function Mgr:GetTargets() return self.targets end

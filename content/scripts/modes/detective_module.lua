@@ -6,6 +6,7 @@ local Detective = hot.class("Hot.DetectiveModule", {
   fields = { quests = hot.null, pending = hot.null, answer = hot.null, tokens = hot.null, listeners = hot.null },
   static = { Instance = hot.null },
 })
+require("shared/reply_module").Mix(Detective)
 
 local MSG = { QuestSync = 218000, RefreshReq = 218001, RefreshRes = 218002, QuickFinishReq = 218003, QuickFinishRes = 218004,
               GetRwdReq = 218005, GetRwdRes = 218006, DispatchReq = 218007, DispatchRes = 218008 }
@@ -14,10 +15,6 @@ Detective.MSG = MSG
 function Detective:ctor()
   self.tokens = {}
   self.listeners = {}
-end
-
-function Detective:On(id, record, fn)
-  table.insert(self.tokens, { id, client.net.RegMsgAction(id, record, fn) })
 end
 
 -- Tells the listeners; word names the answer to the pending request.
@@ -54,14 +51,8 @@ function Detective:Init()
   end
 end
 
-function Detective:Release()
-  for _, t in ipairs(self.tokens) do client.net.UnRegMsgAction(t[1], t[2]) end
-  self.tokens = {}
-end
-
--- fn(word): after each push of the slots; word names the answer to a request ("Refreshed",
--- "Sent", "Finished_Now", "Rewarded_Now" or "Refused"), nil for a push alone.
-function Detective:AddListener(fn) table.insert(self.listeners, fn) end
+-- A listener is called fn(word) after each push of the slots; word names the answer to a request
+-- ("Refreshed", "Sent", "Finished_Now", "Rewarded_Now" or "Refused"), nil for a push alone.
 
 -- The slots as last pushed; nil before the first push.
 function Detective:GetQuestInfo() return self.quests end

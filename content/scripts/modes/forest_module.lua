@@ -6,6 +6,7 @@ local Forest = hot.class("Hot.ForestModule", {
   fields = { info = hot.null, layers = hot.null, rank = hot.null, tokens = hot.null, listeners = hot.null },
   static = { Instance = hot.null },
 })
+require("shared/reply_module").Mix(Forest)
 
 local MSG = { InfoSync = 216000, LayerReq = 216001, LayerRes = 216002, BattleReq = 216003, ResetReq = 216005,
               RankReq = 216007, RankRes = 216008, BoxReq = 216011, SweepReq = 216013 }
@@ -18,10 +19,6 @@ function Forest:ctor()
   self.rank = {}
   self.tokens = {}
   self.listeners = {}
-end
-
-function Forest:On(id, record, fn)
-  table.insert(self.tokens, { id, client.net.RegMsgAction(id, record, fn) })
 end
 
 function Forest:Init()
@@ -47,16 +44,6 @@ function Forest:Init()
     self.rank = {}
     self:Changed()
   end)
-end
-
-function Forest:Release()
-  for _, t in ipairs(self.tokens) do client.net.UnRegMsgAction(t[1], t[2]) end
-  self.tokens = {}
-end
-
-function Forest:AddListener(fn) table.insert(self.listeners, fn) end
-function Forest:Changed()
-  for _, fn in ipairs(self.listeners) do fn() end
 end
 
 function Forest:GetInfo() return self.info end

@@ -6,6 +6,7 @@ local Night = hot.class("Hot.NightPvpModule", {
   fields = { info = hot.null, match = hot.null, pairs = hot.null, inScene = false, tokens = hot.null, listeners = hot.null },
   static = { Instance = hot.null },
 })
+require("shared/reply_module").Mix(Night)
 
 local MSG = { InfoSync = 215000, EnrolReq = 215001, EnrolRes = 215002, EnterReq = 215003, EnterRes = 215004,
               MatchSync = 215005, SelectReq = 215006, SelectRes = 215007, DivisionReq = 215008, DivisionRes = 215009,
@@ -18,10 +19,6 @@ function Night:ctor()
   self.pairs = {}
   self.tokens = {}
   self.listeners = {}
-end
-
-function Night:On(id, record, fn)
-  table.insert(self.tokens, { id, client.net.RegMsgAction(id, record, fn) })
 end
 
 function Night:Init()
@@ -61,16 +58,6 @@ function Night:Init()
     self.pairs = {}
     self:Changed()
   end)
-end
-
-function Night:Release()
-  for _, t in ipairs(self.tokens) do client.net.UnRegMsgAction(t[1], t[2]) end
-  self.tokens = {}
-end
-
-function Night:AddListener(fn) table.insert(self.listeners, fn) end
-function Night:Changed()
-  for _, fn in ipairs(self.listeners) do fn() end
 end
 
 function Night:GetInfo() return self.info end

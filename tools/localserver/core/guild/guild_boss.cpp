@@ -1,8 +1,6 @@
 #include "tools/localserver/core/guild/guild_boss.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -12,56 +10,26 @@
 #include "proto/msg_types.h"
 #include "tools/localserver/core/battle/battle_feature.h"
 #include "tools/localserver/core/guild/guild_feature.h"
+#include "tools/localserver/core/guild/script_table.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 
 using Stmt = ServerDb::Stmt;
 using engine::script::Value;
 
-namespace {
-
-std::int64_t IntField(engine::script::ScriptDomain& domain, const Value& row, const char* name) {
-  if (!domain.HasField(row, name)) return 0;
-  const Value v = domain.GetField(row, name);
-  const auto* n = v.get_if<std::int64_t>();
-  return n != nullptr ? *n : 0;
-}
-
-}  // namespace
-
 std::vector<GuildBossRow> LoadGuildBossRows(const std::filesystem::path& scriptFile) {
-  std::ifstream in(scriptFile, std::ios::binary);
-  if (!in) {
-    ELOG_WARN("localserver: no guild boss script at {}: no guild bosses", scriptFile.string());
-    return {};
-  }
-  std::stringstream text;
-  text << in.rdbuf();
   std::vector<GuildBossRow> rows;
-  try {
-    // The same module the client's built-in assembly loads, asked the way the client asks it.
-    engine::script::ScriptDomain domain;
-    domain.LoadAssembly(engine::script::BuildAssembly({{"guild/consortia_boss_config", text.str()}}), scriptFile.string());
-    const Value mgr = domain.GetStaticField("Hot.ConsortiaBossConfigMgr", "Instance");
-    const auto getConfig = domain.FindMethod(mgr, "GetConfig", 1);
-    if (!getConfig) throw std::runtime_error("ConsortiaBossConfigMgr has no GetConfig");
-    for (std::uint32_t id = 1;; ++id) {
-      const Value args[] = {Value(id)};
-      const Value row = domain.Invoke(*getConfig, mgr, args);
-      if (row.IsNil()) break;
-      GuildBossRow r;
-      r.id = id;
-      const Value name = domain.GetField(row, "Name");
-      if (const auto* s = name.get_if<std::string>()) r.name = *s;
-      r.combatRound = static_cast<std::int32_t>(IntField(domain, row, "CombatRound"));
-      r.maxHp = static_cast<std::uint32_t>(std::max<std::int64_t>(0, IntField(domain, row, "MaxHp")));
-      r.petId = static_cast<std::uint32_t>(std::max<std::int64_t>(0, IntField(domain, row, "PetId")));
-      r.petLevel = static_cast<std::uint32_t>(std::max<std::int64_t>(1, IntField(domain, row, "PetLevel")));
-      r.fightCount = static_cast<std::uint32_t>(std::max<std::int64_t>(0, IntField(domain, row, "FightCount")));
-      rows.push_back(std::move(r));
-    }
-  } catch (const engine::script::ScriptError& e) {
-    throw std::runtime_error(scriptFile.string() + ": " + e.what());
-  }
+  LoadScriptTable(scriptFile, "guild/consortia_boss_config", "ConsortiaBossConfigMgr", "guild boss", {},
+                  [&rows](const ScriptTableRow& row) {
+                    GuildBossRow r;
+                    r.id = row.id;
+                    r.name = row.Text("Name");
+                    r.combatRound = static_cast<std::int32_t>(row.Int("CombatRound"));
+                    r.maxHp = static_cast<std::uint32_t>(std::max<std::int64_t>(0, row.Int("MaxHp")));
+                    r.petId = static_cast<std::uint32_t>(std::max<std::int64_t>(0, row.Int("PetId")));
+                    r.petLevel = static_cast<std::uint32_t>(std::max<std::int64_t>(1, row.Int("PetLevel")));
+                    r.fightCount = static_cast<std::uint32_t>(std::max<std::int64_t>(0, row.Int("FightCount")));
+                    rows.push_back(std::move(r));
+                  });
   return rows;
 }
 

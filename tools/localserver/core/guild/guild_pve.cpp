@@ -1,8 +1,6 @@
 #include "tools/localserver/core/guild/guild_pve.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
@@ -15,6 +13,7 @@
 #include "proto/msg_types.h"
 #include "tools/localserver/core/battle/battle_feature.h"
 #include "tools/localserver/core/guild/guild_boss.h"
+#include "tools/localserver/core/guild/script_table.h"
 #include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/pets/formation/common_pet_team_feature.h"
 #include "tools/localserver/core/pets/pets_feature.h"
@@ -24,51 +23,28 @@ using engine::script::Value;
 
 namespace {
 
-std::uint32_t UintField(engine::script::ScriptDomain& domain, const Value& row, const char* name) {
-  if (!domain.HasField(row, name)) return 0;
-  const Value v = domain.GetField(row, name);
-  const auto* n = v.get_if<std::int64_t>();
-  return n != nullptr && *n > 0 ? static_cast<std::uint32_t>(*n) : 0;
-}
-
 std::int64_t S64(std::uint64_t v) { return static_cast<std::int64_t>(v); }
 
 }  // namespace
 
 GuildPveRows LoadGuildPveRows(const std::filesystem::path& scriptFile) {
-  std::ifstream in(scriptFile, std::ios::binary);
-  if (!in) {
-    ELOG_WARN("localserver: no guild city script at {}: no guild cities", scriptFile.string());
-    return {};
-  }
-  std::stringstream text;
-  text << in.rdbuf();
   GuildPveRows rows;
-  try {
-    // The same module the client's built-in assembly loads, asked the way the client asks it.
-    engine::script::ScriptDomain domain;
-    domain.LoadAssembly(engine::script::BuildAssembly({{"guild/consortia_pve_config", text.str()}}), scriptFile.string());
-    const Value mgr = domain.GetStaticField("Hot.ConsortiaPveConfigMgr", "Instance");
-    const auto getConfig = domain.FindMethod(mgr, "GetConfig", 1);
-    if (!getConfig) throw std::runtime_error("ConsortiaPveConfigMgr has no GetConfig");
-    rows.battlesPerDay = UintField(domain, mgr, "BattlesPerDay");
-    for (std::uint32_t id = 1;; ++id) {
-      const Value args[] = {Value(id)};
-      const Value row = domain.Invoke(*getConfig, mgr, args);
-      if (row.IsNil()) break;
-      GuildPveCityRow r;
-      r.id = id;
-      const Value name = domain.GetField(row, "Name");
-      if (const auto* s = name.get_if<std::string>()) r.name = *s;
-      r.bossId = UintField(domain, row, "BossId");
-      r.rewardGold = UintField(domain, row, "RewardGold");
-      r.rewardItemId = UintField(domain, row, "RewardItemId");
-      r.rewardItemNumber = UintField(domain, row, "RewardItemNumber");
-      rows.cities.push_back(std::move(r));
-    }
-  } catch (const engine::script::ScriptError& e) {
-    throw std::runtime_error(scriptFile.string() + ": " + e.what());
-  }
+  LoadScriptTable(
+      scriptFile, "guild/consortia_pve_config", "ConsortiaPveConfigMgr", "guild city",
+      [&rows](engine::script::ScriptDomain& domain, const Value& mgr) {
+        rows.battlesPerDay = static_cast<std::uint32_t>(std::max<std::int64_t>(0, ScriptTableRow{domain, mgr, 0}.Int("BattlesPerDay")));
+      },
+      [&rows](const ScriptTableRow& row) {
+        const auto count = [&row](const char* name) { return static_cast<std::uint32_t>(std::max<std::int64_t>(0, row.Int(name))); };
+        GuildPveCityRow r;
+        r.id = row.id;
+        r.name = row.Text("Name");
+        r.bossId = count("BossId");
+        r.rewardGold = count("RewardGold");
+        r.rewardItemId = count("RewardItemId");
+        r.rewardItemNumber = count("RewardItemNumber");
+        rows.cities.push_back(std::move(r));
+      });
   return rows;
 }
 
