@@ -79,7 +79,15 @@ struct ItemCraft {
                       : req.number() == 0           ? "a count of 0"
                       : held < req.number()         ? "fewer are held"
                                                     : nullptr;
-    if (why != nullptr) return Refuse("sale", role, req.itemid(), why);
+    // A refused sale is answered naming item 0, none sold, so the button lets go.
+    const auto refuse = [&](const char* reason) {
+      Refuse("sale", role, req.itemid(), reason);
+      pb::MsgSaleItemRes none;
+      none.set_itemid(0);
+      none.set_number(0);
+      session.Send(MSG_SALE_ITEM_RES, none);
+    };
+    if (why != nullptr) return refuse(why);
     // The total saturates: gold never wraps, however large the price and count.
     const std::uint64_t total = static_cast<std::uint64_t>(row->SalePrice) * req.number();
     const std::uint64_t goldHeld = currency.Get(role, kGold);
@@ -88,7 +96,7 @@ struct ItemCraft {
     std::vector<std::pair<std::uint32_t, std::int64_t>> money;
     if (paid > 0) money.emplace_back(kGold, paid);
     if (!Apply(session, {{req.itemid(), -static_cast<std::int64_t>(req.number())}}, money)) {
-      return Refuse("sale", role, req.itemid(), "the bag changed under it");
+      return refuse("the bag changed under it");
     }
     ELOG_INFO("localserver: role {} sold {} x{} for {} gold", role, req.itemid(), req.number(), paid);
     pb::MsgSaleItemRes res;
