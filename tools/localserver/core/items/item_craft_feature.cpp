@@ -80,7 +80,7 @@ struct ItemCraft {
                       : held < req.number()         ? "fewer are held"
                                                     : nullptr;
     // A refused sale is answered naming item 0, none sold, so the button lets go.
-    const auto refuse = [&](const char* reason) {
+    const auto refuse = [&](const std::string& reason) {
       Refuse("sale", role, req.itemid(), reason);
       pb::MsgSaleItemRes none;
       none.set_itemid(0);
