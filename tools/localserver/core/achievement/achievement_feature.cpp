@@ -307,12 +307,19 @@ ServerAchievements& RegisterAchievementFeature(ServerContext& ctx, ServerPets& p
                                                    [&achievements](Session& s, const pb::AchievementGetRewardReq& r) {
                                                      if (const auto why = achievements.ClaimReward(s, r.id())) {
                                                        LogRefusal(fmt::format("achievement {}", r.id()), s.roleDbid, *why);
+                                                       // Achievement 0, which no row has: the button lets go, nothing is marked.
+                                                       pb::AchievementGetRewardRes refused;
+                                                       refused.set_id(0);
+                                                       s.Send(MSG_ACHIEVEMENT_GET_REWARD_RES, refused);
                                                      }
                                                    });
   ctx.handlers.Handle<pb::MsgAchievementGetBoxReq>(L::Gate, MSG_ACHIEVEMENT_GETBOX_REQ, Needs::InWorld,
                                                    [&achievements](Session& s, const pb::MsgAchievementGetBoxReq& r) {
                                                      if (const auto why = achievements.ClaimBox(s, r.getboxcfgid())) {
                                                        LogRefusal(fmt::format("achievement box {}", r.getboxcfgid()), s.roleDbid, *why);
+                                                       pb::MsgAchievementGetBoxRes refused;
+                                                       refused.set_getboxcfgid(0);
+                                                       s.Send(MSG_ACHIEVEMENT_GETBOX_RES, refused);
                                                      }
                                                    });
   return achievements;

@@ -7,7 +7,7 @@
 // (pet level, degree, star, training; the client's own rule, so both sides agree) are
 // counted from the role's pets at the moment of the claim. A claim is decided here from the
 // tables and these counts, never from the client's numbers, and grants through the one grant
-// path (reason "achievement") and the role's experience in the transaction that records it; a refused claim changes nothing, gets no answer and one log line. I/O thread only.
+// path (reason "achievement") and the role's experience in the transaction that records it; a refused claim changes nothing, is answered naming achievement (or box) 0 and logs one line. I/O thread only.
 #include <cstdint>
 #include <map>
 #include <vector>

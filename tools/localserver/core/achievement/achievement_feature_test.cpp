@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "proto/achievement.pb.h"
 #include "proto/msg_types.h"
@@ -58,11 +59,18 @@ class AchievementFeatureTest : public ::testing::Test {
     while (c.Unread(type) > 0) last = c.WaitFor<T>(type);
     return last;
   }
-  std::size_t Answers(ScriptClient& c, MsgTypes type) {
+  // What every claim or box answer since the last call names, oldest first (0: refused).
+  std::vector<std::uint32_t> Named(ScriptClient& c, MsgTypes type) {
     RoundTrip(c);
-    std::size_t n = 0;
-    while (c.Unread(type) > 0 && c.WaitForFrame(type)) ++n;
-    return n;
+    std::vector<std::uint32_t> named;
+    while (c.Unread(type) > 0) {
+      if (type == MSG_ACHIEVEMENT_GETBOX_RES) {
+        if (const auto res = c.WaitFor<pb::MsgAchievementGetBoxRes>(type)) named.push_back(res->getboxcfgid());
+      } else if (const auto res = c.WaitFor<pb::AchievementGetRewardRes>(type)) {
+        named.push_back(res->id());
+      }
+    }
+    return named;
   }
   static void Claim(ScriptClient& c, std::uint32_t id) {
     pb::AchievementGetRewardReq req;
@@ -101,9 +109,9 @@ TEST_F(AchievementFeatureTest, ACaughtPetClaimsCatcherIOnceAndThePointsOutliveTh
   ASSERT_TRUE(boxes);
   EXPECT_EQ(boxes->achievepoint(), 0u);
 
-  // Not reached yet: refused, no answer.
+  // Not reached yet: refused, answered naming no achievement.
   Claim(*ada, kCatcherI);
-  EXPECT_EQ(Answers(*ada, MSG_ACHIEVEMENT_GET_REWARD_RES), 0u);
+  EXPECT_EQ(Named(*ada, MSG_ACHIEVEMENT_GET_REWARD_RES), std::vector<std::uint32_t>{0});
 
   const auto caught = ada->CatchWildWithSureBall(14, 3);
   ASSERT_TRUE(caught);
@@ -131,7 +139,7 @@ TEST_F(AchievementFeatureTest, ACaughtPetClaimsCatcherIOnceAndThePointsOutliveTh
   // Taken already, and a row not reached: both refused, nothing moves.
   Claim(*ada, kCatcherI);
   Claim(*ada, kCatcherII);
-  EXPECT_EQ(Answers(*ada, MSG_ACHIEVEMENT_GET_REWARD_RES), 0u);
+  EXPECT_EQ(Named(*ada, MSG_ACHIEVEMENT_GET_REWARD_RES), (std::vector<std::uint32_t>{0, 0}));
   EXPECT_FALSE(Last<pb::MsgAchievementBoxRwdSync>(*ada, MSG_ACHIEVEMENT_BOXRWD_SYNC).has_value());
   EXPECT_EQ(Held(kGold), gold + 500);
   EXPECT_EQ(Held(kDiamond), diamonds + 20);
@@ -139,7 +147,7 @@ TEST_F(AchievementFeatureTest, ACaughtPetClaimsCatcherIOnceAndThePointsOutliveTh
   // 10 points of the 50 box 1 needs: refused; an unknown box too.
   ClaimBox(*ada, 1);
   ClaimBox(*ada, 999);
-  EXPECT_EQ(Answers(*ada, MSG_ACHIEVEMENT_GETBOX_RES), 0u);
+  EXPECT_EQ(Named(*ada, MSG_ACHIEVEMENT_GETBOX_RES), (std::vector<std::uint32_t>{0, 0}));
   EXPECT_EQ(Held(kGold), gold + 500);
   ada->Close();
 
@@ -182,7 +190,7 @@ TEST_F(AchievementFeatureTest, ABoxOpensOnceWithEnoughPoints) {
   EXPECT_EQ(Held(kDiamond), diamonds + 10);
   ClaimBox(*ada, 2);
   ClaimBox(*ada, 1);
-  EXPECT_EQ(Answers(*ada, MSG_ACHIEVEMENT_GETBOX_RES), 0u);
+  EXPECT_EQ(Named(*ada, MSG_ACHIEVEMENT_GETBOX_RES), (std::vector<std::uint32_t>{0, 0}));
   EXPECT_EQ(Held(kGold), gold + 500);
 }
 
@@ -212,7 +220,7 @@ TEST_F(AchievementTrainingTest, TheTrainingTypeIsDecidedByThePetsTrainingLevel) 
   auto ada = Enter();
   const std::uint64_t gold = Held(kGold);
   Claim(*ada, 302);
-  EXPECT_EQ(Answers(*ada, MSG_ACHIEVEMENT_GET_REWARD_RES), 0u) << "no pet at training level 1";
+  EXPECT_EQ(Named(*ada, MSG_ACHIEVEMENT_GET_REWARD_RES), std::vector<std::uint32_t>{0}) << "no pet at training level 1";
   Claim(*ada, 301);
   const auto res = ada->WaitFor<pb::AchievementGetRewardRes>(MSG_ACHIEVEMENT_GET_REWARD_RES);
   ASSERT_TRUE(res);

@@ -319,10 +319,11 @@ TEST(AchievementKindClaim, AHuntingEntryClaimsFieldRegularIOnce) {
     req.set_id(kFieldRegularI);
     ada->Send(MSG_ACHIEVEMENT_GET_REWARD_REQ, req);
   };
+  // Whether the claim's answer names the achievement (a refusal names 0).
   const auto answered = [&ada] {
-    ada->Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());
-    EXPECT_TRUE(ada->WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC));
-    return ada->Unread(MSG_ACHIEVEMENT_GET_REWARD_RES) > 0;
+    const auto res = ada->WaitFor<pb::AchievementGetRewardRes>(MSG_ACHIEVEMENT_GET_REWARD_RES);
+    EXPECT_TRUE(res.has_value()) << "every claim is answered";
+    return res && res->id() == kFieldRegularI;
   };
   const std::uint64_t before = gold();
   claim();

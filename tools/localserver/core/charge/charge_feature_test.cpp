@@ -348,8 +348,9 @@ TEST_F(ChargeFeatureTest, AGiftBagRowGrantsItsBagWithThePaymentWithinTheBagsDail
   pb::MsgGiftBagDiamondBuyReq diamondBuy;
   diamondBuy.set_giftbagcfgid(kBag);
   client->Send(MSG_GIFTBAG_DIAMONDBUY_REQ, diamondBuy);
-  client->Pump();
-  EXPECT_EQ(client->Unread(MSG_GIFTBAG_DIAMONDBUY_RES), 0u) << "a bag sold for money is not had for diamonds";
+  const auto refused = client->WaitFor<pb::MsgGiftBagDiamondBuyRes>(MSG_GIFTBAG_DIAMONDBUY_RES);
+  ASSERT_TRUE(refused.has_value()) << "a refused purchase is answered";
+  EXPECT_EQ(refused->giftbagcfgid(), 0u) << "a bag sold for money is not had for diamonds";
 
   harness.Server().Clock().Shift(86400);
   const auto tomorrow = Order(OrderParams(account, role, kGiftPoint, kGiftRow));

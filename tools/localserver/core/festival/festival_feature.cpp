@@ -27,8 +27,13 @@ constexpr const char* kFestivalReason = "festival";
 constexpr auto kPointRMB = static_cast<std::uint32_t>(eCurrencyType::eCT_FestivalPointRMB);
 constexpr auto kPointFree = static_cast<std::uint32_t>(eCurrencyType::eCT_FestivalPointFree);
 
-void FestivalRefuse(std::uint64_t role, std::uint32_t group, std::uint32_t id, const std::string& why) {
-  LogRefusal(fmt::format("festival reward {} of group {}", id, group), role, why);
+// A refused claim is answered with its group and row 0, which no entry has: the button lets go.
+void FestivalRefuse(Session& session, std::uint32_t group, std::uint32_t id, const std::string& why) {
+  LogRefusal(fmt::format("festival reward {} of group {}", id, group), session.roleDbid, why);
+  pb::MsgFestivalPayGetRwdRes res;
+  res.set_rwdtype(group);
+  res.set_rwdid(0);
+  session.Send(MSG_FESTIVALPAY_GETRWD_RES, res);
 }
 
 // A condition as the whole number it stands for.
@@ -98,28 +103,28 @@ void ServerFestival::Claim(Session& session, std::uint32_t group, std::uint32_t 
   const std::uint64_t role = session.roleDbid;
   const pb::MsgActivityRewardItem* row = activities.RewardEntry(kFestivalPayType, group, id);
   const auto window = activities.OpenWindow(kFestivalPayType);
-  if (row == nullptr || !window) return FestivalRefuse(role, group, id, "no entry of the open festival");
+  if (row == nullptr || !window) return FestivalRefuse(session, group, id, "no entry of the open festival");
   {
     ServerDb::Transaction tx(ctx.db);
     const std::uint32_t had = Claimed(role, window->first, group, id);
-    if (static_cast<std::int64_t>(had) >= FestivalLimit(*row)) return FestivalRefuse(role, group, id, "sold out");
+    if (static_cast<std::int64_t>(had) >= FestivalLimit(*row)) return FestivalRefuse(session, group, id, "sold out");
     if (group == 0) {
       const std::uint32_t paid = pay.PaymentsOf(role, money::Cents(row->condition1()), window->first, window->second);
-      if (paid <= had) return FestivalRefuse(role, group, id, "no payment of the price left to exchange");
+      if (paid <= had) return FestivalRefuse(session, group, id, "no payment of the price left to exchange");
       const std::int64_t points = FestivalNumber(row->condition2());
       if (points > 0) {
         if (const auto refusal = grants.GrantRewards(role, {}, GrantExtras{{{kPointRMB, points}}, {}}, kFestivalReason, &session)) {
-          return FestivalRefuse(role, group, id, *refusal);
+          return FestivalRefuse(session, group, id, *refusal);
         }
       }
     } else {
       const std::int64_t price = FestivalNumber(row->condition1());
-      if (static_cast<std::int64_t>(currency.Get(role, kPointRMB)) < price) return FestivalRefuse(role, group, id, "too few festival points");
+      if (static_cast<std::int64_t>(currency.Get(role, kPointRMB)) < price) return FestivalRefuse(session, group, id, "too few festival points");
       if (price > 0 && !currency.Change(role, {{kPointRMB, -price}}, kFestivalReason, &session)) {
-        return FestivalRefuse(role, group, id, "the points cannot be spent");
+        return FestivalRefuse(session, group, id, "the points cannot be spent");
       }
       if (const auto refusal = grants.GrantRewards(role, ActivityTool::GetAtyRwdThingList(row), kFestivalReason, &session)) {
-        return FestivalRefuse(role, group, id, *refusal);
+        return FestivalRefuse(session, group, id, *refusal);
       }
     }
     Stmt s(ctx.db,

@@ -4,8 +4,8 @@
 // the charge table's unit) inside the open window (the pay ledger), up to its limit, and a claim
 // grants its paid festival points. Every further group sells its things for paid festival points up to each row's limit.
 // Claims are kept per role and window in SQLite; a claim's spend, grant and count are one
-// transaction, answered with 204002 and the changed group's state; a refusal gets no answer and
-// one log line. The state of every group goes out on entry, group 0's after each credit. The
+// transaction, answered with 204002 and the changed group's state; a refusal is answered with
+// 204002 naming its group and row 0, and one log line. The state of every group goes out on entry, group 0's after each credit. The
 // welfare entries of the festival (37, group 1: a welfare kind and its points) grant free festival
 // points for each catch or won NPC battle while the festival is open. I/O thread.
 #include <cstdint>

@@ -63,14 +63,18 @@ class FestivalFeatureTest : public ::testing::Test {
     }
     return nullptr;
   }
-  // True when the claim was answered.
+  // True when the claim was granted; every claim is answered, a refused one naming row 0.
   bool Claim(std::uint32_t group, std::uint32_t id) {
     pb::MsgFestivalPayGetRwdReq req;
     req.set_rwdtype(group);
     req.set_rwdid(id);
     client->Send(MSG_FESTIVALPAY_GETRWD_REQ, req);
     const auto res = client->TakeLast<pb::MsgFestivalPayGetRwdRes>(MSG_FESTIVALPAY_GETRWD_RES);
-    return res && res->rwdtype() == group && res->rwdid() == id;
+    EXPECT_TRUE(res.has_value()) << "claim " << group << "/" << id << " unanswered";
+    if (!res) return false;
+    EXPECT_EQ(res->rwdtype(), group);
+    EXPECT_TRUE(res->rwdid() == id || res->rwdid() == 0) << res->rwdid();
+    return res->rwdid() == id;
   }
   std::uint64_t Amount(std::uint32_t type) { return CurrencyStore(harness.Server().Db()).Amount(role, type); }
 
@@ -85,7 +89,7 @@ TEST_F(FestivalFeatureTest, AVerifiedPaymentOpensOneExchangeClaimOfItsPriceGrant
   ASSERT_TRUE(entry.has_value()) << "one push per group on entry";
   ASSERT_NE(Item(*entry, 1), nullptr);
   EXPECT_EQ(Item(*entry, 1)->cangetnumber(), 0u);
-  EXPECT_FALSE(Claim(0, 1)) << "nothing paid: no answer";
+  EXPECT_FALSE(Claim(0, 1)) << "nothing paid";
 
   ASSERT_TRUE(Pay(kFestPoint60, kFestRow60));
   const auto paid = LastState(0);

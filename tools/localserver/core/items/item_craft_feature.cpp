@@ -87,7 +87,15 @@ struct ItemCraft {
                       : req.number() == 0           ? "a count of 0"
                       : held < req.number()         ? "fewer are held"
                                                     : nullptr;
-    if (why != nullptr) return Refuse("sale", role, req.itemid(), why);
+    // A refused sale is answered naming item 0, none sold, so the button lets go.
+    const auto refuse = [&](const std::string& reason) {
+      Refuse("sale", role, req.itemid(), reason);
+      pb::MsgSaleItemRes none;
+      none.set_itemid(0);
+      none.set_number(0);
+      session.Send(MSG_SALE_ITEM_RES, none);
+    };
+    if (why != nullptr) return refuse(why);
     // The total saturates: gold never wraps, however large the price and count.
     const std::uint64_t total = static_cast<std::uint64_t>(row->SalePrice) * req.number();
     const std::uint64_t goldHeld = currency.Get(role, kGold);
@@ -96,7 +104,7 @@ struct ItemCraft {
     GrantExtras money;
     if (paid > 0) money.currencies.emplace_back(kGold, paid);
     if (auto refusal = Apply(session, {{req.itemid(), -static_cast<std::int64_t>(req.number())}}, {}, {}, money)) {
-      return Refuse("sale", role, req.itemid(), *refusal);
+      return refuse(*refusal);
     }
     ELOG_INFO("localserver: role {} sold {} x{} for {} gold", role, req.itemid(), req.number(), paid);
     pb::MsgSaleItemRes res;

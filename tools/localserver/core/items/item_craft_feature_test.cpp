@@ -82,6 +82,15 @@ class ItemCraftTest : public ::testing::Test {
   std::uint32_t Held(std::uint32_t item) { return ItemStore(harness->Server().Context().db).Count(role, item); }
   std::uint64_t Gold() { return CurrencyStore(harness->Server().Context().db).Amount(role, kGold); }
   // A refused request: no answer of that kind and no push.
+  // A refused sale is answered naming item 0, none sold, and moves nothing.
+  void ExpectSaleRefused() {
+    const auto res = client->WaitFor<pb::MsgSaleItemRes>(MSG_SALE_ITEM_RES);
+    ASSERT_TRUE(res.has_value()) << "a refused sale is answered";
+    EXPECT_EQ(res->itemid(), 0u);
+    EXPECT_EQ(res->number(), 0u);
+    EXPECT_EQ(client->Unread(MSG_ITEM_SYNC), 0u);
+    EXPECT_EQ(client->Unread(MSG_CURRENCY_NUMBER_SYNC), 0u);
+  }
   void ExpectRefused(MsgTypes answer) {
     client->Pump();
     EXPECT_EQ(client->Unread(answer), 0u);
@@ -108,7 +117,7 @@ TEST_F(ItemCraftTest, SaleTakesTheItemsPaysThePriceIn64BitsAndRefusesMoreThanHel
   sale.set_itemid(kSalve);
   sale.set_number(4000000001u);
   client->Send(MSG_SALE_ITEM_REQ, sale);
-  ExpectRefused(MSG_SALE_ITEM_RES);
+  ExpectSaleRefused();
   sale.set_number(4000000000u);
   client->Send(MSG_SALE_ITEM_REQ, sale);
   EXPECT_EQ(Pushed(), (Counts{{kSalve, 0}}));
@@ -121,7 +130,7 @@ TEST_F(ItemCraftTest, SaleTakesTheItemsPaysThePriceIn64BitsAndRefusesMoreThanHel
   sale.set_itemid(3001);  // the wayfarer's pack, price 0
   sale.set_number(1);
   client->Send(MSG_SALE_ITEM_REQ, sale);
-  ExpectRefused(MSG_SALE_ITEM_RES);
+  ExpectSaleRefused();
 }
 
 TEST_F(ItemCraftTest, ComposeMakesOneOrAsManyAsGoldAllowsAndRefusesWithoutGold) {

@@ -85,11 +85,16 @@ class ItemUse {
 
   void Carry(Session& session, const pb::MsgCarryItemReq& req) {
     const std::optional<std::string> refusal = DecideCarry(session, req);
+    pb::MsgCarryItemRes res;
     if (refusal) {
       LogRefusal(fmt::format("hold of item {} by pet {}:{}", req.itemid(), req.param1(), req.param2()), session.roleDbid, *refusal);
-      return;
+      // Item 0 held by no pet: the button lets go, nothing is shown worn.
+      res.set_itemid(0);
+      res.set_param1(0);
+      res.set_param2(0);
+      res.set_wearitemtype(req.wearitemtype());
+      return session.Send(MSG_CARRY_ITEM_RES, res);
     }
-    pb::MsgCarryItemRes res;
     res.set_itemid(req.itemid());
     res.set_param1(req.param1());
     res.set_param2(req.param2());

@@ -183,10 +183,17 @@ TEST_F(ItemUseTest, ExperienceRaisesTeamAndStoredPetsHoldsSwapAndASecondLoginFin
     req.set_wearitemtype(wear);
     anna->Send(MSG_CARRY_ITEM_REQ, req);
   };
-  hold(500001, 1);  // a berry sent as a held item: refused without an answer
+  hold(500001, 1);  // a berry sent as a held item: refused, answered naming item 0
   hold(120101, 2);  // and the other way round
+  for (int i = 0; i < 2; ++i) {
+    const auto refused = anna->WaitFor<pb::MsgCarryItemRes>(MSG_CARRY_ITEM_RES);
+    ASSERT_TRUE(refused.has_value()) << i;
+    EXPECT_EQ(refused->itemid(), 0u) << i;
+  }
   hold(120101, 1);
-  ASSERT_TRUE(anna->WaitFor<pb::MsgCarryItemRes>(MSG_CARRY_ITEM_RES).has_value());
+  const auto held = anna->WaitFor<pb::MsgCarryItemRes>(MSG_CARRY_ITEM_RES);
+  ASSERT_TRUE(held.has_value());
+  EXPECT_EQ(held->itemid(), 120101u);
   EXPECT_EQ(anna->Unread(MSG_CARRY_ITEM_RES), 0u);
   EXPECT_EQ(NextBagChange(*anna), (std::map<std::uint32_t, std::uint32_t>{{120101, 0}}));
   hold(120102, 1);

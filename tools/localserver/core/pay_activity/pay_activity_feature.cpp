@@ -352,48 +352,79 @@ bool ServerPayActivities::GrantList(std::uint64_t role, Session* session, std::u
   return true;
 }
 
-void ServerPayActivities::ClaimThreshold(Session& session, std::uint32_t type, std::uint32_t id) {
-  const std::uint64_t role = session.roleDbid;
-  const char* what = ClaimName(type);
-  const pb::MsgActivityRewardItem* entry = activities.RewardEntry(type, 0, id);
-  if (entry == nullptr) return PayRefuse(what, role, "row " + std::to_string(id) + " is no entry of an open activity " + std::to_string(type));
-  const std::int64_t total = Total(role, type);
-  // Money totals are cents, held against a price-unit threshold as the panel shows them.
-  const bool reached = type == kSpendingType ? total >= Threshold(entry->condition1()) : money::Reaches(total, entry->condition1());
-  if (!reached) {
-    return PayRefuse(what, role, "row " + std::to_string(id) + " needs " + std::to_string(entry->condition1()) + ", the total is " + std::to_string(total));
-  }
-  if (ClaimCount(role, type, id) > 0) return PayRefuse(what, role, "row " + std::to_string(id) + " is claimed");
-  if (!Grant(session, type, *entry, what)) return;
+// A claim's answer names the row claimed; a refused claim's names row 0, which no table has, so
+// the claim button lets go and the panel marks nothing.
+void ServerPayActivities::Answer(Session& session, std::uint32_t type, std::uint32_t id) {
   switch (type) {
     case kRebateType: {
       pb::MsgChargeRewardGetRewardRes res;
       res.set_cfgid(id);
-      session.Send(MSG_CHARGE_REWARD_GETREWARD_RES, res);
-      PushRebate(session);
-      break;
+      return session.Send(MSG_CHARGE_REWARD_GETREWARD_RES, res);
     }
     case kSpendingType: {
       pb::MsgDiamondRewardGetRwdRes res;
       res.set_cfgid(id);
-      session.Send(MSG_DIAMOND_REWARD_GETRWD_RES, res);
-      PushSpending(session);
-      break;
+      return session.Send(MSG_DIAMOND_REWARD_GETRWD_RES, res);
     }
     case kDayPayType: {
       pb::MsgDayPayAccmulateRes res;
       res.set_rwdid(id);
-      session.Send(MSG_DAYPAYACCMULATE_RES, res);
-      PushDayPay(session);
-      break;
+      return session.Send(MSG_DAYPAYACCMULATE_RES, res);
     }
-    default: {
+    case kLimitedTimeType: {
       pb::MsgLimitedTimeChargeGetRwdRes res;
       res.set_rwdcfgid(id);
-      session.Send(MSG_LIMITEDTIME_CHARGE_GET_RWD_RES, res);
-      PushLimitedTime(session);
-      break;
+      return session.Send(MSG_LIMITEDTIME_CHARGE_GET_RWD_RES, res);
     }
+    case kSingleChargeType: {
+      pb::MsgOnePayGetRwdRes res;
+      res.set_rwdid(id);
+      res.set_getnumber(id != 0 ? 1u : 0u);
+      return session.Send(MSG_ONEPAY_GETRWD_RES, res);
+    }
+    case kGrowthFundType: {
+      pb::MsgGrowthFundGetRwdRes res;
+      res.set_rwdid(id);
+      return session.Send(MSG_GROWTHFUND_GETRWD_RES, res);
+    }
+    case kDailyPayType: {
+      pb::MsgDailyPayRewardGetRewardRes res;
+      res.set_rwdid(id);
+      return session.Send(MSG_DAILYPAYREWARD_GETREWARD_RES, res);
+    }
+    case kDailyDiamondKey: {
+      pb::MsgDailyDiamondRewardGetRwdRes res;
+      res.set_rwdcfgid(id);
+      return session.Send(MSG_DAILYDIAMOND_REWARD_GET_RWD_RES, res);
+    }
+    default: return;
+  }
+}
+
+void ServerPayActivities::Refuse(Session& session, std::uint32_t type, const char* what, const std::string& why) {
+  PayRefuse(what, session.roleDbid, why);
+  Answer(session, type, 0);
+}
+
+void ServerPayActivities::ClaimThreshold(Session& session, std::uint32_t type, std::uint32_t id) {
+  const std::uint64_t role = session.roleDbid;
+  const char* what = ClaimName(type);
+  const pb::MsgActivityRewardItem* entry = activities.RewardEntry(type, 0, id);
+  if (entry == nullptr) return Refuse(session, type, what, "row " + std::to_string(id) + " is no entry of an open activity " + std::to_string(type));
+  const std::int64_t total = Total(role, type);
+  // Money totals are cents, held against a price-unit threshold as the panel shows them.
+  const bool reached = type == kSpendingType ? total >= Threshold(entry->condition1()) : money::Reaches(total, entry->condition1());
+  if (!reached) {
+    return Refuse(session, type, what, "row " + std::to_string(id) + " needs " + std::to_string(entry->condition1()) + ", the total is " + std::to_string(total));
+  }
+  if (ClaimCount(role, type, id) > 0) return Refuse(session, type, what, "row " + std::to_string(id) + " is claimed");
+  if (!Grant(session, type, *entry, what)) return Answer(session, type, 0);
+  Answer(session, type, id);
+  switch (type) {
+    case kRebateType: return PushRebate(session);
+    case kSpendingType: return PushSpending(session);
+    case kDayPayType: return PushDayPay(session);
+    default: return PushLimitedTime(session);
   }
 }
 
@@ -402,17 +433,14 @@ void ServerPayActivities::ClaimSingleCharge(Session& session, std::uint32_t id) 
   constexpr const char* what = "single-charge reward";
   const pb::MsgActivityRewardItem* entry = activities.RewardEntry(kSingleChargeType, 0, id);
   const auto window = activities.OpenWindow(kSingleChargeType);
-  if (entry == nullptr || !window) return PayRefuse(what, role, "row " + std::to_string(id) + " is no entry of the open activity");
+  if (entry == nullptr || !window) return Refuse(session, kSingleChargeType, what, "row " + std::to_string(id) + " is no entry of the open activity");
   const std::uint32_t paid = PaymentsOf(role, money::Cents(entry->condition1()), window->first, window->second);
   const std::uint32_t had = ClaimCount(role, kSingleChargeType, id);
   const std::uint32_t limit = ClaimLimit(entry->condition2());
-  if (had >= limit) return PayRefuse(what, role, "row " + std::to_string(id) + " is finished: " + std::to_string(had) + " of " + std::to_string(limit) + " claimed");
-  if (OpenClaims(paid, had, limit) == 0) return PayRefuse(what, role, "row " + std::to_string(id) + " has no payment left to claim");
-  if (!Grant(session, kSingleChargeType, *entry, what)) return;
-  pb::MsgOnePayGetRwdRes res;
-  res.set_rwdid(id);
-  res.set_getnumber(1);
-  session.Send(MSG_ONEPAY_GETRWD_RES, res);
+  if (had >= limit) return Refuse(session, kSingleChargeType, what, "row " + std::to_string(id) + " is finished: " + std::to_string(had) + " of " + std::to_string(limit) + " claimed");
+  if (OpenClaims(paid, had, limit) == 0) return Refuse(session, kSingleChargeType, what, "row " + std::to_string(id) + " has no payment left to claim");
+  if (!Grant(session, kSingleChargeType, *entry, what)) return Answer(session, kSingleChargeType, 0);
+  Answer(session, kSingleChargeType, id);
   PushSingleCharge(session);
 }
 
@@ -420,17 +448,15 @@ void ServerPayActivities::ClaimGrowthFund(Session& session, std::uint32_t id) {
   const std::uint64_t role = session.roleDbid;
   constexpr const char* what = "growth fund reward";
   const pb::MsgActivityRewardItem* entry = activities.RewardEntry(kGrowthFundType, 0, id);
-  if (entry == nullptr) return PayRefuse(what, role, "row " + std::to_string(id) + " is no entry of the open fund");
-  if (!IsFundBought(role)) return PayRefuse(what, role, "the fund is not bought");
+  if (entry == nullptr) return Refuse(session, kGrowthFundType, what, "row " + std::to_string(id) + " is no entry of the open fund");
+  if (!IsFundBought(role)) return Refuse(session, kGrowthFundType, what, "the fund is not bought");
   const auto level = ctx.roles.Level(role);
   if (!level || static_cast<std::int64_t>(level->first) < Threshold(entry->condition1())) {
-    return PayRefuse(what, role, "row " + std::to_string(id) + " needs level " + std::to_string(Threshold(entry->condition1())));
+    return Refuse(session, kGrowthFundType, what, "row " + std::to_string(id) + " needs level " + std::to_string(Threshold(entry->condition1())));
   }
-  if (ClaimCount(role, kGrowthFundType, id) > 0) return PayRefuse(what, role, "row " + std::to_string(id) + " is claimed");
-  if (!Grant(session, kGrowthFundType, *entry, what)) return;
-  pb::MsgGrowthFundGetRwdRes res;
-  res.set_rwdid(id);
-  session.Send(MSG_GROWTHFUND_GETRWD_RES, res);
+  if (ClaimCount(role, kGrowthFundType, id) > 0) return Refuse(session, kGrowthFundType, what, "row " + std::to_string(id) + " is claimed");
+  if (!Grant(session, kGrowthFundType, *entry, what)) return Answer(session, kGrowthFundType, 0);
+  Answer(session, kGrowthFundType, id);
   PushGrowthFund(session);
 }
 
@@ -438,16 +464,14 @@ void ServerPayActivities::ClaimDailyPay(Session& session, std::uint32_t id) {
   const std::uint64_t role = session.roleDbid;
   const char* what = ClaimName(kDailyPayType);
   const pb::MsgActivityRewardItem* entry = activities.RewardEntry(kDailyPayType, 0, id);
-  if (entry == nullptr) return PayRefuse(what, role, "box " + std::to_string(id) + " is no entry of the open activity");
+  if (entry == nullptr) return Refuse(session, kDailyPayType, what, "box " + std::to_string(id) + " is no entry of the open activity");
   const std::uint32_t days = PayDays(role);
   if (static_cast<std::int64_t>(days) < Threshold(entry->condition1())) {
-    return PayRefuse(what, role, "box " + std::to_string(id) + " needs " + std::to_string(Threshold(entry->condition1())) + " pay days, there are " + std::to_string(days));
+    return Refuse(session, kDailyPayType, what, "box " + std::to_string(id) + " needs " + std::to_string(Threshold(entry->condition1())) + " pay days, there are " + std::to_string(days));
   }
-  if (ClaimCount(role, kDailyPayType, id) > 0) return PayRefuse(what, role, "box " + std::to_string(id) + " is claimed");
-  if (!Grant(session, kDailyPayType, *entry, what)) return;
-  pb::MsgDailyPayRewardGetRewardRes res;
-  res.set_rwdid(id);
-  session.Send(MSG_DAILYPAYREWARD_GETREWARD_RES, res);
+  if (ClaimCount(role, kDailyPayType, id) > 0) return Refuse(session, kDailyPayType, what, "box " + std::to_string(id) + " is claimed");
+  if (!Grant(session, kDailyPayType, *entry, what)) return Answer(session, kDailyPayType, 0);
+  Answer(session, kDailyPayType, id);
   PushDailyPay(session);
 }
 
@@ -455,16 +479,16 @@ void ServerPayActivities::ClaimDailyDiamond(Session& session, std::uint32_t id) 
   const std::uint64_t role = session.roleDbid;
   constexpr const char* what = "daily diamond reward";
   const auto* row = ctx.tables.Get<std::uint32_t, DailyDiamondRewardConfig>(kDailyDiamondTable).Find(id);
-  if (row == nullptr) return PayRefuse(what, role, "no reward row " + std::to_string(id));
+  if (row == nullptr) return Refuse(session, kDailyDiamondKey, what, "no reward row " + std::to_string(id));
   const std::int64_t spent = Spent(role, ctx.DayStart(), ctx.DayStart() + ServerContext::kDaySeconds);
   if (spent < static_cast<std::int64_t>((*row)->DayCostDiamond)) {
-    return PayRefuse(what, role, "row " + std::to_string(id) + " needs " + std::to_string((*row)->DayCostDiamond) + " diamonds spent, today " + std::to_string(spent));
+    return Refuse(session, kDailyDiamondKey, what, "row " + std::to_string(id) + " needs " + std::to_string((*row)->DayCostDiamond) + " diamonds spent, today " + std::to_string(spent));
   }
-  if (ClaimCount(role, kDailyDiamondKey, id) > 0) return PayRefuse(what, role, "row " + std::to_string(id) + " is claimed today");
-  if (!GrantList(role, &session, kDailyDiamondKey, id, (*row)->rwdCfgMgr.GetRewardItemList(), what)) return;
-  pb::MsgDailyDiamondRewardGetRwdRes res;
-  res.set_rwdcfgid(id);
-  session.Send(MSG_DAILYDIAMOND_REWARD_GET_RWD_RES, res);
+  if (ClaimCount(role, kDailyDiamondKey, id) > 0) return Refuse(session, kDailyDiamondKey, what, "row " + std::to_string(id) + " is claimed today");
+  if (!GrantList(role, &session, kDailyDiamondKey, id, (*row)->rwdCfgMgr.GetRewardItemList(), what)) {
+    return Answer(session, kDailyDiamondKey, 0);
+  }
+  Answer(session, kDailyDiamondKey, id);
   PushDailyDiamond(session);
 }
 

@@ -6,8 +6,8 @@
 // ledger, the currency change log and the stored claims, per role and open activity window (today's
 // pay per server day); nothing the client sends is a total. A claim is served only for a row of the
 // open activity whose threshold is reached and that is unclaimed, and grants the row's things
-// (reason "activity") in the transaction that records the claim; a refused claim gets no answer and
-// one log line. The states go out on entry, after each credit or diamond spend that changes them
+// (reason "activity") in the transaction that records the claim; a refused claim is answered with
+// row 0 and one log line. The states go out on entry, after each credit or diamond spend that changes them
 // and after each claim. Runs on the game server's I/O thread.
 #include <cstdint>
 #include <optional>
@@ -92,6 +92,9 @@ class ServerPayActivities {
   bool GrantList(std::uint64_t role, Session* session, std::uint32_t type, std::uint32_t id, const std::vector<RewardItem>& rewards,
                  const char* what);
   std::uint32_t PayDays(std::uint64_t role);
+  // The claim's own answer of the type (a claims key), naming the row; 0 answers a refusal.
+  void Answer(Session& session, std::uint32_t type, std::uint32_t id);
+  void Refuse(Session& session, std::uint32_t type, const char* what, const std::string& why);
   void PushAfterCommit(std::uint64_t role, void (ServerPayActivities::*push)(Session&));
 
   ServerContext& ctx;

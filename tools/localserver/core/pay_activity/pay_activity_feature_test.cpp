@@ -61,6 +61,14 @@ class PayActivityFeatureTest : public ::testing::Test {
     return client->TakeLast<M>(type);
   }
   std::uint64_t Diamonds() { return CurrencyStore(harness.Server().Db()).Amount(role, kPayDiamondType); }
+  // The row a claim's answer names (first field of every claim answer); none when no answer came.
+  template <class M>
+  std::optional<std::uint32_t> RefusedRow(MsgTypes type) {
+    const auto res = client->WaitFor<M>(type);
+    if (!res) return std::nullopt;
+    const auto* field = M::descriptor()->field(0);
+    return res->GetReflection()->GetUInt32(*res, field);
+  }
 
   LocalServerHarness harness{[](LocalServerOptions& o) { o.openFunctions = {22}; }};
   std::unique_ptr<ScriptClient> client;
@@ -77,7 +85,7 @@ TEST_F(PayActivityFeatureTest, AVerifiedPaymentRaisesTheTotalsAndAClaimIsGranted
   pb::MsgChargeRewardGetRewardReq early;
   early.set_cfgid(1);
   client->Send(MSG_CHARGE_REWARD_GETREWARD_REQ, early);
-  EXPECT_FALSE(client->Answered(MSG_CHARGE_REWARD_GETREWARD_RES)) << "nothing paid yet: no answer";
+  EXPECT_EQ(RefusedRow<pb::MsgChargeRewardGetRewardRes>(MSG_CHARGE_REWARD_GETREWARD_RES), 0u) << "nothing paid yet";
 
   ASSERT_TRUE(Pay(kPayPoint60, kPayRow60));
   const auto day = Last<pb::MsgDayPayAccmulateSync>(MSG_DAYPAYACCMULATE_SYNC);
@@ -88,7 +96,7 @@ TEST_F(PayActivityFeatureTest, AVerifiedPaymentRaisesTheTotalsAndAClaimIsGranted
   ASSERT_GE(single->onepayitems_size(), 1);
   EXPECT_EQ(single->onepayitems(0).cangetnumber(), 1u) << "one payment of the first row's price, 0.99";
   client->Send(MSG_CHARGE_REWARD_GETREWARD_REQ, early);
-  EXPECT_FALSE(client->Answered(MSG_CHARGE_REWARD_GETREWARD_RES)) << "0.99 is below the first row's 5";
+  EXPECT_EQ(RefusedRow<pb::MsgChargeRewardGetRewardRes>(MSG_CHARGE_REWARD_GETREWARD_RES), 0u) << "0.99 is below the first row's 5";
 
   // The permanent card's 29.99 lands the total on 30.98: 30 whole units.
   ASSERT_TRUE(Pay(kPayCardPoint, kPayCardRow));
@@ -113,7 +121,7 @@ TEST_F(PayActivityFeatureTest, AVerifiedPaymentRaisesTheTotalsAndAClaimIsGranted
   }
 
   client->Send(MSG_CHARGE_REWARD_GETREWARD_REQ, early);
-  EXPECT_FALSE(client->Answered(MSG_CHARGE_REWARD_GETREWARD_RES)) << "claimed already: no answer";
+  EXPECT_EQ(RefusedRow<pb::MsgChargeRewardGetRewardRes>(MSG_CHARGE_REWARD_GETREWARD_RES), 0u) << "claimed already";
   EXPECT_EQ(Diamonds(), before + 30);
 
   pb::MsgDayPayAccmulateReq dayClaim;
@@ -142,7 +150,9 @@ TEST_F(PayActivityFeatureTest, ASingleChargeRowIsClaimedUpToItsLimitAndAFinished
     pb::MsgOnePayGetRwdReq req;
     req.set_rwdid(1);
     client->Send(MSG_ONEPAY_GETRWD_REQ, req);
-    return client->Answered(MSG_ONEPAY_GETRWD_RES);
+    const auto res = client->WaitFor<pb::MsgOnePayGetRwdRes>(MSG_ONEPAY_GETRWD_RES);
+    EXPECT_TRUE(res.has_value()) << "a claim is answered, refused or not";
+    return res && res->rwdid() == 1 && res->getnumber() == 1;
   };
   ASSERT_TRUE(Pay(kPayPoint60, kPayRow60));
   ASSERT_TRUE(Pay(kPayPoint60, kPayRow60));
@@ -159,7 +169,7 @@ TEST_F(PayActivityFeatureTest, ASingleChargeRowIsClaimedUpToItsLimitAndAFinished
   EXPECT_EQ(finished->hadgetnumber(), 1u);
   EXPECT_EQ(finished->cangetnumber(), 0u) << "a finished row has nothing to claim";
 
-  EXPECT_FALSE(claim()) << "past the limit: no answer";
+  EXPECT_FALSE(claim()) << "past the limit: answered with row 0";
   EXPECT_EQ(ItemStore(harness.Server().Db()).Count(role, 1002), held + 10);
   // A third payment opens nothing either, nor does the next entry.
   ASSERT_TRUE(Pay(kPayPoint60, kPayRow60));
@@ -199,7 +209,7 @@ TEST_F(PayActivityFeatureTest, TheFundNeedsThePermanentCardAndPaysEachReachedLev
   pb::MsgGrowthFundGetRwdReq claim;
   claim.set_rwdid(1);
   client->Send(MSG_GROWTHFUND_GETRWD_REQ, claim);
-  EXPECT_FALSE(client->Answered(MSG_GROWTHFUND_GETRWD_RES)) << "not bought: no answer";
+  EXPECT_EQ(RefusedRow<pb::MsgGrowthFundGetRwdRes>(MSG_GROWTHFUND_GETRWD_RES), 0u) << "not bought";
 
   ASSERT_TRUE(Pay(kPayCardPoint, kPayCardRow));
   ASSERT_TRUE(Pay(kPayFundPoint, kPayFundRow));
@@ -219,10 +229,11 @@ TEST_F(PayActivityFeatureTest, TheFundNeedsThePermanentCardAndPaysEachReachedLev
   EXPECT_EQ(Diamonds(), before + 100);
 
   client->Send(MSG_GROWTHFUND_GETRWD_REQ, claim);
+  EXPECT_EQ(RefusedRow<pb::MsgGrowthFundGetRwdRes>(MSG_GROWTHFUND_GETRWD_RES), 0u) << "claimed";
   pb::MsgGrowthFundGetRwdReq high;
   high.set_rwdid(2);
   client->Send(MSG_GROWTHFUND_GETRWD_REQ, high);
-  EXPECT_FALSE(client->Answered(MSG_GROWTHFUND_GETRWD_RES)) << "claimed, and a level not reached";
+  EXPECT_EQ(RefusedRow<pb::MsgGrowthFundGetRwdRes>(MSG_GROWTHFUND_GETRWD_RES), 0u) << "a level not reached";
   EXPECT_EQ(Diamonds(), before + 100);
 }
 
@@ -287,7 +298,7 @@ class DailyPayOffersTest : public ::testing::Test {
   std::optional<M> Last(MsgTypes type) {
     return client->TakeLast<M>(type);
   }
-  // The box answered, none when refused.
+  // The box answered (0 when refused), none when no answer came.
   std::optional<std::uint32_t> Claim(std::uint32_t box) {
     pb::MsgDailyPayRewardGetRewardReq req;
     req.set_rwdid(box);
@@ -314,7 +325,7 @@ TEST_F(DailyPayOffersTest, PayDaysCountServerDaysAndEachReachedBoxIsGrantedOnce)
   ASSERT_TRUE(entry.has_value()) << "sent on entry";
   EXPECT_EQ(entry->totalpaycnt(), 0u);
   EXPECT_EQ(entry->istodaypay(), 0u);
-  EXPECT_FALSE(Claim(1)) << "no pay day yet";
+  EXPECT_EQ(Claim(1), 0u) << "no pay day yet";
 
   ASSERT_TRUE(Pay(kPayPoint60, kPayRow60));
   ASSERT_TRUE(Pay(kPayPoint60, kPayRow60));
@@ -322,7 +333,7 @@ TEST_F(DailyPayOffersTest, PayDaysCountServerDaysAndEachReachedBoxIsGrantedOnce)
   ASSERT_TRUE(sameDay.has_value()) << "sent after a credit";
   EXPECT_EQ(sameDay->totalpaycnt(), 1u) << "two payments of one day are one pay day";
   EXPECT_EQ(sameDay->istodaypay(), 1u);
-  EXPECT_FALSE(Claim(2)) << "box 2 needs two pay days";
+  EXPECT_EQ(Claim(2), 0u) << "box 2 needs two pay days";
 
   const std::uint64_t before = Gold();
   EXPECT_EQ(Claim(1), 1u);
@@ -331,8 +342,8 @@ TEST_F(DailyPayOffersTest, PayDaysCountServerDaysAndEachReachedBoxIsGrantedOnce)
   ASSERT_TRUE(claimed.has_value()) << "sent after a claim";
   ASSERT_EQ(claimed->getrwdid_size(), 1);
   EXPECT_EQ(claimed->getrwdid(0), 1u);
-  EXPECT_FALSE(Claim(1)) << "claimed once";
-  EXPECT_FALSE(Claim(7)) << "no such box";
+  EXPECT_EQ(Claim(1), 0u) << "claimed once";
+  EXPECT_EQ(Claim(7), 0u) << "no such box";
   EXPECT_EQ(Gold(), before + 700);
 
   NextDay();
@@ -472,7 +483,9 @@ TEST_F(DailyPayOffersTest, TheDailyDiamondRewardFollowsTodaysSpending) {
   pb::MsgDailyDiamondRewardGetRwdReq claim;
   claim.set_rwdcfgid(1);  // needs 100 diamonds spent today
   client->Send(MSG_DAILYDIAMOND_REWARD_GET_RWD_REQ, claim);
-  EXPECT_FALSE(Last<pb::MsgDailyDiamondRewardGetRwdRes>(MSG_DAILYDIAMOND_REWARD_GET_RWD_RES).has_value());
+  const auto early = Last<pb::MsgDailyDiamondRewardGetRwdRes>(MSG_DAILYDIAMOND_REWARD_GET_RWD_RES);
+  ASSERT_TRUE(early.has_value()) << "a refused claim is answered";
+  EXPECT_EQ(early->rwdcfgid(), 0u);
   {
     // 100 diamonds spent today, as the change log holds a spend, and 40 yesterday.
     CurrencyStore store(harness->Server().Db());
@@ -490,7 +503,9 @@ TEST_F(DailyPayOffersTest, TheDailyDiamondRewardFollowsTodaysSpending) {
   EXPECT_EQ(state->costdiamond(), 100u);
   ASSERT_EQ(state->getrwdcfgid_size(), 1);
   client->Send(MSG_DAILYDIAMOND_REWARD_GET_RWD_REQ, claim);
-  EXPECT_FALSE(Last<pb::MsgDailyDiamondRewardGetRwdRes>(MSG_DAILYDIAMOND_REWARD_GET_RWD_RES).has_value()) << "claimed today";
+  const auto again = Last<pb::MsgDailyDiamondRewardGetRwdRes>(MSG_DAILYDIAMOND_REWARD_GET_RWD_RES);
+  ASSERT_TRUE(again.has_value());
+  EXPECT_EQ(again->rwdcfgid(), 0u) << "claimed today";
   NextDay();
   const auto nextDay = Last<pb::MsgDailyDiamondRewardInfoSync>(MSG_DAILYDIAMOND_REWARD_INFO_SYNC);
   ASSERT_TRUE(nextDay.has_value());

@@ -155,8 +155,12 @@ TEST_F(RankEventsFeatureTest, HandedInPetsLeaveTheBagAndTheirSilverAndGoldCount)
 
   anna->Send(MSG_RANK_PAY_EXCHANGE_REQ, Hand({bag[0], bag[0]}));
   anna->Send(MSG_RANK_PAY_EXCHANGE_REQ, Hand({}));
-  anna->Pump();
-  EXPECT_EQ(anna->Unread(MSG_RANK_PAY_EXCHANGE_RES), 0u) << "a repeated position and no pet are refused";
+  for (const char* why : {"a repeated position", "no pet"}) {
+    const auto refused = anna->WaitFor<pb::MsgRankPayExchangeRes>(MSG_RANK_PAY_EXCHANGE_RES);
+    ASSERT_TRUE(refused.has_value()) << why << ": refused, and answered";
+    EXPECT_EQ(refused->ancientsivler(), 0u) << why << ": the amounts unchanged";
+    EXPECT_EQ(refused->ancientgold(), 0u) << why;
+  }
   EXPECT_EQ(BagOf(annaRole, kRankPayExchangeSpecies).size(), 2u) << "nothing taken";
   EXPECT_EQ(Amount(annaRole, ServerRankPay::kAncientSilver), 0u);
 

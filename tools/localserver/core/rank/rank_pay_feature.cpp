@@ -158,6 +158,12 @@ ServerRankPay& RegisterRankPayFeature(ServerContext& ctx, ServerActivities& acti
                                                  [&pay](Session& s, const pb::MsgRankPayExchangeReq& r) {
                                                    if (auto why = pay.Exchange(s, r)) {
                                                      LogRefusal("pay rank exchange", s.roleDbid, *why);
+                                                     // The amounts as they stand, unchanged: the button lets go.
+                                                     const ServerRankPay::Standing st = pay.Of(s.roleDbid);
+                                                     pb::MsgRankPayExchangeRes res;
+                                                     res.set_ancientsivler(st.silver);
+                                                     res.set_ancientgold(st.gold);
+                                                     s.Send(MSG_RANK_PAY_EXCHANGE_RES, res);
                                                    }
                                                  });
   return pay;

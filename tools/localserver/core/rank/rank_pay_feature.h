@@ -5,8 +5,8 @@
 // ties by id, at most 100 lines) with the asking role's place (0 outside it), and the pet
 // exchange: bag pets named by position, each a distinct non-egg pet that may be given up and has
 // a row in the exchange table, leave the store while their silver and gold go through the ledger,
-// all in one transaction. A refused request changes nothing, gets no answer and one log line.
-// Outside the open window nothing is answered. Runs on the game server's I/O thread.
+// all in one transaction. A refused exchange changes nothing, is answered with the amounts as
+// they stand and logs one line. Outside the open window the list is not answered. Runs on the game server's I/O thread.
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+#include <google/protobuf/descriptor.h>
+
 #include "engine/log/log.h"
 #include "net/protocol_tools.h"
 #include "tools/localserver/core/server/session.h"
@@ -63,6 +65,7 @@ class HandlerRegistry {
       }
       f(session, *record);
     });
+    records[{listener, static_cast<std::uint32_t>(type)}] = Record::descriptor();
   }
 
   // A request a feature's member decides, answering the reason it refused (none when it was
@@ -102,6 +105,11 @@ class HandlerRegistry {
   std::vector<MsgTypes> Types(Session::Listener listener) const;
   // Messages the gate refused so far (read from any thread).
   std::uint64_t Refused() const { return refused.load(std::memory_order_relaxed); }
+  // The record type a Handle handler decodes; none for a raw On handler.
+  const google::protobuf::Descriptor* RecordOf(Session::Listener listener, MsgTypes type) const {
+    const auto it = records.find({listener, static_cast<std::uint32_t>(type)});
+    return it == records.end() ? nullptr : it->second;
+  }
 
  private:
   struct Entry {
@@ -113,6 +121,7 @@ class HandlerRegistry {
   std::set<Key> reportedUnknown;
   Gate gate;
   std::map<std::uint32_t, Handler> refusalAnswers;
+  std::map<Key, const google::protobuf::Descriptor*> records;
   std::atomic<std::uint64_t> dispatched{0};
   std::atomic<std::uint64_t> refused{0};
 };

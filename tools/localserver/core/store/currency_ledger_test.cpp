@@ -187,9 +187,10 @@ TEST_F(CurrencyLedgerTest, AVipBoxPaysOnceAndOnlyUpToTheLevel) {
     pb::MsgVipGetBoxRwdReq req;
     req.set_viptype(b.level);
     client->Send(MSG_VIP_GETBOXRWD_REQ, req);
-    client->Pump();
-    EXPECT_EQ(client->Unread(MSG_VIP_GETBOXRWD_RES) > 0, b.answered);
-    if (b.answered) client->WaitForFrame(MSG_VIP_GETBOXRWD_RES);
+    // Every claim is answered; a refused one names no level of the table.
+    const auto res = client->WaitFor<pb::MsgVipGetBoxRwdRes>(MSG_VIP_GETBOXRWD_RES);
+    ASSERT_TRUE(res.has_value());
+    EXPECT_EQ(res->viptype() == b.level, b.answered) << "level " << res->viptype();
     EXPECT_EQ(Held(kLedgerDiamond), b.diamondsAfter);
   }
   const auto after = Last<pb::MsgVipInfoSync>(MSG_VIP_INFO_SYNC);

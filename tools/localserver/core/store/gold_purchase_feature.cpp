@@ -88,7 +88,8 @@ ServerGoldPurchase& RegisterGoldPurchaseFeature(ServerContext& ctx, ServerCurren
   ctx.handlers.Handle<pb::MsgCurrencyBuyGoldReq>(L::Gate, MSG_CURRENCY_BUY_GOLD_REQ, Needs::InWorld,
                                                  [&gold, &currency](Session& s, const pb::MsgCurrencyBuyGoldReq&) {
                                                    const auto res = gold.Buy(s);
-                                                   if (!res) return;
+                                                   // A refusal's answer buys no gold, so the button lets go.
+                                                   if (!res) return s.Send(MSG_CURRENCY_BUY_GOLD_RES, pb::MsgCurrencyBuyGoldRes());
                                                    s.Send(MSG_CURRENCY_BUY_GOLD_RES, *res);
                                                    gold.PushCount(s);
                                                    currency.PushAll(s);

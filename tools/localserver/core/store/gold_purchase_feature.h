@@ -3,7 +3,8 @@
 // BuyGoldCnt, priced by the gold purchase row of today's count (or the row with the greatest
 // count). The diamonds and the gold change in one ledger change; a critical purchase (the
 // options' goldCrit chance, drawn from the role's sequence) multiplies the gold. Only a purchase
-// made is answered (101002, then today's count 101100 and the amounts); a refusal is logged. The
+// made is answered (101002, then today's count 101100 and the amounts); a refusal is logged and
+// answered with no gold (101002 with both fields 0). The
 // count goes out on entering the world too. Any thread.
 #include <cstdint>
 #include <optional>

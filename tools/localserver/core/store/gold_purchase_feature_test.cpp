@@ -43,12 +43,15 @@ class GoldPurchaseTest : public ::testing::Test {
     client->Send(MSG_GM_COMMAND, gm);
     client->Pump();
   }
-  // The answer of one purchase; none when it went unanswered.
+  // The answer of one purchase made; none when it was refused, which is answered with no gold.
   std::optional<pb::MsgCurrencyBuyGoldRes> Buy() {
     client->Send(MSG_CURRENCY_BUY_GOLD_REQ, pb::MsgCurrencyBuyGoldReq());
-    client->Pump();
-    if (client->Unread(MSG_CURRENCY_BUY_GOLD_RES) == 0) return std::nullopt;
     const auto res = client->WaitFor<pb::MsgCurrencyBuyGoldRes>(MSG_CURRENCY_BUY_GOLD_RES);
+    EXPECT_TRUE(res.has_value()) << "every purchase is answered";
+    if (!res || res->getgold() == 0) {
+      EXPECT_FALSE(client->Answered(MSG_CURRENCYINFO_BASEINFO_SYNC)) << "a refusal counts no purchase";
+      return std::nullopt;
+    }
     const auto count = client->WaitFor<pb::MsgCurrencyInfoBaseInfoSync>(MSG_CURRENCYINFO_BASEINFO_SYNC);
     lastCount = count ? count->buygoldcnt() : 99u;
     return res;
@@ -83,7 +86,7 @@ TEST_F(GoldPurchaseTest, APurchaseMadeCountsForTheGoldTask) {
   EXPECT_EQ(client->Unread(MSG_DAILY_INFO_SYNC), 0u) << "a refused purchase counts nothing";
 }
 
-TEST_F(GoldPurchaseTest, PurchasesWithinTheVipAllowanceArePricedByTodaysCountAndOneBeyondIsRefusedUnanswered) {
+TEST_F(GoldPurchaseTest, PurchasesWithinTheVipAllowanceArePricedByTodaysCountAndOneBeyondIsRefusedWithNoGold) {
   ASSERT_TRUE(entryCount);
   EXPECT_EQ(entryCount->buygoldcnt(), 0u);
   // VIP 0 buys twice a day; goldbuy rows: count 0 for 10 diamonds and 10000 gold, count 1 for 20

@@ -15,6 +15,8 @@
 namespace {
 using Stmt = ServerDb::Stmt;
 constexpr const char* kVipTable = "Vip";
+// The level a refused box's answer names: no row has it.
+constexpr std::uint32_t kNoVipBox = 0xFFFFFFFFu;
 }  // namespace
 
 std::int64_t ServerVip::PaidCents(std::uint64_t role) {
@@ -84,7 +86,10 @@ void ServerVip::ClaimBox(Session& session, std::uint32_t level) {
   }
   if (refusal != nullptr) {
     LogRefusal(fmt::format("VIP box {}", level), role, refusal);
-    return;
+    // The answer names a level no row has (level 0 is a row): the button lets go, no box shows.
+    pb::MsgVipGetBoxRwdRes res;
+    res.set_viptype(kNoVipBox);
+    return session.Send(MSG_VIP_GETBOXRWD_RES, res);
   }
   pb::MsgVipGetBoxRwdRes res;
   res.set_viptype(level);

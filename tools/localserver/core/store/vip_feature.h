@@ -4,7 +4,8 @@
 // beside it; the level is the highest row of the VIP table whose CostRMB the total reaches, compared
 // in cents. The state goes out on every world entry (126000), the total in price units. A box
 // (126001) of a level at or below the role's, not yet claimed, gives its rewards through the one
-// grant path in the transaction that records the claim. Any thread.
+// grant path in the transaction that records the claim; a refused box is answered naming a level
+// no row has. Any thread.
 #include <cstdint>
 #include <functional>
 #include <vector>

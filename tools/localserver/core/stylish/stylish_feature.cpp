@@ -152,7 +152,9 @@ bool ServerStylish::PutOn(Session& session, std::uint32_t stylishCfgId, bool hai
 }
 
 void ServerStylish::Wear(Session& session, std::uint32_t stylishCfgId) {
-  if (!PutOn(session, stylishCfgId, false)) return;
+  // The reply has no fields: a refused change is answered by it too, so the button lets go, and
+  // the worn pieces as they stand tell the screen nothing changed.
+  (void)PutOn(session, stylishCfgId, false);
   session.Send(MSG_WEARSTYLISH_CHANGE_RES, pb::MsgWearStylishChangeRes());
   PushWorn(session);
 }

@@ -82,11 +82,17 @@ TEST_F(StylishFeatureTest, PiecesAreBoughtWornAndTakenOffAndKeptAcrossLogins) {
   EXPECT_TRUE(Has(*owned, 302));
   EXPECT_EQ(Buy(5), ServerStylish::kOwned);
 
-  // Wear: the hero's cap and hair through the wear request are refused without an answer.
+  // Wear: the hero's cap and hair through the wear request are refused, each answered with the
+  // worn pieces as they stand.
   Wear(201);
   Wear(2100);
   Wear(2101);
-  ASSERT_TRUE(client->WaitFor<pb::MsgWearStylishChangeRes>(MSG_WEARSTYLISH_CHANGE_RES));
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(client->WaitFor<pb::MsgWearStylishChangeRes>(MSG_WEARSTYLISH_CHANGE_RES)) << i;
+  const auto refusedCap = client->WaitFor<pb::MsgWearStylishInfoSync>(MSG_WEARSTYLISH_INFO_SYNC);
+  const auto refusedHair = client->WaitFor<pb::MsgWearStylishInfoSync>(MSG_WEARSTYLISH_INFO_SYNC);
+  ASSERT_TRUE(refusedCap && refusedHair);
+  EXPECT_NE(refusedCap->avatarinfo().hat(), 32u) << "nothing changed";
+  EXPECT_EQ(refusedHair->avatarinfo().SerializeAsString(), refusedCap->avatarinfo().SerializeAsString());
   worn = client->WaitFor<pb::MsgWearStylishInfoSync>(MSG_WEARSTYLISH_INFO_SYNC);
   ASSERT_TRUE(worn);
   EXPECT_EQ(worn->avatarinfo().hat(), 32u);

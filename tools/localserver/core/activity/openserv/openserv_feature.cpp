@@ -196,15 +196,22 @@ std::optional<std::string> ServerOpenServ::Pay(std::uint64_t role, const OpenSer
 
 void ServerOpenServ::RefuseRow(Session& session, std::uint32_t id, const std::string& why) {
   LogRefusal("openserv row claim", session.roleDbid, why);
-  // The row's day as it stands answers the refusal, so the get button is let go.
+  // The row's day as it stands, then the reply naming row 0, which no table has: the get button
+  // lets go and nothing is marked.
   const auto* rows = OpenServRows(ctx);
   const auto* cfg = rows != nullptr ? rows->Find(id) : nullptr;
   if (cfg != nullptr) PushDays(session, {(*cfg)->Day});
+  pb::MsgOpenServGetAtyRewardRes res;
+  res.set_id(0);
+  session.Send(MSG_OPENSERV_GET_ATY_REWARD_RES, res);
 }
 
 void ServerOpenServ::RefusePoint(Session& session, const std::string& why) {
   LogRefusal("openserv point reward", session.roleDbid, why);
   PushPoints(session);
+  pb::MsgOpenServGetPointRewardRes res;
+  res.set_id(0);
+  session.Send(MSG_OPENSERV_GET_POINT_REWARD_RES, res);
 }
 
 void ServerOpenServ::ClaimRow(Session& session, std::uint32_t id) {

@@ -6,8 +6,8 @@
 // rows, from the role and pet stores; a client never names a number. A row of a day the role's
 // login count has not reached, and every claim once the seven days are over, is refused; a quest
 // row pays its reward and points once, a diamond row sells once for its price, a charge row only
-// through a verified payment. A refusal changes nothing, is logged and gets no answer. Runs on
-// the game server's I/O thread.
+// through a verified payment. A refusal changes nothing, is logged and is answered with the state
+// it leaves and its reply naming row (or reward) 0. Runs on the game server's I/O thread.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -55,7 +55,7 @@ class ServerOpenServ {
 
   void ClaimRow(Session& session, std::uint32_t id);
   void ClaimPoint(Session& session, std::uint32_t id);
-  // Log a refused claim and push the state it leaves (the row's day, or the points).
+  // Log a refused claim, push the state it leaves (the row's day, or the points) and answer it.
   void RefuseRow(Session& session, std::uint32_t id, const std::string& why);
   void RefusePoint(Session& session, const std::string& why);
   // In the credit's transaction: the charge row's offers of reached days are bought.

@@ -104,12 +104,12 @@ TEST_F(OpenServFeatureTest, EntryPushesTheTimeLeftEveryDayAndThePoints) {
   ASSERT_TRUE(over);
   EXPECT_EQ(over->lefttime(), 0u) << "ended, not wrapped";
   DrawEgg();
-  EXPECT_EQ(Claim(6), std::nullopt) << "no claim once the activity ended";
+  EXPECT_EQ(Claim(6), 0u) << "no claim once the activity ended";
 }
 
 TEST_F(OpenServFeatureTest, ARowPaysOnceWhenCompleteAndALaterDayWaitsForItsLoginDay) {
   (void)StateOf(1, 6);
-  EXPECT_EQ(Claim(6), std::nullopt) << "nothing drawn yet";
+  EXPECT_EQ(Claim(6), 0u) << "nothing drawn yet";
   EXPECT_EQ(client->Unread(MSG_OPENSERV_ATYDAYINFO_SYNC), 1u) << "the refusal is answered by the row's day";
   DrawEgg();
   const auto drawn = StateOf(1, 6);
@@ -123,12 +123,12 @@ TEST_F(OpenServFeatureTest, ARowPaysOnceWhenCompleteAndALaterDayWaitsForItsLogin
   const auto points = Last<pb::MsgOpenServPointRwdInfoSync>(MSG_OPENSERV_POINTRWD_INFO_SYNC);
   ASSERT_TRUE(points);
   EXPECT_EQ(points->totalpoint(), 30u);
-  EXPECT_EQ(Claim(6), std::nullopt) << "taken";
+  EXPECT_EQ(Claim(6), 0u) << "taken";
   EXPECT_EQ(Held(kGold), gold + 1000);
 
   // Day 2's row stands complete, but one login day is counted.
   Sql("INSERT INTO openserv_rows (role, id, progress, taken) VALUES (" + std::to_string(role) + ", 5, 1, 0)");
-  EXPECT_EQ(Claim(5), std::nullopt) << "a row of day 2 on login day 1";
+  EXPECT_EQ(Claim(5), 0u) << "a row of day 2 on login day 1";
   now += kDay;
   harness.Server().Game().RunSecond();
   client = harness.NewClient();
@@ -146,7 +146,7 @@ TEST_F(OpenServFeatureTest, ARowPaysOnceWhenCompleteAndALaterDayWaitsForItsLogin
 
 TEST_F(OpenServFeatureTest, APointRewardPaysOnceAtItsPoints) {
   Sql("INSERT INTO openserv_points (role, total) VALUES (" + std::to_string(role) + ", 99)");
-  EXPECT_EQ(ClaimPoint(1), std::nullopt) << "99 of 100 points";
+  EXPECT_EQ(ClaimPoint(1), 0u) << "99 of 100 points";
   Sql("UPDATE openserv_points SET total = 100 WHERE role = " + std::to_string(role));
   const std::uint64_t diamonds = Held(kDiamond);
   EXPECT_EQ(ClaimPoint(1), 1u);
@@ -156,22 +156,22 @@ TEST_F(OpenServFeatureTest, APointRewardPaysOnceAtItsPoints) {
   EXPECT_EQ(points->totalpoint(), 100u) << "a point reward spends no points";
   ASSERT_EQ(points->pointrwdgetid_size(), 1);
   EXPECT_EQ(points->pointrwdgetid(0), 1u);
-  EXPECT_EQ(ClaimPoint(1), std::nullopt) << "taken";
+  EXPECT_EQ(ClaimPoint(1), 0u) << "taken";
   EXPECT_EQ(Held(kDiamond), diamonds + 50);
-  EXPECT_EQ(ClaimPoint(99), std::nullopt) << "no such reward";
+  EXPECT_EQ(ClaimPoint(99), 0u) << "no such reward";
 }
 
 TEST_F(OpenServFeatureTest, APointRewardIsRefusedOnceTheActivityEnded) {
   Sql("INSERT INTO openserv_points (role, total) VALUES (" + std::to_string(role) + ", 100)");
   now += 7 * kDay;
   const std::uint64_t diamonds = Held(kDiamond);
-  EXPECT_EQ(ClaimPoint(1), std::nullopt) << "the points stay, the reward closed with the activity";
+  EXPECT_EQ(ClaimPoint(1), 0u) << "the points stay, the reward closed with the activity";
   EXPECT_EQ(Held(kDiamond), diamonds);
 }
 
 TEST_F(OpenServFeatureTest, TheDiamondOfferSellsOnceForItsPrice) {
   Gm("currency 2 59");
-  EXPECT_EQ(Claim(7), std::nullopt) << "59 of 60 diamonds";
+  EXPECT_EQ(Claim(7), 0u) << "59 of 60 diamonds";
   EXPECT_EQ(Held(kDiamond), 59u);
   Gm("currency 2 100");
   const std::uint64_t salves = ItemStore(harness.Server().Db()).Count(role, 1001);
@@ -179,13 +179,13 @@ TEST_F(OpenServFeatureTest, TheDiamondOfferSellsOnceForItsPrice) {
   EXPECT_EQ(Held(kDiamond), 40u);
   EXPECT_EQ(ItemStore(harness.Server().Db()).Count(role, 1001), salves + 10);
   EXPECT_TRUE(StateOf(1, 7)->isgetrwd());
-  EXPECT_EQ(Claim(7), std::nullopt) << "sold out";
+  EXPECT_EQ(Claim(7), 0u) << "sold out";
   EXPECT_EQ(Held(kDiamond), 40u);
 }
 
 TEST_F(OpenServFeatureTest, AChargeOfferStaysOpenUntilAVerifiedPaymentBuysIt) {
   const std::uint64_t diamonds = Held(kDiamond);
-  EXPECT_EQ(Claim(8), std::nullopt) << "no claim buys a charge offer";
+  EXPECT_EQ(Claim(8), 0u) << "no claim buys a charge offer";
   EXPECT_EQ(Held(kDiamond), diamonds);
   const auto open = StateOf(1, 8);
   ASSERT_TRUE(open);

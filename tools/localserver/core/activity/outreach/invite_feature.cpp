@@ -222,6 +222,15 @@ ServerInvites& RegisterInviteFeature(ServerContext& ctx, RewardGrants& grants, S
                                                           invites.Push(s);
                                                         }
                                                       });
-  h.HandleRefusable(L::Gate, MSG_INVITE_REWARD_GET_REWARD_REQ, Needs::InWorld, "invite tier", invites, &ServerInvites::GetReward);
+  h.Handle<pb::MsgInviteRewardGetRewardReq>(L::Gate, MSG_INVITE_REWARD_GET_REWARD_REQ, Needs::InWorld,
+                                             [&invites](Session& s, const pb::MsgInviteRewardGetRewardReq& r) {
+                                               if (const auto refusal = invites.GetReward(s, r)) {
+                                                 LogRefusal("invite tier", s.roleDbid, *refusal);
+                                                 // Tier 0, which no row has: the button lets go, nothing is marked.
+                                                 pb::MsgInviteRewardGetRewardRes res;
+                                                 res.set_cfgid(0);
+                                                 s.Send(MSG_INVITE_REWARD_GET_REWARD_RES, res);
+                                               }
+                                             });
   return invites;
 }

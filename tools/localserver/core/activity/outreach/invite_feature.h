@@ -4,7 +4,7 @@
 // A role without an inviter may enter another role's code once: the link and the enter reward go
 // into one transaction. The code of a role this one invited, and of another role of the same
 // account, is refused (answered with the state push). Tiers count the invited roles (all, those at a level, those who paid
-// diamonds) from the server's own records and pay once each. The inviter hears of a new invitee,
+// diamonds) from the server's own records and pay once each; a refused tier is answered naming tier 0. The inviter hears of a new invitee,
 // a level-up or a payment while it is online. I/O thread only.
 #include <cstddef>
 #include <cstdint>

@@ -44,7 +44,10 @@ class InviteFeatureTest : public ::testing::Test {
     pb::MsgInviteRewardGetRewardReq req;
     req.set_cfgid(tier);
     r.client->Send(MSG_INVITE_REWARD_GET_REWARD_REQ, req);
-    return r.client->Answered(MSG_INVITE_REWARD_GET_REWARD_RES);
+    // Every claim is answered; a refused one names tier 0.
+    const auto res = r.client->WaitFor<pb::MsgInviteRewardGetRewardRes>(MSG_INVITE_REWARD_GET_REWARD_RES);
+    EXPECT_TRUE(res.has_value()) << "tier " << tier << " unanswered";
+    return res && res->cfgid() == tier;
   }
 
   LocalServerHarness harness{[](LocalServerOptions& o) { o.openFunctions = {68}; }};

@@ -350,24 +350,29 @@ bool ServerStamina::PayDiamonds(std::uint64_t role, std::uint32_t cost, std::str
   return currency.Change(role, {{kDiamond, -static_cast<std::int64_t>(cost)}}, reason, nullptr);
 }
 
-void ServerStamina::Refused(Session& session, StaminaKind kind, const char* what, const std::string& why) {
+void ServerStamina::Refused(Session& session, StaminaKind kind, const Answer& answer, const char* what, const std::string& why) {
   Refuse(what, session.roleDbid, why);
-  // The state as it stands answers the refusal, so the screen's pressed button is let go.
+  // The state as it stands, then the request's own reply naming nothing gained, which lets the
+  // screen's pressed button go.
   PushInfo(session, kind);
   PushWindows(session, kind);
+  session.Send(answer.first, *answer.second);
 }
 
 void ServerStamina::BuyPower(Session& session) {
   const std::uint64_t role = session.roleDbid;
+  pb::MsgPowerBuyRes none;
+  none.set_getpower(0);
+  const Answer reply{MSG_POWER_BUY_RES, &none};
   ServerDb::Transaction tx(ctx.db);
   StaminaRow row = Load(role, StaminaKind::Power, nullptr);
   const VipConfig* vipRow = VipRow(role);
   const CharacterConfig* level = LevelRow(ctx, role);
   const PowerBuyConfig* price = PriceRow(ctx, row.buys);
-  if (vipRow == nullptr || row.buys >= vipRow->BuyPowerCnt) return Refused(session, StaminaKind::Power, "power purchase", "no purchase left today");
-  if (price == nullptr) return Refused(session, StaminaKind::Power, "power purchase", "no price row");
-  if (level == nullptr || row.value >= level->PowerTopLimit) return Refused(session, StaminaKind::Power, "power purchase", "at the top limit");
-  if (!PayDiamonds(role, price->CostDiamond, "power purchase")) return Refused(session, StaminaKind::Power, "power purchase", "too few diamonds");
+  if (vipRow == nullptr || row.buys >= vipRow->BuyPowerCnt) return Refused(session, StaminaKind::Power, reply, "power purchase", "no purchase left today");
+  if (price == nullptr) return Refused(session, StaminaKind::Power, reply, "power purchase", "no price row");
+  if (level == nullptr || row.value >= level->PowerTopLimit) return Refused(session, StaminaKind::Power, reply, "power purchase", "at the top limit");
+  if (!PayDiamonds(role, price->CostDiamond, "power purchase")) return Refused(session, StaminaKind::Power, reply, "power purchase", "too few diamonds");
   row.value += price->GetPower;
   ++row.buys;
   Save(role, StaminaKind::Power, row);
@@ -382,11 +387,14 @@ void ServerStamina::BuyPower(Session& session) {
 
 void ServerStamina::BuyFatigue(Session& session) {
   const std::uint64_t role = session.roleDbid;
+  pb::MsgFatigueBuyRes none;
+  none.set_getfatigue(0);
+  const Answer reply{MSG_FATIGUE_BUY_RES, &none};
   ServerDb::Transaction tx(ctx.db);
   StaminaRow row = Load(role, StaminaKind::Fatigue, nullptr);
   const std::uint32_t gain = Constant(ctx, "BuyAddFatigue");
-  if (row.buys >= Constant(ctx, "DayBuyFatigueMaxNumber")) return Refused(session, StaminaKind::Fatigue, "fatigue purchase", "no purchase left today");
-  if (!PayDiamonds(role, Constant(ctx, "BuyFatigueCostDiamond"), "fatigue purchase")) return Refused(session, StaminaKind::Fatigue, "fatigue purchase", "too few diamonds");
+  if (row.buys >= Constant(ctx, "DayBuyFatigueMaxNumber")) return Refused(session, StaminaKind::Fatigue, reply, "fatigue purchase", "no purchase left today");
+  if (!PayDiamonds(role, Constant(ctx, "BuyFatigueCostDiamond"), "fatigue purchase")) return Refused(session, StaminaKind::Fatigue, reply, "fatigue purchase", "too few diamonds");
   row.value += gain;
   ++row.buys;
   Save(role, StaminaKind::Fatigue, row);
@@ -400,18 +408,22 @@ void ServerStamina::BuyFatigue(Session& session) {
 
 void ServerStamina::GetFatigue(Session& session, std::uint32_t id, bool useDiamond) {
   const std::uint64_t role = session.roleDbid;
+  pb::MsgFatigueGetFatigueRes none;
+  none.set_id(0);
+  none.set_isusediamond(useDiamond);
+  const Answer reply{MSG_FATIGUE_GET_FATIGUE_RES, &none};
   const FatigueConfig* window = ctx.tables.Find<uint32_t, FatigueConfig>("fatigue", id, "stamina");
-  if (window == nullptr || id == 0 || id > 64) return Refused(session, StaminaKind::Fatigue, "fatigue pick-up", "window " + std::to_string(id) + " has no row");
+  if (window == nullptr || id == 0 || id > 64) return Refused(session, StaminaKind::Fatigue, reply, "fatigue pick-up", "window " + std::to_string(id) + " has no row");
   ServerDb::Transaction tx(ctx.db);
   StaminaRow row = Load(role, StaminaKind::Fatigue, nullptr);
   const std::uint64_t bit = std::uint64_t{1} << (id - 1);
-  if ((row.taken & bit) != 0) return Refused(session, StaminaKind::Fatigue, "fatigue pick-up", "window " + std::to_string(id) + " taken today");
+  if ((row.taken & bit) != 0) return Refused(session, StaminaKind::Fatigue, reply, "fatigue pick-up", "window " + std::to_string(id) + " taken today");
   const std::uint32_t hour = Hour();
   if (useDiamond) {
-    if (hour < window->EndTime) return Refused(session, StaminaKind::Fatigue, "fatigue make-up", "window " + std::to_string(id) + " has not ended");
-    if (!PayDiamonds(role, window->CostDiamond, "fatigue make-up")) return Refused(session, StaminaKind::Fatigue, "fatigue make-up", "too few diamonds");
+    if (hour < window->EndTime) return Refused(session, StaminaKind::Fatigue, reply, "fatigue make-up", "window " + std::to_string(id) + " has not ended");
+    if (!PayDiamonds(role, window->CostDiamond, "fatigue make-up")) return Refused(session, StaminaKind::Fatigue, reply, "fatigue make-up", "too few diamonds");
   } else if (hour < window->StartTime || hour >= window->EndTime) {
-    return Refused(session, StaminaKind::Fatigue, "fatigue pick-up", "window " + std::to_string(id) + " is not open");
+    return Refused(session, StaminaKind::Fatigue, reply, "fatigue pick-up", "window " + std::to_string(id) + " is not open");
   }
   row.value += window->FatigueNumber;
   row.taken |= bit;
@@ -428,19 +440,24 @@ void ServerStamina::GetFatigue(Session& session, std::uint32_t id, bool useDiamo
 
 void ServerStamina::GetPower(Session& session, std::uint32_t id, bool useDiamond) {
   const std::uint64_t role = session.roleDbid;
+  pb::MsgPowerGetPowerUseDiamondRes noneMadeUp;
+  noneMadeUp.set_id(0);
+  pb::MsgPowerGetPowerRes none;
+  none.set_id(0);
+  const Answer reply = useDiamond ? Answer{MSG_POWER_GET_POWER_USE_DIAMOND_RES, &noneMadeUp} : Answer{MSG_POWER_GET_POWER_RES, &none};
   const char* what = useDiamond ? "power make-up" : "power meal";
   const PowerConfig* meal = ctx.tables.Find<uint32_t, PowerConfig>("power", id, "stamina");
-  if (meal == nullptr || id == 0 || id > 64) return Refused(session, StaminaKind::Power, what, "meal " + std::to_string(id) + " has no row");
+  if (meal == nullptr || id == 0 || id > 64) return Refused(session, StaminaKind::Power, reply, what, "meal " + std::to_string(id) + " has no row");
   ServerDb::Transaction tx(ctx.db);
   StaminaRow row = Load(role, StaminaKind::Power, nullptr);
   const std::uint64_t bit = std::uint64_t{1} << (id - 1);
-  if ((row.taken & bit) != 0) return Refused(session, StaminaKind::Power, what, "meal " + std::to_string(id) + " taken today");
+  if ((row.taken & bit) != 0) return Refused(session, StaminaKind::Power, reply, what, "meal " + std::to_string(id) + " taken today");
   const std::uint32_t hour = Hour();
   if (useDiamond) {
-    if (hour < meal->EndTime) return Refused(session, StaminaKind::Power, what, "meal " + std::to_string(id) + " has not ended");
-    if (!PayDiamonds(role, meal->CostDiamond, what)) return Refused(session, StaminaKind::Power, what, "too few diamonds");
+    if (hour < meal->EndTime) return Refused(session, StaminaKind::Power, reply, what, "meal " + std::to_string(id) + " has not ended");
+    if (!PayDiamonds(role, meal->CostDiamond, what)) return Refused(session, StaminaKind::Power, reply, what, "too few diamonds");
   } else if (hour < meal->StartTime || hour >= meal->EndTime) {
-    return Refused(session, StaminaKind::Power, what, "meal " + std::to_string(id) + " is not open");
+    return Refused(session, StaminaKind::Power, reply, what, "meal " + std::to_string(id) + " is not open");
   }
   row.value += meal->PowerNumber;
   row.taken |= bit;

@@ -80,7 +80,9 @@ class ServerStamina {
 
  private:
   // Logs a refused purchase or take and pushes the resource's state in its stead.
-  void Refused(Session& session, StaminaKind kind, const char* what, const std::string& why);
+  // A refusal's reply type and record.
+  using Answer = std::pair<MsgTypes, const google::protobuf::Message*>;
+  void Refused(Session& session, StaminaKind kind, const Answer& answer, const char* what, const std::string& why);
   StaminaRow Load(std::uint64_t role, StaminaKind kind, bool* changed);
   void Save(std::uint64_t role, StaminaKind kind, const StaminaRow& row);
   std::uint32_t Interval(std::uint64_t role, StaminaKind kind);

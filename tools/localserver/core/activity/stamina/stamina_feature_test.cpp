@@ -57,6 +57,11 @@ class StaminaFeatureTest : public ::testing::Test {
     return last;
   }
   std::optional<pb::MsgPowerInfoSync> PowerPush() { return Last<pb::MsgPowerInfoSync>(MSG_POWER_INFO_SYNC); }
+  // The power a purchase's reply names (0: refused); none when no reply came.
+  std::optional<std::uint32_t> Bought() {
+    const auto res = Last<pb::MsgPowerBuyRes>(MSG_POWER_BUY_RES);
+    return res ? std::optional(res->getpower()) : std::nullopt;
+  }
   std::optional<pb::MsgFatigueInfoSync> FatiguePush() { return Last<pb::MsgFatigueInfoSync>(MSG_FATIGUE_INFO_SYNC); }
   // The diamonds of the last currency push, none when none came.
   std::optional<std::uint64_t> Diamonds() {
@@ -141,7 +146,7 @@ TEST_F(StaminaFeatureTest, PowerPurchasesFollowEveryRuleAndPayTogether) {
   EXPECT_EQ(Diamonds(), 120u);
   struct Buy {
     std::uint32_t diamondsBefore;
-    bool answered;
+    bool bought;
     std::uint32_t value, buys;
     std::uint64_t diamondsAfter;
   };
@@ -152,17 +157,15 @@ TEST_F(StaminaFeatureTest, PowerPurchasesFollowEveryRuleAndPayTogether) {
     (void)Diamonds();
     client->Send(MSG_POWER_BUY_REQ, pb::MsgPowerBuyReq());
     const auto res = Last<pb::MsgPowerBuyRes>(MSG_POWER_BUY_RES);
-    EXPECT_EQ(res.has_value(), b.answered) << b.diamondsBefore;
-    if (res) {
-      EXPECT_EQ(res->getpower(), 120u);
-    }
-    // A refusal is answered by the power as it stands, so the pressed button is let go.
+    ASSERT_TRUE(res.has_value()) << "every purchase is answered: " << b.diamondsBefore;
+    EXPECT_EQ(res->getpower(), b.bought ? 120u : 0u) << b.diamondsBefore;
+    // A refusal is answered by the power as it stands and by its reply, so the pressed button is let go.
     const auto push = PowerPush();
     ASSERT_TRUE(push.has_value()) << b.diamondsBefore;
     EXPECT_EQ(push->powerval(), b.value);
     EXPECT_EQ(push->todaybuycnt(), b.buys);
     // A refusal changes nothing and pushes no amounts.
-    EXPECT_EQ(Diamonds(), b.answered ? std::optional<std::uint64_t>(b.diamondsAfter) : std::nullopt) << b.diamondsBefore;
+    EXPECT_EQ(Diamonds(), b.bought ? std::optional<std::uint64_t>(b.diamondsAfter) : std::nullopt) << b.diamondsBefore;
   }
   // The top limit refuses even with purchases and diamonds at hand: the next day.
   Advance(86400);
@@ -176,11 +179,11 @@ TEST_F(StaminaFeatureTest, PowerPurchasesFollowEveryRuleAndPayTogether) {
   Command("currency 2 500");
   EXPECT_EQ(Diamonds(), 500u);
   client->Send(MSG_POWER_BUY_REQ, pb::MsgPowerBuyReq());
-  EXPECT_FALSE(Last<pb::MsgPowerBuyRes>(MSG_POWER_BUY_RES));
+  EXPECT_EQ(Bought(), 0u) << "at the top limit";
   Command("power 10");
   (void)PowerPush();
   client->Send(MSG_POWER_BUY_REQ, pb::MsgPowerBuyReq());
-  EXPECT_TRUE(Last<pb::MsgPowerBuyRes>(MSG_POWER_BUY_RES));
+  EXPECT_EQ(Bought(), 120u);
   EXPECT_EQ(Diamonds(), 450u);
 }
 
@@ -197,7 +200,7 @@ TEST_F(StaminaFeatureTest, TheRolesVipLevelRaisesTheCeilingAndThePurchasesADay) 
   (void)Diamonds();
   for (int i = 0; i < 4; ++i) {
     client->Send(MSG_POWER_BUY_REQ, pb::MsgPowerBuyReq());
-    EXPECT_EQ(Last<pb::MsgPowerBuyRes>(MSG_POWER_BUY_RES).has_value(), i < 3) << i;
+    EXPECT_EQ(Bought() != 0u, i < 3) << i;
   }
   EXPECT_EQ(Diamonds(), 700u);
   ServerDb& db = harness.Server().Db();
@@ -235,10 +238,9 @@ TEST_F(StaminaFeatureTest, FatigueWindowsAndTheMakeUpOnlyAfterItsWindow) {
     req.set_isusediamond(c.diamond);
     client->Send(MSG_FATIGUE_GET_FATIGUE_REQ, req);
     const auto res = Last<pb::MsgFatigueGetFatigueRes>(MSG_FATIGUE_GET_FATIGUE_RES);
-    EXPECT_EQ(res.has_value(), c.answered) << c.hour << " " << c.id;
-    if (res) {
-      EXPECT_EQ(res->id(), c.id);
-    }
+    ASSERT_TRUE(res.has_value()) << "every pick-up is answered: " << c.hour << " " << c.id;
+    EXPECT_EQ(res->id(), c.answered ? c.id : 0u) << c.hour << " " << c.id;
+    EXPECT_EQ(res->isusediamond(), c.diamond);
     const auto push = FatiguePush();
     ASSERT_TRUE(push.has_value()) << "a refusal is answered by the fatigue too: " << c.hour << " " << c.id;
     EXPECT_EQ(push->fatigueval(), c.value) << c.hour << " " << c.id;
@@ -253,10 +255,8 @@ TEST_F(StaminaFeatureTest, FatigueWindowsAndTheMakeUpOnlyAfterItsWindow) {
   for (int i = 0; i < 4; ++i) {
     client->Send(MSG_FATIGUE_BUY_REQ, pb::MsgFatigueBuyReq());
     const auto res = Last<pb::MsgFatigueBuyRes>(MSG_FATIGUE_BUY_RES);
-    EXPECT_EQ(res.has_value(), i < 3) << i;
-    if (res) {
-      EXPECT_EQ(res->getfatigue(), 25u);
-    }
+    ASSERT_TRUE(res.has_value()) << "every purchase is answered: " << i;
+    EXPECT_EQ(res->getfatigue(), i < 3 ? 25u : 0u) << i;
   }
   EXPECT_EQ(Diamonds(), 80u);
 }
@@ -297,10 +297,12 @@ TEST_F(StaminaFeatureTest, AFreeMealInItsHoursAndADiamondMealAfterThemOnceADay) 
     }
     RoundTrip();
     const MsgTypes answer = c.diamond ? MSG_POWER_GET_POWER_USE_DIAMOND_RES : MSG_POWER_GET_POWER_RES;
-    EXPECT_EQ(client->Unread(answer), c.answered ? 1u : 0u) << c.hour << " " << c.id;
-    while (client->Unread(MSG_POWER_GET_POWER_RES) > 0) EXPECT_EQ(client->WaitFor<pb::MsgPowerGetPowerRes>(MSG_POWER_GET_POWER_RES)->id(), c.id);
+    // Every meal request gets its own reply once, naming the meal, or meal 0 when refused.
+    EXPECT_EQ(client->Unread(answer), 1u) << c.hour << " " << c.id;
+    const std::uint32_t named = c.answered ? c.id : 0u;
+    while (client->Unread(MSG_POWER_GET_POWER_RES) > 0) EXPECT_EQ(client->WaitFor<pb::MsgPowerGetPowerRes>(MSG_POWER_GET_POWER_RES)->id(), named);
     while (client->Unread(MSG_POWER_GET_POWER_USE_DIAMOND_RES) > 0) {
-      EXPECT_EQ(client->WaitFor<pb::MsgPowerGetPowerUseDiamondRes>(MSG_POWER_GET_POWER_USE_DIAMOND_RES)->id(), c.id);
+      EXPECT_EQ(client->WaitFor<pb::MsgPowerGetPowerUseDiamondRes>(MSG_POWER_GET_POWER_USE_DIAMOND_RES)->id(), named);
     }
     // Every meal request is answered by the windows and the power, a refusal by them unchanged.
     const auto windows = Last<pb::MsgPowerTimeFreshSync>(MSG_POWER_TIME_FRESH_SYNC);

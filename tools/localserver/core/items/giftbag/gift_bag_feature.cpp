@@ -92,8 +92,13 @@ struct GiftBagHandlers {
   RewardGrants& grants;
   GiftBagBuys& buys;
 
+  // A refused purchase is answered with bag 0 and nothing given, so the button lets go.
   void Refuse(Session& session, std::uint32_t bag, const char* why) {
     LogRefusal(fmt::format("gift bag {}", bag), session.roleDbid, why);
+    pb::MsgGiftBagDiamondBuyRes res;
+    res.set_giftbagcfgid(0);
+    res.mutable_giftbaginfo();
+    session.Send(MSG_GIFTBAG_DIAMONDBUY_RES, res);
   }
 
   const GiftBagConfig* Row(std::uint32_t id) {

@@ -6,7 +6,8 @@
 // drawn from the role's sequence with the gold purchase's chance), diamonds, items, extra item and
 // guaranteed item (the first two of its three numbers: item and count) granted through the one
 // grant path, the count stored and 169002 answers with what the bag gave. A bag the store does not
-// show, or one holding runes, is refused (one log line, no answer: any 169002 shows a success).
+// show, or one holding runes, is refused (one log line, and 169002 naming bag 0 with nothing given,
+// so the button lets go).
 // A bag named by a charge row of the gift-bag kind (its Param1) is sold for real money only: the
 // order is filed within the bag's limits, and the paid order grants the bag in the credit's
 // transaction and pushes 125002 with what it gave, then the counts.

@@ -55,6 +55,17 @@ const std::vector<std::string> kTestBags{
 
 // Bag 1 costs 60 diamonds, sells once a day and gives items 1001 x5, 2001 x10 and 1002 x2.
 // Bag 3 holds runes.
+// The answer of a purchase made; none when it was refused (answered naming bag 0, nothing given).
+std::optional<pb::MsgGiftBagDiamondBuyRes> Bought(ScriptClient& c) {
+  auto res = c.WaitFor<pb::MsgGiftBagDiamondBuyRes>(MSG_GIFTBAG_DIAMONDBUY_RES);
+  EXPECT_TRUE(res.has_value()) << "every purchase is answered";
+  if (res && res->giftbagcfgid() == 0) {
+    EXPECT_EQ(res->giftbaginfo().ByteSizeLong(), 0u) << "a refusal gives nothing";
+    return std::nullopt;
+  }
+  return res;
+}
+
 class GiftBagFeatureTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -83,9 +94,7 @@ class GiftBagFeatureTest : public ::testing::Test {
     pb::MsgGiftBagDiamondBuyReq req;
     req.set_giftbagcfgid(bag);
     client->Send(MSG_GIFTBAG_DIAMONDBUY_REQ, req);
-    client->Pump();
-    if (client->Unread(MSG_GIFTBAG_DIAMONDBUY_RES) == 0) return std::nullopt;
-    return client->WaitFor<pb::MsgGiftBagDiamondBuyRes>(MSG_GIFTBAG_DIAMONDBUY_RES);
+    return Bought(*client);
   }
   // The newest amount of a currency pushed since the last read.
   std::optional<std::uint64_t> LastAmount(std::uint32_t type) {
@@ -208,8 +217,7 @@ TEST(GiftBagDrawTest, ARandomBagDrawsDistinctEntriesAndTheSameSeedDrawsTheSame) 
     pb::MsgGiftBagDiamondBuyReq req;
     req.set_giftbagcfgid(9);
     client->Send(MSG_GIFTBAG_DIAMONDBUY_REQ, req);
-    client->Pump();
-    EXPECT_EQ(client->Unread(MSG_GIFTBAG_DIAMONDBUY_RES), 0u);
+    EXPECT_FALSE(Bought(*client).has_value());
     runs.push_back(drawn);
   }
   EXPECT_EQ(runs[0], runs[1]);
@@ -296,8 +304,7 @@ TEST_F(GiftBagContentTest, AChoiceBagFilesItsOffersAndThePetItemPickBringsThePet
   EXPECT_EQ(offers->iteminfos(0).chooserwdid(), 2u);
   EXPECT_EQ(offers->iteminfos(1).chooserwdid(), 3u);
   client->Send(MSG_GIFTBAG_DIAMONDBUY_REQ, buy);
-  client->Pump();
-  EXPECT_EQ(client->Unread(MSG_GIFTBAG_DIAMONDBUY_RES), 0u) << "sold once";
+  EXPECT_FALSE(Bought(*client).has_value()) << "sold once";
 
   PetStore pets(harness.Server().Db());
   const auto held = [&] { return pets.List(role, PetStore::kTeam).size() + pets.List(role, PetStore::kBag).size(); };

@@ -21,8 +21,8 @@
 // is pushed to the roles in the zone with its seconds left, and flees when they run out; the
 // team fights it as a wild pet (223001), and beating or catching it ends its stay for everyone.
 // Each zone day keeps its legendary pets and, per role and pet, the fights, the damage (the
-// ranking, 223003) and whether the role caught it. A refusal changes nothing, logs one line and
-// gets no answer (the records carry no code). I/O thread only.
+// ranking, 223003) and whether the role caught it. A refusal changes nothing and logs one line; a
+// refused legendary fight is answered naming pet 0 (the records carry no code). I/O thread only.
 #include <cstdint>
 #include <functional>
 #include <optional>

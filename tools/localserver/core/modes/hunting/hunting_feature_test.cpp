@@ -60,6 +60,11 @@ class HuntingFeatureTest : public ::testing::Test {
     }
   }
   // True when the server sent a frame of the type before answering a heartbeat.
+  // The pet a legendary fight's answer names (0: refused); none when no answer came.
+  std::optional<std::uint32_t> GotoAnswer() {
+    const auto res = c->WaitFor<pb::MsgLendaryComeGotoRes>(MSG_LENDARYCOME_GOTO_RES);
+    return res ? std::optional(res->cfgid()) : std::nullopt;
+  }
   bool Answered(MsgTypes type) {
     while (c->Unread(MSG_SERVER_TIME_STAMP_SYNC) > 0) (void)c->WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC);
     c->Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());
@@ -488,21 +493,21 @@ TEST_F(HuntingFeatureTest, TheTeamFightsTheLegendaryPetAndItsDamageIsRankedForTh
   pb::MsgLendaryComeGotoReq go;
   go.set_cfgid(300);
   c->Send(MSG_LENDARYCOME_GOTO_REQ, go);
-  EXPECT_FALSE(Answered(MSG_LENDARYCOME_GOTO_RES)) << "outside the zone, with none there";
+  EXPECT_EQ(GotoAnswer(), 0u) << "outside the zone, with none there";
   EnterWithTicket();
   c->SendGm("hunt legendary");
   ASSERT_TRUE(c->WaitFor<pb::MsgHuntingFieldInfoSync>(MSG_HUNTINGFIELD_INFO_SYNC));
   go.set_cfgid(301);
   c->Send(MSG_LENDARYCOME_GOTO_REQ, go);
-  EXPECT_FALSE(Answered(MSG_LENDARYCOME_GOTO_RES)) << "not the pet in the zone";
+  EXPECT_EQ(GotoAnswer(), 0u) << "not the pet in the zone";
   go.set_cfgid(300);
   c->Send(MSG_LENDARYCOME_GOTO_REQ, go);
-  EXPECT_FALSE(Answered(MSG_LENDARYCOME_GOTO_RES)) << "asked from where the zone put the role, far from the pet's area";
+  EXPECT_EQ(GotoAnswer(), 0u) << "asked from where the zone put the role, far from the pet's area";
   EXPECT_EQ(c->Unread(MSG_FIGHT_BEGIN), 0u);
   // Area 1 stands at (20, 40): the walk ends one reach away, as far as the stored position may trail.
   c->ReportWalk(210, 20, 31.5f);
   c->Send(MSG_LENDARYCOME_GOTO_REQ, go);
-  EXPECT_FALSE(Answered(MSG_LENDARYCOME_GOTO_RES)) << "just beyond the reach";
+  EXPECT_EQ(GotoAnswer(), 0u) << "just beyond the reach";
   c->ReportWalk(210, 20, 32.5f);
   c->Send(MSG_LENDARYCOME_GOTO_REQ, go);
   const auto begin = c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN);

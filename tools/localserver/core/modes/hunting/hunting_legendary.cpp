@@ -194,10 +194,17 @@ void ServerHunting::LegendarySecond() {
 
 void ServerHunting::GotoLegendary(Session& session, std::uint32_t pet) {
   const std::uint64_t role = session.roleDbid;
+  // A refused fight is answered naming pet 0, so the button lets go.
+  const auto refuse = [role](Session& to, const std::string& why) {
+    RefuseLegendary("fight", role, why);
+    pb::MsgLendaryComeGotoRes res;
+    res.set_cfgid(0);
+    to.Send(MSG_LENDARYCOME_GOTO_RES, res);
+  };
   const HuntingVisit v = store.Get(role, ctx.Today());
-  if (!v.inZone) return RefuseLegendary("fight", role, "the role is not in the zone");
+  if (!v.inZone) return refuse(session, "the role is not in the zone");
   const auto legendary = CurrentLegendary();
-  if (!legendary || legendary->pet != pet) return RefuseLegendary("fight", role, "pet " + std::to_string(pet) + " is not in the zone");
+  if (!legendary || legendary->pet != pet) return refuse(session, "pet " + std::to_string(pet) + " is not in the zone");
   // The fight is asked for on arrival at the pet's area: the server's position must stand there.
   if (const auto* area = ctx.tables.Get<uint32_t, HuntingAreaConfig>("hunting/huntingarea").Find(legendary->area)) {
     const auto place = RolePlace(ctx, session);
@@ -205,13 +212,13 @@ void ServerHunting::GotoLegendary(Session& session, std::uint32_t pet) {
                           ? engine::Vector2::Distance({place->pos.x, place->pos.z}, {(*area)->Position.x, (*area)->Position.z})
                           : -1.0f;
     if (off < 0.0f || off > kLegendaryReach) {
-      return RefuseLegendary("fight", role, off < 0.0f ? std::string("the role stands outside the zone's scene")
-                                                       : fmt::format("the role stands {:.1f} away from hunting area {}", off, legendary->area));
+      return refuse(session, off < 0.0f ? std::string("the role stands outside the zone's scene")
+                                         : fmt::format("the role stands {:.1f} away from hunting area {}", off, legendary->area));
     }
   }
-  if (!road.startHunting) return RefuseLegendary("fight", role, "no referee");
+  if (!road.startHunting) return refuse(session, "no referee");
   const HuntingBattle battle{legendary->pet, TeamLevel(role), kLegendaryKey + static_cast<std::uint32_t>(legendary->id), true};
-  if (const auto refusal = road.startHunting(session, battle)) return RefuseLegendary("fight", role, *refusal);
+  if (const auto refusal = road.startHunting(session, battle)) return refuse(session, *refusal);
   pb::MsgLendaryComeGotoRes res;
   res.set_cfgid(pet);
   session.Send(MSG_LENDARYCOME_GOTO_RES, res);

@@ -487,8 +487,13 @@ ServerNightPvp& RegisterNightPvpFeature(ServerContext& ctx, ServerPets& pets, Ba
   });
   ctx.handlers.Handle<pb::MsgNightPvpLookBattleReq>(L::Gate, MSG_NIGHTPVP_LOOKBATTLE_REQ, Needs::InWorld,
                                                     [](Session& s, const pb::MsgNightPvpLookBattleReq& r) {
-                                                      ELOG_WARN("localserver: role {} cannot watch pair {}/{}: watching is not run",
-                                                                s.roleDbid, r.division(), r.index());
+                                                      LogRefusal(fmt::format("night PvP watch of pair {}/{}", r.division(), r.index()), s.roleDbid,
+                                                                 "watching is not run");
+                                                      // Pair 0, which no division has: the button lets go, nothing is shown.
+                                                      pb::MsgNightPvpLookBattleRes res;
+                                                      res.set_division(r.division());
+                                                      res.set_index(0);
+                                                      s.Send(MSG_NIGHTPVP_LOOKBATTLE_RES, res);
                                                     });
   return night;
 }

@@ -835,7 +835,12 @@ void ServerArena::OnRefresh(Session& session, bool costDiamond) {
 void ServerArena::OnBuyInvite(Session& session) {
   const std::uint64_t role = session.roleDbid;
   ArenaStore::Role r = State(role);
-  const auto refuse = [&](const char* why) { LogRefusal("arena invitation purchase", role, why); };
+  // The answer has no fields: a refusal sends it too, so the button lets go, and the unchanged state.
+  const auto refuse = [&](const char* why) {
+    LogRefusal("arena invitation purchase", role, why);
+    session.Send(MSG_ARENA_BUY_ARENAINVITE_RES, pb::MsgArenaBuyArenaInviteRes());
+    PushInfo(session);
+  };
   // The level is read from the same table: without it no purchase is left.
   const VipConfig* row =
       ctx.tables.TryGet<uint32_t, VipConfig>("Vip", "arena") != nullptr ? ctx.tables.Find<uint32_t, VipConfig>("Vip", vip.Level(role), "arena") : nullptr;

@@ -234,7 +234,10 @@ TEST_F(ArenaTest, RefusalsChangeNothing) {
   EXPECT_EQ(bought->todaybuyinvitecnt(), 1u);
   EXPECT_TRUE(Answered(*a.client, MSG_CURRENCY_NUMBER_SYNC)) << "the price was taken";
   a->Send(MSG_ARENA_BUY_ARENAINVITE_REQ, pb::MsgArenaBuyArenaInviteReq());
-  EXPECT_FALSE(Answered(*a.client, MSG_ARENA_BUY_ARENAINVITE_RES));
+  EXPECT_TRUE(a->WaitForFrame(MSG_ARENA_BUY_ARENAINVITE_RES)) << "a refused purchase is answered too";
+  const auto refused = a->WaitFor<pb::MsgArenaInfoSync>(MSG_ARENA_INFO_SYNC);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->arenainvite(), 6u) << "the unchanged state follows the answer";
   EXPECT_FALSE(Answered(*a.client, MSG_CURRENCY_NUMBER_SYNC)) << "no diamonds were taken";
 
   const pb::MsgArenaInfoSync after = Redraw(a);

@@ -96,12 +96,16 @@ ServerGrade& RegisterGradeFeature(ServerContext& ctx, ServerLeague& league, Rewa
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgGradeInfoReq>(L::Gate, MSG_GRADE_INFO_REQ, Needs::InWorld, [&grade](Session& s, const pb::MsgGradeInfoReq& r) {
     const auto record = grade.RecordOf(s.roleDbid, r.leaguetype());
-    if (!record) {
-      ELOG_WARN("localserver: grade record of role {} for mode {} refused: no such mode", s.roleDbid, r.leaguetype());
-      return;
-    }
     pb::MsgGradeInfoRes res;
     res.set_leaguetype(r.leaguetype());
+    if (!record) {
+      LogRefusal(fmt::format("grade record for mode {}", r.leaguetype()), s.roleDbid, "no such mode");
+      // Grade, points and place 0: the mode's panel shows nothing held.
+      res.set_grade(0);
+      res.set_leaguepoint(0);
+      res.set_rankindex(0);
+      return s.Send(MSG_GRADE_INFO_RES, res);
+    }
     res.set_grade(record->grade);
     res.set_leaguepoint(record->point);
     res.set_rankindex(record->rankIndex);
@@ -110,8 +114,12 @@ ServerGrade& RegisterGradeFeature(ServerContext& ctx, ServerLeague& league, Rewa
   ctx.handlers.Handle<pb::MsgGradeGetRwdReq>(L::Gate, MSG_GRADE_GETRWD_REQ, Needs::InWorld, [&grade](Session& s, const pb::MsgGradeGetRwdReq& r) {
     if (const auto refusal = grade.Claim(s, r.cfgid())) {
       LogRefusal(fmt::format("grade box {}", r.cfgid()), s.roleDbid, *refusal);
-      // The record has no code: the boxes claimed answer it, so the box button is let go.
+      // The record has no code: the boxes claimed as they stand, then box 0, which no row has, so
+      // the box button lets go and nothing is marked.
       grade.PushClaimed(s);
+      pb::MsgGradeGetRwdRes res;
+      res.set_cfgid(0);
+      s.Send(MSG_GRADE_GETRWD_RES, res);
     }
   });
   return grade;

@@ -3,8 +3,8 @@
 // out from the server's own state of the role: the league's from its league points read as stars;
 // the arena's and the cross-server league's from what those fill in (grade 0 and no points until
 // then). A box claim is checked against the reward table, that
-// record and this season's claims, and pays in one transaction; a refusal is logged and changes
-// nothing. A new season starts with no claims. Runs on the game server's I/O thread.
+// record and this season's claims, and pays in one transaction; a refusal is logged, changes
+// nothing and is answered with the claimed list and the reply naming box 0. A new season starts with no claims. Runs on the game server's I/O thread.
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -79,28 +79,20 @@ std::optional<pb::MsgGradeInfoRes> Ask(Role& r, std::uint32_t mode) {
   return r->WaitFor<pb::MsgGradeInfoRes>(MSG_GRADE_INFO_RES);
 }
 
-// The claimed list after a claim: the reply and the push, or none when the server refused.
+// The claimed list after a claim: the reply and the push, or none when the server refused (the
+// claimed list as it stands, then the reply naming box 0).
 std::optional<std::vector<std::uint32_t>> Claim(Role& r, std::uint32_t cfgId) {
   pb::MsgGradeGetRwdReq req;
   req.set_cfgid(cfgId);
   r->Send(MSG_GRADE_GETRWD_REQ, req);
-  // A refusal sends the claimed list alone; the league record that follows tells it apart from a
-  // slow reply.
-  pb::MsgGradeInfoReq probe;
-  probe.set_leaguetype(2);
-  r->Send(MSG_GRADE_INFO_REQ, probe);
-  const auto frame = r->WaitForFrame(MSG_GRADE_INFO_RES);
-  EXPECT_TRUE(frame);
-  if (r->Unread(MSG_GRADE_GETRWD_RES) == 0) {
-    EXPECT_EQ(r->Unread(MSG_GRADE_RWDBOX_ID_SYNC), 1u) << "a refusal is answered by the claimed list";
-    while (r->Unread(MSG_GRADE_RWDBOX_ID_SYNC) > 0) (void)r->WaitForFrame(MSG_GRADE_RWDBOX_ID_SYNC);
-    return std::nullopt;
-  }
   const auto res = r->WaitFor<pb::MsgGradeGetRwdRes>(MSG_GRADE_GETRWD_RES);
+  EXPECT_TRUE(res) << "every claim is answered";
   if (!res) return std::nullopt;
-  EXPECT_EQ(res->cfgid(), cfgId);
   const auto sync = r->WaitFor<pb::MsgGradeRwdBoxIdSync>(MSG_GRADE_RWDBOX_ID_SYNC);
-  EXPECT_TRUE(sync);
+  EXPECT_TRUE(sync) << "the claimed list follows a claim, refused or not";
+  EXPECT_FALSE(r->Answered(MSG_GRADE_RWDBOX_ID_SYNC)) << "once";
+  if (res->cfgid() == 0) return std::nullopt;
+  EXPECT_EQ(res->cfgid(), cfgId);
   if (!sync) return std::nullopt;
   return std::vector<std::uint32_t>(sync->cfgid().begin(), sync->cfgid().end());
 }
@@ -133,6 +125,12 @@ TEST(GradeFeature, EachModeHasItsRecord) {
     EXPECT_EQ(res->leaguepoint(), c.point) << c.points << " mode " << c.mode;
     EXPECT_EQ(res->rankindex(), c.rank) << c.points << " mode " << c.mode;
   }
+  // A mode with no record is answered with nothing held.
+  const auto none = Ask(anna, 9);
+  ASSERT_TRUE(none) << "an unknown mode is answered too";
+  EXPECT_EQ(none->leaguetype(), 9u);
+  EXPECT_EQ(none->grade(), 0u);
+  EXPECT_EQ(none->leaguepoint(), 0u);
 }
 
 TEST(GradeFeature, ABoxIsPaidOnceAndRefusalsChangeNothing) {

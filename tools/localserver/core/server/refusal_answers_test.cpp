@@ -1,0 +1,187 @@
+// Every request the game server registers gets its own reply type back when it is refused, so the
+// client's button lock (which lets go only on that reply type) is released.
+#include <gtest/gtest.h>
+
+#include <google/protobuf/dynamic_message.h>
+#include <google/protobuf/message.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "net/protocol_tools.h"
+#include "proto/msg_types.h"
+#include "tools/localserver/core/mainui/function_gate.h"
+#include "tools/localserver/testing/server_harness.h"
+
+namespace {
+
+struct MsgName {
+  const char* name;
+  std::uint32_t value;
+};
+constexpr MsgName kMsgNames[] = {
+#define NAME_OF(name, value) {#name, value},
+    CLIENT_MSG_TYPES(NAME_OF)
+#undef NAME_OF
+};
+
+std::string NameOf(std::uint32_t type) {
+  for (const MsgName& m : kMsgNames) {
+    if (m.value == type) return m.name;
+  }
+  return std::to_string(type);
+}
+
+std::optional<std::uint32_t> TypeNamed(const std::string& name) {
+  for (const MsgName& m : kMsgNames) {
+    if (name == m.name) return m.value;
+  }
+  return std::nullopt;
+}
+
+// The reply the client's lock waits for: the request's name with _RES for _REQ.
+std::optional<std::uint32_t> NamedReply(std::uint32_t request) {
+  std::string name = NameOf(request);
+  if (name.size() < 4 || name.compare(name.size() - 4, 4, "_REQ") != 0) return std::nullopt;
+  name.replace(name.size() - 4, 4, "_RES");
+  return TypeNamed(name);
+}
+
+// Every required field set to its zero (nested records too), so the record decodes: ids 0 name
+// no target, counts 0 buy nothing.
+void FillRequired(google::protobuf::Message& m) {
+  using google::protobuf::FieldDescriptor;
+  const google::protobuf::Descriptor* d = m.GetDescriptor();
+  const google::protobuf::Reflection* r = m.GetReflection();
+  for (int i = 0; i < d->field_count(); ++i) {
+    const FieldDescriptor* f = d->field(i);
+    if (!f->is_required()) continue;
+    switch (f->cpp_type()) {
+      case FieldDescriptor::CPPTYPE_MESSAGE: FillRequired(*r->MutableMessage(&m, f)); break;
+      case FieldDescriptor::CPPTYPE_STRING: r->SetString(&m, f, ""); break;
+      case FieldDescriptor::CPPTYPE_ENUM: r->SetEnum(&m, f, f->default_value_enum()); break;
+      case FieldDescriptor::CPPTYPE_BOOL: r->SetBool(&m, f, false); break;
+      case FieldDescriptor::CPPTYPE_INT32: r->SetInt32(&m, f, 0); break;
+      case FieldDescriptor::CPPTYPE_INT64: r->SetInt64(&m, f, 0); break;
+      case FieldDescriptor::CPPTYPE_UINT32: r->SetUInt32(&m, f, 0); break;
+      case FieldDescriptor::CPPTYPE_UINT64: r->SetUInt64(&m, f, 0); break;
+      case FieldDescriptor::CPPTYPE_FLOAT: r->SetFloat(&m, f, 0); break;
+      case FieldDescriptor::CPPTYPE_DOUBLE: r->SetDouble(&m, f, 0); break;
+    }
+  }
+}
+
+void EveryFunctionOpen(LocalServerOptions& o) {
+  std::set<std::uint32_t> functions;
+  for (const GatedRequest& g : GatedRequests()) functions.insert(g.function);
+  o.openFunctions.assign(functions.begin(), functions.end());
+}
+
+// The reply of a request not named after it: the refusal record its feature answers with.
+const std::map<MsgTypes, MsgTypes> kReplyOf{
+    {MSG_FIGHT_USE_COMMAND, MSG_FIGHT_COMMAND_RESULT_SYNC},
+    {MSG_TALK_SEND_MSG_REQ, MSG_TALK_ERROR_SYNC},
+    {MSG_QUEST_ACCEPT_QUEST_REQ, MSG_QUEST_ERR_RETURN},
+    {MSG_QUEST_GET_REWARD_REQ, MSG_QUEST_ERR_RETURN},
+    {MSG_CONSORTIA_BASEINFO_REQ, MSG_CONSORTIA_BASEINFO_SYNC},
+    {MSG_GIFTBAG_INFO_REQ, MSG_GIFTBAG_INFO_SYNC},
+};
+
+// Requests that get no reply by design, and why.
+const std::map<MsgTypes, const char*> kNoReply{
+    {MSG_HEARTBEAT, "the round trip of every case (its answer is the time push)"},
+    {MSG_CLIENT_TO_GATESERVER_VERIFY_REQ, "the entry road, before the world (the login tests)"},
+    {MSG_CLIENT_TO_GATESERVER_RECONNECT_REQ, "the entry road, before the world (the login tests)"},
+    {MSG_PLAYER_SETROLENAME_REQ, "the entry road, before the world (the login tests)"},
+    {MSG_GM_COMMAND, "the developer's line: its effects are its answer"},
+    {MSG_WALK_REQ, "a position report: the client walks on without waiting"},
+    {MSG_FIGHT_ENTER_SCENE_REQ, "sent by the battle scene as it loads; no battle open, nothing to enter"},
+    {MSG_NPC_TALK_FINISHED_REQ, "a report that a talk ended"},
+    {MSG_NPC_FIGHT_STATE_REQ, "a report of the NPC battle screen's state"},
+    {MSG_GUIDE_TYPE_FINISH_REQ, "a report that a guide step ended"},
+    {MSG_INVITE_REWARD_BEINVITED_REQ, "its reply has no fields, so any would read as the code taken: a refusal is answered by the invite state"},
+};
+
+// Refused today without their own reply: each still to be answered. The case fails once one is
+// answered, so the list only shrinks.
+const std::set<MsgTypes> kNotYetAnswered{
+    MSG_PLAYER_CHANGE_HEADIMAGE_REQ, MSG_FIGHT_PET_DEATH_CHOOSE_REQ, MSG_FIGHT_SEND_EMOJI_REQ,
+    MSG_PET_TEAM_SELECT_NEW_SKILL_REQ, MSG_PET_TEAM_EVOLUTION_REQ, MSG_PET_TEAM_SELECT_START_PET_REQ,
+    MSG_PET_TAKEOFF_ITEM_REQ, MSG_PET_DEGREE_WEAR_ITEM_REQ, MSG_PET_DEGREE_QUICKWEAR_ITEM_REQ, MSG_PET_DEGREE_UP_REQ,
+    MSG_PET_DEGREE_COMPOSITE_REQ, MSG_PET_CHANGECHARACTERISTIC_DRAW_REQ, MSG_PET_CHANGECHARACTERISTIC_REPLACE_REQ,
+    MSG_PETINTIMACY_WASH_REQ, MSG_PETINTIMACY_UPLV_REQ, MSG_PETINTIMACY_LOCKATTR_REQ, MSG_PETTRAIN_UPLV_REQ,
+    MSG_PETTRAIN_BREAK_REQ, MSG_PETTRAIN_ITEMCHANGE_REQ, MSG_PET_RESETINFO_REQ, MSG_PET_INTIMACYCONVERT_REQ,
+    MSG_MERGE_ITEM_REQ, MSG_ITEM_COMPOSE_REQ, MSG_MERGE_PETPIECES_ITEM_REQ,
+    MSG_ITEM_CONVERSION_ITEM_REQ, MSG_ITEM_SYNTHESIS_ITEM_REQ, MSG_RUNE_EQUIP_REQ, MSG_RUNE_TAKEOFF_REQ,
+    MSG_RUNE_POWERUP_REQ, MSG_RUNE_POWERUP_TEN_REQ, MSG_RUNE_CONVERT_REQ, MSG_RUNE_LOCK_REQ,
+    MSG_RUNE_EXCHANGE_PREVIEW_REQ, MSG_RUNE_EXCHANGE_REQ, MSG_QUEST_CHECKOPENUI_REQ, MSG_NPC_TALK_REQ,
+    MSG_NPC_STORE_BUY_REQ, MSG_NPC_AUTOFIGHT_REQ, MSG_NPC_FIGHT_REQ, MSG_NPC_BUYFIGHTCNT_REQ, MSG_PROXYPLAYER_INFO_REQ,
+    MSG_DAILY_GET_REWARD_REQ, MSG_DAILY_GETRWDBOX_REQ, MSG_HUNTINGFIELD_ENTER_REQ, MSG_HUNTINGFIELD_EXIT_REQ,
+    MSG_HUNTINGFIELD_ONEKEYMEET_REQ, MSG_HUNTINGFIELD_FIGHTPET_REQ, MSG_HUNTINGFIELD_ONEKEYCATCH_REQ,
+    MSG_GYM_ENTER_REQ, MSG_GYM_QUIT_REQ, MSG_GYM_AUTOFIGHT_REQ, MSG_MONTHCARD_GET_MONTH_DIAMOND_REQ,
+    MSG_MONTHCARD_GET_FOREVER_DIAMOND_REQ, MSG_DAILY_SIGN_GETBOX_REQ, MSG_ACCUMULATE_LOGIN_REWARD_REQ,
+    MSG_LOTTERY_RESET_REWARD_REQ, MSG_LOTTERY_MOVING_NUMBER_REQ, MSG_LOTTERY_GET_REWARD_REQ,
+    MSG_CONSORTIA_STORE_REFRESH_REQ, MSG_CONSORTIA_STORE_BUYITEM_REQ, MSG_CONSORTIA_DONATE_REQ,
+    MSG_CONSORTIA_DONATE_GETBOX_REQ, MSG_CONSORTIABOX_GETRWD_REQ, MSG_CONSORTIARP_GIVEPOCKET_REQ, MSG_BUY_BIKE_REQ,
+    MSG_SALE_BIKE_REQ, MSG_WEARSTYLISH_CHANGE_HAIR_REQ, MSG_EVOLVESTONEZONE_ENTER_REQ, MSG_EVOLVESTONEZONE_EXIT_REQ,
+    MSG_GOLDZONE_ENTER_REQ, MSG_GOLDZONE_EXIT_REQ, MSG_GOLDZONE_AUTOFIGHT_REQ, MSG_DROPITEM_PICKITEM_REQ,
+    MSG_HATCHPET_PUTPET_REQ, MSG_HATCHPET_GETPET_REQ, MSG_BERRYSOFTSOIL_PLANT_REQ, MSG_BERRYSOFTSOIL_WATERING_REQ,
+    MSG_BERRYSOFTSOIL_PICK_BERRY_REQ, MSG_MAP_FLY_REQ, MSG_MAP_GETRWD_REQ, MSG_MAP_NPCSTAR_GETREWARD_REQ,
+    MSG_SCENE_FISH_REQ, MSG_SCENE_FISH_ACTION_REQ, MSG_SCENEPET_TALK_REQ, MSG_WALK_FLYSCENE_REQ,
+    MSG_WALK_FORCE_CONVEY_REQ, MSG_RUNETOWER_FIGHT_REQ, MSG_RUNETOWER_CONTINUE_FIGHT_REQ,
+    MSG_RUNETOWER_FIGHT_NEXT_LAYER_REQ, MSG_RUNETOWER_AUTO_FIGHT_REQ, MSG_RANK_LIKE_REQ,
+    MSG_RANK_CATCHPET_GETREWARD_REQ, MSG_RANK_ARENA_GETREWARD_REQ, MSG_LUCKWHEEL_DRAW_REQ, MSG_LUCKWHEEL_GETBOXRWD_REQ,
+    MSG_NEWERRECRUIT_BUY_REQ, MSG_FIELDPET_CONTINUEFIGHT_REQ, MSG_LOTTERYEGG_DRAW_REQ,
+    MSG_LOTTERYEGG_CONVERT_EGGPOINT_REQ, MSG_LOTTERYEGG_CONVERT_LOTTERYTOKEN_REQ, MSG_EXPEDITION_RESET_REQ,
+    MSG_EXPEDITION_BATTLE_REQ, MSG_EXPEDITION_CONTINUE_BATTLE_REQ, MSG_EXPEDITION_ENTER_TEAM_REQ,
+    MSG_EXPEDITION_QUIT_TEAM_REQ, MSG_EXPEDITION_FIGHTNPC_REQ, MSG_EXPEDITION_SWEEP_REQ, MSG_EXPEDITION_BOXRWD_GET_REQ,
+    MSG_COMMONSTORE_REFRESH_REQ, MSG_PERFECTCATCHPET_USEITEM_REQ, MSG_FOREST_BATTLE_REQ, MSG_FOREST_RESET_REQ,
+    MSG_FOREST_GETRWDBOX_REQ, MSG_FOREST_SWEEP_REQ, MSG_DETECTIVE_QUICK_FINISH_REQ, MSG_DETECTIVE_GETRWD_REQ,
+    MSG_DETECTIVE_DISPATCHPET_REQ, MSG_LEVEL_REWARD_GETREWARD_REQ, MSG_LOTTERY_DRAW_REQ, MSG_LOTTERY_UI_INFO_REQ,
+    
+};
+
+// Every in-world request the server registers, sent by a new level-1 role with every function open
+// (the gate's own refusal is its table test's) and with each id, count and name 0 or empty, so it
+// names no target and holds nothing it needs: each is answered with its reply type.
+TEST(RefusalAnswers, EveryRegisteredRequestRefusedGetsItsOwnReply) {
+  LocalServerHarness harness(EveryFunctionOpen);
+  auto client = harness.NewClient();
+  ASSERT_TRUE(client->Play("device-rhea", "Rhea"));
+  ASSERT_TRUE(client->RoundTrip());
+  client->Forget();
+  const HandlerRegistry& handlers = harness.Server().Context().handlers;
+  std::set<MsgTypes> registered;
+  for (MsgTypes type : handlers.Types(Session::Listener::Gate)) {
+    registered.insert(type);
+    const auto id = static_cast<std::uint32_t>(type);
+    if (kNoReply.contains(type)) continue;
+    const auto listed = kReplyOf.find(type);
+    const std::optional<std::uint32_t> reply =
+        listed != kReplyOf.end() ? std::optional(static_cast<std::uint32_t>(listed->second)) : NamedReply(id);
+    EXPECT_TRUE(reply.has_value()) << NameOf(id) << " has no reply type: name it in kReplyOf or give kNoReply its reason";
+    if (!reply) continue;
+    if (const google::protobuf::Descriptor* d = handlers.RecordOf(Session::Listener::Gate, type)) {
+      std::unique_ptr<google::protobuf::Message> record(google::protobuf::MessageFactory::generated_factory()->GetPrototype(d)->New());
+      FillRequired(*record);
+      client->Send(type, *record);
+    } else {
+      client->SendBytes(ProtocolTools::MakeFrame(id, {}));
+    }
+    ASSERT_TRUE(client->RoundTrip()) << NameOf(id) << " lost the connection";
+    const bool answered = client->Unread(static_cast<MsgTypes>(*reply)) > 0;
+    if (kNotYetAnswered.contains(type)) {
+      EXPECT_FALSE(answered) << NameOf(id) << " is answered now: take it off kNotYetAnswered";
+    } else {
+      EXPECT_TRUE(answered) << NameOf(id) << " refused without its reply " << NameOf(*reply);
+    }
+    client->Forget();
+  }
+  for (const auto& [type, why] : kNoReply) EXPECT_TRUE(registered.contains(type)) << NameOf(type) << " is not registered";
+  for (const MsgTypes type : kNotYetAnswered) EXPECT_TRUE(registered.contains(type)) << NameOf(type) << " is not registered";
+}
+
+}  // namespace
