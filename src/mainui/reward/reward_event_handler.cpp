@@ -220,6 +220,8 @@ void RewardEventHandler::OnFirstChargeRewardAction(std::uint32_t _firstChargeRwd
 void RewardEventHandler::OnChargeGiftBagAction(const pb::MsgChargeGiftBagInfoSync& _msg) { Show(GetChargeGiftBagRoute(_msg)); }
 
 void RewardEventHandler::OnDiamondBuyGiftBagAction(const pb::MsgGiftBagDiamondBuyRes& _res) {
+  // Bag 0 is the server's refusal: nothing was bought, so no reward window.
+  if (_res.giftbagcfgid() == 0) return;
   Show(GetDiamondBuyGiftBagRoute(_res));
 }
 

@@ -10,6 +10,8 @@
 #include "mainui/hud/main_ui_test_support.h"
 #include "mainui/reward/reward_ports.h"
 #include "mainui/reward/reward_ui.h"
+#include "ui/dialog/message_box_ui.h"
+#include "ui/ui_mgr.h"
 #include "proto/activity.pb.h"
 #include "proto/charge.pb.h"
 #include "proto/gold_zone.pb.h"
@@ -110,6 +112,26 @@ TEST_F(RewardEventHandlerTest, GiftBagRoutesHandTheBagToTheGiftBagOverload) {
   // The bag's own content is on the screen, which waits for its turn in the main scene.
   RewardEventHandler::Show(RewardEventHandler::GetDiamondBuyGiftBagRoute(diamond));
   EXPECT_EQ(reward->GetRwdItemList(), (std::vector<R>{R(T::eRTT_Gold, 0u, 30u, 0u), R(T::eRTT_Item, 1002u, 4u, 0u)}));
+}
+
+// The server answers a refused purchase with bag 0 and no content: neither a reward window nor
+// the empty bag's "bought" box opens, while a bought bag without content still shows the box.
+TEST_F(RewardEventHandlerTest, ARefusedGiftBagPurchaseOpensNoRewardWindowAndNoBoughtBox) {
+  UIMgr::Instance().RegisterUIType<MessageBoxUI>();
+  auto* box = dynamic_cast<MessageBoxUI*>(UIMgr::Instance().GetUI("MessageBoxUI"));
+  ASSERT_NE(box, nullptr);
+  box->SetVisible(false, false);
+  clock.StepFrames(2);
+  RewardEventHandler handler;
+  handler.OnDiamondBuyGiftBagAction(pb::MsgGiftBagDiamondBuyRes());
+  clock.StepFrames(2);
+  EXPECT_FALSE(reward->IsVisible());
+  EXPECT_FALSE(box->IsVisible());
+  pb::MsgGiftBagDiamondBuyRes bought;
+  bought.set_giftbagcfgid(7);
+  handler.OnDiamondBuyGiftBagAction(bought);
+  clock.StepFrames(2);
+  EXPECT_TRUE(box->IsVisible());
 }
 
 TEST_F(RewardEventHandlerTest, SweepRoutesShowTheFightRewardWithTheirRunes) {

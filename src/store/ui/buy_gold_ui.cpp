@@ -100,6 +100,8 @@ void BuyGoldUI::OnConfirm() {
 
 void BuyGoldUI::OnCurrencyBuyGoldResAction(const pb::MsgCurrencyBuyGoldRes& _res) {
   Refresh();
+  // No gold is the server's refusal: the button lets go with nothing to tell.
+  if (_res.getgold() == 0) return;
   const std::string hint = _res.crittimes() != 0 ? MsgCfgTool::GetMsgCfgFormat("BuyDiamondUI_Crit", _res.crittimes(), _res.getgold())
                                                  : MsgCfgTool::GetMsgCfgFormat("BuyDiamondUI_Normal", _res.getgold());
   UIDialogHooks::Instance().ShowHint(hint);

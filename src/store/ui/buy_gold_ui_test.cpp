@@ -150,6 +150,10 @@ TEST_F(BuyGoldUITest, AnAnswerRefreshesTheDialogAndHintsTheGoldWithTheCriticalFa
     Receive(MSG_CURRENCY_BUY_GOLD_RES, res);
     EXPECT_EQ(hints, std::vector<std::string>{a.hint});
   }
+  // The refusal's empty answer tells nothing.
+  hints.clear();
+  Receive(MSG_CURRENCY_BUY_GOLD_RES, pb::MsgCurrencyBuyGoldRes());
+  EXPECT_TRUE(hints.empty());
   // The count pushed after the answer moves the labels on, also while the dialog is closed.
   ui->SetVisible(false, false);
   pb::MsgCurrencyInfoBaseInfoSync base;
