@@ -1,7 +1,8 @@
 // Every message key the client's code names has its row in the shipped tables. The test reads the
 // client's sources: a key is a string literal passed as the key of a lookup (the message tools, the
 // hint screens' key lookups, and any function of the same file that hands its parameter on as
-// such a key); a literal joined to a number at run time ("Prefix" + n, "Prefix{0}") is a family.
+// such a key), or assigned in that file to the variable passed as the key; a literal joined to a
+// number at run time ("Prefix" + n, "Prefix{0}") is a family.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -147,22 +148,54 @@ class FileScan {
       if (!lookup) continue;
       const auto args = Arguments(ts_, k + 1);
       if (lookup->keyArg >= args.size()) continue;
-      const auto [from, to] = args[lookup->keyArg];
-      for (std::size_t j = from; j < to; ++j) {
-        if (ts_[j].kind != Token::kString) continue;
-        const std::string& text = ts_[j].text;
-        if (text.find('{') != std::string::npos) {
-          keys.families.emplace(text.substr(0, text.find('{')), path_);
-        } else if (j + 1 < to && ts_[j + 1].text == "+") {
-          keys.families.emplace(text, path_);
-        } else {
-          (lookup->pre ? keys.pre : keys.message).emplace(text, path_);
-        }
+      auto [from, to] = args[lookup->keyArg];
+      AddLiterals(from, to, lookup->pre, keys);
+      // A key held in a variable: the literals the file assigns to it ("x = ...", "x{...}").
+      if (from < to && ts_[from].text == "*") ++from;
+      if (from < to && ts_[from].kind == Token::kId && (to - from == 1 || ts_[from + 1].text == "[")) {
+        for (const auto& [first, last] : Assignments(ts_[from].text)) AddLiterals(first, last, lookup->pre, keys);
       }
     }
   }
 
  private:
+  // The keys and families of the literals in tokens [from, to).
+  void AddLiterals(std::size_t from, std::size_t to, bool pre, Keys& keys) const {
+    for (std::size_t j = from; j < to; ++j) {
+      if (ts_[j].kind != Token::kString) continue;
+      const std::string& text = ts_[j].text;
+      if (text.find('{') != std::string::npos) {
+        keys.families.emplace(text.substr(0, text.find('{')), path_);
+      } else if (j + 1 < to && ts_[j + 1].text == "+") {
+        keys.families.emplace(text, path_);
+      } else {
+        (pre ? keys.pre : keys.message).emplace(text, path_);
+      }
+    }
+  }
+
+  // The right-hand sides the file gives the name: "name = ...;" or "name{...}" / "name = {...};".
+  std::vector<std::pair<std::size_t, std::size_t>> Assignments(const std::string& name) const {
+    std::vector<std::pair<std::size_t, std::size_t>> out;
+    for (std::size_t j = 1; j + 2 < ts_.size(); ++j) {
+      if (ts_[j].text != name || ts_[j - 1].text == "." || ts_[j - 1].text == "->") continue;
+      const std::string& next = ts_[j + 1].text;
+      if (next == "{") {
+        out.emplace_back(j + 2, Matching(ts_, j + 1));
+        continue;
+      }
+      if (next != "=" || ts_[j + 2].text == "=") continue;
+      std::size_t end = j + 2;
+      for (int depth = 0; end < ts_.size(); ++end) {
+        if (Opens(ts_[end].text)) ++depth;
+        if (Closes(ts_[end].text) && --depth < 0) break;
+        if (depth == 0 && (ts_[end].text == ";" || ts_[end].text == ",")) break;
+      }
+      out.emplace_back(j + 2, end);
+    }
+    return out;
+  }
+
   // The lookup called at token k (a name followed by '('), if it is one.
   std::optional<Lookup> LookupAt(std::size_t k) const {
     if (ts_[k].kind != Token::kId || ts_[k + 1].text != "(") return std::nullopt;
@@ -278,13 +311,16 @@ std::string Missing(const std::map<std::string, std::string>& named, const std::
 TEST(MessageKeysTest, TheScanFindsKeysOfEachKindOfLookup) {
   const Keys& keys = ScanSources();
   // A sample the scan must find: a message tool, a hint screen's lookup, a start-up message, a
-  // file's own helper, a branch of a choice, and a run-time family.
-  for (const char* key : {"LackDiamond", "NpcFightUI_ThreeStarAutoFight", "Currency_Gold", "PetFilterWidget_8", "ArenaMgr_1"}) {
+  // file's own helper, a branch of a choice, a key held in a variable or a table, and run-time
+// families.
+  for (const char* key : {"LackDiamond", "NpcFightUI_ThreeStarAutoFight", "Currency_Gold", "PetFilterWidget_8", "ArenaMgr_1",
+                          "RankUI_0", "PetFilterWidget_4"}) {
     EXPECT_TRUE(keys.message.count(key)) << key;
   }
   EXPECT_TRUE(keys.pre.count("LoadingUI_3"));
   EXPECT_TRUE(keys.families.count("ArenaNewUI_FightFail_"));
   EXPECT_TRUE(keys.families.count("PetFightAttrName_"));
+  EXPECT_TRUE(keys.families.count("CantMergePet"));
   EXPECT_FALSE(keys.message.count("ArenaNewUI_FightFail_"));
 }
 
