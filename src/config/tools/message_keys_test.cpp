@@ -120,6 +120,7 @@ std::vector<std::pair<std::size_t, std::size_t>> Arguments(const std::vector<Tok
 struct Lookup {
   bool pre = false;  // the start-up table, else the message table
   std::size_t keyArg = 0;
+  bool family = false;  // the key is the argument with a number appended
 };
 
 // The lookups every file may call: the message tools and the hint screens' key lookups.
@@ -127,6 +128,7 @@ const std::map<std::string, Lookup>& SharedLookups() {
   static const std::map<std::string, Lookup> lookups = {
       {"GetMessage", {}},  {"GetMsgByMsgId", {}},     {"GetMsgCfgFormat", {}},    {"GetMsgCfgFormatArgs", {}},
       {"ShowByMsgId", {}}, {"ShowByFormatMsgId", {}}, {"showHintByMsgId", {}},
+      {"GetStartUpMessage", {.pre = true}},  // the hot update host's start-up messages
   };
   return lookups;
 }
@@ -149,6 +151,12 @@ class FileScan {
       const auto args = Arguments(ts_, k + 1);
       if (lookup->keyArg >= args.size()) continue;
       auto [from, to] = args[lookup->keyArg];
+      if (lookup->family) {
+        for (std::size_t j = from; j < to; ++j) {
+          if (ts_[j].kind == Token::kString) keys.families.emplace(ts_[j].text, path_);
+        }
+        continue;
+      }
       AddLiterals(from, to, lookup->pre, keys);
       // A key held in a variable: the literals the file assigns to it ("x = ...", "x{...}").
       if (from < to && ts_[from].text == "*") ++from;
@@ -249,10 +257,14 @@ class FileScan {
           const std::optional<Lookup> lookup = LookupAt(k);
           if (!lookup) continue;
           const auto args = Arguments(ts_, k + 1);
-          if (lookup->keyArg >= args.size() || args[lookup->keyArg].second - args[lookup->keyArg].first != 1) continue;
-          const auto p = std::find(params.begin(), params.end(), ts_[args[lookup->keyArg].first].text);
+          if (lookup->keyArg >= args.size() || lookup->family) continue;
+          const auto [from, to] = args[lookup->keyArg];
+          // The parameter itself, or the parameter with a number appended ("prefix + ...").
+          const bool whole = to - from == 1;
+          if (!whole && !(to - from > 2 && ts_[from + 1].text == "+")) continue;
+          const auto p = std::find(params.begin(), params.end(), ts_[from].text);
           if (p == params.end()) continue;
-          wrappers_[name] = {lookup->pre, static_cast<std::size_t>(p - params.begin())};
+          wrappers_[name] = {lookup->pre, static_cast<std::size_t>(p - params.begin()), !whole};
           grew = true;
         }
       }
@@ -300,6 +312,30 @@ std::set<std::string> TableKeys(const char* relative) {
   return out;
 }
 
+// The distinct cells of a column of a table (named by its second heading line), but "0".
+std::vector<std::string> Column(const char* relative, const std::string& column) {
+  std::set<std::string> cells;
+  const std::string text = testsupport::ReadText(testsupport::SourcePath(relative));
+  std::size_t line = 0, index = std::string::npos;
+  for (std::size_t at = 0; at < text.size(); ++line) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string row = text.substr(at, end - at);
+    at = end + 1;
+    if (!row.empty() && row.back() == '\r') row.pop_back();
+    std::vector<std::string> split;
+    for (std::size_t from = 0;;) {
+      const std::size_t tab = row.find('\t', from);
+      split.push_back(row.substr(from, tab == std::string::npos ? std::string::npos : tab - from));
+      if (tab == std::string::npos) break;
+      from = tab + 1;
+    }
+    if (line == 1) index = std::find(split.begin(), split.end(), column) - split.begin();
+    if (line >= 2 && index < split.size() && !split[index].empty() && split[index] != "0") cells.insert(split[index]);
+  }
+  return {cells.begin(), cells.end()};
+}
+
 std::string Missing(const std::map<std::string, std::string>& named, const std::set<std::string>& rows) {
   std::string out;
   for (const auto& [key, file] : named) {
@@ -318,9 +354,11 @@ TEST(MessageKeysTest, TheScanFindsKeysOfEachKindOfLookup) {
     EXPECT_TRUE(keys.message.count(key)) << key;
   }
   EXPECT_TRUE(keys.pre.count("LoadingUI_3"));
+  EXPECT_TRUE(keys.pre.count("AssetBundleGameNewestData_0"));
   EXPECT_TRUE(keys.families.count("ArenaNewUI_FightFail_"));
   EXPECT_TRUE(keys.families.count("PetFightAttrName_"));
   EXPECT_TRUE(keys.families.count("CantMergePet"));
+  EXPECT_TRUE(keys.families.count("RuneTypeSuitName"));  // through the message tools' own helper
   EXPECT_FALSE(keys.message.count("ArenaNewUI_FightFail_"));
 }
 
@@ -344,7 +382,11 @@ TEST(MessageKeysTest, EveryFamilyHasItsNumberedRows) {
   const std::vector<std::string> power = ids("content/tables/power.txt");
   const std::vector<std::string> fatigue = ids("content/tables/fatigue.txt");
   const std::vector<std::string> cards = ids("content/tables/MonthCard.txt");
-  ASSERT_FALSE(power.empty() || fatigue.empty() || cards.empty());
+  const std::vector<std::string> attributes = Column("content/tables/Attribute.txt", "ID");
+  const std::vector<std::string> characters = Column("content/tables/Characteristics.txt", "ID");
+  std::vector<std::string> statsMoved = Column("content/tables/Characteristics.txt", "AddValueType");
+  for (const std::string& n : Column("content/tables/Characteristics.txt", "DelValueType")) statsMoved.push_back(n);
+  ASSERT_FALSE(power.empty() || fatigue.empty() || cards.empty() || attributes.empty() || characters.empty() || statsMoved.empty());
   const std::map<std::string, std::vector<std::string>> numbers = {
       {"ArenaNewUI_FightFail_", {"1", "2", "3", "4", "5", "6"}},  // the server's refusals of a challenge
       {"Daily_Title_Power", power},
@@ -355,6 +397,11 @@ TEST(MessageKeysTest, EveryFamilyHasItsNumberedRows) {
       {"Daily_Desc_MonthCard_", cards},
       {"NpcFightUI_NoWinPreDiffecluty", {"2", "3"}},  // the difficulties above the first
       {"Quality", {"1", "2", "3", "4", "5", "6"}},
+      {"AttributeNameType_", attributes},
+      {"SingleAttributeNameType_", attributes},
+      {"PetCharacteristics_", characters},
+      {"PetFightAttrName_", statsMoved},  // the stats a character raises and lowers
+      {"PetEggGroup_", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"}},  // ePetEggGroupType
   };
   const Keys& keys = ScanSources();
   const std::set<std::string> message = TableKeys("content/tables/Message.txt");

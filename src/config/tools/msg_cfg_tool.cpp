@@ -10,9 +10,10 @@
 namespace {
 
 // A key without its row shows an empty or raw text; say so once per key and table, so a run's
-// log names every key it reached that the tables lack. The empty key asks for no text.
-void ReportMissing(const char* table, const std::string& id) {
-  if (id.empty()) return;
+// log names every key it reached that the tables lack. The empty key asks for no text, and a
+// table not loaded yet (the start-up steps before the pre-start messages arrive) lacks no row.
+void ReportMissing(const char* table, bool loaded, const std::string& id) {
+  if (id.empty() || !loaded) return;
   static std::mutex mutex;
   static std::set<std::pair<std::string, std::string>> reported;
   std::lock_guard<std::mutex> lock(mutex);
@@ -22,7 +23,7 @@ void ReportMissing(const char* table, const std::string& id) {
 const std::string* MessageText(const std::string& id) {
   const MessageConfig* row = MessageConfigMgr::Instance().GetConfig(id);
   if (row == nullptr) {
-    ReportMissing("Message", id);
+    ReportMissing("Message", !MessageConfigMgr::Instance().config.Empty(), id);
     return nullptr;
   }
   static const std::string kEmpty;
@@ -75,7 +76,7 @@ std::string PreMsgCfgTool::GetMsgCfgFormatArgs(const std::string& _msgId, std::s
   HOTFIX_STATIC_RET(PreMsgCfgTool, GetMsgCfgFormatArgs, _msgId, objects);
   const PreMessageConfig* row = PreMessageConfigMgr::Instance().GetConfig(_msgId);
   if (row == nullptr) {
-    ReportMissing("PreMessage", _msgId);
+    ReportMissing("PreMessage", !PreMessageConfigMgr::Instance().config.Empty(), _msgId);
     return _msgId;
   }
   return FormatOrAsIs(row->Message.value_or(std::string()), objects);
@@ -85,7 +86,7 @@ std::string PreMsgCfgTool::GetMessage(const std::string& _msgId, const std::stri
   HOTFIX_STATIC_RET(PreMsgCfgTool, GetMessage, _msgId, _defaultMsg);
   const PreMessageConfig* row = PreMessageConfigMgr::Instance().GetConfig(_msgId);
   if (row != nullptr) return row->Message.value_or(std::string());
-  ReportMissing("PreMessage", _msgId);
+  ReportMissing("PreMessage", !PreMessageConfigMgr::Instance().config.Empty(), _msgId);
   return _defaultMsg.empty() ? _msgId : _defaultMsg;
 }
 

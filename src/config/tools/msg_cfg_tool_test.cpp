@@ -48,6 +48,11 @@ TEST_F(MsgCfgToolTest, MissingKeyWarnsOnce) {
   EXPECT_EQ(PreMsgCfgTool::GetMessage("Size"), "{0} MB");
   EXPECT_EQ(log.Lines(), (std::vector<std::string>{"messages: no row MissingOnce_A in Message",
                                                    "messages: no row MissingOnce_A in PreMessage"}));
+  // Before the pre-start messages are loaded no lookup lacks a row.
+  log.Clear();
+  PreMessageConfigMgr::Instance().config.Clear();
+  EXPECT_EQ(PreMsgCfgTool::GetMessage("MissingOnce_B"), "MissingOnce_B");
+  EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(MsgCfgToolTest, NumberTexts) {
