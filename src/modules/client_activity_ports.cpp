@@ -143,6 +143,7 @@ void InstallActivityPorts() {
       if (ActivityUI* ui = ActivityUI::Instance()) ui->ShowUIByTabType(static_cast<eActivityType>(type));
     };
   }
+  if (!pets.isActivityOpen) pets.isActivityOpen = [](std::int32_t type) { return ActivityInfoMgr::Instance().IsOpen(type); };
   MainUIPorts& mainUI = MainUIPorts::Instance();
   if (mainUI.activity == nullptr) mainUI.activity = std::make_shared<ActivityPort>();
   MainIconHosts& icons = MainIconHosts::Instance();

@@ -366,6 +366,7 @@ std::vector<SeamState> AuditClientSeams() {
   out.push_back({"PetScreenPorts.computer", petScreens.computer != nullptr});
   out.push_back({"PetScreenPorts.routes", petScreens.routes != nullptr});
   out.push_back({"PetScreenPorts.showActivityTab", petScreens.showActivityTab != nullptr});
+  out.push_back({"PetScreenPorts.isActivityOpen", petScreens.isActivityOpen != nullptr});
   out.push_back({"PetScreenPorts.showStoreGiftBag", petScreens.showStoreGiftBag != nullptr});
   SEAM_SLOT(out, "PetDexHosts", PetDexHosts::Instance(), showPetInfo);
   SEAM_SLOT(out, "PetDexHosts", PetDexHosts::Instance(), captureScreen);

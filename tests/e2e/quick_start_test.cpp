@@ -1076,7 +1076,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(7101), 0u);
   // The trainer guards the way north between the grasses: a new role, its pets not caught yet,
   // walking in from the south is stopped at the watch area's south edge (z 28), sees his mark and
-  // his line, and is walked back across the area to his return point (58, 35) north of it.
+  // his line, and is turned back to his return point (55, 24) south of it, the side he came from.
   const auto guarded = std::find(played.begin(), played.end(), "> walkto 55 36 102 start");
   ASSERT_NE(guarded, played.end()) << Joined(played);
   ASSERT_GT(std::distance(guarded, played.end()), 18);
@@ -1099,8 +1099,9 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   ASSERT_NE(atText, std::string::npos) << returned;
   engine::Vector3 backAt;
   ASSERT_EQ(std::sscanf(returned.c_str() + atText, " at (%f, %f, %f)", &backAt.x, &backAt.y, &backAt.z), 3) << returned;
-  EXPECT_NEAR(backAt.x, 58.0f, 1.0f) << returned;
-  EXPECT_NEAR(backAt.z, 35.0f, 1.0f) << returned;
+  EXPECT_NEAR(backAt.x, 55.0f, 1.0f) << returned;
+  EXPECT_NEAR(backAt.z, 24.0f, 1.0f) << returned;
+  EXPECT_LT(backAt.z, stoppedAt.z) << "turned back south, not walked past the guard: " << returned;
 }
 
 // A second run stands where the server stored the first run's end (the walk stick's last stretch

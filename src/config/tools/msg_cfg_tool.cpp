@@ -1,13 +1,31 @@
 #include "config/tools/msg_cfg_tool.h"
 #include "core/util/hotfix_hook.h"
 
+#include <mutex>
+#include <set>
+
 #include "config/tables/text_config.h"
+#include "engine/log/log.h"
 
 namespace {
 
+// A key without its row shows an empty or raw text; say so once per key and table, so a run's
+// log names every key it reached that the tables lack. The empty key asks for no text, and a
+// table not loaded yet (the start-up steps before the pre-start messages arrive) lacks no row.
+void ReportMissing(const char* table, bool loaded, const std::string& id) {
+  if (id.empty() || !loaded) return;
+  static std::mutex mutex;
+  static std::set<std::pair<std::string, std::string>> reported;
+  std::lock_guard<std::mutex> lock(mutex);
+  if (reported.emplace(table, id).second) ELOG_WARN("messages: no row {} in {}", id, table);
+}
+
 const std::string* MessageText(const std::string& id) {
   const MessageConfig* row = MessageConfigMgr::Instance().GetConfig(id);
-  if (row == nullptr) return nullptr;
+  if (row == nullptr) {
+    ReportMissing("Message", !MessageConfigMgr::Instance().config.Empty(), id);
+    return nullptr;
+  }
   static const std::string kEmpty;
   return row->Message ? &*row->Message : &kEmpty;
 }
@@ -57,7 +75,10 @@ std::string MsgCfgTool::GetChineseNumber(uint32_t _number) {
 std::string PreMsgCfgTool::GetMsgCfgFormatArgs(const std::string& _msgId, std::span<const FormatArg> objects) {
   HOTFIX_STATIC_RET(PreMsgCfgTool, GetMsgCfgFormatArgs, _msgId, objects);
   const PreMessageConfig* row = PreMessageConfigMgr::Instance().GetConfig(_msgId);
-  if (row == nullptr) return _msgId;
+  if (row == nullptr) {
+    ReportMissing("PreMessage", !PreMessageConfigMgr::Instance().config.Empty(), _msgId);
+    return _msgId;
+  }
   return FormatOrAsIs(row->Message.value_or(std::string()), objects);
 }
 
@@ -65,6 +86,7 @@ std::string PreMsgCfgTool::GetMessage(const std::string& _msgId, const std::stri
   HOTFIX_STATIC_RET(PreMsgCfgTool, GetMessage, _msgId, _defaultMsg);
   const PreMessageConfig* row = PreMessageConfigMgr::Instance().GetConfig(_msgId);
   if (row != nullptr) return row->Message.value_or(std::string());
+  ReportMissing("PreMessage", !PreMessageConfigMgr::Instance().config.Empty(), _msgId);
   return _defaultMsg.empty() ? _msgId : _defaultMsg;
 }
 

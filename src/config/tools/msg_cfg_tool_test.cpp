@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/tables/text_config.h"
+#include "engine/log/log.h"
 
 namespace {
 
@@ -31,6 +32,27 @@ TEST_F(MsgCfgToolTest, MissingIdsAndFormatting) {
   EXPECT_EQ(MsgCfgTool::GetPetStatusName(eStatus::Sleep), "Asleep");
   EXPECT_EQ(MsgCfgTool::GetRuneRarity(static_cast<eStatus>(2)), "Rare");
   EXPECT_EQ(MsgCfgTool::GetRuneTypeName(eStatus::Sleep), "");
+}
+
+// Each lookup of a key without its row warns, once a key and table, whichever lookup asks.
+TEST_F(MsgCfgToolTest, MissingKeyWarnsOnce) {
+  PreMessageConfigMgr::Instance().Load("n\nId\tMessage\nSize\t{0} MB\n");
+  engine::log::Capture log;
+  EXPECT_EQ(MsgCfgTool::GetMessage("MissingOnce_A"), "MissingOnce_A");
+  EXPECT_EQ(MsgCfgTool::GetMsgByMsgId("MissingOnce_A"), "");
+  EXPECT_EQ(MsgCfgTool::GetMsgCfgFormat("MissingOnce_A", 1), "");
+  EXPECT_EQ(MsgCfgTool::GetMsgCfgFormat("Two", 1, 2), "1 and 2");
+  EXPECT_EQ(MsgCfgTool::GetMsgByMsgId(""), "");
+  EXPECT_EQ(PreMsgCfgTool::GetMessage("MissingOnce_A", "x"), "x");
+  EXPECT_EQ(PreMsgCfgTool::GetMsgCfgFormat("MissingOnce_A", 1), "MissingOnce_A");
+  EXPECT_EQ(PreMsgCfgTool::GetMessage("Size"), "{0} MB");
+  EXPECT_EQ(log.Lines(), (std::vector<std::string>{"messages: no row MissingOnce_A in Message",
+                                                   "messages: no row MissingOnce_A in PreMessage"}));
+  // Before the pre-start messages are loaded no lookup lacks a row.
+  log.Clear();
+  PreMessageConfigMgr::Instance().config.Clear();
+  EXPECT_EQ(PreMsgCfgTool::GetMessage("MissingOnce_B"), "MissingOnce_B");
+  EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(MsgCfgToolTest, NumberTexts) {

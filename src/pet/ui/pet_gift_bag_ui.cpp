@@ -30,8 +30,11 @@ void PetGiftBagUI::OnInitUICtrl() {
       EngineExtends::FindChildWithPath(root, "RwdItemContainer/ScrollView/ItemWidget", false),
       engine::UISorting::Alphabetic);
   UILogicToolMgr::Instance().SetButtonEvent(root, "BuyButton", [this] {
+    // The all-server gift bag activity sells the offer while it runs; the store's bag stands in
+    // for it only when no such activity runs.
     const PetScreenPorts& ports = PetScreenPorts::Instance();
-    const bool inStore = giftBagId != 0 && ports.showStoreGiftBag && ports.showStoreGiftBag(giftBagId);
+    const bool activityRuns = ports.isActivityOpen && ports.isActivityOpen(kAllServerGiftBagTab);
+    const bool inStore = !activityRuns && giftBagId != 0 && ports.showStoreGiftBag && ports.showStoreGiftBag(giftBagId);
     if (!inStore && ports.showActivityTab) ports.showActivityTab(kAllServerGiftBagTab);
     SetVisible(false, false);
   });

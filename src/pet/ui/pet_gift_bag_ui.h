@@ -1,8 +1,9 @@
 #pragma once
 // A time-limited gift bag tied to one species: the species' and the bag's names, the bag's items
 // and a countdown on server time; the screen closes itself when the offer ends. Its buy button
-// takes the player to the store's gift bags on the bag that sells the offer, or, for an offer no
-// store bag sells, to the activity screen's all-server gift bag tab. Main thread only.
+// opens the activity screen on its all-server gift bag tab; only while no such activity runs does
+// it take the player to the store's gift bags on the bag that sells the offer (when one does).
+// Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -47,6 +47,7 @@ class PetGiftBagUITest : public DialogTest {
     PetExclusiveItemConfigMgr::Instance().config.Clear();
     PetScreenPorts::Instance().showActivityTab = nullptr;
     PetScreenPorts::Instance().showStoreGiftBag = nullptr;
+    PetScreenPorts::Instance().isActivityOpen = nullptr;
     ServerTimeMgr::Instance().SetClockSource(nullptr);
     TimeMgr::SetClockSource(nullptr);
     DialogTest::TearDown();
@@ -136,15 +137,23 @@ TEST_F(PetGiftBagUITest, MissingRowsShowNothingAndTheGridKeepsOnlyTheBagsItems) 
   EXPECT_EQ(ui->GetGrid()->GetValue(7)->GetRwdItemWidget()->GetRewardItem()->number, 6u);
 }
 
-// The buy button goes to the store's bag that sells the offer; an offer without one, or whose bag
-// the store does not sell, goes to the activity screen's all-server gift bag tab.
-TEST_F(PetGiftBagUITest, BuyGoesToTheStoresBagOrElseTheAllServerGiftBagTabAndCloses) {
+// The buy button opens the activity screen's all-server gift bag tab while that activity runs,
+// whatever store bag sells the offer; only while none runs does it go to the store's bag that
+// sells the offer, and an offer without one, or whose bag the store does not sell, still goes to
+// the activity tab.
+TEST_F(PetGiftBagUITest, BuyGoesToTheAllServerGiftBagTabAndToTheStoresBagOnlyWithoutTheActivity) {
   const struct {
+    bool activityRuns;
     std::uint32_t bag;
     std::uint32_t store, activity;
-  } cases[] = {{0, 0, 16}, {6, 6, 0}, {7, 7, 16}};
+  } cases[] = {{true, 0, 0, 16}, {true, 6, 0, 16}, {false, 0, 0, 16}, {false, 6, 6, 0}, {false, 7, 7, 16}};
   for (const auto& c : cases) {
     std::uint32_t store = 0, activity = 0;
+    std::int32_t asked = 0;
+    PetScreenPorts::Instance().isActivityOpen = [&](std::int32_t type) {
+      asked = type;
+      return c.activityRuns;
+    };
     PetScreenPorts::Instance().showActivityTab = [&](std::int32_t tab) { activity = static_cast<std::uint32_t>(tab); };
     PetScreenPorts::Instance().showStoreGiftBag = [&](std::uint32_t bag) {
       store = bag;
@@ -155,8 +164,9 @@ TEST_F(PetGiftBagUITest, BuyGoesToTheStoresBagOrElseTheAllServerGiftBagTabAndClo
     ASSERT_TRUE(ui->IsVisible()) << c.bag;
     EngineExtends::FindChildWithPath(ui->GetParentGO(), "BuyButton")->GetComponent<engine::UIButton>()->onClick.Invoke();
     Frames();
-    EXPECT_EQ(store, c.store) << c.bag;
-    EXPECT_EQ(activity, c.activity) << c.bag;
+    EXPECT_EQ(asked, 16) << c.bag;
+    EXPECT_EQ(store, c.store) << c.activityRuns << " " << c.bag;
+    EXPECT_EQ(activity, c.activity) << c.activityRuns << " " << c.bag;
     EXPECT_FALSE(ui->IsVisible()) << c.bag;
   }
 }

@@ -74,6 +74,8 @@ class PetScreenPorts : public Singleton<PetScreenPorts> {
   std::function<void(engine::GameObject*, const std::string&)> addScriptComponent;
   // Opens the activity screen on a tab (the gift bag's buy button).
   std::function<void(std::int32_t)> showActivityTab;
+  // Whether the server reports that activity type open.
+  std::function<bool(std::int32_t)> isActivityOpen;
   // Opens the store's gift bags on that bag; false when the store does not sell it.
   std::function<bool(std::uint32_t)> showStoreGiftBag;
   // The red point of the main screen's pet icon.

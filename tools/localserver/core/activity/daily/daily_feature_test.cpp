@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,7 @@
 #include "proto/power.pb.h"
 #include "proto/server_time.pb.h"
 #include "proto/welfare.pb.h"
+#include "tests/support/source_tree.h"
 #include "tools/localserver/core/activity/activity_role_test.h"
 #include "tools/localserver/testing/server_harness.h"
 
@@ -68,7 +73,7 @@ class DailyFeatureTest : public ActivityRoleTest {
 TEST_F(DailyFeatureTest, EntryPushesEveryTaskAtNothingAndTheActiveness) {
   const auto tasks = Last<pb::DailyTaskSync>(MSG_DAILY_INFO_SYNC);
   ASSERT_TRUE(tasks);
-  EXPECT_EQ(tasks->dailyinfo_size(), 7);
+  EXPECT_EQ(tasks->dailyinfo_size(), 9);
   for (const auto& t : tasks->dailyinfo()) {
     EXPECT_EQ(t.curparam1(), 0u) << t.usid();
     EXPECT_EQ(t.isgetreward(), 0u) << t.usid();
@@ -256,6 +261,39 @@ TEST_F(DailyReportsTest, AWonWildBattleAndAPowerPurchaseCountTheirTasks) {
   ASSERT_EQ(bought->dailyinfo_size(), 1) << "only the changed task";
   EXPECT_EQ(bought->dailyinfo(0).usid(), 2u);
   EXPECT_EQ(bought->dailyinfo(0).curparam1(), 1u);
+}
+
+// Every daily kind the server's features report has its row in the shipped daily table, so no
+// reported progress counts toward a task nobody sees. The kinds are read from the server's
+// sources: each "reportDaily(" call names its kind as DailyTaskType::eDTT_<kind>.
+TEST(DailyTableTest, EveryKindTheServerReportsHasARow) {
+  std::map<std::string, std::string> reported;  // kind -> a file reporting it
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(testsupport::SourcePath("tools/localserver/core"))) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file() || !name.ends_with(".cpp") || name.ends_with("_test.cpp")) continue;
+    const std::string text = testsupport::ReadText(entry.path());
+    for (std::size_t at = text.find("reportDaily("); at != std::string::npos; at = text.find("reportDaily(", at + 1)) {
+      const std::size_t end = text.find(';', at);
+      const std::size_t kind = text.find("DailyTaskType::eDTT_", at);
+      if (kind == std::string::npos || kind > end) continue;
+      const std::size_t from = kind + std::string("DailyTaskType::").size();
+      std::size_t to = from;
+      while (to < text.size() && (std::isalnum(static_cast<unsigned char>(text[to])) || text[to] == '_')) ++to;
+      reported.emplace(text.substr(from, to - from), entry.path().filename().string());
+    }
+  }
+  // A sample the scan must find: an egg draw, power spent, a cross league battle.
+  for (const char* kind : {"eDTT_LotteryEgg", "eDTT_CostPower", "eDTT_CorssPvpLeague"}) EXPECT_TRUE(reported.count(kind)) << kind;
+
+  std::set<std::string> rows;
+  std::istringstream table(testsupport::ReadText(testsupport::SourcePath("content/tables/Daily.txt")));
+  std::string line;
+  for (int n = 0; std::getline(table, line); ++n) {
+    std::istringstream cells(line);
+    std::string id, kind;
+    if (n >= 2 && std::getline(cells, id, '\t') && std::getline(cells, kind, '\t')) rows.insert(kind);
+  }
+  for (const auto& [kind, file] : reported) EXPECT_TRUE(rows.count(kind)) << kind << " (reported in " << file << ") has no daily row";
 }
 
 }  // namespace daily_test
