@@ -247,8 +247,9 @@ class QuickStartTest : public ::testing::Test {
     options.starterRunes = {{40001, 1}, {40002, 1}};
     options.demoCurrency = {{1, 1000}, {2, 500}};
     options.askStarterPet = true;
-    // The fashion, rankings and duel invitations, which the quick start's kit opens before their levels.
-    options.openFunctions = {15, 19, 30};
+    // The fashion, rankings, duel invitations and challenges, which the quick start's kit opens
+    // before their levels.
+    options.openFunctions = {15, 19, 30, 33};
     options.wanderers = 3;
     options.demoHatchPair = {400, 401};
     // The nature draw's material, and the pay rank exchange's pet.
@@ -1976,10 +1977,10 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   const std::string& beforeNature = leadLines[leadLines.size() - 2];
   const std::string& afterNature = leadLines.back();
   if (fightPower(beforeNature) == fightPower(afterNature)) expected.pop_back();
-  // The rune tower run: the tower and fight screens; in the tower scene its fight panel, each
-  // guard's talk and battle, the last one's result, and the tower screen again in the town; then the
-  // cleared layer's automatic fight and its rewards.
-  expected.insert(expected.end(), {"open RuneTowerUI", "open RuneTowerFightUI", "open FightUI", "open RuneTowerNpcTalkUI", "open FightUI",
+  // The rune tower run: the challenge screen, the tower and fight screens; in the tower scene its
+  // fight panel, each guard's talk and battle, the last one's result, and the tower screen again in
+  // the town; then the cleared layer's automatic fight and its rewards.
+  expected.insert(expected.end(), {"open ChallengeEnterUI", "open RuneTowerUI", "open RuneTowerFightUI", "open FightUI", "open RuneTowerNpcTalkUI", "open FightUI",
                                    "open RuneTowerNpcTalkUI", "open FightUI", "open RuneTowerNpcTalkUI", "open FightUI", "open FightResultUI",
                                    "open RuneTowerNpcTalkUI", "open RuneTowerUI", "open RuneTowerFightUI", "open RewardUI"});
   EXPECT_EQ(screens, expected) << beforeNature << "\n" << afterNature << "\n" << Joined(opened);
