@@ -2030,10 +2030,11 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   const std::string& beforeNature = leadLines[leadLines.size() - 2];
   const std::string& afterNature = leadLines.back();
   if (fightPower(beforeNature) == fightPower(afterNature)) expected.pop_back();
-  // The rune tower run: the challenge screen, the tower and fight screens; in the tower scene its
-  // fight panel, each guard's talk and battle, the last one's result, and the tower screen again in
-  // the town; then the cleared layer's automatic fight and its rewards.
-  expected.insert(expected.end(), {"open ChallengeEnterUI", "open RuneTowerUI", "open RuneTowerFightUI", "open FightUI", "open RuneTowerNpcTalkUI", "open FightUI",
+  // The rune tower run: the challenge screen, the tower and fight screens (the challenge screen
+  // back a moment as they close for the run); in the tower scene its fight panel, each guard's talk
+  // and battle, the last one's result, and the tower screen again in the town; then the cleared
+  // layer's automatic fight and its rewards.
+  expected.insert(expected.end(), {"open ChallengeEnterUI", "open RuneTowerUI", "open RuneTowerFightUI", "open ChallengeEnterUI", "open FightUI", "open RuneTowerNpcTalkUI", "open FightUI",
                                    "open RuneTowerNpcTalkUI", "open FightUI", "open RuneTowerNpcTalkUI", "open FightUI", "open FightResultUI",
                                    "open RuneTowerNpcTalkUI", "open RuneTowerUI", "open RuneTowerFightUI", "open RewardUI"});
   EXPECT_EQ(screens, expected) << beforeNature << "\n" << afterNature << "\n" << Joined(opened);
