@@ -80,6 +80,13 @@ namespace {
 
 // The client's own map of function screens, the one road: the script's FixManager forwards here.
 void OpenFunctionScreen(std::int32_t funcTokenType) {
+  // The NPC battles open on the NPC directory of the map the player stands on.
+  if (static_cast<eFunctionTokenType>(funcTokenType) == eFunctionTokenType::eFTT_FightNpc) {
+    if (const auto& show = ApproachPorts::Instance().showWorldNpcByCurrentMap) {
+      show();
+      return;
+    }
+  }
   // The hunting zone opens on the day information it asks for, not at once.
   if (static_cast<eFunctionTokenType>(funcTokenType) == eFunctionTokenType::eFTT_Hunter && UIMgr::Instance().GetUI("HuntingZoneUI") != nullptr) {
     HuntingZoneUI::ShowUI();

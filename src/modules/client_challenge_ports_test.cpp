@@ -93,4 +93,13 @@ TEST_F(ClientChallengePortsTest, WithoutAScriptOpenerAFunctionWithoutAScreenHint
   }
 }
 
+TEST_F(ClientChallengePortsTest, TheNpcBattlesFunctionOpensTheDirectoryOfTheCurrentMap) {
+  int shown = 0;
+  ApproachPorts::Instance().showWorldNpcByCurrentMap = [&shown] { ++shown; };
+  ApproachPorts::Instance().openUIByFunctionTokenType(33);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(hints.empty()) << hints.front();
+  ApproachPorts::Instance().showWorldNpcByCurrentMap = nullptr;
+}
+
 }  // namespace client_challenge_ports_test

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -247,8 +248,9 @@ class QuickStartTest : public ::testing::Test {
     options.starterRunes = {{40001, 1}, {40002, 1}};
     options.demoCurrency = {{1, 1000}, {2, 500}};
     options.askStarterPet = true;
-    // The fashion, rankings and duel invitations, which the quick start's kit opens before their levels.
-    options.openFunctions = {15, 19, 30};
+    // The fashion, rankings, duel invitations and challenges, which the quick start's kit opens
+    // before their levels.
+    options.openFunctions = {15, 19, 30, 33};
     options.wanderers = 3;
     options.demoHatchPair = {400, 401};
     // The nature draw's material, and the pay rank exchange's pet.
@@ -435,6 +437,20 @@ class QuickStartTest : public ::testing::Test {
     return out;
   }
 
+  // The first line from `from` on that starts with `prefix` (a step's echo, an answer's line), or
+  // `to`: checks find a line by what it says, not by how many lines lie before it.
+  template <class It>
+  static It Next(It from, It to, std::string_view prefix) {
+    return std::find_if(from, to, [prefix](const std::string& l) { return l.starts_with(prefix); });
+  }
+
+  // The lines a step printed: those after its echo at `at`, up to the next step's echo.
+  template <class It>
+  static std::vector<std::string> Answer(It at, It to) {
+    if (at == to) return {};
+    return std::vector<std::string>(at + 1, Next(at + 1, to, "> "));
+  }
+
   // The road lines that start with the prefix, in order.
   std::vector<std::string> Road(const std::string& prefix) const {
     std::vector<std::string> lines;
@@ -537,19 +553,21 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   // and the main camera follows it.
   const auto standing = std::find(played.begin(), played.end(), "> actor player");
   ASSERT_NE(standing, played.end());
-  ASSERT_GT(std::distance(standing, played.end()), 3);
-  ASSERT_EQ(*(standing + 2), "> player");
+  const auto actorLine = Next(standing + 1, played.end(), "actor ");
+  ASSERT_NE(actorLine, played.end());
+  const auto playerStep = Next(standing + 1, played.end(), "> player");
+  ASSERT_NE(playerStep, played.end());
+  const auto playerLine = Next(playerStep, played.end(), "player ");
+  ASSERT_NE(playerLine, played.end());
   engine::Vector3 actorAt, playerAt;
   float speed = 0;
-  ASSERT_EQ(std::sscanf((standing + 1)->c_str(), "actor %*[^:]: at (%f, %f, %f) speed %f", &actorAt.x, &actorAt.y, &actorAt.z, &speed), 4)
-      << *(standing + 1);
-  ASSERT_EQ(std::sscanf((standing + 3)->c_str(), "player %*u role %*u scene 101 at (%f, %f, %f)", &playerAt.x, &playerAt.y,
-                        &playerAt.z),
-            3)
-      << *(standing + 3);
-  EXPECT_LT(engine::Vector3::Distance(actorAt, playerAt), 0.1f) << *(standing + 1);
+  ASSERT_EQ(std::sscanf(actorLine->c_str(), "actor %*[^:]: at (%f, %f, %f) speed %f", &actorAt.x, &actorAt.y, &actorAt.z, &speed), 4)
+      << *actorLine;
+  ASSERT_EQ(std::sscanf(playerLine->c_str(), "player %*u role %*u scene 101 at (%f, %f, %f)", &playerAt.x, &playerAt.y, &playerAt.z), 3)
+      << *playerLine;
+  EXPECT_LT(engine::Vector3::Distance(actorAt, playerAt), 0.1f) << *actorLine;
   EXPECT_FLOAT_EQ(speed, server->Options().moveSpeed);
-  EXPECT_TRUE((standing + 1)->ends_with(", on foot, animator -, camera follows")) << *(standing + 1);
+  EXPECT_TRUE(actorLine->ends_with(", on foot, animator -, camera follows")) << *actorLine;
   // The player's model wears the new role's parts: each merged into the one "CombineMesh" that
   // draws them and hidden; the second hair, under the hat, hidden and left out of the merge.
   const auto dressed = std::find(played.begin(), played.end(), "> tree player");
@@ -666,14 +684,16 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const auto at = std::find(played.begin(), played.end(), "> objects");
   ASSERT_NE(at, played.end());
   // The local player and the other roles the opened friends function shows.
-  EXPECT_EQ(*(at + 1), "eGOT_Player: 4 objects") << Joined(played);
-  EXPECT_TRUE((at + 2)->starts_with("  eGOT_Player ")) << *(at + 2);
+  const auto playerKind = Next(at + 1, played.end(), "eGOT_Player: ");
+  ASSERT_NE(playerKind, played.end()) << Joined(played);
+  EXPECT_EQ(*playerKind, "eGOT_Player: 4 objects") << Joined(played);
+  EXPECT_NE(Next(playerKind, played.end(), "  eGOT_Player "), played.end()) << Joined(played);
   // The town's NPCs (the two quest keepers among them), its scene pet and its drop may lie among
   // them; the last kind, the town's two plots, ends the list either way.
   const auto soils = std::find(at, played.end(), "eGOT_BerrySoftSoil: 2 objects");
   ASSERT_NE(soils, played.end()) << Joined(played);
   EXPECT_LE(std::distance(at, soils), 20) << Joined(played);
-  EXPECT_TRUE((soils + 1)->starts_with("  eGOT_BerrySoftSoil 130001 BerrySoftSoil1 (5.00, 0.00, 8.00)")) << *(soils + 1);
+  EXPECT_NE(Next(soils, played.end(), "  eGOT_BerrySoftSoil 130001 BerrySoftSoil1 (5.00, 0.00, 8.00)"), played.end()) << Joined(played);
   const auto path = std::find(played.begin(), played.end(), "> path 20 12 32 12");
   ASSERT_NE(path, played.end());
   ASSERT_NE(path + 1, played.end());
@@ -683,20 +703,30 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   // A short walk: the player runs while it walks and stands once it has arrived.
   const auto walk = std::find(played.begin(), played.end(), "> walkto 16 10 start");
   ASSERT_NE(walk, played.end());
-  ASSERT_GT(std::distance(walk, played.end()), 8);
-  EXPECT_EQ(*(walk + 1), "walk started");
-  EXPECT_EQ(*(walk + 3), "> actor player");
-  EXPECT_NE((walk + 4)->find(" walking, on foot, animator IsRun, camera follows"), std::string::npos) << *(walk + 4);
-  EXPECT_EQ(*(walk + 5), "> wait walk 3000");
-  EXPECT_TRUE((walk + 6)->starts_with("walk finished true false at (")) << *(walk + 6);
-  EXPECT_EQ(*(walk + 7), "> actor player");
-  EXPECT_NE((walk + 8)->find(", on foot, animator -, camera follows"), std::string::npos) << *(walk + 8);
-  EXPECT_EQ((walk + 8)->find("walking"), std::string::npos) << *(walk + 8);
+  const std::vector<std::string> started = Answer(walk, played.end());
+  ASSERT_FALSE(started.empty()) << Joined(played);
+  EXPECT_EQ(started.front(), "walk started");
+  const auto walking = Next(walk, played.end(), "> actor player");
+  const auto walkWaited = Next(walk, played.end(), "> wait walk 3000");
+  ASSERT_LT(walking, walkWaited) << Joined(played);
+  const auto arrived = Next(walkWaited, played.end(), "> actor player");
+  ASSERT_NE(arrived, played.end()) << Joined(played);
+  const auto walkingLine = Next(walking, walkWaited, "actor ");
+  ASSERT_NE(walkingLine, walkWaited) << Joined(played);
+  EXPECT_NE(walkingLine->find(" walking, on foot, animator IsRun, camera follows"), std::string::npos) << *walkingLine;
+  EXPECT_NE(Next(walkWaited, arrived, "walk finished true false at ("), arrived) << Joined(played);
+  const auto standingLine = Next(arrived, played.end(), "actor ");
+  ASSERT_NE(standingLine, played.end()) << Joined(played);
+  EXPECT_NE(standingLine->find(", on foot, animator -, camera follows"), std::string::npos) << *standingLine;
+  EXPECT_EQ(standingLine->find("walking"), std::string::npos) << *standingLine;
   // The bag holds the kit in the order the server pushed it; the page is used up.
   const auto items = std::find(played.begin(), played.end(), "> items");
   ASSERT_NE(items, played.end());
-  EXPECT_EQ(*(items + 1), "item 1001 Moss Salve x1");
-  EXPECT_EQ(*(items + 2), "item 3001 Wayfarer's Pack x1");
+  // The kit's first two items, in the server's order.
+  const std::vector<std::string> kitItems = Answer(items, played.end());
+  ASSERT_GE(kitItems.size(), 2u) << Joined(played);
+  EXPECT_EQ(kitItems[0], "item 1001 Moss Salve x1");
+  EXPECT_EQ(kitItems[1], "item 3001 Wayfarer's Pack x1");
   // The clerk's purchase reads the bag once before the page's use.
   EXPECT_EQ(std::count(played.begin(), played.end(), "item 600002 Torn Map Page x1"), 2);
   const auto use = std::find(played.begin(), played.end(), "> item use 600002");
@@ -794,8 +824,10 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   // the next button ends the talk.
   const auto pets = std::find(popup, played.end(), "> objects scenepet");
   ASSERT_NE(pets, played.end()) << Joined(played);
-  EXPECT_EQ(*(pets + 1), "eGOT_ScenePet: 1 objects");
-  EXPECT_NE((pets + 2)->find(" (70.00, 0.00, 14.00) visible"), std::string::npos) << *(pets + 2);
+  const std::vector<std::string> scenePets = Answer(pets, played.end());
+  ASSERT_EQ(scenePets.size(), 2u) << Joined(played);
+  EXPECT_EQ(scenePets[0], "eGOT_ScenePet: 1 objects");
+  EXPECT_NE(scenePets[1].find(" (70.00, 0.00, 14.00) visible"), std::string::npos) << scenePets[1];
   const auto talk = std::find(pets, played.end(), "> tree ScenePetTalkUI");
   ASSERT_NE(talk, played.end()) << Joined(played);
   EXPECT_EQ(std::vector<std::string>(talk + 1, std::find(talk, played.end(), "> player")),
@@ -814,7 +846,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   // buildings, the pet centre alone with a fly button, and the fly lands at the town's fly point.
   const auto title = std::find(route, played.end(), "> tree MiniMapUI/_Content/TitleWidget");
   ASSERT_NE(title, played.end()) << Joined(played);
-  EXPECT_EQ(*(title + 2), "  SceneNameLabel [label \"Fernleaf Path\"]");
+  EXPECT_TRUE(Contains(Answer(title, played.end()), "  SceneNameLabel [label \"Fernleaf Path\"]")) << Joined(played);
   const auto panel = std::find(title, played.end(), "> tree WorldMapUI/SceneInfoContainer/BuildingContainer/BuildingScrollView/Grid");
   ASSERT_NE(panel, played.end());
   const auto panelEnd = std::find_if(panel + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
@@ -823,7 +855,9 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const auto flown = std::find(panel, played.end(), "> scene");
   ASSERT_NE(flown, played.end());
   EXPECT_EQ(*(flown + 1), "scene 101 Town Scene_Town");
-  EXPECT_TRUE((flown + 3)->starts_with("player 1000 role 1 scene 101 at (12.0, 0.0, 10.0)")) << *(flown + 3);
+  const auto landed = Next(Next(flown, played.end(), "> player"), played.end(), "player ");
+  ASSERT_NE(landed, played.end()) << Joined(played);
+  EXPECT_TRUE(landed->starts_with("player 1000 role 1 scene 101 at (12.0, 0.0, 10.0)")) << *landed;
   // In the town the three wanderers were made one by one, and the one tapped was walked up to,
   // selected and shown by name, as plain text.
   const auto others = std::find(square, route, "> objects player");
@@ -919,12 +953,17 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   // Two dew salves compose into the rich salve the reward screen shows; three are sold for 75.
   const auto made = std::find(bagTree, played.end(), "> click ItemPiecesMergeUI/LeftContainer/SynthesisBody/SynthesisButton");
   ASSERT_NE(made, played.end());
-  EXPECT_EQ(*(made + 1), "> wait screen RewardUI 300");
-  EXPECT_NE(std::find(made, made + 12, "    NameLabel [label \"Rich Moss Salve\"]"), made + 12) << Joined(played);
+  const auto rewardShown = Next(made + 1, played.end(), "> wait screen RewardUI 300");
+  ASSERT_NE(rewardShown, played.end()) << Joined(played);
+  const auto rewardTree = Next(rewardShown, played.end(), "> tree RewardUI");
+  ASSERT_NE(rewardTree, played.end()) << Joined(played);
+  EXPECT_TRUE(Contains(Answer(rewardTree, played.end()), "    NameLabel [label \"Rich Moss Salve\"]")) << Joined(played);
   const auto count = std::find(made, played.end(), "> tree ItemSaleUI/SaleCntContainer/SaleCntLabel");
   ASSERT_NE(count, played.end());
   EXPECT_EQ(*(count + 1), "SaleCntLabel [label \"3\"]");
-  EXPECT_EQ(*(count + 3), "GetNumberLabel [label \"75\"]");
+  const auto gain = Next(count + 1, played.end(), "> tree ");
+  ASSERT_NE(gain, played.end()) << Joined(played);
+  EXPECT_TRUE(Contains(Answer(gain, played.end()), "GetNumberLabel [label \"75\"]")) << Joined(played);
   const auto bagClosed = std::find(count, played.end(), "> click BagUI/BackContainer/BackButton");
   ASSERT_NE(bagClosed, played.end()) << Joined(played);
   EXPECT_NE(std::find(count, bagClosed, "      HintsLabel [label \"Sold\"]"), bagClosed);
@@ -1021,8 +1060,10 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   // scene and report the client holds until the player leaves for the town again.
   const auto drops = std::find(played.begin(), played.end(), "> objects drop");
   ASSERT_NE(drops, played.end()) << Joined(played);
-  EXPECT_EQ(*(drops + 1), "eGOT_DropItem: 1 objects") << Joined(played);
-  EXPECT_EQ(*(drops + 2), "  eGOT_DropItem 140001 pool_object_drop_stone(Clone) (6.00, 0.00, 14.00) visible") << Joined(played);
+  EXPECT_EQ(Answer(drops, played.end()),
+            (std::vector<std::string>{"eGOT_DropItem: 1 objects",
+                                      "  eGOT_DropItem 140001 pool_object_drop_stone(Clone) (6.00, 0.00, 14.00) visible"}))
+      << Joined(played);
   const auto offered = std::find(drops, played.end(), "> tree MainIconUI/MainItemBtnContainer");
   ASSERT_NE(offered, played.end());
   const auto tapped = std::find(offered, played.end(), "> tap drop 140001");
@@ -1042,12 +1083,17 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   EXPECT_NE(std::find(bag, played.end(), "item 7101 Quarry Token x1"), played.end()) << Joined(played);
   const auto entered = std::find(bag, played.end(), "> zone enter 1");
   ASSERT_NE(entered, played.end());
-  EXPECT_EQ(*(entered - 1), "zone: scene 101 is no zone's, no zone reported, beaten NPCs none");
+  const auto beforeEntry = std::find(std::make_reverse_iterator(entered), played.rend(), "> zone");
+  ASSERT_NE(beforeEntry, played.rend()) << Joined(played);
+  EXPECT_TRUE(Contains(Answer(beforeEntry.base() - 1, entered), "zone: scene 101 is no zone's, no zone reported, beaten NPCs none"))
+      << Joined(played);
   EXPECT_EQ(*(entered + 1), "zone enter 1: sent");
   const auto inQuarry = std::find(entered, played.end(), "> scene");
   ASSERT_NE(inQuarry, played.end());
   EXPECT_EQ(*(inQuarry + 1), "scene 3002 Stone Quarry Scene_StoneQuarry");
-  EXPECT_EQ(*(inQuarry + 3), "zone: scene 3002 is a zone's, report zone 1 scene 3002 cost item 7101, beaten NPCs none");
+  EXPECT_TRUE(Contains(Answer(Next(inQuarry + 1, played.end(), "> zone"), played.end()),
+                       "zone: scene 3002 is a zone's, report zone 1 scene 3002 cost item 7101, beaten NPCs none"))
+      << Joined(played);
   const auto left = std::find(inQuarry, played.end(), "> zone exit");
   ASSERT_NE(left, played.end());
   // The quarry's camera hangs under the top-down rig that follows the player; the P key shakes
@@ -1072,29 +1118,36 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   const auto home = std::find(left, played.end(), "> scene");
   ASSERT_NE(home, played.end());
   EXPECT_EQ(*(home + 1), "scene 101 Town Scene_Town");
-  EXPECT_EQ(*(home + 3), "zone: scene 101 is no zone's, no zone reported, beaten NPCs none");
+  EXPECT_TRUE(Contains(Answer(Next(home + 1, played.end(), "> zone"), played.end()),
+                       "zone: scene 101 is no zone's, no zone reported, beaten NPCs none"))
+      << Joined(played);
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(7101), 0u);
   // The trainer guards the way north between the grasses: a new role, its pets not caught yet,
   // walking in from the south is stopped at the watch area's south edge (z 28), sees his mark and
   // his line, and is turned back to his return point (55, 24) south of it, the side he came from.
   const auto guarded = std::find(played.begin(), played.end(), "> walkto 55 36 102 start");
   ASSERT_NE(guarded, played.end()) << Joined(played);
-  ASSERT_GT(std::distance(guarded, played.end()), 18);
+  const auto walkedBack = std::find(guarded, played.end(), "> wait state way idle 1200");
+  ASSERT_NE(walkedBack, played.end()) << Joined(played);
+  // In their order before the walk back: the stop, the check's state, his talk and his line.
+  const auto ended = Next(guarded, walkedBack, "walk ended early false false at (");
+  ASSERT_NE(ended, walkedBack) << Joined(played);
   engine::Vector3 stoppedAt;
-  ASSERT_EQ(std::sscanf((guarded + 3)->c_str(), "walk ended early false false at (%f, %f, %f)", &stoppedAt.x, &stoppedAt.y, &stoppedAt.z), 3)
-      << *(guarded + 3);
-  EXPECT_TRUE((guarded + 3)->ends_with("walking is not allowed now (WalkCheckNpcInTheWayMgr)")) << *(guarded + 3);
+  ASSERT_EQ(std::sscanf(ended->c_str(), "walk ended early false false at (%f, %f, %f)", &stoppedAt.x, &stoppedAt.y, &stoppedAt.z), 3)
+      << *ended;
+  EXPECT_TRUE(ended->ends_with("walking is not allowed now (WalkCheckNpcInTheWayMgr)")) << *ended;
   EXPECT_NEAR(stoppedAt.x, 55.0f, 0.5f);
   EXPECT_NEAR(stoppedAt.z, 28.0f, 0.6f);
-  EXPECT_EQ(*(guarded + 5), "way: npc 1003 stops the player, walking forbidden");
-  EXPECT_EQ(*(guarded + 6), "way marks up 1");
-  EXPECT_EQ(*(guarded + 8), "screen NpcTalkUI open");
-  EXPECT_EQ(*(guarded + 12), "line 1/1: Catch a pet first");
-  const auto walkedBack = std::find(guarded, played.end(), "> wait state way idle 1200");
-  ASSERT_NE(walkedBack, played.end());
+  const auto stopped = std::find(ended, walkedBack, "way: npc 1003 stops the player, walking forbidden");
+  ASSERT_NE(stopped, walkedBack) << Joined(played);
+  EXPECT_EQ(*(stopped + 1), "way marks up 1");
+  const auto guardTalk = std::find(stopped, walkedBack, "screen NpcTalkUI open");
+  ASSERT_NE(guardTalk, walkedBack) << Joined(played);
+  EXPECT_NE(std::find(guardTalk, walkedBack, "line 1/1: Catch a pet first"), walkedBack) << Joined(played);
   EXPECT_EQ(*(walkedBack + 1), "way: idle");
-  ASSERT_EQ(*(walkedBack + 2), "> player");
-  const std::string& returned = *(walkedBack + 3);
+  const auto returnedLine = Next(Next(walkedBack, played.end(), "> player"), played.end(), "player ");
+  ASSERT_NE(returnedLine, played.end()) << Joined(played);
+  const std::string& returned = *returnedLine;
   const std::size_t atText = returned.find(" at (");
   ASSERT_NE(atText, std::string::npos) << returned;
   engine::Vector3 backAt;
@@ -1202,7 +1255,8 @@ TEST_F(QuickStartTest, TheFashionStoreSellsTheGoldCapAndTheWearScreenPutsItOnFor
   const auto cap = std::find(worn.begin(), worn.end(), "  0009000203 [button]");
   ASSERT_NE(cap, worn.end()) << Joined(worn);
   EXPECT_TRUE(Contains(std::vector<std::string>(cap, worn.end()), "    WearSprite [sprite \"CheckMark\"]")) << Joined(worn);
-  EXPECT_EQ(*(cap + 2), "    IconSprite [sprite \"boy_hat-003\"]") << Joined(worn);
+  EXPECT_NE(std::find(cap, Next(cap + 1, worn.end(), "  0"), "    IconSprite [sprite \"boy_hat-003\"]"), Next(cap + 1, worn.end(), "  0"))
+      << Joined(worn);
   EXPECT_TRUE(Contains(worn, "    WearSprite (inactive) [sprite \"CheckMark\"]")) << Joined(worn);
   const std::optional<RoleRecord> stored = server->Roles().FindRole(LoginInfoModule::StoredAccountId(), server->Options().serverId);
   ASSERT_TRUE(stored.has_value());
@@ -1340,7 +1394,7 @@ TEST_F(QuickStartTest, AFirstRunGoesThroughTheLoginScreensAndRoleCreationIntoThe
   // long note refused, the short one kept by the server.
   const auto card = std::find(played.begin(), played.end(), "> tree PlayerInfoUI/RightContainer/TopContainer");
   ASSERT_NE(card, played.end()) << Joined(played);
-  EXPECT_EQ(*(card + 2), "  NameLabel [label \"Wanderer\"]");
+  EXPECT_TRUE(Contains(Answer(card, played.end()), "  NameLabel [label \"Wanderer\"]")) << Joined(played);
   EXPECT_NE(std::find(card, played.end(), "    LvLabel [label \"2\"]"), played.end());
   const auto slots = std::find(card, played.end(), "> tree PlayerInfoUI/LeftContainer/PetContainer");
   ASSERT_NE(slots, played.end());
@@ -1977,10 +2031,11 @@ TEST_F(QuickStartTest, ASecondRunLogsInToTheRoleTheFirstRunMade) {
   const std::string& beforeNature = leadLines[leadLines.size() - 2];
   const std::string& afterNature = leadLines.back();
   if (fightPower(beforeNature) == fightPower(afterNature)) expected.pop_back();
-  // The rune tower run: the tower and fight screens; in the tower scene its fight panel, each
-  // guard's talk and battle, the last one's result, and the tower screen again in the town; then the
-  // cleared layer's automatic fight and its rewards.
-  expected.insert(expected.end(), {"open RuneTowerUI", "open RuneTowerFightUI", "open FightUI", "open RuneTowerNpcTalkUI", "open FightUI",
+  // The rune tower run: the challenge screen, the tower and fight screens (the challenge screen
+  // back a moment as they close for the run); in the tower scene its fight panel, each guard's talk
+  // and battle, the last one's result, and the tower screen again in the town; then the cleared
+  // layer's automatic fight and its rewards.
+  expected.insert(expected.end(), {"open ChallengeEnterUI", "open RuneTowerUI", "open RuneTowerFightUI", "open ChallengeEnterUI", "open FightUI", "open RuneTowerNpcTalkUI", "open FightUI",
                                    "open RuneTowerNpcTalkUI", "open FightUI", "open RuneTowerNpcTalkUI", "open FightUI", "open FightResultUI",
                                    "open RuneTowerNpcTalkUI", "open RuneTowerUI", "open RuneTowerFightUI", "open RewardUI"});
   EXPECT_EQ(screens, expected) << beforeNature << "\n" << afterNature << "\n" << Joined(opened);
@@ -2513,7 +2568,8 @@ TEST_F(QuickStartTest, ARecordedRouteIsReplayedThroughItsPointsByTheDeveloperWal
   const auto replay = std::find(lines.begin(), lines.end(), "> route replay 3000");
   ASSERT_NE(replay, lines.end());
   EXPECT_EQ(*(replay + 1), "route replay of 3 points started");
-  EXPECT_TRUE((replay + 2)->starts_with("route walked 3 points to (")) << *(replay + 2);
+  EXPECT_NE(Next(replay + 1, Next(replay + 1, lines.end(), "> "), "route walked 3 points to ("), Next(replay + 1, lines.end(), "> "))
+      << Joined(lines);
   ASSERT_EQ(std::sscanf(lines.back().c_str(), "player %*u role %*u scene %*u at (%f, %f, %f)", &x, &y, &z), 3) << lines.back();
   EXPECT_LT(std::hypot(x - points[6], z - points[8]), 0.3f) << lines.back();
 }
@@ -2770,9 +2826,10 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     }
     const auto layerOne = std::find(cardsEnd, played.end(), "> state train");
     ASSERT_NE(layerOne, played.end()) << "run " << run;
-    ASSERT_GT(std::distance(layerOne, played.end()), 2) << "run " << run;
-    EXPECT_TRUE((layerOne + 1)->starts_with("train period 2 difficulty 1 layers 1 ")) << "run " << run << ": " << *(layerOne + 1);
-    EXPECT_TRUE((layerOne + 2)->starts_with("team pet ")) << "run " << run << ": " << *(layerOne + 2);
+    const std::vector<std::string> trainState = Answer(layerOne, played.end());
+    ASSERT_FALSE(trainState.empty()) << "run " << run;
+    EXPECT_TRUE(trainState.front().starts_with("train period 2 difficulty 1 layers 1 ")) << "run " << run << ": " << trainState.front();
+    EXPECT_NE(Next(trainState.begin(), trainState.end(), "team pet "), trainState.end()) << "run " << run << "\n" << Joined(trainState);
     const auto layerTwo = std::find(layerOne + 1, played.end(), "> state train");
     ASSERT_NE(layerTwo, played.end()) << "run " << run;
     ASSERT_NE(layerTwo + 1, played.end()) << "run " << run;
@@ -2846,8 +2903,10 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     ASSERT_GT(std::distance(friends, played.end()), 2) << "run " << run;
     if (run == 1 || run == 4) {
       EXPECT_EQ(*(friends + 1), "friends: 0 friends, 0 blacked, 1 requests") << "run " << run;
-      EXPECT_TRUE((friends + 2)->starts_with("request 9000010100 ") && (friends + 2)->ends_with(" online lv 1"))
-          << "run " << run << ": " << *(friends + 2);
+      const std::vector<std::string> asked = Answer(friends, played.end());
+      const auto request = Next(asked.begin(), asked.end(), "request 9000010100 ");
+      ASSERT_NE(request, asked.end()) << "run " << run << "\n" << Joined(asked);
+      EXPECT_TRUE(request->ends_with(" online lv 1")) << "run " << run << ": " << *request;
     } else {
       EXPECT_EQ(*(friends + 1), "friends: 1 friends, 0 blacked, 0 requests") << "run " << run;
     }
@@ -2857,8 +2916,10 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     ASSERT_NE(window, played.end()) << "run " << run;
     ASSERT_GT(std::distance(window, played.end()), 2) << "run " << run;
     EXPECT_EQ(*(window + 1), "friends: 1 friends, 0 blacked, 0 requests") << "run " << run;
-    EXPECT_TRUE((window + 2)->starts_with("friend 9000010100 ") && (window + 2)->find(" online lv 1 sent true collect ") != std::string::npos)
-        << "run " << run << ": " << *(window + 2);
+    const std::vector<std::string> kept = Answer(window, played.end());
+    const auto friendRow = Next(kept.begin(), kept.end(), "friend 9000010100 ");
+    ASSERT_NE(friendRow, kept.end()) << "run " << run << "\n" << Joined(kept);
+    EXPECT_NE(friendRow->find(" online lv 1 sent true collect "), std::string::npos) << "run " << run << ": " << *friendRow;
     // The friend row's interaction window leads to the training screen: the role's own card on
     // the left, the invite button of the empty friend card on the right.
     const auto ownCard = std::find(played.begin(), played.end(), "> tree FriendTrainUI/LeftContainer/PlayerInfoContainer");
@@ -2988,7 +3049,9 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     // Each run's first battle lasts past its first command phase and is won.
     const auto skill = std::find(played.begin(), played.end(), "> click FightUI/BottomRightContainer/SkillContainer/Skill1");
     ASSERT_NE(skill, played.end()) << "run " << run;
-    EXPECT_EQ(*(skill + 2), "fight select reached") << "run " << run << "\n" << Joined(played);
+    const auto selected = Next(skill + 1, played.end(), "> wait fight select");
+    ASSERT_NE(selected, played.end()) << "run " << run;
+    EXPECT_EQ(Answer(selected, played.end()), std::vector<std::string>{"fight select reached"}) << "run " << run << "\n" << Joined(played);
     // The catching lesson: a new role takes quest 9 on its first run, so the first wild battle
     // starts the lesson's opening tip (guide type 6); the battle's catch meets the quest and the
     // next run hands it in at Mum, so a returning role's battles start no lesson.
@@ -3005,7 +3068,8 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       ASSERT_GE(battles - claimed, 3) << "run " << run;
       // The claim's fly-out on the second run; Mum's lines on the third, the lesson being over.
       if (run == 2) {
-        EXPECT_EQ(*(claimed + 2), "screen RewardFlyUI open") << "run " << run;
+        EXPECT_NE(std::find(claimed, Next(claimed + 1, battles, "> tap "), "screen RewardFlyUI open"), Next(claimed + 1, battles, "> tap "))
+            << "run " << run;
       } else {
         const auto talk = std::find(claimed, battles, "> wait screen NpcTalkUI 60 if comes");
         ASSERT_NE(talk, battles) << "run " << run;
@@ -3222,8 +3286,10 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     if (run == 1 || run == 4) {
       EXPECT_EQ(after[2], 1u) << "run " << run << ": a new role's first draw";
     }
-    ASSERT_GT(std::distance(wheelAfter, played.cend()), 7) << "run " << run;
-    EXPECT_TRUE((wheelAfter + 7)->starts_with("wheel winner 1 " + names.back() + " cell ")) << "run " << run << "\n" << Joined(played);
+    const std::vector<std::string> wheelState = Answer(wheelAfter, played.cend());
+    const auto winner = Next(wheelState.begin(), wheelState.end(), "wheel winner 1 ");
+    ASSERT_NE(winner, wheelState.end()) << "run " << run << "\n" << Joined(played);
+    EXPECT_TRUE(winner->starts_with("wheel winner 1 " + names.back() + " cell ")) << "run " << run << "\n" << Joined(played);
     // The light stopped on that cell alone (cell n is the wheel's n-th entry).
     const auto ring = std::find(wheelBefore, wheelAfter, "> tree LuckPoolUI/CenterContainer/ItemContainer");
     ASSERT_NE(ring, wheelAfter) << "run " << run;
@@ -3233,7 +3299,7 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
       if (l->starts_with("  Item")) cell = l->substr(6, l->find_first_of(" [", 6) - 6);
       if (l->find(" BlinkObject") != std::string::npos && l->find("(inactive)") == std::string::npos) lit.push_back(cell);
     }
-    EXPECT_EQ(lit, std::vector<std::string>{(wheelAfter + 7)->substr((wheelAfter + 7)->rfind(' ') + 1)}) << "run " << run << "\n" << Joined(played);
+    EXPECT_EQ(lit, std::vector<std::string>{winner->substr(winner->rfind(' ') + 1)}) << "run " << run << "\n" << Joined(played);
     // The pay rank's exchange takes the kit's Tidecrest, which storage gets on each entry after a
     // role's first.
     const auto petPicked = std::find(played.begin(), played.end(), "> click RankPayExchangeUI/LeftContainer/PetScrollView/Grid/#1 if shown");
@@ -3383,8 +3449,14 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   // wild pet's drop, in that order.
   const auto values = std::find(played.begin(), played.end(), "> tree FightFinishChangePetlvUI/PetValueContainer if open");
   ASSERT_NE(values, played.end()) << Joined(played);
-  EXPECT_EQ(*(values + 3), "    NameLabel [label \"HP\"]");
-  EXPECT_TRUE((values + 5)->starts_with("    AddValueLabel [label \"+")) << *(values + 5);
+  // The first value's row: its name, then its gain.
+  const std::vector<std::string> valueRows = Answer(values, played.end());
+  const auto hpName = std::find(valueRows.begin(), valueRows.end(), "    NameLabel [label \"HP\"]");
+  ASSERT_NE(hpName, valueRows.end()) << Joined(valueRows);
+  EXPECT_TRUE(Next(valueRows.begin(), valueRows.end(), "    NameLabel ") == hpName) << Joined(valueRows);
+  const auto hpGain = Next(hpName, valueRows.end(), "    AddValueLabel ");
+  ASSERT_NE(hpGain, valueRows.end()) << Joined(valueRows);
+  EXPECT_TRUE(hpGain->starts_with("    AddValueLabel [label \"+")) << *hpGain;
   const auto panel = std::find(values, played.end(), "> tree FightResultUI/SuccessContainer/Container/NPCContainer");
   ASSERT_NE(panel, played.end()) << Joined(played);
   const auto panelEnd = std::find_if(panel + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
@@ -3460,7 +3532,10 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   for (const std::uint32_t value : caught->individualvalue()) EXPECT_TRUE(shows("[label \"" + std::to_string(value) + "\"]")) << value;
   const auto pets = std::find(std::find(played.begin(), played.end(), "> fight ball 100003"), played.end(), "> pets");
   ASSERT_NE(pets, played.end());
-  EXPECT_TRUE((pets + 2)->starts_with("team 2: id " + std::to_string(caught->petobjid()))) << Joined(played);
+  const std::vector<std::string> afterCatch = Answer(pets, played.end());
+  const auto second = Next(afterCatch.begin(), afterCatch.end(), "team 2: ");
+  ASSERT_NE(second, afterCatch.end()) << Joined(played);
+  EXPECT_TRUE(second->starts_with("team 2: id " + std::to_string(caught->petobjid()))) << Joined(played);
   // Back from the first battle the fight-power tip shows the old value and the gain in green.
   const auto tip = std::find(played.begin(), played.end(), "> tree FightPowerTipUI/TipContainer if open");
   ASSERT_NE(tip, played.end()) << Joined(played);
@@ -3508,7 +3583,10 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   EXPECT_EQ(flicked.catchballid(), 100003u);
   const auto flickedTeam = std::find(flick, played.end(), "> pets");
   ASSERT_NE(flickedTeam, played.end());
-  EXPECT_TRUE((flickedTeam + 3)->starts_with("team 3: id " + std::to_string(flicked.petobjid()))) << Joined(played);
+  const std::vector<std::string> afterFlick = Answer(flickedTeam, played.end());
+  const auto flickedLine = Next(afterFlick.begin(), afterFlick.end(), "team 3: ");
+  ASSERT_NE(flickedLine, afterFlick.end()) << Joined(played);
+  EXPECT_TRUE(flickedLine->starts_with("team 3: id " + std::to_string(flicked.petobjid()))) << Joined(played);
   // Both caught pets are released at the end, so a next run meets the starter alone.
   EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(2), nullptr);
   EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(3), nullptr);
@@ -3991,8 +4069,9 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   const auto icon = std::find(played.begin(), played.end(), "> tree MainIconUI/RightBottomContainer/BottomPanel/Container/ComputerButton");
   ASSERT_NE(icon, played.end()) << Joined(played);
   EXPECT_EQ(*(icon + 1), "ComputerButton [button]") << Joined(played);
-  EXPECT_EQ(*(icon + 2), "  RedSprite [sprite \"Common_RedPoint\"]") << Joined(played);
-  EXPECT_EQ(*(icon + 3), "> click MainIconUI/RightBottomContainer/BottomPanel/Container/ComputerButton");
+  EXPECT_TRUE(Contains(Answer(icon, played.end()), "  RedSprite [sprite \"Common_RedPoint\"]")) << Joined(played);
+  EXPECT_EQ(Next(icon + 1, played.end(), "> "), Next(icon + 1, played.end(), "> click MainIconUI/RightBottomContainer/BottomPanel/Container/ComputerButton"))
+      << Joined(played);
   // The kit's pack opened from the bag: the reward screen shows its moss salves and wicker orbs.
   const auto pack = std::find(played.begin(), played.end(), "> click SelectMutilItemsUI/ConfirmButton");
   ASSERT_NE(pack, played.end()) << Joined(played);
@@ -4095,12 +4174,18 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   ASSERT_NE(oneKey, played.cend()) << Joined(played);
   const auto candy = std::find(page, played.cend(), std::string("> tree PetUseItemUI/ItemContainer/NewScrollView/Grid/80101/ItemWidget/NumberLabel"));
   ASSERT_NE(candy, played.cend()) << Joined(played);
-  ASSERT_NE(candy + 3, played.cend());
+  ASSERT_NE(candy + 1, played.cend());
   EXPECT_EQ(*(candy + 1), "NumberLabel [label \"x0\"]") << Joined(played);
-  EXPECT_EQ(*(candy + 2), "> pets");
   EXPECT_TRUE(std::find_if(oneKey, candy, [](const std::string& l) { return l.find("(not enough held)") != std::string::npos; }) != candy)
       << Joined(played);
-  EXPECT_TRUE((candy + 3)->starts_with("team 1: ") && (candy + 3)->find(" lv 8 ") != std::string::npos) << Joined(played);
+  // The team listed next: the lead at level 8.
+  const auto listed = Next(candy + 1, played.cend(), "> ");
+  ASSERT_NE(listed, played.cend()) << Joined(played);
+  EXPECT_EQ(*listed, "> pets") << Joined(played);
+  const std::vector<std::string> team = Answer(listed, played.cend());
+  const auto leadLine = Next(team.begin(), team.end(), "team 1: ");
+  ASSERT_NE(leadLine, team.end()) << Joined(played);
+  EXPECT_NE(leadLine->find(" lv 8 "), std::string::npos) << Joined(played);
   PetMgr& pets = PetMgr::Instance();
   ASSERT_NE(pets.GetTeamPetInfo(1), nullptr);
   EXPECT_TRUE(pets.GetTeamPetInfo(1)->islock());

@@ -205,7 +205,7 @@ TEST(RuneConfigTest, ShippedTablesLoadInStartUpOrder) {
   EXPECT_EQ(RuneConvertConfigTool::GetRuneConvertCfg(6, 5, 15)->ItemId, (std::vector<uint32_t>{9003, 9004}));
   EXPECT_EQ(GymConfigMgr::Instance().GetGymConfig(2001, 2)->GetNoBossNpcIdList(), (std::vector<uint32_t>{1, 2}));
   EXPECT_EQ(ArenaGradeConfig::MaxID, 9u);
-  EXPECT_EQ(ChallengeEntryConfigMgr::Instance().config.Count(), 4u);
+  EXPECT_EQ(ChallengeEntryConfigMgr::Instance().config.Count(), 6u);
   EXPECT_EQ(PvpLeagueRankRewardConfig::MAX_RANK_REWARD, 50u);
   EXPECT_EQ(PvpLeagueGradeConfig::MAX_GRADE, 3u);
   EXPECT_EQ(PvpLeagueGradeConfigMgr::Instance().GetConfigByGrade(1, 2)->TotalStar, 3u);

@@ -14,6 +14,7 @@
 #include "engine/script/script_value.h"
 #include "engine/ui/ui_widget.h"
 #include "guild/script/consortia_scripts.h"
+#include "hotfix/model/il_object_model.h"
 #include "mainui/hud/main_ui_back_widget.h"
 #include "mainui/unlock/function_token_mgr.h"
 #include "proto/rank.pb.h"
@@ -49,8 +50,9 @@ using widget_tools::SetText;
 class RankNewUIScript : public Singleton<RankNewUIScript> {
  public:
   bool Show(std::int32_t _type) {
-    // The screen manager makes a script screen, whose constructor sets its Instance.
-    if (screen.Handle() == nullptr && UIMgr::Instance().GetUI(screen.Name()) == nullptr) return false;
+    // The screen manager makes a script screen, whose constructor sets its Instance. A build
+    // without the script window opens the client's own, quietly: only an unreadable script warns.
+    if (UIMgr::Instance().GetUI(screen.Name()) == nullptr && !ScriptHasWindow()) return false;
     const engine::script::Value args[] = {engine::script::Value(_type)};
     return screen.Handle() != nullptr && screen.Run("Show", args);
   }
@@ -58,6 +60,14 @@ class RankNewUIScript : public Singleton<RankNewUIScript> {
   bool FirstFallback() { return std::exchange(fellBack, true) == false; }
 
  private:
+  bool ScriptHasWindow() {
+    try {
+      return ILObjectModel::GetSingleInstance(screen.Name(), true) != nullptr;
+    } catch (const std::exception&) {
+      return screen.Handle() != nullptr;
+    }
+  }
+
   ScriptSingleton screen{"RankNewUI"};
   bool fellBack = false;
 };

@@ -11,6 +11,7 @@
 #include "config/tables/text_config.h"
 #include "core/services/co_delegator.h"
 #include "engine/core/game_object.h"
+#include "engine/log/log.h"
 #include "engine/time/clock.h"
 #include "engine/time/frame_driver.h"
 #include "engine/ui/ui_widget.h"
@@ -117,12 +118,17 @@ TEST_F(RankScriptTest, AScriptRankWindowIsPreferredAndTheClientsOwnStaysClosed) 
 
 TEST_F(RankScriptTest, WithoutAScriptRankWindowTheClientsOwnOpensOnTheTab) {
   LoadSigned({{"hot_app", BuiltInApp("bare")}});
+  ScriptSingleton::ResetMisses();
+  engine::log::Capture log;
   RankUI::ShowUIByTab(pb::eRT_PetDex);
   Steps();
   RankUI* ui = RankUI::Instance();
   ASSERT_NE(ui, nullptr);
   EXPECT_TRUE(ui->IsVisible());
   EXPECT_EQ(ui->GetRankType(), pb::eRT_PetDex);
+  // A build without the script window is no fault of the scripts: nothing warns of it.
+  EXPECT_EQ(ScriptSingleton::LoggedMisses(), 0u);
+  EXPECT_FALSE(log.Contains("RankNewUI is not loaded")) << log.Lines().size();
 }
 
 TEST_F(RankScriptTest, AGuildMemberWhoseGuildHasPlaceZeroSeesZeroAndTheValue) {
