@@ -201,8 +201,11 @@ TEST_F(RankEventsFeatureTest, AHandInWhoseSilverCannotBeHeldKeepsThePets) {
   anna->Pump();
   anna->Forget();
   anna->Send(MSG_RANK_PAY_EXCHANGE_REQ, Hand(bag));
+  // Refused, and answered with the amounts as they stand.
+  const auto refused = anna->WaitFor<pb::MsgRankPayExchangeRes>(MSG_RANK_PAY_EXCHANGE_RES);
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(refused->ancientgold(), 0u);
   anna->Pump();
-  EXPECT_EQ(anna->Unread(MSG_RANK_PAY_EXCHANGE_RES), 0u);
   EXPECT_EQ(anna->Unread(MSG_PET_DELETE_SYNC), 0u);
   EXPECT_EQ(BagOf(annaRole, kRankPayExchangeSpecies), bag);
   EXPECT_EQ(Amount(annaRole, ServerRankPay::kAncientSilver), kTop);
