@@ -599,24 +599,24 @@ std::optional<std::string> ServerTrain::GetBox(Session& session, std::uint32_t b
     return "no way to get a box " + std::to_string(getType);
   }
   const RewardConfigMgr& rwd = box.rwdCfgMgr;
-  ServerCurrency::Changes money;
-  if (price > 0) money.emplace_back(kDiamond, -static_cast<std::int64_t>(price));
-  if (rwd.GetGold > 0) money.emplace_back(kGold, rwd.GetGold);
-  if (rwd.GetDiamond > 0) money.emplace_back(kDiamond, rwd.GetDiamond);
-  std::vector<ItemChange> bag;
+  using T = eRewardItemType;
+  std::vector<RewardItem> rewards;
+  if (rwd.GetGold > 0) rewards.emplace_back(T::eRTT_Gold, 0u, rwd.GetGold, 0u);
+  if (rwd.GetDiamond > 0) rewards.emplace_back(T::eRTT_Diamond, 0u, rwd.GetDiamond, 0u);
   if (rwd.ItemId && rwd.ItemNumber) {
     for (std::size_t i = 0; i < rwd.ItemId->size() && i < rwd.ItemNumber->size(); ++i) {
-      if ((*rwd.ItemId)[i] != 0 && (*rwd.ItemNumber)[i] != 0) bag.push_back({(*rwd.ItemId)[i], static_cast<std::int64_t>((*rwd.ItemNumber)[i])});
+      if ((*rwd.ItemId)[i] != 0 && (*rwd.ItemNumber)[i] != 0) rewards.emplace_back(T::eRTT_Item, (*rwd.ItemId)[i], (*rwd.ItemNumber)[i], 0u);
     }
   }
   {
     ServerDb::Transaction tx(ctx.db);
-    // The price is taken before the box's own diamonds count.
-    if (price > 0 && currency.Get(role, kDiamond) < price) return "too few diamonds for box " + std::to_string(boxId);
-    if (!money.empty() && !currency.Change(role, money, getType == kBoxFree ? "train box" : "train box bought", &session)) {
-      return "the ledger refused box " + std::to_string(boxId);
+    // The price is taken before the box's own diamonds count; a refused grant takes no price.
+    if (price > 0 && !currency.Change(role, {{kDiamond, -static_cast<std::int64_t>(price)}}, "train box bought", &session)) {
+      return "too few diamonds for box " + std::to_string(boxId);
     }
-    if (!bag.empty() && !items.Change(role, bag, &session)) return "the bag refused box " + std::to_string(boxId);
+    if (auto why = grants.GrantRewards(role, rewards, getType == kBoxFree ? "train box" : "train box bought", &session)) {
+      return "the holdings refused box " + std::to_string(boxId) + ": " + *why;
+    }
     {
       auto lock = ctx.db.Lock();
       ServerDb::Stmt s(ctx.db, "INSERT OR REPLACE INTO train_boxes (role, box, free_taken, bought) VALUES (?, ?, ?, ?)");
