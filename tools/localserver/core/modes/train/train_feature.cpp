@@ -224,11 +224,7 @@ std::vector<pb::MsgPetInfo> ServerTrain::NpcPets(std::uint64_t role, std::uint32
   for (const ExpeditionNpcPetConfig* row : rows) {
     const NpcPetFightInfoConfig& f = row->NpcPetFightInfoCfg;
     // From 10000 up an id is relative to the role's first pet, the way the client reads it.
-    std::uint32_t species = f.petId;
-    if (species >= 10000) {
-      const std::uint32_t v = pets.Store().Starter(role).value_or(1) + species - 9994u;
-      species = v == 9u ? 9u : v % 9u;
-    }
+    const std::uint32_t species = RelativeNpcPetId(pets.Store().Starter(role).value_or(1), f.petId);
     auto pet = pets.MakePet(role, species, std::clamp<std::uint32_t>(f.Level, 1, 100));
     if (!pet) {
       ELOG_WARN("localserver: NPC pet row {} names species {} without a row", row->ID, species);
