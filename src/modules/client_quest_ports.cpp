@@ -5,8 +5,10 @@
 #include "activity/daily/daily_mgr.h"
 #include "activity/daily/daily_quest_page.h"
 #include "activity/stamina/power_mgr.h"
+#include "config/tables/npc_fight_config.h"
 #include "mainui/approach/approach_ports.h"
 #include "mainui/reward/reward_fly_event_mgr.h"
+#include "net/values/misc_mgr.h"
 #include "npc/object/npc_event_tool.h"
 #include "proto/achievement.pb.h"
 #include "quest/achievement/achievement_mgr.h"
@@ -92,4 +94,7 @@ void InstallQuestPorts() {
     daily.makeDailyView = [](engine::GameObject* page) -> std::unique_ptr<IQuestDailyView> { return std::make_unique<DailyQuestPage>(page); };
   }
   if (!fights.autoWalk) fights.autoWalk = [](std::uint32_t _questId) { QuestAutoWalkMgr::Instance().AutoWalk(_questId, true); };
+  // The first pet as the server pushed it: the quest rows' partner rewards and the NPC battles'
+  // relative pet ids read their slot from it.
+  FirstPetCfgIdQuery::Instance().Set([] { return MiscMgr::HasInstance() ? MiscMgr::Instance().GetFirstPetCfgId() : 0u; });
 }

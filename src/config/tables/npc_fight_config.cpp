@@ -1,4 +1,5 @@
 #include "config/tables/npc_fight_config.h"
+#include "config/tables/starter_pet.h"
 #include "core/util/hotfix_hook.h"
 
 #include <algorithm>
@@ -87,12 +88,19 @@ void NpcPetFightInfoConfig::Load(const ConfigBase& _cfgBase) {
   PetAddValueCfg.Load(_cfgBase);
 }
 
+uint32_t RelativeNpcPetId(uint32_t firstPetCfgId, uint32_t petId) {
+  if (petId < 10000u) return petId;
+  // The first pets 1, 4 and 7 each head a line of three; relative ids wrap round those nine. A
+  // starter stands at the slot of its place among the three.
+  const std::optional<std::size_t> place = StarterPetPlace(firstPetCfgId);
+  const uint32_t slot = place ? static_cast<uint32_t>(*place) * 3u + 1u : firstPetCfgId;
+  const uint32_t v = slot + petId - 9994u;
+  return v == 9u ? 9u : v % 9u;
+}
+
 uint32_t NpcPetFightInfoConfig::GetPetId() const {
   HOTFIX_RET(NpcPetFightInfoConfig, GetPetId);
-  if (petId < 10000u) return petId;
-  // The first pets 1, 4 and 7 each head a line of three; relative ids wrap round those nine.
-  const uint32_t v = FirstPetCfgIdQuery::Instance().Get() + petId - 9994u;
-  return v == 9u ? 9u : v % 9u;
+  return RelativeNpcPetId(FirstPetCfgIdQuery::Instance().Get(), petId);
 }
 
 void NpcPetConfig::LoadByLine(const ConfigLine& _value) {

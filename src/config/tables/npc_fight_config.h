@@ -33,6 +33,11 @@ class FirstPetCfgIdQuery : public Singleton<FirstPetCfgIdQuery> {
   std::function<uint32_t()> query;
 };
 
+// The species a battle pet's id names for a player whose first pet is `firstPetCfgId`: below 10000
+// the id itself, from 10000 up relative to the first pet's line of three (a starter 101, 104 or 107
+// read as 1, 4 or 7). The client and the local server read the ids by this one rule.
+uint32_t RelativeNpcPetId(uint32_t firstPetCfgId, uint32_t petId);
+
 enum class eNpcFightDifficultyType : uint32_t {
   eNFDT_Normal = 1,
   eNFDT_Hard = 2,
@@ -98,7 +103,8 @@ class NpcPetFightInfoConfig {
  public:
   void Load(const ConfigBase& _cfgBase);
 
-  // The species to show and fight: ids from 10000 up are relative to the player's first pet.
+  // The species to show and fight: ids from 10000 up are relative to the player's first pet
+  // (RelativeNpcPetId).
   uint32_t GetPetId() const;
 
   uint32_t Level = 0;

@@ -73,7 +73,9 @@ TEST(NpcPetTest, RelativePetIdsFollowTheFirstPet) {
     uint32_t petId;
     uint32_t shown;
   } cases[] = {{4, 10000, 1}, {4, 10002, 3}, {1, 10000, 7}, {1, 10002, 9},
-               {7, 10000, 4}, {7, 25, 25},   {10, 10002, 0}, {0, 9999, 9999}};
+               {7, 10000, 4}, {7, 25, 25},   {10, 10002, 0}, {0, 9999, 9999},
+               // The starters stand at their slots: 101 at 1, 104 at 4, 107 at 7.
+               {101, 10000, 7}, {104, 10000, 1}, {104, 10002, 3}, {107, 10000, 4}};
   for (const auto& c : cases) {
     FirstPetCfgIdQuery::Instance().Set([&] { return c.firstPet; });
     NpcPetFightInfoConfig info;

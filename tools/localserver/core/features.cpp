@@ -131,7 +131,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the currencies and the bag: VIP boxes and card claims pay through them.
   ServerVip& vip = RegisterVipFeature(ctx, grants);
   // Gold for diamonds within the VIP allowance.
-  RegisterGoldPurchaseFeature(ctx, currency, vip);
+  RegisterGoldPurchaseFeature(ctx, currency, vip, grants);
   ServerMonthCards& cards = RegisterMonthCardFeature(ctx, grants);
   // After the currencies, VIP and the cards: a verified payment credits diamonds, cards and the
   // pay total.
@@ -168,7 +168,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the currencies: fashion is bought with them.
   ServerStylish& stylish = RegisterStylishFeature(ctx, currency);
   // After the walk feature's world entry: the map states follow the scene change.
-  ServerMaps& maps = RegisterMapFeature(ctx, walk, items, dex, currency);
+  ServerMaps& maps = RegisterMapFeature(ctx, walk, dex, grants);
   // After the maps: the entry gift follows their entry pushes.
   RegisterCommonRewardFeature(ctx, grants);
   // After the pets and the bag it grants into: the welcome offers follow the entry pushes.
@@ -180,10 +180,10 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterNatureFeature(ctx, pets, currency);
   const ServerHeal& heal = RegisterHealFeature(ctx, pets, currency);
   // After the heal, the bag and the function tokens: the NPCs' functions heal, grant and unlock.
-  ServerNpcFunctions& npcFunctions = RegisterNpcFunctions(ctx, npcs, walk, items, heal, tokens);
+  ServerNpcFunctions& npcFunctions = RegisterNpcFunctions(ctx, npcs, walk, grants, heal, tokens);
   // After the NPC functions, the fashion and the pets: the stores read the ended talks, own
   // fashion and revive fossils.
-  ServerNpcStores& npcStores = RegisterNpcStoreFeature(ctx, npcs, npcFunctions, items, currency, pets, stylish);
+  ServerNpcStores& npcStores = RegisterNpcStoreFeature(ctx, npcs, npcFunctions, items, currency, pets, stylish, grants);
   // After the pets and the currency: the hatch holds pets, charges gold and enters hatched
   // species in the dex.
   ServerHatch& hatch = RegisterHatchFeature(ctx, pets, currency, grants);
@@ -214,9 +214,9 @@ void RegisterFeatures(ServerContext& ctx) {
     }
   });
   // After the currencies, the bag and the pets: the common stores take the one and grant into the others.
-  ServerCommonStore& commonStore = RegisterCommonStoreFeature(ctx, currency, items, pets, vip);
+  ServerCommonStore& commonStore = RegisterCommonStoreFeature(ctx, currency, grants, vip);
   // After the currencies and the bag: the daily store pays through the one and grants into the other.
-  ServerStore& dailyStore = RegisterStoreFeature(ctx, currency, items);
+  ServerStore& dailyStore = RegisterStoreFeature(ctx, currency, grants);
   // After the role, pets and common stores: members show their pets, and the guild goods ask the
   // guild's level.
   ServerGuilds& guilds = RegisterGuildFeature(ctx, pets);
@@ -242,7 +242,7 @@ void RegisterFeatures(ServerContext& ctx) {
   RegisterCommonMsgFeature(ctx);
   // After the walk feature's world entry and the bag: the plots follow the scene change, and a
   // plant or a pick changes the bag.
-  RegisterBerryFeature(ctx, walk, items);
+  RegisterBerryFeature(ctx, walk, items, grants);
   // After the currencies, the bag and the charge: a bought gift bag takes diamonds or a payment and
   // grants into both.
   RegisterGiftBagFeature(ctx, items, currency, charge, grants);
@@ -255,7 +255,7 @@ void RegisterFeatures(ServerContext& ctx) {
   // After the walk feature's world entry and the bag: the drops follow the scene change, and a
   // pick grants into the bag; the zones move the role by the walk's scene change and take their
   // cost from the bag.
-  RegisterDropFeature(ctx, walk, items);
+  RegisterDropFeature(ctx, walk, grants);
   ServerZones& zones = RegisterZoneFeature(ctx, walk, items);
   // After the walk, the bag and the battles: a rod is chosen through an item use, a cast follows
   // the walk reports, and a hooked pet is fought.

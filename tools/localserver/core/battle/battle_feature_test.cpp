@@ -15,6 +15,7 @@
 #include "proto/misc.pb.h"
 #include "engine/log/log.h"
 #include "proto/gm_command.pb.h"
+#include "proto/mail.pb.h"
 #include "proto/pet.pb.h"
 #include "proto/shiny_pet_come.pb.h"
 #include "proto/walk.pb.h"
@@ -840,15 +841,28 @@ TEST_F(BattleFeatureTest, AnEncounterNeedsFatigueAndSpendsIt) {
 namespace {
 
 // A drop the bag refuses (it holds the most of the item a stack can) is not dropped without a
-// word: the win pays its gold alone, the end lists no drop, and one warning names the item.
-TEST_F(BattleFeatureTest, ADropTheBagRefusesIsNamedInALogLineAndTheGoldIsStillPaid) {
+// word: the win pays its gold alone, the end lists no drop, and the drop waits in a mail filed
+// with the win, told of once it is stored.
+TEST_F(BattleFeatureTest, ADropTheBagRefusesIsMailedAndTheGoldIsStillPaid) {
   auto c = Player("Anna", {{1, 4}});
   ItemStore bag(harness.Server().Db());
   ASSERT_TRUE(bag.Apply(roleId, {{7001, static_cast<std::int64_t>(UINT32_MAX)}}));
   CurrencyStore wallet(harness.Server().Db());
   const std::uint64_t gold = wallet.Amount(roleId, 1);
+  const auto mailedDrops = [this] {
+    ServerDb& db = harness.Server().Db();
+    auto lock = db.Lock();
+    ServerDb::Stmt s(db,
+                     "SELECT COALESCE(SUM(t.param2), 0) FROM mail_things t JOIN mails m ON m.id = t.mail"
+                     " WHERE m.role = ? AND m.taken = 0 AND t.kind = ? AND t.param1 = 7001");
+    s.Bind(1, static_cast<std::int64_t>(roleId)).Bind(2, static_cast<std::int64_t>(pb::eMTT_Item));
+    return s.Step() ? s.Int(0) : -1;
+  };
+  ASSERT_EQ(mailedDrops(), 0);
   ASSERT_TRUE(Wild(*c, 14, 3));
   ASSERT_TRUE(Enter(*c));
+  c->Pump();
+  while (c->Unread(MSG_MAIL_SYNC) > 0) (void)c->WaitFor<pb::MailSync>(MSG_MAIL_SYNC);
   engine::log::Capture log;
   const auto finished = FightToTheEnd(*c);
   ASSERT_TRUE(finished);
@@ -858,7 +872,13 @@ TEST_F(BattleFeatureTest, ADropTheBagRefusesIsNamedInALogLineAndTheGoldIsStillPa
   EXPECT_EQ(finished->finishedrwd().rwditems_size(), 0);
   EXPECT_EQ(wallet.Amount(roleId, 1), gold + finished->finishedrwd().gold());
   EXPECT_EQ(bag.Count(roleId, 7001), UINT32_MAX);
-  EXPECT_TRUE(log.Contains("without its drop of item 7001 x1")) << log.Lines().size();
+  EXPECT_EQ(mailedDrops(), 1);
+  const auto told = c->WaitFor<pb::MailSync>(MSG_MAIL_SYNC);
+  ASSERT_TRUE(told);
+  ASSERT_EQ(told->mailinfos_size(), 1);
+  ASSERT_EQ(told->mailinfos(0).thinginfos_size(), 1);
+  EXPECT_EQ(told->mailinfos(0).thinginfos(0).param1(), 7001u);
+  EXPECT_TRUE(log.Contains("its drop of item 7001 x1 is mailed")) << log.Lines().size();
 }
 
 // A battle its client could not stage is given up before entering: it ends with nothing paid

@@ -1,7 +1,7 @@
 // The end of a battle: the team's hit points, power points and experience go back to the pet
 // store with the skills a level-up teaches, a win pays the role's experience, and its gold and the
-// wild species' drop through the one grant path, a caught pet is granted, and the end message
-// names it all.
+// wild species' drop through the one grant path (a drop the bag refuses is mailed), a caught pet
+// is granted, and the end message names it all.
 #include "tools/localserver/core/battle/battle_referee.h"
 
 #include <algorithm>
@@ -22,9 +22,17 @@
 #include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/pets/pet_level_skills.h"
 #include "tools/localserver/core/role/role_feature.h"
+#include "tools/localserver/core/social/mail_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
 
 namespace battle_referee {
+
+namespace {
+
+constexpr const char* kSpoilsMailTitle = "Battle spoils";
+constexpr const char* kSpoilsMailBody = "Your bag could hold no more after your last battle, so its spoils were sent here.";
+
+}  // namespace
 
 void Referee::Finish(Session& session, StoredBattle& b, ePlayerFightResult result, const pb::MsgPetInfo* caught) {
   const std::uint64_t role = session.roleDbid;
@@ -93,8 +101,9 @@ void Referee::Finish(Session& session, StoredBattle& b, ePlayerFightResult resul
     const std::uint32_t gold = kGoldPerLevel * wildLevel;
     f.mutable_finishedrwd()->set_getexp(roleExp);
     // The gold and the wild species' drop go through the one grant path together. A drop the bag
-    // refuses is left out with a warning naming it and the gold is paid alone: the end message
-    // lists only what was granted, and the win is never undone for a full bag.
+    // refuses is owed, not lost: it is mailed to the role in the same transaction (the mail's take
+    // grants it later, whole or refused) and the gold is paid alone. The end message lists only
+    // what was granted, and the win is never undone for a full bag.
     if (road != nullptr && road->grants != nullptr) {
       using T = eRewardItemType;
       std::vector<RewardItem> rewards{RewardItem(T::eRTT_Gold, 0u, gold, 0u)};
@@ -103,8 +112,15 @@ void Referee::Finish(Session& session, StoredBattle& b, ePlayerFightResult resul
       auto why = road->grants->GrantRewards(role, rewards, "battle gold", &session);
       bool dropped = drop.has_value() && !why;
       if (why && drop) {
-        ELOG_WARN("localserver: role {} wins battle {} without its drop of item {} x{}: {}", role, b.counter, drop->first,
-                  drop->second, *why);
+        ServerMail* mail = ServerMail::Of(ctx);
+        const auto thing = MailThingOf(pb::eMTT_Item, drop->first, drop->second);
+        if (mail != nullptr && thing && mail->FileMail(role, kSpoilsMailTitle, kSpoilsMailBody, {*thing})) {
+          ELOG_INFO("localserver: role {} wins battle {}; its drop of item {} x{} is mailed: {}", role, b.counter, drop->first,
+                    drop->second, *why);
+        } else {
+          ELOG_WARN("localserver: role {} wins battle {} without its drop of item {} x{}: {}", role, b.counter, drop->first,
+                    drop->second, *why);
+        }
         rewards.pop_back();
         why = road->grants->GrantRewards(role, rewards, "battle gold", &session);
       }

@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <string>
 
+#include "config/framework/reward_item.h"
 #include "config/tables/store_config.h"
 #include "engine/log/log.h"
 #include "pet/math/pet_math.h"
 #include "tools/localserver/core/battle/battle_math.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/store/currency_feature.h"
 
 namespace battle_referee {
@@ -358,9 +360,10 @@ void Referee::FinishPlayer(PlayerRoom& room, std::size_t loser, bool surrender, 
       if (road != nullptr) {
         if (const auto other = road->playerBattleStoreCurrency.find(room.kind); other != road->playerBattleStoreCurrency.end()) paid = other->second;
       }
-      if (points != 0 && road->currency != nullptr &&
-          road->currency->Change(room.roles[side], {{paid.first, static_cast<std::int64_t>(points)}},
-                                 "league battle", room.awaySince[side] ? nullptr : session)) {
+      // The store points go through the one grant path; a refused grant names none.
+      if (points != 0 && road->grants != nullptr &&
+          !road->grants->GrantRewards(room.roles[side], {RewardItem(static_cast<eRewardItemType>(paid.second), 0u, points, 0u)},
+                                      "league battle", room.awaySince[side] ? nullptr : session)) {
         auto* thing = f.mutable_finishedrwd()->add_atythingrwditem();
         thing->set_atythingrwdtype(paid.second);
         thing->set_thingparam1(0);

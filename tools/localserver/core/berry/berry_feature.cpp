@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "config/framework/reward_item.h"
 #include "config/tables/fish_area_config.h"
 #include "config/tables/item_config.h"
 #include "engine/log/log.h"
@@ -11,6 +12,7 @@
 #include "proto/msg_types.h"
 #include "proto/walk.pb.h"
 #include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/walk/walk_feature.h"
 
 namespace {
@@ -215,18 +217,15 @@ void ServerBerries::Pick(Session& session, std::uint32_t objId) {
   BerryPlot state = store.Get(role, *plot);
   if (state.stage != kRipe) return Refuse("pick", role, objId, "the berries are not ripe");
   const std::uint32_t berry = state.berry;
-  std::vector<pb::MsgItemInfo> changed;
   {
     ServerDb::Transaction tx(ctx.db);
-    const auto applied = items.Store().Apply(role, {{berry, static_cast<std::int64_t>(kPickYield)}});
-    if (!applied) return Refuse("pick", role, objId, "the bag takes no more berries");
-    changed = *applied;
+    const std::vector<RewardItem> picked{RewardItem(eRewardItemType::eRTT_Item, berry, kPickYield, 0u)};
+    if (grants.GrantRewards(role, picked, "berry pick", &session)) return Refuse("pick", role, objId, "the bag takes no more berries");
     state = BerryPlot{state.plot, 0, 0, false, ctx.clock.Now()};
     store.Put(role, state);
     tx.Commit();
   }
   ELOG_INFO("localserver: role {} picked {} of berry {} from plot {}", role, kPickYield, berry, objId);
-  ServerItems::Push(session, changed);
   pb::MsgBerrySoftSoilPickBerryRes res;
   res.set_berrysoftsoilid(objId);
   res.set_berrycfgid(berry);
@@ -254,12 +253,12 @@ void ServerBerries::Second() {
   }
 }
 
-ServerBerries& RegisterBerryFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items) {
+ServerBerries& RegisterBerryFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items, RewardGrants& grants) {
   ctx.tables.Declare<uint32_t, BerrySoftSoilConfig>("scene/berrysoftsoil");
   ctx.tables.Declare<uint32_t, BerryPlantConfig>("berryplant");
   ctx.tables.Declare<uint32_t, ItemConfig>("Item");
   BerryStore::AddMigrations(ctx.db);
-  auto& berries = ctx.Keep<ServerBerries>(ctx, items);
+  auto& berries = ctx.Keep<ServerBerries>(ctx, items, grants);
   ctx.onEnterWorld.push_back([&berries](Session& session) { berries.EnterScene(session, session.sceneId); });
   walk.onSceneEntered.push_back([&berries](Session& session, std::uint32_t scene) { berries.EnterScene(session, scene); });
   walk.onLeaveScene.push_back([&berries](Session& session, std::uint32_t scene) { berries.LeaveScene(session, scene); });

@@ -4,7 +4,7 @@
 // SQLite). The server decides every step: a plant takes one held berry that the berry plant table
 // knows onto a bare plot; watering needs a sprinkler (item type 11009) held and a planted plot not
 // watered yet; a watered plant grows one stage after --berry-stage-seconds and is dry again; a
-// ripe plant is picked for kPickYield berries of its kind into the bag and the plot is bare
+// ripe plant is picked for kPickYield berries of its kind through the one grant path and the plot is bare
 // again. A refused request changes nothing, logs one line and gets no answer. Any thread.
 #include <cstdint>
 #include <optional>
@@ -13,6 +13,7 @@
 #include "tools/localserver/core/server/server_context.h"
 
 struct WalkHooks;
+class RewardGrants;
 class ServerItems;
 
 // One role's plot as stored; a plot never planted reads as bare.
@@ -48,7 +49,8 @@ class ServerBerries {
   // Plot object ids: this plus the plot's table row.
   static constexpr std::uint32_t kFirstObjectId = 130000;
 
-  ServerBerries(ServerContext& ctx_, ServerItems& items_) : ctx(ctx_), items(items_), store(ctx_.db) {}
+  ServerBerries(ServerContext& ctx_, ServerItems& items_, RewardGrants& grants_)
+      : ctx(ctx_), items(items_), grants(grants_), store(ctx_.db) {}
 
   void EnterScene(Session& session, std::uint32_t sceneId);
   void LeaveScene(Session& session, std::uint32_t sceneId);
@@ -68,7 +70,8 @@ class ServerBerries {
 
   ServerContext& ctx;
   ServerItems& items;
+  RewardGrants& grants;
   BerryStore store;
 };
 
-ServerBerries& RegisterBerryFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items);
+ServerBerries& RegisterBerryFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items, RewardGrants& grants);

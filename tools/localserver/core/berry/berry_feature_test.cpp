@@ -12,6 +12,7 @@
 #include "proto/msg_types.h"
 #include "proto/server_time.pb.h"
 #include "proto/walk.pb.h"
+#include "tools/localserver/core/items/item_store.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
@@ -36,7 +37,9 @@ class BerryTest : public ::testing::Test {
   void SetUp() override { Enter(); }
   void Enter() {
     client = harness.NewClient();
-    ASSERT_TRUE(client->Play("device-fern", "Fern"));
+    const auto self = client->Play("device-fern", "Fern");
+    ASSERT_TRUE(self.has_value());
+    role = self->dbid();
     for (std::uint32_t plot : {130001u, 130002u}) {
       const auto announced = client->WaitFor<pb::MsgSoftSoilObjectSync>(MSG_SOFTSOIL_OBJECT_SYNC);
       ASSERT_TRUE(announced.has_value());
@@ -96,6 +99,7 @@ class BerryTest : public ::testing::Test {
   std::map<std::uint32_t, pb::MsgBerrySoftSoilInfoSync> states;
   int pushes = 0;
   std::map<std::uint32_t, std::uint32_t> bag;
+  std::uint64_t role = 0;
 };
 
 struct Refusal {
@@ -188,6 +192,32 @@ TEST_F(BerryTest, APlotIsPlantedGrownOnlyWhenWateredAndPicked) {
   EXPECT_EQ(State(kPlot).berrystage(), 0u);
   Pick(kPlot);
   EXPECT_EQ(Answers(), 0u) << "picked once";
+}
+
+// The pick goes through the one grant path with the bare plot: a bag that cannot take the three
+// berries refuses both, so the plant stays ripe; with room the berries are held.
+TEST_F(BerryTest, APickTheBagRefusesLeavesThePlantRipe) {
+  Plant(kPlot, kBerry);
+  ASSERT_TRUE(client->WaitFor<pb::MsgBerrySoftSoilPlantRes>(MSG_BERRYSOFTSOIL_PLANT_RES).has_value());
+  for (std::uint32_t stage = 2; stage <= ServerBerries::kRipe; ++stage) {
+    Water(kPlot);
+    ASSERT_TRUE(client->WaitFor<pb::MsgBerrySoftSoilWateringRes>(MSG_BERRYSOFTSOIL_WATERING_RES).has_value()) << stage;
+    Seconds(10);
+  }
+  ASSERT_EQ(State(kPlot).berrystage(), ServerBerries::kRipe);
+  ItemStore held(harness.Server().Db());
+  ASSERT_TRUE(held.Apply(role, {{kBerry, static_cast<std::int64_t>(UINT32_MAX) - 2 - held.Count(role, kBerry)}}));
+  Pick(kPlot);
+  EXPECT_EQ(Answers(), 0u);
+  EXPECT_EQ(held.Count(role, kBerry), UINT32_MAX - 2);
+  EXPECT_EQ(State(kPlot).berrystage(), ServerBerries::kRipe);
+
+  ASSERT_TRUE(held.Apply(role, {{kBerry, -1}}));
+  Pick(kPlot);
+  ASSERT_TRUE(client->WaitFor<pb::MsgBerrySoftSoilPickBerryRes>(MSG_BERRYSOFTSOIL_PICK_BERRY_RES).has_value());
+  RoundTrip();
+  EXPECT_EQ(held.Count(role, kBerry), UINT32_MAX);
+  EXPECT_EQ(State(kPlot).berrystage(), 0u);
 }
 
 // The reach is the server's own: each request from beyond the plot's range (by the position the

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include "proto/gm_command.pb.h"
 #include "proto/msg_types.h"
 #include "proto/value.pb.h"
+#include "tools/localserver/core/items/item_store.h"
+#include "tools/localserver/core/pets/pet_store.h"
 #include "tools/localserver/core/store/currency_store.h"
 #include "tools/localserver/testing/server_harness.h"
 
@@ -158,6 +161,54 @@ TEST_F(CommonFeaturesTest, APetIsBoughtOneAtATime) {
   EXPECT_EQ(Buy(2, 2), 0u);
   EXPECT_EQ(Buy(2, 1), 1u);
   EXPECT_EQ(Buy(2, 1), 0u);  // one a day
+}
+
+// The goods go through the one grant path with the price: into holdings that cannot take them
+// (the item's stack at its most, a full team and pet bag) nothing is taken and nothing given;
+// with room the price is paid and the goods are held.
+TEST_F(CommonFeaturesTest, GoodsTheHoldingsRefuseTakeNoPriceAndGoodsWithRoomAreHeld) {
+  Enter();
+  ServerDb& db = harness.Server().Db();
+  ItemStore bag(db);
+  PetStore pets(db);
+  CurrencyStore wallet(db);
+  const auto petsHeld = [&] { return pets.List(role, PetStore::kTeam).size() + pets.List(role, PetStore::kBag).size(); };
+  const auto setPetRoom = [&](std::size_t room) {
+    auto lock = db.Lock();
+    db.Exec("UPDATE pet_roles SET bag_capacity = " + std::to_string(pets.List(role, PetStore::kBag).size() + room) +
+            " WHERE role = " + std::to_string(role));
+  };
+  for (std::size_t i = pets.List(role, PetStore::kTeam).size(); i < PetStore::kTeamSize; ++i) Command("addpet 1 5");
+  client->Pump();
+  const struct {
+    const char* what;
+    std::uint32_t goods;
+    std::uint32_t currency;
+    std::uint64_t price;
+    std::function<void()> fill;
+    std::function<void()> makeRoom;
+    std::function<std::uint64_t()> held;
+  } cases[] = {
+      {"an item", 1, kArenaPoint, 300,
+       [&] { ASSERT_TRUE(bag.Apply(role, {{420001, static_cast<std::int64_t>(UINT32_MAX) - bag.Count(role, 420001)}})); },
+       [&] { ASSERT_TRUE(bag.Apply(role, {{420001, -1}})); }, [&] { return std::uint64_t{bag.Count(role, 420001)}; }},
+      {"a pet", 2, 3, 800, [&] { setPetRoom(0); }, [&] { setPetRoom(1); }, [&] { return std::uint64_t{petsHeld()}; }},
+  };
+  for (const auto& c : cases) {
+    Command("currency " + std::to_string(c.currency) + " 2000");
+    client->Pump();
+    c.fill();
+    const std::uint64_t before = c.held();
+    EXPECT_EQ(Buy(c.goods, 1), 0u) << c.what;
+    EXPECT_EQ(wallet.Amount(role, c.currency), 2000u) << c.what << ": no price taken";
+    EXPECT_EQ(c.held(), before) << c.what << ": nothing given";
+    EXPECT_EQ(Today(c.goods == 1 ? 1 : 2, c.goods), 0u) << c.what << ": nothing counted";
+    c.makeRoom();
+    const std::uint64_t room = c.held();
+    EXPECT_EQ(Buy(c.goods, 1), 1u) << c.what;
+    EXPECT_EQ(wallet.Amount(role, c.currency), 2000u - c.price) << c.what;
+    EXPECT_EQ(c.held(), room + 1) << c.what;
+  }
 }
 
 TEST_F(CommonFeaturesTest, ARefreshWithinTheVipAllowanceIsPaidCountedAndDrawnAndTheCountStartsAgainNextDay) {

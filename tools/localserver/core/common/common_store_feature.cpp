@@ -4,13 +4,13 @@
 #include <limits>
 #include <vector>
 
+#include "config/framework/reward_item.h"
 #include "config/tables/charge_config.h"
 #include "config/tables/store_config.h"
 #include "engine/log/log.h"
 #include "proto/msg_types.h"
 #include "proto/value.pb.h"
-#include "tools/localserver/core/items/items_feature.h"
-#include "tools/localserver/core/pets/pets_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/store/vip_feature.h"
 
@@ -129,16 +129,17 @@ std::uint32_t ServerCommonStore::Buy(Session& session, std::uint32_t goodsId, st
     why = "too little currency";
   } else if (goods->ItemId == 0 && goods->PetId != 0 && buyNumber > 1) {
     why = "one pet at a time";
-  } else if (goods->ItemId == 0 && !pets.HasRoom(role)) {
-    why = "no room for the pet";
   }
   if (why == nullptr) {
     ServerDb::Transaction tx(ctx.db);
     // The currency goes out once everything is stored, so a refusal inside tells the client nothing.
     if (!currency.Change(role, {{static_cast<std::uint32_t>(*type), -static_cast<std::int64_t>(cost)}}, "common store", nullptr)) {
       why = "too little currency";
-    } else if (goods->ItemId != 0 ? !items.Change(role, {ItemChange{goods->ItemId, static_cast<std::int64_t>(buyNumber)}}, &session)
-                                  : !pets.Grant(role, goods->PetId, kGoodsPetLevel, &session)) {
+    } else if (grants.GrantRewards(role,
+                                   {goods->ItemId != 0 ? RewardItem(eRewardItemType::eRTT_Item, goods->ItemId, buyNumber, 0u)
+                                                       : RewardItem(eRewardItemType::eRTT_Pet, goods->PetId, 1u, 0u)},
+                                   "common store", &session, kGoodsPetLevel)) {
+      // A full bag or pet store: the price is not taken either.
       why = "the goods could not be granted";
     } else {
       Stmt s(ctx.db,
@@ -210,7 +211,7 @@ bool ServerCommonStore::Refresh(Session& session, std::uint32_t storeType) {
   return true;
 }
 
-ServerCommonStore& RegisterCommonStoreFeature(ServerContext& ctx, ServerCurrency& currency, ServerItems& items, ServerPets& pets,
+ServerCommonStore& RegisterCommonStoreFeature(ServerContext& ctx, ServerCurrency& currency, RewardGrants& grants,
                                               ServerVip& vip) {
   ctx.tables.Declare<uint32_t, CommonStoreConfig>(kStoreTable);
   ctx.tables.Declare<uint32_t, CommonStoreItemConfig>(kGoodsTable);
@@ -232,7 +233,7 @@ ServerCommonStore& RegisterCommonStoreFeature(ServerContext& ctx, ServerCurrency
                       "CREATE TABLE IF NOT EXISTS common_store_draws ("
                       " role INTEGER NOT NULL, store INTEGER NOT NULL, draw INTEGER NOT NULL,"
                       " PRIMARY KEY (role, store));");
-  ServerCommonStore& store = ctx.Keep<ServerCommonStore>(ctx, currency, items, pets, vip);
+  ServerCommonStore& store = ctx.Keep<ServerCommonStore>(ctx, currency, grants, vip);
   ctx.onEnterWorld.push_back([&store](Session& session) { store.PushRefreshCounts(session); });
   ctx.handlers.Handle<pb::MsgCommonStoreStoreItemReq>(
       L::Gate, MSG_COMMONSTORE_STOREITEM_REQ, Needs::InWorld, [&store](Session& s, const pb::MsgCommonStoreStoreItemReq& r) {

@@ -19,17 +19,16 @@
 #include "proto/common_store.pb.h"
 #include "tools/localserver/core/server/server_context.h"
 
+class RewardGrants;
 class ServerCurrency;
-class ServerItems;
-class ServerPets;
 class ServerVip;
 
 class ServerCommonStore {
  public:
   static constexpr std::uint32_t kGoodsPetLevel = 5;
 
-  ServerCommonStore(ServerContext& ctx_, ServerCurrency& currency_, ServerItems& items_, ServerPets& pets_, ServerVip& vip_)
-      : ctx(ctx_), currency(currency_), items(items_), pets(pets_), vip(vip_) {}
+  ServerCommonStore(ServerContext& ctx_, ServerCurrency& currency_, RewardGrants& grants_, ServerVip& vip_)
+      : ctx(ctx_), currency(currency_), grants(grants_), vip(vip_) {}
 
   pb::MsgCommonStoreStoreItemRes Goods(std::uint64_t role, std::uint32_t storeType);
   // The count bought (0 when refused).
@@ -55,11 +54,10 @@ class ServerCommonStore {
 
   ServerContext& ctx;
   ServerCurrency& currency;
-  ServerItems& items;
-  ServerPets& pets;
+  RewardGrants& grants;
   ServerVip& vip;
 };
 
 // Registers the purchase and refresh tables and the three requests.
-ServerCommonStore& RegisterCommonStoreFeature(ServerContext& ctx, ServerCurrency& currency, ServerItems& items, ServerPets& pets,
+ServerCommonStore& RegisterCommonStoreFeature(ServerContext& ctx, ServerCurrency& currency, RewardGrants& grants,
                                               ServerVip& vip);

@@ -12,7 +12,7 @@
 #include "proto/currency.pb.h"
 #include "proto/map.pb.h"
 #include "proto/msg_types.h"
-#include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/pets/dex/pet_dex_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/walk/walk_feature.h"
@@ -110,29 +110,6 @@ std::vector<std::set<std::uint32_t>> ServerMaps::MapPetKinds(const WorldMapConfi
   return out;
 }
 
-bool ServerMaps::Grant(std::uint64_t role, const std::vector<RewardItem>& rewards, std::string_view reason,
-                       std::vector<pb::MsgItemInfo>& changedItems) {
-  std::vector<ItemChange> bag;
-  for (const RewardItem& r : rewards) {
-    if (r.rwdType == eRewardItemType::eRTT_Gold || r.rwdType == eRewardItemType::eRTT_Diamond) {
-      const auto type = r.rwdType == eRewardItemType::eRTT_Gold ? eCurrencyType::eCT_Gold : eCurrencyType::eCT_Diamond;
-      if (!currency.Change(role, {{static_cast<std::uint32_t>(type), static_cast<std::int64_t>(r.number)}}, reason, nullptr)) return false;
-    } else if (r.rwdType == eRewardItemType::eRTT_Item && r.number > 0) {
-      bag.push_back({r.id, static_cast<std::int64_t>(r.number)});
-    }
-  }
-  if (bag.empty()) return true;
-  auto changed = items.Store().Apply(role, bag);
-  if (!changed) return false;
-  changedItems = std::move(*changed);
-  return true;
-}
-
-void ServerMaps::PushHoldings(Session& session, const std::vector<pb::MsgItemInfo>& changedItems) {
-  currency.PushAll(session);
-  if (!changedItems.empty()) ServerItems::Push(session, changedItems);
-}
-
 void ServerMaps::ClaimMapReward(Session& session, std::uint32_t mapId) {
   const std::uint64_t role = session.roleDbid;
   const WorldMapConfig* map = MapRow(mapId);
@@ -160,15 +137,14 @@ void ServerMaps::ClaimMapReward(Session& session, std::uint32_t mapId) {
     LogRefusal("map reward", role, e.what());
     return;
   }
-  std::vector<pb::MsgItemInfo> changed;
   {
     ServerDb::Transaction tx(ctx.db);
     if (!store.TakeReward(role, mapId)) {
       LogRefusal("map reward", role, fmt::format("map {} was claimed already", mapId));
       return;
     }
-    if (!Grant(role, rewards, "map reward", changed)) {
-      LogRefusal("map reward", role, "the holdings cannot take it");
+    if (auto why = grants.GrantRewards(role, rewards, "map reward", &session)) {
+      LogRefusal("map reward", role, "the holdings cannot take it: " + *why);
       return;
     }
     tx.Commit();
@@ -176,7 +152,6 @@ void ServerMaps::ClaimMapReward(Session& session, std::uint32_t mapId) {
   pb::MsgMapGetRwdRes res;
   res.set_mapid(mapId);
   session.Send(MSG_MAP_GETRWD_RES, res);
-  PushHoldings(session, changed);
   Push(session);
 }
 
@@ -200,21 +175,22 @@ void ServerMaps::ClaimNpcStar(Session& session, std::uint32_t mapId, std::uint32
       rewards.emplace_back(eRewardItemType::eRTT_Item, map->NpcItem[index][i], counted ? map->NpcItemNumber[index][i] : 0u, 0u);
     }
   }
-  std::vector<pb::MsgItemInfo> changed;
   {
     ServerDb::Transaction tx(ctx.db);
     if (!store.TakeStar(role, mapId, index)) {
       ELOG_WARN("localserver: NPC star reward {} of map {} refused for role {}: taken already", index, mapId, role);
       return;
     }
-    if (!Grant(role, rewards, "NPC star reward", changed)) return;
+    if (auto why = grants.GrantRewards(role, rewards, "NPC star reward", &session)) {
+      ELOG_WARN("localserver: NPC star reward {} of map {} refused for role {}: {}", index, mapId, role, *why);
+      return;
+    }
     tx.Commit();
   }
   pb::MsgMapNpcStarGetRewardRes res;
   res.set_mapid(mapId);
   res.set_index(index);
   session.Send(MSG_MAP_NPCSTAR_GETREWARD_RES, res);
-  PushHoldings(session, changed);
   Push(session);
 }
 
@@ -256,7 +232,7 @@ void ServerMaps::Fly(Session& session, const pb::MsgMapFlyReq& req) {
   walk.moveRole(session, map->FlySceneId, map->FlyPosition);
 }
 
-ServerMaps& RegisterMapFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items, ServerPetDex& dex, ServerCurrency& currency) {
+ServerMaps& RegisterMapFeature(ServerContext& ctx, WalkHooks& walk, ServerPetDex& dex, RewardGrants& grants) {
   ctx.tables.Declare<int32_t, SceneConfig>("scene/scene");
   ctx.tables.Declare<uint32_t, FishAreaConfig>("scene/fisharea");
   ctx.tables.Declare<uint32_t, HuntingDayAreaPetConfig>("hunting/huntingdayareapet");
@@ -265,7 +241,7 @@ ServerMaps& RegisterMapFeature(ServerContext& ctx, WalkHooks& walk, ServerItems&
   ctx.tables.Declare<uint32_t, WorldMapConfig>(kWorldMapTable);
   using L = Session::Listener;
   MapStore::AddMigrations(ctx.db);
-  ServerMaps& maps = ctx.Keep<ServerMaps>(ctx, walk, items, dex, currency);
+  ServerMaps& maps = ctx.Keep<ServerMaps>(ctx, walk, dex, grants);
   walk.flyRefusal = [&maps](Session& session, std::uint32_t toScene) { return maps.SceneFlyRefusal(session, toScene); };
   // After the walk feature's scene change: the states follow the other world-entry pushes.
   ctx.onEnterWorld.push_back([&maps](Session& session) { maps.SceneEntered(session, session.sceneId, true); });

@@ -4,8 +4,8 @@
 // map opens. The collection reward is granted once per map and role, only when the role's dex
 // holds as caught every pet kind of the map's scenes (a map without pets has nothing to claim);
 // an NPC star reward once per index, only when the role's stars on the page reach the star's
-// threshold (no NPC battle counts stars yet, so only a threshold of 0 is reached). Rewards go to
-// the stored currencies and the bag, pushed after the answer. A fly to a map moves the role through
+// threshold (no NPC battle counts stars yet, so only a threshold of 0 is reached). Rewards go
+// through the one grant path with the claim's mark, whole or refused, pushed after the commit. A fly to a map moves the role through
 // the walk feature.
 #include <cstdint>
 #include <functional>
@@ -20,8 +20,7 @@
 #include "tools/localserver/core/map/map_store.h"
 #include "tools/localserver/core/server/server_context.h"
 
-class ServerCurrency;
-class ServerItems;
+class RewardGrants;
 class ServerPetDex;
 class RewardItem;
 class WorldMapConfig;
@@ -29,8 +28,8 @@ struct WalkHooks;
 
 class ServerMaps {
  public:
-  ServerMaps(ServerContext& ctx_, WalkHooks& walk_, ServerItems& items_, ServerPetDex& dex_, ServerCurrency& currency_)
-      : ctx(ctx_), walk(walk_), items(items_), dex(dex_), store(ctx_.db), currency(currency_) {}
+  ServerMaps(ServerContext& ctx_, WalkHooks& walk_, ServerPetDex& dex_, RewardGrants& grants_)
+      : ctx(ctx_), walk(walk_), dex(dex_), store(ctx_.db), grants(grants_) {}
 
   // Opens the map of the scene entered; pushes every map's state when one opened (or always).
   void SceneEntered(Session& session, std::uint32_t sceneId, bool pushAlways);
@@ -54,25 +53,18 @@ class ServerMaps {
   std::function<std::uint32_t(std::uint64_t role, const std::vector<std::uint32_t>& scenes)> npcStarsOn;
 
   MapStore& Store() { return store; }
-  // The role's currencies, then the changed item records when there are any.
-  void PushHoldings(Session& session, const std::vector<pb::MsgItemInfo>& changedItems);
 
  private:
   const WorldMapConfig* MapRow(std::uint32_t mapId);
   bool IsOpen(std::uint64_t role, const WorldMapConfig& map);
   std::optional<std::string> FlyRefusal(Session& session, const WorldMapConfig& map, std::uint32_t toScene);
   void Push(Session& session);
-  // Adds the rewards to the currencies and the bag in the caller's transaction; the item records
-  // changed go to `changedItems`. False when the bag refuses (nothing granted then).
-  bool Grant(std::uint64_t role, const std::vector<RewardItem>& rewards, std::string_view reason,
-             std::vector<pb::MsgItemInfo>& changedItems);
 
   ServerContext& ctx;
   WalkHooks& walk;
-  ServerItems& items;
   ServerPetDex& dex;
   MapStore store;
-  ServerCurrency& currency;
+  RewardGrants& grants;
 };
 
-ServerMaps& RegisterMapFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items, ServerPetDex& dex, ServerCurrency& currency);
+ServerMaps& RegisterMapFeature(ServerContext& ctx, WalkHooks& walk, ServerPetDex& dex, RewardGrants& grants);

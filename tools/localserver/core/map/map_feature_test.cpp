@@ -12,6 +12,7 @@
 #include "proto/msg_types.h"
 #include "proto/pet.pb.h"
 #include "proto/walk.pb.h"
+#include "tools/localserver/core/store/currency_store.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
@@ -103,6 +104,35 @@ TEST(MapFeature, TheCollectionRewardIsGrantedOnceAndOnlyForAFullDex) {
   anna->Pump();
   EXPECT_EQ(anna->Unread(MSG_MAP_GETRWD_RES), 0u);
   EXPECT_EQ(anna->Unread(MSG_CURRENCY_NUMBER_SYNC), 0u);
+}
+
+// The collection reward goes through the one grant path with the claim's mark: a purse that
+// cannot hold the 500 gold refuses both, so the reward stays to be claimed once there is room.
+TEST(MapFeature, ACollectionRewardTheHoldingsRefuseStaysUnclaimed) {
+  LocalServerHarness harness([](LocalServerOptions& o) { o.entryGiftGold = 0; });
+  auto anna = harness.NewClient();
+  const auto self = anna->Play("device-anna", "Anna");
+  ASSERT_TRUE(self);
+  NextStates(*anna);
+  WalkIntoTheRoute(*anna);
+  NextStates(*anna);
+  for (std::uint32_t species : {11u, 14u, 18u}) {
+    Gm(*anna, "addpet " + std::to_string(species) + " 5");
+    ASSERT_TRUE(anna->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC));
+  }
+  CurrencyStore wallet(harness.Server().Db());
+  ASSERT_TRUE(wallet.Add(self->dbid(), 1, static_cast<std::uint64_t>(INT64_MAX) - wallet.Amount(self->dbid(), 1)));
+  ClaimMap(*anna, 2000);
+  ASSERT_TRUE(anna->RoundTrip());
+  EXPECT_EQ(anna->Unread(MSG_MAP_GETRWD_RES), 0u);
+  EXPECT_EQ(anna->Unread(MSG_MAP_ITEMINFO_SYNC), 0u);
+  EXPECT_EQ(wallet.Amount(self->dbid(), 1), static_cast<std::uint64_t>(INT64_MAX));
+
+  ASSERT_TRUE(wallet.Take(self->dbid(), 1, 1000));
+  ClaimMap(*anna, 2000);
+  ASSERT_TRUE(anna->WaitFor<pb::MsgMapGetRwdRes>(MSG_MAP_GETRWD_RES));
+  EXPECT_EQ(NextStates(*anna)[1], (State{2000, true, true, {false, false, false}}));
+  EXPECT_EQ(wallet.Amount(self->dbid(), 1), static_cast<std::uint64_t>(INT64_MAX) - 500);
 }
 
 TEST(MapFeature, AnNpcStarRewardWaitsForItsStars) {

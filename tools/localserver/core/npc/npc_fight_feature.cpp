@@ -12,7 +12,9 @@
 #include "engine/log/log.h"
 #include "proto/fight.pb.h"
 #include "proto/msg_types.h"
+#include "config/framework/reward_item.h"
 #include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/npc/npc_feature.h"
 #include "tools/localserver/core/npc/npc_pet_maker.h"
 #include "tools/localserver/core/pets/pets_feature.h"
@@ -26,7 +28,6 @@ namespace {
 constexpr std::uint32_t kNpcFightNormal = 1;        // eNFDT_Normal
 constexpr std::uint32_t kNpcFightThreeStars = 3;
 constexpr std::uint32_t kNpcFightDiamond = 2;  // eCT_Diamond
-constexpr std::uint32_t kNpcFightGold = 1;     // eCT_Gold
 constexpr std::uint32_t kNpcFightPercent = 100;
 
 const ConfigTable<uint32_t, NpcFightConfig>& NpcFightRows(ServerContext& ctx) {
@@ -284,14 +285,22 @@ std::function<void()> ServerNpcFights::OnEnd(Session& session, const NpcBattleEn
     const std::uint32_t rounds = std::max(1u, row->RoundNumber);
     const std::uint32_t stars = end.rounds * 3 <= rounds ? 3u : end.rounds * 3 <= rounds * 2 ? 2u : 1u;
     r.stars = std::max(r.stars, stars);
-    if (row->GetGold != 0) currency.Change(role, {{kNpcFightGold, static_cast<std::int64_t>(row->GetGold)}}, "npc battle", &session);
+    // The gold goes through the one grant path in the battle's end transaction; a refused grant
+    // (a purse at its limit) pays nothing and the end message names no gold.
+    bool paid = row->GetGold == 0;
+    if (!paid && road.grants != nullptr) {
+      const std::vector<RewardItem> gold{RewardItem(eRewardItemType::eRTT_Gold, 0u, row->GetGold, 0u)};
+      const auto why = road.grants->GrantRewards(role, gold, "npc battle", &session);
+      if (why) ELOG_WARN("localserver: role {} wins NPC {} without its gold: {}", role, npcCfgId, *why);
+      paid = !why;
+    }
     before = ctx.roles.Level(role);
     now = ctx.roles.AddExp(role, row->GetExp, ctx.tables.Get<uint32_t, CharacterConfig>("Character"));
     if (end.finished != nullptr) {
       end.finished->set_starnumber(stars);
       end.finished->set_addexp(row->GetExp);
       end.finished->mutable_finishedrwd()->set_getexp(row->GetExp);
-      end.finished->mutable_finishedrwd()->set_gold(row->GetGold);
+      end.finished->mutable_finishedrwd()->set_gold(paid ? row->GetGold : 0u);
     }
   }
   store.Put(role, npcCfgId, r, ctx.Today());
@@ -321,7 +330,7 @@ std::optional<std::string> ServerNpcFights::Sweep(Session& session, const pb::MS
   pb::MSgNpcAutoFightRes res;
   res.set_starnumber(r.stars);
   res.set_isten(req.isten());
-  std::vector<ItemChange> grant;
+  std::vector<RewardItem> grant;
   const double factor = dropFactor ? std::max(1.0, static_cast<double>(dropFactor())) : 1.0;
   for (std::uint32_t i = 0; i < times; ++i) {
     pb::MsgFightFinishReward& rwd = *res.add_fightfinishrwd();
@@ -333,13 +342,16 @@ std::optional<std::string> ServerNpcFights::Sweep(Session& session, const pb::MS
       auto* out = rwd.add_rwditems();
       out->set_itemid(item.itemId);
       out->set_itemnumber(n);
-      grant.push_back({item.itemId, static_cast<std::int64_t>(n)});
+      grant.emplace_back(eRewardItemType::eRTT_Item, item.itemId, n, 0u);
     }
   }
   r.today += times;
   {
     ServerDb::Transaction tx(ctx.db);
-    if (!grant.empty() && !items.Change(role, grant, &session)) return "the sweep reward could not be granted";
+    if (!grant.empty()) {
+      if (road.grants == nullptr) return "the sweep reward has no grant path";
+      if (auto why = road.grants->GrantRewards(role, grant, "npc battle sweep", &session)) return "the sweep reward could not be granted: " + *why;
+    }
     store.Put(role, row->NpcId, r, ctx.Today());
     tx.Commit();
   }

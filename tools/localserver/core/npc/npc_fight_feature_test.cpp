@@ -27,7 +27,9 @@
 #include "proto/walk.pb.h"
 #include "proto/welfare.pb.h"
 #include "proto/zone.pb.h"
+#include "tools/localserver/core/items/item_store.h"
 #include "tools/localserver/core/npc/npc_feature.h"
+#include "tools/localserver/core/store/currency_store.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace npc_fight_feature_test {
@@ -52,7 +54,9 @@ class NpcFightTest : public ::testing::Test {
       o.demoItems = {{kZoneCostItem, 1}};
     });
     c = harness->NewClient();
-    ASSERT_TRUE(c->Play("device-npc", "Fighter"));
+    const auto self = c->Play("device-npc", "Fighter");
+    ASSERT_TRUE(self);
+    role = self->dbid();
     Gm("addpet 4 40");
     ASSERT_TRUE(c->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC));
   }
@@ -115,6 +119,7 @@ class NpcFightTest : public ::testing::Test {
 
   std::unique_ptr<LocalServerHarness> harness;
   std::unique_ptr<ScriptClient> c;
+  std::uint64_t role = 0;
 };
 
 TEST_F(NpcFightTest, ARefusedBattleChangesNothing) {
@@ -150,6 +155,8 @@ TEST_F(NpcFightTest, AWonBattleKeepsStarsAndCountsThenSweepsBuysAndTheDayStartsA
   EXPECT_EQ(state->npcid(), kTrainerObj);
   EXPECT_TRUE(state->isfightstate());
 
+  CurrencyStore wallet(harness->Server().Db());
+  const std::uint64_t gold = wallet.Amount(role, 1);
   const auto answer = FightCommand(kTrainerObj);
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->errorcode(), 0u);
@@ -158,6 +165,7 @@ TEST_F(NpcFightTest, AWonBattleKeepsStarsAndCountsThenSweepsBuysAndTheDayStartsA
   EXPECT_EQ(end->fightresult(), 1u);
   EXPECT_EQ(end->starnumber(), 3u);
   EXPECT_EQ(end->finishedrwd().gold(), 300u);
+  EXPECT_EQ(wallet.Amount(role, 1), gold + 300) << "the gold is held";
   const auto pushed = c->WaitFor<pb::MsgNpcFightInfoRes>(MSG_NPC_FIGHTINFO_RES);
   ASSERT_TRUE(pushed);
   EXPECT_EQ(Normal(*pushed).starnumber(), 3u);
@@ -251,6 +259,34 @@ TEST_F(NpcFightTest, TheStarsCommandSetsTheNormalRowsStarsWhichTheSweepThenTakes
   EXPECT_EQ(Normal(Record(kTrainer)).starnumber(), 2u);
   Sweep(kTrainer, false);
   EXPECT_FALSE(Answered(MSG_NPC_AUTOFIGHT_RES));
+}
+
+// The sweep reward goes through the one grant path with the attempts it counts: granted, the bag
+// holds what the answer lists; refused (the orbs' stack at its most), nothing is given, nothing
+// counted and nothing answered.
+TEST_F(NpcFightTest, ASweepTheBagRefusesGrantsAndCountsNothing) {
+  Start(102, 52, 40);
+  Gm("npcfight stars 1003 3");
+  ASSERT_TRUE(c->WaitFor<pb::MsgNpcFightInfoRes>(MSG_NPC_FIGHTINFO_RES));
+  ItemStore bag(harness->Server().Db());
+  const std::map<std::uint32_t, std::uint32_t> before{{2001, bag.Count(role, 2001)}, {2002, bag.Count(role, 2002)}};
+  Sweep(kTrainer, false);
+  const auto swept = c->WaitFor<pb::MSgNpcAutoFightRes>(MSG_NPC_AUTOFIGHT_RES);
+  ASSERT_TRUE(swept);
+  ASSERT_EQ(swept->fightfinishrwd_size(), 1);
+  std::map<std::uint32_t, std::uint32_t> listed{{2001, 0}, {2002, 0}};
+  for (const auto& item : swept->fightfinishrwd(0).rwditems()) listed[item.itemid()] += item.itemnumber();
+  EXPECT_GE(listed[2001], 1u);
+  for (const auto& [item, n] : listed) EXPECT_EQ(bag.Count(role, item), before.at(item) + n) << item;
+  EXPECT_EQ(Normal(Record(kTrainer)).todayfightcnt(), 1u);
+
+  ASSERT_TRUE(bag.Apply(role, {{2001, static_cast<std::int64_t>(UINT32_MAX) - bag.Count(role, 2001)}}));
+  const std::uint32_t others = bag.Count(role, 2002);
+  Sweep(kTrainer, false);
+  EXPECT_FALSE(Answered(MSG_NPC_AUTOFIGHT_RES));
+  EXPECT_EQ(bag.Count(role, 2001), UINT32_MAX);
+  EXPECT_EQ(bag.Count(role, 2002), others);
+  EXPECT_EQ(Normal(Record(kTrainer)).todayfightcnt(), 1u);
 }
 
 // The double-drop activity counts every sweep drop twice while it runs; closed, or at a factor of

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "config/framework/reward_item.h"
 #include "config/tables/npc_config.h"
 #include "engine/log/log.h"
 #include "tools/localserver/core/heal/heal_feature.h"
 #include "tools/localserver/core/items/item_store.h"
-#include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/walk/walk_feature.h"
 
 namespace {
@@ -65,9 +66,9 @@ std::vector<std::uint32_t> NpcTalkStore::Npcs(std::uint64_t role) {
   return npcs;
 }
 
-ServerNpcFunctions::ServerNpcFunctions(ServerContext& ctx_, ServerNpcs& npcs_, WalkHooks& walk_, ServerItems& items_,
+ServerNpcFunctions::ServerNpcFunctions(ServerContext& ctx_, ServerNpcs& npcs_, WalkHooks& walk_, RewardGrants& grants_,
                                        const ServerHeal& heal_, ServerFunctionTokens& tokens_)
-    : ctx(ctx_), npcs(npcs_), walk(walk_), items(items_), heal(heal_), tokens(tokens_), talks(ctx_.db) {}
+    : ctx(ctx_), npcs(npcs_), walk(walk_), grants(grants_), heal(heal_), tokens(tokens_), talks(ctx_.db) {}
 
 std::vector<std::uint32_t> ServerNpcFunctions::Flags(std::uint32_t npcCfgId) {
   std::vector<std::uint32_t> flags;
@@ -184,9 +185,12 @@ NpcRefusal ServerNpcFunctions::UseTrigger(Session& session, const NpcPlaceConfig
   {
     ServerDb::Transaction tx(ctx.db);
     npcs.Triggers().Use(session.roleDbid, row->ID);
-    if (gift && row->EventParam2 > 0 &&
-        !items.Change(session.roleDbid, {{row->EventParam1, static_cast<std::int64_t>(row->EventParam2)}}, &session)) {
-      return NpcRefusal::kTriggerRefused;
+    if (gift && row->EventParam2 > 0) {
+      const std::vector<RewardItem> gifts{RewardItem(eRewardItemType::eRTT_Item, row->EventParam1, row->EventParam2, 0u)};
+      if (auto why = grants.GrantRewards(session.roleDbid, gifts, "npc gift", &session)) {
+        ELOG_WARN("localserver: trigger row {} of role {} for NPC {} refused: {}", row->ID, session.roleDbid, npc.ID, *why);
+        return NpcRefusal::kTriggerRefused;
+      }
     }
     tx.Commit();
   }
@@ -195,7 +199,7 @@ NpcRefusal ServerNpcFunctions::UseTrigger(Session& session, const NpcPlaceConfig
   return NpcRefusal::kNone;
 }
 
-ServerNpcFunctions& RegisterNpcFunctions(ServerContext& ctx, ServerNpcs& npcs, WalkHooks& walk, ServerItems& items,
+ServerNpcFunctions& RegisterNpcFunctions(ServerContext& ctx, ServerNpcs& npcs, WalkHooks& walk, RewardGrants& grants,
                                          const ServerHeal& heal, ServerFunctionTokens& tokens) {
   ctx.tables.Declare<uint32_t, NpcConveyConfig>("scene/npcconvey");
   ctx.tables.Declare<uint32_t, NpcEventTriggerConfig>("scene/npceventtrigger");
@@ -203,7 +207,7 @@ ServerNpcFunctions& RegisterNpcFunctions(ServerContext& ctx, ServerNpcs& npcs, W
   ctx.tables.Declare<uint32_t, NpcNamingRow>("scene/npchairstore");
   ctx.tables.Declare<uint32_t, NpcNamingRow>("scene/npcstylishstore");
   NpcTalkStore::AddMigrations(ctx.db);
-  auto& functions = ctx.Keep<ServerNpcFunctions>(ctx, npcs, walk, items, heal, tokens);
+  auto& functions = ctx.Keep<ServerNpcFunctions>(ctx, npcs, walk, grants, heal, tokens);
   tokens.facts = &functions;
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgNpcTalkReq>(L::Gate, MSG_NPC_TALK_REQ, Needs::InWorld,

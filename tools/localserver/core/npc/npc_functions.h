@@ -5,7 +5,7 @@
 // healer heals, the quarry guide keeps evolve stones); a request for any other NPC is dropped with
 // a log line. The commands: 2 restores the team through the heal feature, 6 conveys the role to the
 // NPC's convey row, 3 and 4 use the NPC's gift or forced-talk trigger row once (a gift grants its
-// items in the same transaction) and push the NPC's status again. An ended talk (112002) is
+// items through the one grant path in the same transaction) and push the NPC's status again. An ended talk (112002) is
 // stored per role, NPC and kind; the function tokens read it (and the forced talks held).
 #include <cstdint>
 #include <functional>
@@ -20,7 +20,7 @@
 #include "tools/localserver/core/server/server_context.h"
 
 struct WalkHooks;
-class ServerItems;
+class RewardGrants;
 class ServerHeal;
 
 // The NPC flags the server sends (the client's eNpcSysFlag values).
@@ -56,7 +56,7 @@ class NpcTalkStore {
 
 class ServerNpcFunctions : public IFunctionTokenFacts {
  public:
-  ServerNpcFunctions(ServerContext& ctx_, ServerNpcs& npcs_, WalkHooks& walk_, ServerItems& items_, const ServerHeal& heal_,
+  ServerNpcFunctions(ServerContext& ctx_, ServerNpcs& npcs_, WalkHooks& walk_, RewardGrants& grants_, const ServerHeal& heal_,
                      ServerFunctionTokens& tokens_);
 
   // Set by the assembly: the facts a trigger row's condition reads.
@@ -102,11 +102,11 @@ class ServerNpcFunctions : public IFunctionTokenFacts {
   ServerContext& ctx;
   ServerNpcs& npcs;
   WalkHooks& walk;
-  ServerItems& items;
+  RewardGrants& grants;
   const ServerHeal& heal;
   ServerFunctionTokens& tokens;
   NpcTalkStore talks;
 };
 
-ServerNpcFunctions& RegisterNpcFunctions(ServerContext& ctx, ServerNpcs& npcs, WalkHooks& walk, ServerItems& items,
+ServerNpcFunctions& RegisterNpcFunctions(ServerContext& ctx, ServerNpcs& npcs, WalkHooks& walk, RewardGrants& grants,
                                          const ServerHeal& heal, ServerFunctionTokens& tokens);

@@ -18,6 +18,7 @@
 #include "proto/pet.pb.h"
 #include "proto/server_time.pb.h"
 #include "proto/walk.pb.h"
+#include "tools/localserver/core/items/item_store.h"
 #include "tools/localserver/core/pets/pet_store.h"
 #include "tools/localserver/testing/server_harness.h"
 
@@ -222,6 +223,28 @@ TEST_F(NpcFixtureTest, AGiftIsGrantedOnlyWhenItsConditionHoldsOnTheServer) {
   } refused[] = {{92, "level 60 not reached"}, {93, "item 7001 not held"}, {94, "quest 1 not finished"}, {95, "a bike is not decided here"}};
   for (const auto& r : refused) EXPECT_EQ(Use(kClerk, pb::eNCT_GetEventItem, r.row), 3u) << r.why;
   EXPECT_EQ(Use(kClerk, pb::eNCT_GetEventItem, 90), 0u) << "level 0 holds";
+}
+
+// The gift goes through the one grant path with the row's use: a bag that cannot take the three
+// orbs refuses both, so the row stays to be used once there is room.
+TEST_F(NpcFixtureTest, AGiftTheBagRefusesLeavesTheRowUnused) {
+  Enter();
+  constexpr std::uint32_t kGift = 100001;
+  ItemStore bag(harness.Server().Db());
+  const std::int64_t room = static_cast<std::int64_t>(UINT32_MAX) - bag.Count(role, kGift);
+  ASSERT_TRUE(bag.Apply(role, {{kGift, room - 2}}));
+  while (client->Unread(MSG_ITEM_SYNC) > 0) (void)client->WaitForFrame(MSG_ITEM_SYNC);
+  EXPECT_EQ(Use(kClerk, pb::eNCT_GetEventItem, 90), 3u);
+  RoundTrip();
+  EXPECT_EQ(bag.Count(role, kGift), UINT32_MAX - 2);
+  EXPECT_EQ(client->Unread(MSG_ITEM_SYNC), 0u);
+
+  ASSERT_TRUE(bag.Apply(role, {{kGift, -10}}));
+  EXPECT_EQ(Use(kClerk, pb::eNCT_GetEventItem, 90), 0u);
+  const auto pushed = client->WaitFor<pb::MsgItemSync>(MSG_ITEM_SYNC);
+  ASSERT_TRUE(pushed.has_value());
+  EXPECT_EQ(bag.Count(role, kGift), UINT32_MAX - 9);
+  EXPECT_EQ(Use(kClerk, pb::eNCT_GetEventItem, 90), 3u) << "used once";
 }
 
 }  // namespace

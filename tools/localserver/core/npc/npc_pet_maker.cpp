@@ -11,11 +11,7 @@
 #include "tools/localserver/core/pets/pets_feature.h"
 
 std::optional<pb::MsgPetInfo> MakeNpcPet(ServerContext& ctx, ServerPets& pets, std::uint64_t role, const NpcPetFightInfoConfig& f) {
-  std::uint32_t species = f.petId;
-  if (species >= 10000) {
-    const std::uint32_t v = pets.Store().Starter(role).value_or(1) + species - 9994u;
-    species = v == 9u ? 9u : v % 9u;
-  }
+  const std::uint32_t species = RelativeNpcPetId(pets.Store().Starter(role).value_or(1), f.petId);
   auto pet = pets.MakePet(role, species, std::clamp<std::uint32_t>(f.Level, 1, SkillTool::kMaxLevel));
   if (!pet) {
     ELOG_WARN("localserver: an NPC pet names species {} without a row", species);

@@ -1,9 +1,11 @@
 #include "tools/localserver/core/npc/npc_store_feature.h"
 
+#include "config/framework/reward_item.h"
 #include "config/tables/item_config.h"
 #include "config/tables/store_config.h"
 #include "engine/log/log.h"
 #include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/npc/npc_functions.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
@@ -48,7 +50,8 @@ void ServerNpcStores::BuyItem(Session& session, const pb::MsgNpcStoreBuyReq& req
     if (cost > 0 && !currency.Change(role, {{static_cast<std::uint32_t>(row->CurrencyType), -static_cast<std::int64_t>(cost)}}, "npc store",
                                      &session)) {
       why = "not enough currency";
-    } else if (!items.Change(role, {{row->ItemId, static_cast<std::int64_t>(req.buycnt())}}, &session)) {
+    } else if (const auto refused = grants.GrantRewards(role, {RewardItem(eRewardItemType::eRTT_Item, row->ItemId, req.buycnt(), 0u)},
+                                                        "npc store", &session)) {
       why = "the bag refused the items";
     } else {
       tx.Commit();
@@ -122,21 +125,26 @@ NpcRefusal ServerNpcStores::GiveFossil(Session& session, const NpcPlaceConfig& n
     ELOG_WARN("localserver: role {} offered item {} as a fossil at NPC {}: not a fossil", role, req.param1(), npc.ID);
     return NpcRefusal::kNotOffered;
   }
-  // Room first: a refused grant would leave the bag's push of the taken fossil standing.
-  if (!pets.HasRoom(role)) return NpcRefusal::kNotOffered;
+  // The fossil is taken and the pet granted in one transaction: a full pet store refuses both.
   ServerDb::Transaction tx(ctx.db);
-  if (!items.Change(role, {{item->ID, -1}}, &session)) return NpcRefusal::kNotOffered;
-  if (!pets.Grant(role, static_cast<std::uint32_t>(item->Param1), kFossilPetLevel, &session)) return NpcRefusal::kNotOffered;
+  const auto taken = items.Store().Apply(role, {{item->ID, -1}});
+  if (!taken) return NpcRefusal::kNotOffered;
+  ctx.db.AfterCommit([&session, taken = *taken] { ServerItems::Push(session, taken); });
+  const std::vector<RewardItem> pet{RewardItem(eRewardItemType::eRTT_Pet, static_cast<std::uint32_t>(item->Param1), 1u, 0u)};
+  if (auto why = grants.GrantRewards(role, pet, "fossil", &session, kFossilPetLevel)) {
+    ELOG_WARN("localserver: role {} keeps fossil {}: {}", role, item->ID, *why);
+    return NpcRefusal::kNotOffered;
+  }
   tx.Commit();
   return NpcRefusal::kNone;
 }
 
 ServerNpcStores& RegisterNpcStoreFeature(ServerContext& ctx, ServerNpcs& npcs, ServerNpcFunctions& functions, ServerItems& items,
-                                         ServerCurrency& currency, ServerPets& pets, ServerStylish& stylish) {
+                                         ServerCurrency& currency, ServerPets& pets, ServerStylish& stylish, RewardGrants& grants) {
   ctx.tables.Declare<uint32_t, ItemConfig>("Item");
   ctx.tables.Declare<uint32_t, NpcStoreConfig>(kItemStore);
   ctx.tables.Declare<uint32_t, NpcStylishStoreConfig>(kStylishStore);
-  auto& stores = ctx.Keep<ServerNpcStores>(ctx, npcs, functions, items, currency, pets, stylish);
+  auto& stores = ctx.Keep<ServerNpcStores>(ctx, npcs, functions, items, currency, pets, stylish, grants);
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgNpcStoreBuyReq>(L::Gate, MSG_NPC_STORE_BUY_REQ, Needs::InWorld,
                                              [&stores](Session& s, const pb::MsgNpcStoreBuyReq& r) { stores.BuyItem(s, r); });

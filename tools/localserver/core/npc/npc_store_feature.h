@@ -1,8 +1,8 @@
 #pragma once
 // The NPC stores on the game server. An item purchase (112008) must name a row of that NPC's item
 // store, open for the role (the stores' one unlock rule, with the gym feature's passes), for an NPC
-// of the role's scene; the whole cost is paid and the items granted in one transaction, and only
-// then answered (112009); a refusal is logged and answered by the amounts (its answer has no code). A fashion purchase from an NPC (112010)
+// of the role's scene; the whole cost is paid and the items granted through the one grant path in
+// one transaction (a refused grant takes no price), and only then answered (112009); a refusal is logged and answered by the amounts (its answer has no code). A fashion purchase from an NPC (112010)
 // takes the same checks on the NPC's fashion row and owns the piece through the fashion feature;
 // only a refusal is answered (112011). The store talk marks (159000) list the store NPCs the role
 // has ended a talk with, on each world entry and after each ended talk. The fossil command (7)
@@ -15,6 +15,7 @@
 #include "tools/localserver/core/server/server_context.h"
 #include "tools/localserver/core/store/store_unlock.h"
 
+class RewardGrants;
 class ServerCurrency;
 class ServerItems;
 class ServerNpcFunctions;
@@ -27,8 +28,8 @@ class ServerNpcStores {
   static constexpr std::uint32_t kFossilPetLevel = 1;
 
   ServerNpcStores(ServerContext& ctx_, ServerNpcs& npcs_, ServerNpcFunctions& functions_, ServerItems& items_, ServerCurrency& currency_,
-                  ServerPets& pets_, ServerStylish& stylish_)
-      : ctx(ctx_), npcs(npcs_), functions(functions_), items(items_), currency(currency_), pets(pets_), stylish(stylish_) {}
+                  ServerPets& pets_, ServerStylish& stylish_, RewardGrants& grants_)
+      : ctx(ctx_), npcs(npcs_), functions(functions_), items(items_), currency(currency_), pets(pets_), stylish(stylish_), grants(grants_) {}
 
   // Set by the assembly from the gym feature: the gym rows' unlock.
   PassedGym isPassedGym;
@@ -49,7 +50,8 @@ class ServerNpcStores {
   ServerCurrency& currency;
   ServerPets& pets;
   ServerStylish& stylish;
+  RewardGrants& grants;
 };
 
 ServerNpcStores& RegisterNpcStoreFeature(ServerContext& ctx, ServerNpcs& npcs, ServerNpcFunctions& functions, ServerItems& items,
-                                         ServerCurrency& currency, ServerPets& pets, ServerStylish& stylish);
+                                         ServerCurrency& currency, ServerPets& pets, ServerStylish& stylish, RewardGrants& grants);

@@ -198,5 +198,34 @@ TEST_F(NpcStoreFeatureTest, AFossilHandedToTheCollectorBecomesItsPetOnce) {
   EXPECT_EQ(PetsHeld(), held + 1);
 }
 
+// Both hand-outs go through the one grant path: a grant the holdings refuse takes nothing. The
+// orbs into a stack at its most keep the gold; the fossil into a full pet store stays in the bag.
+TEST_F(NpcStoreFeatureTest, AGrantTheHoldingsRefuseTakesNeitherThePriceNorTheFossil) {
+  Enter();
+  Command("currency 1 1000");
+  ASSERT_TRUE(bag->Apply(role, {{kOrb, static_cast<std::int64_t>(UINT32_MAX) - bag->Count(role, kOrb)}}));
+  EXPECT_FALSE(Buy(kClerkCfg, 2, 1).has_value());
+  EXPECT_EQ(money->Amount(role, kGold), 1000u);
+  EXPECT_EQ(bag->Count(role, kOrb), UINT32_MAX);
+
+  Command("give 110110");
+  for (std::size_t i = pets->List(role, PetStore::kTeam).size(); i < PetStore::kTeamSize; ++i) {
+    Command("addpet 1 5");
+  }
+  {
+    ServerDb& db = harness.Server().Db();
+    auto lock = db.Lock();
+    db.Exec("UPDATE pet_roles SET bag_capacity = " + std::to_string(pets->List(role, PetStore::kBag).size()) +
+            " WHERE role = " + std::to_string(role));
+  }
+  const std::size_t held = PetsHeld();
+  ASSERT_EQ(pets->List(role, PetStore::kTeam).size(), PetStore::kTeamSize);
+  while (client->Unread(MSG_PET_GETNEWPET_SYNC) > 0) (void)client->WaitForFrame(MSG_PET_GETNEWPET_SYNC);
+  EXPECT_NE(Use(kCollector, kFossil), 0u);
+  EXPECT_EQ(bag->Count(role, kFossil), 1u);
+  EXPECT_EQ(PetsHeld(), held);
+  EXPECT_EQ(client->Unread(MSG_PET_GETNEWPET_SYNC), 0u);
+}
+
 }  // namespace stores
 }  // namespace

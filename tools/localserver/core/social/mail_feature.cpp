@@ -79,11 +79,14 @@ class Mail final : public ServerMail {
                                       const std::vector<pb::MailThingInfo>& attachments) override {
     const auto id = Insert(role, title, body, attachments);
     if (!id) return std::nullopt;
-    if (Session* owner = ctx.sessions.FindByRole(role); owner != nullptr && owner->state == Session::State::InWorld) {
-      pb::MailSync sync;
-      if (auto info = Load(role, *id)) *sync.add_mailinfos() = std::move(*info);
-      owner->Send(MSG_MAIL_SYNC, sync);
-    }
+    // Filed inside a caller's transaction, the mail is told of only once that commits.
+    ctx.db.AfterCommit([this, role, id = *id] {
+      if (Session* owner = ctx.sessions.FindByRole(role); owner != nullptr && owner->state == Session::State::InWorld) {
+        pb::MailSync sync;
+        if (auto info = Load(role, id)) *sync.add_mailinfos() = std::move(*info);
+        owner->Send(MSG_MAIL_SYNC, sync);
+      }
+    });
     return std::to_string(*id);
   }
 

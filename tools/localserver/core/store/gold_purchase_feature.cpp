@@ -5,6 +5,8 @@
 #include "config/tables/store_config.h"
 #include "engine/log/log.h"
 #include "proto/msg_types.h"
+#include "config/framework/reward_item.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/store/vip_feature.h"
 
@@ -12,7 +14,6 @@ namespace {
 using Stmt = ServerDb::Stmt;
 constexpr const char* kGoldVipTable = "Vip";
 constexpr const char* kGoldPriceTable = "goldbuy";
-constexpr std::uint32_t kGoldOfPurchase = static_cast<std::uint32_t>(eCurrencyType::eCT_Gold);
 constexpr std::uint32_t kDiamondOfPurchase = static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond);
 }  // namespace
 
@@ -56,9 +57,11 @@ std::optional<pb::MsgCurrencyBuyGoldRes> ServerGoldPurchase::Buy(Session& sessio
     const std::uint64_t gold = static_cast<std::uint64_t>(price->GetGold) * factor;
     res.set_crittimes(crit ? factor : 0u);
     res.set_getgold(static_cast<std::uint32_t>(std::min<std::uint64_t>(gold, 0xFFFFFFFFu)));
-    if (!currency.Change(role, {{kDiamondOfPurchase, -static_cast<std::int64_t>(price->CostDiamond)}, {kGoldOfPurchase, static_cast<std::int64_t>(res.getgold())}},
-                         "gold purchase", nullptr)) {
+    // The diamonds are a spend; the gold is handed out through the one grant path, in the same transaction.
+    if (!currency.Change(role, {{kDiamondOfPurchase, -static_cast<std::int64_t>(price->CostDiamond)}}, "gold purchase", nullptr)) {
       why = "too few diamonds";
+    } else if (grants.GrantRewards(role, {RewardItem(eRewardItemType::eRTT_Gold, 0u, res.getgold(), 0u)}, "gold purchase", nullptr)) {
+      why = "the gold could not be granted";
     }
   }
   if (why != nullptr) {
@@ -75,7 +78,7 @@ std::optional<pb::MsgCurrencyBuyGoldRes> ServerGoldPurchase::Buy(Session& sessio
   return res;
 }
 
-ServerGoldPurchase& RegisterGoldPurchaseFeature(ServerContext& ctx, ServerCurrency& currency, ServerVip& vip) {
+ServerGoldPurchase& RegisterGoldPurchaseFeature(ServerContext& ctx, ServerCurrency& currency, ServerVip& vip, RewardGrants& grants) {
   ctx.tables.Declare<uint32_t, GoldBuyConfig>(kGoldPriceTable);
   ctx.tables.Declare<uint32_t, VipConfig>(kGoldVipTable);
   using L = Session::Listener;
@@ -83,7 +86,7 @@ ServerGoldPurchase& RegisterGoldPurchaseFeature(ServerContext& ctx, ServerCurren
                       "CREATE TABLE IF NOT EXISTS gold_purchases ("
                       " role INTEGER NOT NULL, day INTEGER NOT NULL, count INTEGER NOT NULL,"
                       " PRIMARY KEY (role, day));");
-  ServerGoldPurchase& gold = ctx.Keep<ServerGoldPurchase>(ctx, currency, vip);
+  ServerGoldPurchase& gold = ctx.Keep<ServerGoldPurchase>(ctx, currency, vip, grants);
   ctx.onEnterWorld.push_back([&gold](Session& session) { gold.PushCount(session); });
   ctx.handlers.Handle<pb::MsgCurrencyBuyGoldReq>(L::Gate, MSG_CURRENCY_BUY_GOLD_REQ, Needs::InWorld,
                                                  [&gold, &currency](Session& s, const pb::MsgCurrencyBuyGoldReq&) {

@@ -86,6 +86,23 @@ TEST_F(GoldPurchaseTest, APurchaseMadeCountsForTheGoldTask) {
   EXPECT_EQ(client->Unread(MSG_DAILY_INFO_SYNC), 0u) << "a refused purchase counts nothing";
 }
 
+// The gold is granted through the one grant path with the diamonds' spend: a purse that cannot
+// hold it refuses the purchase whole, so the diamonds stay and nothing is counted.
+TEST_F(GoldPurchaseTest, GoldThePurseCannotHoldTakesNoDiamonds) {
+  Command("currency " + std::to_string(kDiamondType) + " 10");
+  CurrencyStore wallet(harness.Server().Db());
+  ASSERT_TRUE(wallet.Add(role, kGoldType, static_cast<std::uint64_t>(INT64_MAX) - Held(kGoldType)));
+  EXPECT_FALSE(Buy());
+  EXPECT_EQ(Held(kDiamondType), 10u);
+  EXPECT_EQ(Held(kGoldType), static_cast<std::uint64_t>(INT64_MAX));
+  ASSERT_TRUE(wallet.Take(role, kGoldType, 10000));
+  const auto made = Buy();
+  ASSERT_TRUE(made);
+  EXPECT_EQ(lastCount, 1u) << "the refused one was not counted";
+  EXPECT_EQ(Held(kDiamondType), 0u);
+  EXPECT_EQ(Held(kGoldType), static_cast<std::uint64_t>(INT64_MAX) - 10000 + made->getgold());
+}
+
 TEST_F(GoldPurchaseTest, PurchasesWithinTheVipAllowanceArePricedByTodaysCountAndOneBeyondIsRefusedWithNoGold) {
   ASSERT_TRUE(entryCount);
   EXPECT_EQ(entryCount->buygoldcnt(), 0u);

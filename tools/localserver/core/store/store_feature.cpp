@@ -2,12 +2,14 @@
 
 #include <limits>
 
+#include "config/framework/reward_item.h"
 #include "config/tables/achievement_config.h"
 #include "config/tables/store_config.h"
 #include "engine/log/log.h"
 #include "proto/msg_types.h"
 #include "proto/store.pb.h"
 #include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/store/currency_feature.h"
 #include "tools/localserver/core/store/store_unlock.h"
 
@@ -145,14 +147,12 @@ std::uint32_t ServerStore::Buy(Session& session, std::uint32_t storeId, std::uin
              currency.Get(role, static_cast<std::uint32_t>(*type)) < total) {
     refuse(kTooLittleCurrency, "too little currency");
   }
-  std::vector<pb::MsgItemInfo> changed;
   if (code == kBought) {
     ServerDb::Transaction tx(ctx.db);
     // The amounts and the bag go out once everything is stored, after the answer.
-    const auto granted = items.Store().Apply(role, {ItemChange{row->ItemId, static_cast<std::int64_t>(buyCnt)}});
     if (!currency.Change(role, {{static_cast<std::uint32_t>(*type), -static_cast<std::int64_t>(total)}}, "store", nullptr)) {
       refuse(kTooLittleCurrency, "too little currency");
-    } else if (!granted) {
+    } else if (grants.GrantRewards(role, {RewardItem(eRewardItemType::eRTT_Item, row->ItemId, buyCnt, 0u)}, "store", nullptr)) {
       refuse(kUnknownGood, "the items could not be granted");
     } else {
       Stmt s(ctx.db,
@@ -161,7 +161,6 @@ std::uint32_t ServerStore::Buy(Session& session, std::uint32_t storeId, std::uin
       s.Bind(1, I(role)).Bind(2, static_cast<std::int64_t>(storeId)).Bind(3, static_cast<std::int64_t>(buyCnt));
       s.Run();
       tx.Commit();
-      changed = *granted;
     }
   }
   pb::MsgStoreBuyItemRes res;
@@ -175,6 +174,11 @@ std::uint32_t ServerStore::Buy(Session& session, std::uint32_t storeId, std::uin
   }
   PushCounts(session);
   currency.PushAll(session);
+  // The good's record as the bag holds it now.
+  std::vector<pb::MsgItemInfo> changed;
+  for (pb::MsgItemInfo& held : ItemStore(ctx.db).List(role)) {
+    if (held.itemid() == row->ItemId) changed.push_back(std::move(held));
+  }
   ServerItems::Push(session, changed);
   return code;
 }
@@ -187,7 +191,7 @@ void ServerStore::DayChanged() {
   }
 }
 
-ServerStore& RegisterStoreFeature(ServerContext& ctx, ServerCurrency& currency, ServerItems& items) {
+ServerStore& RegisterStoreFeature(ServerContext& ctx, ServerCurrency& currency, RewardGrants& grants) {
   ctx.tables.Declare<uint32_t, StoreConfig>(kStoreTable);
   using L = Session::Listener;
   ctx.db.AddMigration("store", 1,
@@ -196,7 +200,7 @@ ServerStore& RegisterStoreFeature(ServerContext& ctx, ServerCurrency& currency, 
                       " goods INTEGER NOT NULL, PRIMARY KEY (role, ord));"
                       "CREATE TABLE IF NOT EXISTS store_buys (role INTEGER NOT NULL, goods INTEGER NOT NULL,"
                       " count INTEGER NOT NULL, PRIMARY KEY (role, goods));");
-  ServerStore& store = ctx.Keep<ServerStore>(ctx, currency, items);
+  ServerStore& store = ctx.Keep<ServerStore>(ctx, currency, grants);
   ctx.onEnterWorld.push_back([&store](Session& session) {
     store.EnsureToday(session.roleDbid);
     store.PushGoods(session);

@@ -10,17 +10,18 @@
 // when drawn for the role today), the count is 1 to 999, today's count plus the count stays within
 // DailyBuyLimit, the unlock rule holds as far as the server knows it (the store function open;
 // a gym row needs a gym of its scene passed; NPC-talk rows stay locked), and the total (count x price, 64
-// bits) is paid through the ledger with reason "store". The items and today's count change in
-// the same transaction. The answer (116002) carries kBought or one refusal code, which changes
-// nothing; a success is followed by the counts, the amounts and the bag push. Any thread.
+// bits) is paid through the ledger with reason "store". The items go through the one grant path
+// with today's count in the same transaction (a refused grant takes no price). The answer (116002)
+// carries kBought or one refusal code, which changes nothing; a success is followed by the counts,
+// the amounts and the bag push. Any thread.
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "tools/localserver/core/server/server_context.h"
 
+class RewardGrants;
 class ServerCurrency;
-class ServerItems;
 
 class ServerStore {
  public:
@@ -34,7 +35,7 @@ class ServerStore {
   static constexpr std::uint32_t kLocked = 4;
   static constexpr std::uint32_t kBadCount = 5;
 
-  ServerStore(ServerContext& ctx_, ServerCurrency& currency_, ServerItems& items_) : ctx(ctx_), currency(currency_), items(items_) {}
+  ServerStore(ServerContext& ctx_, ServerCurrency& currency_, RewardGrants& grants_) : ctx(ctx_), currency(currency_), grants(grants_) {}
 
   // Resets the role's counts and draws anew when its last reset was another day.
   void EnsureToday(std::uint64_t role);
@@ -53,8 +54,8 @@ class ServerStore {
  private:
   ServerContext& ctx;
   ServerCurrency& currency;
-  ServerItems& items;
+  RewardGrants& grants;
 };
 
 // Registers the store's tables, the world-entry pushes, the day change and the purchase.
-ServerStore& RegisterStoreFeature(ServerContext& ctx, ServerCurrency& currency, ServerItems& items);
+ServerStore& RegisterStoreFeature(ServerContext& ctx, ServerCurrency& currency, RewardGrants& grants);

@@ -168,7 +168,10 @@ TEST_F(StoreFeatureTest, RefusalsCarryTheirCodesAndChangeNothing) {
       {"no such row", 99, 1, ServerStore::kUnknownGood},
       {"a forged count of 0", kStoreOrb, 0, ServerStore::kBadCount},
       {"a forged count of 1000", kStoreOrb, 1000, ServerStore::kBadCount},
+      // The orbs' stack is at its most: the grant refuses and the price stays.
+      {"a bag that cannot take the orbs", kStoreOrb, 1, ServerStore::kUnknownGood},
   };
+  ASSERT_TRUE(ItemStore(harness.Server().Db()).Apply(role, {{2001, static_cast<std::int64_t>(UINT32_MAX) - Items(2001)}}));
   const std::uint64_t gold = Held(kStoreGold);
   const std::uint64_t diamonds = Held(kStoreDiamond);
   for (const Case& c : cases) {
@@ -183,6 +186,7 @@ TEST_F(StoreFeatureTest, RefusalsCarryTheirCodesAndChangeNothing) {
   }
   EXPECT_EQ(Held(kStoreGold), gold);
   EXPECT_EQ(Held(kStoreDiamond), diamonds);
+  EXPECT_EQ(Items(2001), UINT32_MAX);
   EXPECT_EQ(StoreLogRows(), 1u);
   EXPECT_EQ(Buy(kStoreSalve, 3)->errorcode(), ServerStore::kBought) << "exactly the pieces left pass";
 }

@@ -3,13 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "config/framework/reward_item.h"
 #include "config/tables/drop_pick_range.h"
 #include "config/tables/item_config.h"
 #include "engine/log/log.h"
 #include "proto/item.pb.h"
 #include "proto/msg_types.h"
 #include "proto/walk.pb.h"
-#include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/walk/walk_feature.h"
 
 namespace {
@@ -138,19 +139,16 @@ void ServerDrops::Pick(Session& session, std::uint32_t dropId) {
   if (!IsInDropPickRange((*drop)->PickRange + kWalkReportSpacing, point.Position, {at->x, at->y, at->z})) {
     return RefusePick(role, dropId, "the role stands out of pick range");
   }
-  std::vector<pb::MsgItemInfo> changed;
   {
     ServerDb::Transaction tx(ctx.db);
     if ((*drop)->ItemNumber > 0) {
-      const auto applied = items.Store().Apply(role, {{(*drop)->ItemId, static_cast<std::int64_t>((*drop)->ItemNumber)}});
-      if (!applied) return RefusePick(role, dropId, "the bag takes no more of the item");
-      changed = *applied;
+      const std::vector<RewardItem> picked{RewardItem(eRewardItemType::eRTT_Item, (*drop)->ItemId, (*drop)->ItemNumber, 0u)};
+      if (auto why = grants.GrantRewards(role, picked, "drop pick", &session)) return RefusePick(role, dropId, "the bag takes no more of the item");
     }
     store.Hide(role, point.ID, ctx.clock.Now() + ctx.options.dropRespawnSeconds);
     tx.Commit();
   }
   ELOG_INFO("localserver: role {} picked drop {} ({} x{})", role, dropId, (*drop)->ItemId, (*drop)->ItemNumber);
-  ServerItems::Push(session, changed);
   SendStatus(session, point.ID, false);
   pb::MsgDropItemPickItemRes res;
   res.set_dropitemid(dropId);
@@ -178,11 +176,11 @@ void ServerDrops::Second() {
   }
 }
 
-ServerDrops& RegisterDropFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items) {
+ServerDrops& RegisterDropFeature(ServerContext& ctx, WalkHooks& walk, RewardGrants& grants) {
   ctx.tables.Declare<uint32_t, DropPointConfig>("scene/droppoint", TableRows::MayBeEmpty);
   ctx.tables.Declare<uint32_t, DropItemConfig>("scene/dropitem", TableRows::MayBeEmpty);
   DropPickStore::AddMigrations(ctx.db);
-  auto& drops = ctx.Keep<ServerDrops>(ctx, items);
+  auto& drops = ctx.Keep<ServerDrops>(ctx, grants);
   ctx.onEnterWorld.push_back([&drops](Session& session) { drops.EnterScene(session, session.sceneId); });
   walk.onSceneEntered.push_back([&drops](Session& session, std::uint32_t scene) { drops.EnterScene(session, scene); });
   walk.onLeaveScene.push_back([&drops](Session& session, std::uint32_t scene) { drops.LeaveScene(session, scene); });

@@ -3,7 +3,7 @@
 // scene (a drop row and a position); a role entering a scene gets every point's announcement and
 // its visibility for that role. A pick is granted only for a point of the role's scene that is
 // visible to the role and within the drop row's pick range of the role's last reported position
-// (horizontally, height ignored); the row's items go into the bag and the point stays hidden for
+// (horizontally, height ignored); the row's items go through the one grant path and the point stays hidden for
 // that role until --drop-respawn-seconds have passed (kept per role in SQLite), when it shows
 // again. A refused pick changes nothing, logs one line and gets no answer. Any thread.
 #include <cstdint>
@@ -17,7 +17,7 @@
 #include "tools/localserver/core/server/server_context.h"
 
 struct WalkHooks;
-class ServerItems;
+class RewardGrants;
 
 // One row of the drop point file.
 class DropPointConfig : public ConfigBase {
@@ -52,7 +52,7 @@ class ServerDrops {
   // Drop object ids: this plus the point's row.
   static constexpr std::uint32_t kFirstObjectId = 140000;
 
-  ServerDrops(ServerContext& ctx_, ServerItems& items_) : ctx(ctx_), items(items_), store(ctx_.db) {}
+  ServerDrops(ServerContext& ctx_, RewardGrants& grants_) : ctx(ctx_), grants(grants_), store(ctx_.db) {}
 
   void EnterScene(Session& session, std::uint32_t sceneId);
   void LeaveScene(Session& session, std::uint32_t sceneId);
@@ -66,8 +66,8 @@ class ServerDrops {
   bool IsVisible(std::uint64_t role, std::uint32_t point);
 
   ServerContext& ctx;
-  ServerItems& items;
+  RewardGrants& grants;
   DropPickStore store;
 };
 
-ServerDrops& RegisterDropFeature(ServerContext& ctx, WalkHooks& walk, ServerItems& items);
+ServerDrops& RegisterDropFeature(ServerContext& ctx, WalkHooks& walk, RewardGrants& grants);

@@ -11,6 +11,7 @@
 #include "proto/msg_types.h"
 #include "proto/server_time.pb.h"
 #include "proto/walk.pb.h"
+#include "tools/localserver/core/items/item_store.h"
 #include "tools/localserver/core/server/server_clock.h"
 #include "tools/localserver/testing/server_harness.h"
 
@@ -34,7 +35,9 @@ class DropTest : public ::testing::Test {
   // Enters the world and reads the town drop's announcement and status.
   void Enter() {
     client = harness.NewClient();
-    ASSERT_TRUE(client->Play("device-pebble", "Pebble"));
+    const auto self = client->Play("device-pebble", "Pebble");
+    ASSERT_TRUE(self.has_value());
+    role = self->dbid();
     const auto announced = client->WaitFor<pb::MsgDropItemObjectSync>(MSG_DROPITEM_OBJECT_SYNC);
     ASSERT_TRUE(announced.has_value());
     EXPECT_EQ(announced->dopritemobjs().id(), kTownDrop);
@@ -91,7 +94,24 @@ class DropTest : public ::testing::Test {
   bool visible = false;
   std::pair<float, float> at{12.0f, 10.0f};
   std::map<std::uint32_t, std::uint32_t> bag;
+  std::uint64_t role = 0;
 };
+
+// The pick goes through the one grant path with the hiding: a bag that cannot take the token
+// refuses both, so the drop stays in sight; with room the token is held and the drop hides.
+TEST_F(DropTest, APickTheBagRefusesLeavesTheDropInSightAndOneWithRoomIsHeld) {
+  ItemStore held(harness.Server().Db());
+  ASSERT_TRUE(held.Apply(role, {{kDropToken, static_cast<std::int64_t>(UINT32_MAX)}}));
+  EXPECT_FALSE(PickFrom(6, 14));
+  EXPECT_TRUE(visible);
+  EXPECT_EQ(held.Count(role, kDropToken), UINT32_MAX);
+
+  ASSERT_TRUE(held.Apply(role, {{kDropToken, -1}}));
+  EXPECT_TRUE(PickFrom(6, 14));
+  EXPECT_FALSE(visible);
+  EXPECT_EQ(held.Count(role, kDropToken), UINT32_MAX);
+  EXPECT_EQ(bag[kDropToken], UINT32_MAX) << "the bag push names the new count";
+}
 
 TEST_F(DropTest, APickIsGrantedOnlyWithinTheRangeHorizontallyAndHidesTheDropUntilItsRespawnAcrossARerun) {
   EXPECT_TRUE(visible);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "config/framework/reward_item.h"
 #include "config/tables/fish_area_config.h"
 #include "config/tables/item_config.h"
 #include "config/tables/world_map_config.h"
@@ -12,6 +13,7 @@
 #include "tools/localserver/core/battle/battle_feature.h"
 #include "tools/localserver/core/battle/battle_math.h"
 #include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/walk/walk_feature.h"
 
@@ -126,10 +128,13 @@ std::optional<std::string> ServerFishing::Pull(Session& session) {
   }
   const PetAreaPetConfig& caught = *rows[*pick];
   if (caught.DropItem != 0) {
-    if (!items.Change(role, {{caught.DropItem, static_cast<std::int64_t>(std::max<std::uint32_t>(1, caught.DropNumber))}}, &session)) {
+    const std::vector<RewardItem> landed{RewardItem(eRewardItemType::eRTT_Item, caught.DropItem, std::max<std::uint32_t>(1, caught.DropNumber), 0u)};
+    const auto why = road.grants != nullptr ? road.grants->GrantRewards(role, landed, "fishing", &session)
+                                            : std::optional<std::string>("no grant path");
+    if (why) {
       res.set_isnothing(true);
       session.Send(MSG_SCENE_FISH_ACTION_RES, res);
-      return "the bag takes no more of item " + std::to_string(caught.DropItem);
+      return "the bag takes no more of item " + std::to_string(caught.DropItem) + ": " + *why;
     }
     ELOG_INFO("localserver: role {} landed item {} x{} from fish area {}", role, caught.DropItem, caught.DropNumber,
               cast.areaRow);

@@ -13,6 +13,7 @@
 #include "proto/scene_pet.pb.h"
 #include "proto/server_time.pb.h"
 #include "proto/walk.pb.h"
+#include "tools/localserver/core/items/item_store.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
@@ -40,7 +41,9 @@ class FishingTest : public ::testing::Test {
 
   void SetUp() override {
     client = harness.NewClient();
-    ASSERT_TRUE(client->Play("device-reed", "Reed"));
+    const auto self = client->Play("device-reed", "Reed");
+    ASSERT_TRUE(self);
+    role = self->dbid();
     const auto rod = client->WaitFor<pb::MsgFishInfoSync>(MSG_FISH_INFO_SYNC);
     ASSERT_TRUE(rod.has_value());
     EXPECT_EQ(rod->selectrodparam(), 0u) << "a new role holds no rod in hand";
@@ -98,6 +101,7 @@ class FishingTest : public ::testing::Test {
 
   LocalServerHarness harness;
   std::unique_ptr<ScriptClient> client;
+  std::uint64_t role = 0;
 };
 
 TEST_F(FishingTest, ARodIsChosenByItsUseKeptInTheBagAndPushedOnTheNextEntry) {
@@ -188,6 +192,44 @@ TEST_F(FishingTest, TheBiteAndHookWindowsFollowTheServerClock) {
   const auto early = client->WaitFor<pb::MsgSceneFishActionRes>(MSG_SCENE_FISH_ACTION_RES);
   ASSERT_TRUE(early.has_value());
   EXPECT_TRUE(early->isnothing());
+}
+
+// A landed item goes through the one grant path: with both of the lake's reed catches at their
+// most the line comes up empty and the bag is unchanged; with room the catch is held.
+TEST_F(FishingTest, ACatchTheBagRefusesComesUpEmptyAndOneWithRoomIsHeld) {
+  UseRod(kReedRod);
+  (void)client->WaitFor<pb::MsgFishInfoSync>(MSG_FISH_INFO_SYNC);
+  ToTheLake();
+  ItemStore bag(harness.Server().Db());
+  const auto fill = [&](std::int64_t below) {
+    for (std::uint32_t item : {110901u, 110902u}) {
+      ASSERT_TRUE(bag.Apply(role, {{item, static_cast<std::int64_t>(UINT32_MAX) - below - bag.Count(role, item)}}));
+    }
+  };
+  const auto land = [&] {
+    Cast(kLake);
+    EXPECT_TRUE(client->WaitFor<pb::MsgSceneFishRes>(MSG_SCENE_FISH_RES).has_value());
+    pb::GMCommandMsg gm;
+    gm.set_gmcommand("fish bite");
+    client->Send(MSG_GM_COMMAND, gm);
+    EXPECT_TRUE(client->WaitFor<pb::MsgSceneFishHookSync>(MSG_SCENE_FISH_HOOK_SYNC).has_value());
+    Pull();
+    return client->WaitFor<pb::MsgSceneFishActionRes>(MSG_SCENE_FISH_ACTION_RES);
+  };
+  fill(0);
+  const auto refused = land();
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_TRUE(refused->isnothing());
+  EXPECT_EQ(bag.Count(role, 110901), UINT32_MAX);
+  EXPECT_EQ(bag.Count(role, 110902), UINT32_MAX);
+
+  fill(1);
+  const auto landed = land();
+  ASSERT_TRUE(landed.has_value());
+  EXPECT_FALSE(landed->isnothing());
+  ASSERT_TRUE(landed->itemid() == 110901u || landed->itemid() == 110902u) << landed->itemid();
+  EXPECT_EQ(bag.Count(role, landed->itemid()), UINT32_MAX);
+  EXPECT_EQ(bag.Count(role, landed->itemid() == 110901u ? 110902u : 110901u), UINT32_MAX - 1);
 }
 
 // The willow rod's row of the lake is a pet: a pull on its bite starts a wild battle.

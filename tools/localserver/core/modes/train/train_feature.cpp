@@ -224,11 +224,7 @@ std::vector<pb::MsgPetInfo> ServerTrain::NpcPets(std::uint64_t role, std::uint32
   for (const ExpeditionNpcPetConfig* row : rows) {
     const NpcPetFightInfoConfig& f = row->NpcPetFightInfoCfg;
     // From 10000 up an id is relative to the role's first pet, the way the client reads it.
-    std::uint32_t species = f.petId;
-    if (species >= 10000) {
-      const std::uint32_t v = pets.Store().Starter(role).value_or(1) + species - 9994u;
-      species = v == 9u ? 9u : v % 9u;
-    }
+    const std::uint32_t species = RelativeNpcPetId(pets.Store().Starter(role).value_or(1), f.petId);
     auto pet = pets.MakePet(role, species, std::clamp<std::uint32_t>(f.Level, 1, 100));
     if (!pet) {
       ELOG_WARN("localserver: NPC pet row {} names species {} without a row", row->ID, species);
@@ -599,24 +595,24 @@ std::optional<std::string> ServerTrain::GetBox(Session& session, std::uint32_t b
     return "no way to get a box " + std::to_string(getType);
   }
   const RewardConfigMgr& rwd = box.rwdCfgMgr;
-  ServerCurrency::Changes money;
-  if (price > 0) money.emplace_back(kDiamond, -static_cast<std::int64_t>(price));
-  if (rwd.GetGold > 0) money.emplace_back(kGold, rwd.GetGold);
-  if (rwd.GetDiamond > 0) money.emplace_back(kDiamond, rwd.GetDiamond);
-  std::vector<ItemChange> bag;
+  using T = eRewardItemType;
+  std::vector<RewardItem> rewards;
+  if (rwd.GetGold > 0) rewards.emplace_back(T::eRTT_Gold, 0u, rwd.GetGold, 0u);
+  if (rwd.GetDiamond > 0) rewards.emplace_back(T::eRTT_Diamond, 0u, rwd.GetDiamond, 0u);
   if (rwd.ItemId && rwd.ItemNumber) {
     for (std::size_t i = 0; i < rwd.ItemId->size() && i < rwd.ItemNumber->size(); ++i) {
-      if ((*rwd.ItemId)[i] != 0 && (*rwd.ItemNumber)[i] != 0) bag.push_back({(*rwd.ItemId)[i], static_cast<std::int64_t>((*rwd.ItemNumber)[i])});
+      if ((*rwd.ItemId)[i] != 0 && (*rwd.ItemNumber)[i] != 0) rewards.emplace_back(T::eRTT_Item, (*rwd.ItemId)[i], (*rwd.ItemNumber)[i], 0u);
     }
   }
   {
     ServerDb::Transaction tx(ctx.db);
-    // The price is taken before the box's own diamonds count.
-    if (price > 0 && currency.Get(role, kDiamond) < price) return "too few diamonds for box " + std::to_string(boxId);
-    if (!money.empty() && !currency.Change(role, money, getType == kBoxFree ? "train box" : "train box bought", &session)) {
-      return "the ledger refused box " + std::to_string(boxId);
+    // The price is taken before the box's own diamonds count; a refused grant takes no price.
+    if (price > 0 && !currency.Change(role, {{kDiamond, -static_cast<std::int64_t>(price)}}, "train box bought", &session)) {
+      return "too few diamonds for box " + std::to_string(boxId);
     }
-    if (!bag.empty() && !items.Change(role, bag, &session)) return "the bag refused box " + std::to_string(boxId);
+    if (auto why = grants.GrantRewards(role, rewards, getType == kBoxFree ? "train box" : "train box bought", &session)) {
+      return "the holdings refused box " + std::to_string(boxId) + ": " + *why;
+    }
     {
       auto lock = ctx.db.Lock();
       ServerDb::Stmt s(ctx.db, "INSERT OR REPLACE INTO train_boxes (role, box, free_taken, bought) VALUES (?, ?, ?, ?)");

@@ -245,6 +245,47 @@ TEST_F(TrainTest, BoxesAreFreeOnceAtTheirPassLevelAndBoughtWithinTheVipCount) {
   EXPECT_EQ(boxes->getboxrwdinfo(0).buyboxrwdcnt(), 1u);
 }
 
+// Box 1 (1000 gold and item 1001, bought for 10 diamonds) grants through the one grant path with
+// its mark and its price: a bag that cannot take the item refuses the box whole, free or bought;
+// with room the gold and the item are held and the price is paid.
+TEST_F(TrainTest, ABoxTheBagRefusesTakesNoPriceAndMarksNothing) {
+  auto c = harness.NewClient();
+  const auto self = c->Play("device-Box", "Box");
+  ASSERT_TRUE(self);
+  const std::uint64_t role = self->dbid();
+  for (const char* line : {"train best 1 5", "vip paid 6", "currency 2 100"}) Gm(*c, line);
+  ASSERT_TRUE(c->RoundTrip());
+  ServerDb& db = harness.Server().Db();
+  ItemStore bag(db);
+  CurrencyStore wallet(db);
+  const struct {
+    const char* what;
+    std::uint32_t getType;
+    std::uint64_t price;
+  } cases[] = {{"free", 1, 0}, {"bought", 2, 10}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    ASSERT_TRUE(bag.Apply(role, {{1001, static_cast<std::int64_t>(UINT32_MAX) - bag.Count(role, 1001)}}));
+    const std::uint64_t gold = wallet.Amount(role, 1);
+    const std::uint64_t diamonds = wallet.Amount(role, 2);
+    pb::MsgExpetionBoxGetReq req;
+    req.set_cfgid(1);
+    req.set_gettype(k.getType);
+    c->Send(MSG_EXPEDITION_BOXRWD_GET_REQ, req);
+    EXPECT_FALSE(c->Answered(MSG_EXPEDITION_BOXRWD_GET_RES));
+    EXPECT_EQ(wallet.Amount(role, 1), gold);
+    EXPECT_EQ(wallet.Amount(role, 2), diamonds);
+    EXPECT_EQ(bag.Count(role, 1001), UINT32_MAX);
+
+    ASSERT_TRUE(bag.Apply(role, {{1001, -1}}));
+    c->Send(MSG_EXPEDITION_BOXRWD_GET_REQ, req);
+    EXPECT_TRUE(c->WaitForFrame(MSG_EXPEDITION_BOXRWD_GET_RES));
+    EXPECT_EQ(wallet.Amount(role, 1), gold + 1000);
+    EXPECT_EQ(wallet.Amount(role, 2), diamonds - k.price);
+    EXPECT_EQ(bag.Count(role, 1001), UINT32_MAX);
+  }
+}
+
 TEST_F(TrainTest, TeamMovesTakeLivingReservePetsInAndTeamPetsOut) {
   auto c = Player("Eli", {{1, 6}, {4, 5}});
   const std::uint64_t a = ids[0], b = ids[1];

@@ -324,6 +324,15 @@ struct Duel {
     }
     ServerDb& db = harness->Server().Db();
     auto lock = db.Lock();
+    {
+      // The store points named in the end are held: granted, and logged with the battle's reason.
+      ServerDb::Stmt held(db, "SELECT COALESCE(SUM(amount), 0) FROM currencies WHERE type = 3");
+      ServerDb::Stmt logged(db, "SELECT COALESCE(SUM(delta), 0) FROM currency_log WHERE type = 3 AND reason = 'league battle'");
+      ASSERT_TRUE(held.Step());
+      ASSERT_TRUE(logged.Step());
+      EXPECT_GE(logged.Int(0), 20);
+      EXPECT_EQ(held.Int(0), logged.Int(0));
+    }
     ServerDb::Stmt s(db, "SELECT SUM(fights_today), SUM(wins), SUM(losses) FROM league_roles");
     ASSERT_TRUE(s.Step());
     EXPECT_EQ(s.Int(0), 2);
