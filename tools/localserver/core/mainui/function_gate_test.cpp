@@ -40,7 +40,8 @@ const std::set<MsgTypes> kOpenToAll{
     // Pets and items.
     MSG_PET_MOVE_BAG_REQ, MSG_PET_MOVE_TEAM_REQ, MSG_PET_SWITCH_REQ, MSG_PET_RELEASE_REQ, MSG_PET_BATCHRELEASE_REQ,
     MSG_PET_LOCK_REQ, MSG_PET_CHANGENAME_REQ, MSG_PET_BAG_UNLOCK_REQ, MSG_PET_TEAM_SELECT_START_PET_REQ,
-    MSG_FOLLOWPET_CHANGEPET_REQ, MSG_PET_TEAM_SELECT_NEW_SKILL_REQ, MSG_PET_CHANGECHARACTERISTIC_DRAW_REQ, MSG_PET_CHANGECHARACTERISTIC_REPLACE_REQ,
+    MSG_FOLLOWPET_CHANGEPET_REQ, MSG_PET_TEAM_SELECT_NEW_SKILL_REQ, MSG_PET_CHANGECHARACTERISTIC_DRAW_REQ,
+    MSG_PET_CHANGECHARACTERISTIC_REPLACE_REQ,
     MSG_PETTRAIN_PETEXCHANGEITEM_REQ, MSG_COMMONPETTEAM_ADDPET_TO_TEAM_REQ, MSG_COMMONPETTEAM_REMOVEPET_FROM_TEAM_REQ,
     MSG_COMMONPETTEAM_SWITCHPET_TEAMPET_REQ, MSG_HATCHPET_PUTPET_REQ, MSG_HATCHPET_GETPET_REQ,
     MSG_HATCHPET_GET_HATCHEGG_REQ, MSG_USE_ITEM_REQ, MSG_PET_ONEKEYUPLV_REQ,
@@ -159,7 +160,8 @@ TEST(FunctionGate, ALevelOneAndALevelNineRoleAreServedExactlyWhereTheirClientSen
       const auto id = static_cast<std::uint32_t>(r.type);
       const auto* row = unlock.Find(Id(r.function));
       ASSERT_NE(row, nullptr) << "function " << Id(r.function);
-      const bool byRow = static_cast<eFunctionUnlockType>((*row)->UnlockCondition) == eFunctionUnlockType::eFUT_Level && c.level >= (*row)->ConditionNum;
+      const bool byLevel = static_cast<eFunctionUnlockType>((*row)->UnlockCondition) == eFunctionUnlockType::eFUT_Level;
+      const bool byRow = byLevel && c.level >= (*row)->ConditionNum;
       EXPECT_EQ(told[Id(r.function)], byRow) << "function " << Id(r.function) << " as the client was told";
       const std::uint64_t before = ctx.handlers.Refused();
       client->Send(r.type, pb::MsgLuckyWheelServerPlayerGetRwdReq());

@@ -258,8 +258,9 @@ class LotteryServer {
     if (machine == nullptr) return "egg machine " + std::to_string(kind) + " is closed";
     // The carry-item and rune eggs have a function of their own beside the egg screen's, which
     // the gate checks; the client's machine buttons check the same one.
-    if (const auto function = FunctionOfEggMachine(kind); function && !FunctionTokenStore(ctx.db).IsOpen(role, static_cast<std::uint32_t>(*function))) {
-      return "egg machine " + std::to_string(kind) + "'s function " + std::to_string(static_cast<std::uint32_t>(*function)) + " is not open";
+    if (const auto function = FunctionOfEggMachine(kind)) {
+      const auto id = static_cast<std::uint32_t>(*function);
+      if (!FunctionTokenStore(ctx.db).IsOpen(role, id)) return "egg machine " + std::to_string(kind) + "'s function " + std::to_string(id) + " is not open";
     }
     std::vector<const pb::MsgActivityRewardItem*> entries;
     std::vector<std::uint64_t> weights;
