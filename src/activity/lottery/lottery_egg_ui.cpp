@@ -33,6 +33,7 @@
 #include "activity/lottery/lottery_reward_ui.h"
 #include "mainui/reward/reward_tool.h"
 #include "mainui/reward/reward_ui.h"
+#include "mainui/unlock/function_requests.h"
 #include "mainui/unlock/function_token_mgr.h"
 #include "net/manager/server_time_mgr.h"
 #include "net/values/value_mgr.h"
@@ -55,7 +56,6 @@ constexpr float kBallSeconds = 1.648f;
 constexpr float kOpenSeconds = 0.2f;
 constexpr std::int32_t kStoreLotteryCategory = 6;
 constexpr auto kRuneEggFunc = eFunctionTokenType::eFTT_LotteryRuneEgg;
-constexpr auto kCarryItemEggFunc = eFunctionTokenType::eFTT_LotteryCarryItemEgg;
 
 bool FreeDrawAvailable() { return ValueMgr::Instance().GetValueNumber(pb::eVT_FreeLotteryEgg) == 0; }
 
@@ -266,8 +266,8 @@ void LotteryEggBottomContainer::OnButtonClick(engine::GameObject* _clicked) {
 }
 
 void LotteryEggBottomContainer::SwitchLotteryEggMechine(std::uint32_t _eggType) {
-  if (_eggType == A::eATYT_CarryItemLotteryEgg && !FunctionTokenTool::CheckFuncIsOpen(kCarryItemEggFunc)) return;
-  if (_eggType == A::eATYT_RuneLotteryEgg && !FunctionTokenTool::CheckFuncIsOpen(kRuneEggFunc)) return;
+  // The server refuses a draw of these machines by the same function.
+  if (const auto function = FunctionOfEggMachine(_eggType); function && !FunctionTokenTool::CheckFuncIsOpen(*function)) return;
   if (!LotteryActivityPorts::Instance().IsOpen(_eggType)) {
     EggHint(MsgCfgTool::GetMsgByMsgId("LotteryEggBottomContainer_1"));
     return;

@@ -1,12 +1,14 @@
 #include "mainui/unlock/function_token_mgr.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
 #include "login/login_mgr.h"
 #include "mainui/hud/hints_ui.h"
+#include "mainui/unlock/function_requests.h"
 #include "net/manager/net_mgr.h"
 #include "net/protocol_tools.h"
 #include "proto/function_token.pb.h"
@@ -17,6 +19,7 @@ void FunctionTokenMgr::Init() {
   HOTFIX_VOID(FunctionTokenMgr, Init);
   if (subscribed) return;
   NetMgr::Instance().RegMsgAction(MSG_FUNCTION_TOKEN_SYNC, this, &FunctionTokenMgr::OnFunctionTokenSync);
+  NetMgr::Instance().OnSendMsgAction.Add(this, &FunctionTokenMgr::OnSendMsgAction);
   LoginMgr::Instance().OnDisConnecAction.Add(this, &FunctionTokenMgr::OnDisConnecAction);
   subscribed = true;
   ResetAllClosed();
@@ -26,6 +29,7 @@ void FunctionTokenMgr::Release() {
   HOTFIX_VOID(FunctionTokenMgr, Release);
   if (!subscribed) return;
   NetMgr::Instance().UnRegMsgAction(MSG_FUNCTION_TOKEN_SYNC, this, &FunctionTokenMgr::OnFunctionTokenSync);
+  NetMgr::Instance().OnSendMsgAction.Remove(this, &FunctionTokenMgr::OnSendMsgAction);
   LoginMgr::Instance().OnDisConnecAction.Remove(this, &FunctionTokenMgr::OnDisConnecAction);
   subscribed = false;
 }
@@ -69,6 +73,14 @@ void FunctionTokenMgr::OnFunctionTokenSync(NetMsgData data) {
 void FunctionTokenMgr::OnDisConnecAction() {
   HOTFIX_VOID(FunctionTokenMgr, OnDisConnecAction);
   ResetAllClosed();
+  warnedClosedSends.clear();
+}
+
+void FunctionTokenMgr::OnSendMsgAction(MsgTypes type) {
+  const std::optional<eFunctionTokenType> function = FunctionOfRequest(type);
+  if (!function || IsOpenSysFunc(*function) || !warnedClosedSends.insert(static_cast<std::uint32_t>(type)).second) return;
+  ELOG_WARN("functions: message {} went out while function {} is closed; the server refuses it", static_cast<std::uint32_t>(type),
+            static_cast<std::int32_t>(*function));
 }
 
 bool FunctionTokenMgr::IsOpenSysFunc(eFunctionTokenType _eFTT) const {

@@ -5,12 +5,14 @@
 // on the main thread.
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "config/tables/achievement_config.h"
 #include "core/loop/i_game_module.h"
 #include "core/loop/singleton.h"
 #include "core/util/event.h"
 #include "net/net_msg_action.h"
+#include "proto/msg_types.h"
 
 class FunctionTokenMgr : public Singleton<FunctionTokenMgr>, public IGameModule {
  public:
@@ -27,12 +29,16 @@ class FunctionTokenMgr : public Singleton<FunctionTokenMgr>, public IGameModule 
   bool IsOpenSysFunc(eFunctionTokenType _eFTT) const;
   void OnFunctionTokenSync(NetMsgData data);
   void OnDisConnecAction();
+  // Every record sent: a request of a closed function (function_requests.h) is one the server
+  // refuses, which no screen should have let go; warned once a type until the next disconnect.
+  void OnSendMsgAction(MsgTypes type);
 
  private:
   // Every real id closed.
   void ResetAllClosed();
 
   std::unordered_map<std::int32_t, bool> sysFuncDict;
+  std::unordered_set<std::uint32_t> warnedClosedSends;
   bool subscribed = false;
 };
 

@@ -5,7 +5,12 @@
 #include "login/login_mgr.h"
 #include "mainui/hud/hints_ui.h"
 #include "mainui/hud/main_ui_test_support.h"
+#include "engine/log/log.h"
+#include "mainui/unlock/function_requests.h"
+#include "net/manager/net_mgr.h"
 #include "proto/function_token.pb.h"
+#include "proto/luck_wheel.pb.h"
+#include "proto/night_pvp.pb.h"
 
 namespace {
 
@@ -99,6 +104,47 @@ TEST_F(FunctionTokenTest, CheckFuncIsOpenNeedsARowAndShowsTheReminderOncePerRefu
     EXPECT_EQ(FunctionTokenTool::CheckFuncIsOpen(c.type), c.result);
     EXPECT_EQ(hints->GetQueuedCount() - before, c.hints);
   }
+}
+
+// A request of the shared table that leaves while its function is closed is one the server
+// refuses: the client says so once a type, and again after a disconnect closed every function;
+// one of an open function, or one the table does not list, goes without a word.
+TEST_F(FunctionTokenTest, ARequestOfAClosedFunctionWarnsOnceAndOneOfAnOpenOrUnlistedFunctionGoesQuietly) {
+  ASSERT_EQ(FunctionOfRequest(MSG_NIGHTPVP_ENTROLL_REQ), F::eFTT_NightPvp);
+  ASSERT_EQ(FunctionOfRequest(MSG_LUCKWHEEL_DRAW_REQ), F::eFTT_Activity);
+  ASSERT_FALSE(FunctionOfRequest(MSG_HEARTBEAT));
+  Push(false, {{F::eFTT_NightPvp, false}, {F::eFTT_Activity, true}});
+  engine::log::Capture log;
+  const auto warnings = [&log] {
+    std::size_t n = 0;
+    for (const std::string& line : log.Lines()) n += line.find("went out while function") != std::string::npos ? 1 : 0;
+    return n;
+  };
+  NetMgr::Instance().SendMsg(MSG_NIGHTPVP_ENTROLL_REQ, pb::MsgNightPvpEntrollReq());
+  NetMgr::Instance().SendMsg(MSG_NIGHTPVP_ENTROLL_REQ, pb::MsgNightPvpEntrollReq());
+  EXPECT_TRUE(log.Contains("message 215001 went out while function 55 is closed"));
+  EXPECT_EQ(warnings(), 1u);
+  pb::MsgLuckWheelDrawReq draw;
+  draw.set_istendraw(false);
+  NetMgr::Instance().SendMsg(MSG_LUCKWHEEL_DRAW_REQ, draw);
+  NetMgr::Instance().SendMsg(MSG_HEARTBEAT, pb::MsgLuckyWheelServerPlayerGetRwdReq());
+  EXPECT_EQ(warnings(), 1u);
+  LoginMgr::Instance().OnDisConnecAction.Invoke();
+  NetMgr::Instance().SendMsg(MSG_LUCKWHEEL_DRAW_REQ, draw);
+  EXPECT_TRUE(log.Contains("message 187001 went out while function 22 is closed"));
+  EXPECT_EQ(warnings(), 2u);
+}
+
+TEST(FunctionRequests, TheTableIsInIdOrderOnceEachAndAnswersByItsRows) {
+  const auto rows = FunctionRequests();
+  ASSERT_FALSE(rows.empty());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i > 0) EXPECT_LT(rows[i - 1].type, rows[i].type) << "message " << static_cast<std::uint32_t>(rows[i].type);
+    EXPECT_EQ(FunctionOfRequest(rows[i].type), rows[i].function);
+  }
+  EXPECT_EQ(FunctionOfEggMachine(31), F::eFTT_LotteryCarryItemEgg);
+  EXPECT_EQ(FunctionOfEggMachine(33), F::eFTT_LotteryRuneEgg);
+  for (const std::uint32_t machine : {30u, 32u, 34u}) EXPECT_FALSE(FunctionOfEggMachine(machine)) << machine;
 }
 
 }  // namespace

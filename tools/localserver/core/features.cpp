@@ -356,6 +356,7 @@ void RegisterFeatures(ServerContext& ctx) {
     return false;
   };
   npcFunctions.triggerFacts.gymFinished = [&gyms](std::uint64_t role, std::uint32_t gym) { return gyms.FinishedCount(role, gym); };
+  npcFunctions.triggerFacts.paidCents = [&charge](std::uint64_t role) { return charge.LedgerCents(role); };
   ServerGoldZones& goldZones = RegisterGoldZoneFeature(ctx, walk, items, npcFights, grants);
   goldZones.hasPower = npcFights.hasPower;
   goldZones.spendPower = npcFights.spendPower;

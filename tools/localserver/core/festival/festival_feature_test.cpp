@@ -33,6 +33,7 @@ constexpr std::uint32_t kFestPointFree = 11;
 void FestivalKit(LocalServerOptions& o) {
   o.demoPets = {{4, 5}};
   o.demoItems = {{100003, 3}};
+  o.openFunctions = {22};  // the festival is an activity, shown once the activity function is open
 }
 
 class FestivalFeatureTest : public ::testing::Test {

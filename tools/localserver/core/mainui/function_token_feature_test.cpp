@@ -35,7 +35,8 @@ TEST(FunctionTokenFeature, EnteringPushesTheWholeSetAndALevelUpOnlyWhatOpened) {
                                              {20, false}, {21, false}, {22, false}, {24, false}, {25, true},  {27, true},
                                              {28, true},  {29, true},  {30, false}, {31, true},  {33, false}, {35, true},
                                              {36, false}, {37, true},  {38, false}, {43, false}, {44, false}, {47, true}, {48, false}, {49, false}, {50, true}, {51, true}, {56, true}, {58, true},
-                                             {68, false}, {76, false}};
+                                             {68, false}, {76, false}, {9, true},   {12, true},  {26, true},  {55, true},  {57, true},
+                                             {60, true},  {61, true}};
   EXPECT_EQ(Flags(*sync), level1);
 
   ASSERT_TRUE(anna->WaitFor<pb::PlayerBaseInfoSync>(MSG_PLAYER_BASE_INFO_SYNC));  // the entry's

@@ -5,6 +5,7 @@
 #include "config/framework/reward_item.h"
 #include "config/tables/npc_config.h"
 #include "engine/log/log.h"
+#include "tools/localserver/core/charge/money.h"
 #include "tools/localserver/core/heal/heal_feature.h"
 #include "tools/localserver/core/items/item_store.h"
 #include "tools/localserver/core/mainui/reward_grant.h"
@@ -164,6 +165,10 @@ std::optional<bool> ServerNpcFunctions::IsTriggered(std::uint64_t role, const Np
       const std::uint32_t finished = triggerFacts.gymFinished(role, row.TriggerParam1);
       return finished > 0 && finished >= row.EventParam2;
     }
+    case T::eNETT_TotalCharge:
+      // The whole price units the client is told it paid (125000), against the parameter.
+      if (!triggerFacts.paidCents) return std::nullopt;
+      return money::WholeUnits(triggerFacts.paidCents(role)) >= row.TriggerParam1;
     default: return std::nullopt;
   }
 }

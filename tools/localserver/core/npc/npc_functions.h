@@ -65,9 +65,11 @@ class ServerNpcFunctions : public IFunctionTokenFacts {
     std::function<std::uint32_t(std::uint64_t role)> dexCaught;
     std::function<bool(std::uint64_t role, std::uint32_t petCfgId)> hasTeamPet;
     std::function<std::uint32_t(std::uint64_t role, std::uint32_t gym)> gymFinished;
+    // The role's verified payments in cents, from the pay ledger.
+    std::function<std::int64_t(std::uint64_t role)> paidCents;
   } triggerFacts;
   // Whether the row's condition holds for the role, by the client's own table of kinds; none for a
-  // kind this server does not decide (fashion worn, bike ridden, charges and the talk kinds).
+  // kind this server does not decide (fashion worn, bike ridden and the talk kinds).
   std::optional<bool> IsTriggered(std::uint64_t role, const NpcEventTriggerConfig& row);
 
   // The NPC's flags, ascending.

@@ -20,6 +20,7 @@
 #include "proto/walk.pb.h"
 #include "tools/localserver/core/items/item_store.h"
 #include "tools/localserver/core/pets/pet_store.h"
+#include "tools/localserver/testing/paying.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
@@ -33,8 +34,8 @@ constexpr std::uint32_t kEggKeeper = 101006;
 constexpr std::uint32_t kCollector = 101007;
 constexpr std::uint32_t kHealer = 200001;
 
-// Fixture rows: the clerk also conveys to the route and gives three orbs (row 90), Mum holds a
-// forced talk (row 91), and two functions open by talking with the clerk and by Mum's forced talk.
+// Fixture rows: the clerk also conveys to the route and gives three orbs (row 90) and one to a role
+// that paid 5 in all (row 96), Mum holds a forced talk (row 91), and two functions open by talking with the clerk and by Mum's forced talk.
 void FixtureTables(LocalServerOptions& options) {
   LocalServerHarness::UseConstants(options, {});
   const auto tables = options.contentFolder / "tables";
@@ -45,7 +46,8 @@ void FixtureTables(LocalServerOptions& options) {
       << "92\t1002\teNETT_PlayerLevel\t60\t0\teNET_GetItem\t100001\t1\t送你\tFor you\n"
       << "93\t1002\teNETT_OwnItem\t7001\t1\teNET_GetItem\t100001\t1\t送你\tFor you\n"
       << "94\t1002\teNETT_FinishQuestId\t1\t0\teNET_GetItem\t100001\t1\t送你\tFor you\n"
-      << "95\t1002\teNETT_RideBike\t1\t0\teNET_GetItem\t100001\t1\t送你\tFor you\n";
+      << "95\t1002\teNETT_RideBike\t1\t0\teNET_GetItem\t100001\t1\t送你\tFor you\n"
+      << "96\t1002\teNETT_TotalCharge\t5\t0\teNET_GetItem\t100001\t1\t送你\tFor you\n";
   std::ofstream(tables / "FunctionUnlock.txt", std::ios::app) << "901\t测试一\tTest one\t3\t1002\t-\t-\n"
                                                               << "902\t测试二\tTest two\t7\t1001\t-\t-\n";
 }
@@ -245,6 +247,25 @@ TEST_F(NpcFixtureTest, AGiftTheBagRefusesLeavesTheRowUnused) {
   ASSERT_TRUE(pushed.has_value());
   EXPECT_EQ(bag.Count(role, kGift), UINT32_MAX - 9);
   EXPECT_EQ(Use(kClerk, pb::eNCT_GetEventItem, 90), 3u) << "used once";
+}
+
+// The total-charge gift is decided from the server's pay ledger, in the whole price units the client
+// is shown: 0.99 paid is short of the row's 5 and gives nothing; another 4.99 makes 5.98, whose 5
+// reach it, and the orb is in the bag, once.
+TEST_F(NpcFixtureTest, ATotalChargeGiftWaitsForTheLedgerToReachItsSum) {
+  Enter();
+  const std::uint64_t account = client->LastCredentials()->accountId;
+  ItemStore bag(harness.Server().Db());
+  const std::uint32_t orbs = bag.Count(role, 100001);
+  EXPECT_EQ(Use(kClerk, pb::eNCT_GetEventItem, 96), 3u) << "nothing paid";
+  ASSERT_TRUE(PayOrder(harness, *client, account, role, 101, 1));  // 60 diamonds for 0.99
+  EXPECT_EQ(Use(kClerk, pb::eNCT_GetEventItem, 96), 3u) << "0.99 paid";
+  EXPECT_EQ(bag.Count(role, 100001), orbs);
+  ASSERT_TRUE(PayOrder(harness, *client, account, role, 102, 2));  // 300 diamonds for 4.99
+  EXPECT_EQ(Use(kClerk, pb::eNCT_GetEventItem, 96), 0u) << "5.98 paid";
+  EXPECT_EQ(bag.Count(role, 100001), orbs + 1);
+  EXPECT_EQ(Use(kClerk, pb::eNCT_GetEventItem, 96), 3u) << "a gift is given once";
+  EXPECT_EQ(bag.Count(role, 100001), orbs + 1);
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ class RankEventsFeatureTest : public ::testing::Test {
   }
   std::uint64_t Amount(std::uint64_t role, std::uint32_t type) { return CurrencyStore(harness.Server().Db()).Amount(role, type); }
 
-  LocalServerHarness harness;
+  // The ranking rewards are tabs of the welfare window, whose function opens at level 5.
+  LocalServerHarness harness{[](LocalServerOptions& o) { o.openFunctions = {68}; }};
   std::unique_ptr<ScriptClient> anna;
   std::unique_ptr<ScriptClient> bert;
   std::uint64_t annaRole = 0;
@@ -227,6 +228,7 @@ class RankEventCloseTest : public ::testing::Test {
           o.clockSource = [this] { return now.load(); };
           o.secondTimer = false;
           o.entryGiftGold = 0;
+          o.openFunctions = {68};  // the ranking rewards are tabs of the welfare window
           const std::filesystem::path folder = o.dataFolder / "rank-close";
           std::filesystem::create_directories(folder);
           std::ofstream(folder / "activities.json")

@@ -18,6 +18,7 @@
 #include "config/tables/text_config.h"
 #include "core/util/math_tool.h"
 #include "engine/log/log.h"
+#include "mainui/unlock/function_requests.h"
 #include "proto/lottery.pb.h"
 #include "proto/msg_types.h"
 #include "proto/value.pb.h"
@@ -32,7 +33,6 @@
 namespace {
 
 constexpr std::uint32_t kLotteryPetEgg = 30;
-constexpr std::uint32_t kLotteryRuneEgg = 33;
 constexpr std::uint32_t kLotteryCells = 25;
 constexpr std::uint32_t kLotteryLines = 12;
 constexpr std::uint32_t kLotteryMoveLimit = 10;  // marked cells a move still allows
@@ -257,9 +257,12 @@ class LotteryServer {
     // The machine is the activity of its type: open, priced and filled as the client's list shows it.
     const ScheduledActivity* machine = activities.OpenEntry(kind);
     if (machine == nullptr) return "egg machine " + std::to_string(kind) + " is closed";
-    // The rune egg has a function of its own beside the egg screen's, which the gate checks.
-    constexpr auto kRuneEggFunction = static_cast<std::uint32_t>(eFunctionTokenType::eFTT_LotteryRuneEgg);
-    if (kind == kLotteryRuneEgg && !FunctionTokenStore(ctx.db).IsOpen(role, kRuneEggFunction)) return "the rune egg's function is not open";
+    // The carry-item and rune eggs have a function of their own beside the egg screen's, which
+    // the gate checks; the client's machine buttons check the same one.
+    if (const auto function = FunctionOfEggMachine(kind)) {
+      const auto id = static_cast<std::uint32_t>(*function);
+      if (!FunctionTokenStore(ctx.db).IsOpen(role, id)) return "egg machine " + std::to_string(kind) + "'s function " + std::to_string(id) + " is not open";
+    }
     std::vector<const pb::MsgActivityRewardItem*> entries;
     std::vector<std::uint64_t> weights;
     for (int i = 0; i < machine->info.msgatyrwditem_size(); ++i) {

@@ -120,7 +120,7 @@ class LotteryFeatureTest : public ::testing::Test {
     return 99;
   }
 
-  LocalServerHarness harness{[](LocalServerOptions& o) { o.openFunctions = {44, 48};
+  LocalServerHarness harness{[](LocalServerOptions& o) { o.openFunctions = {44, 48, 49};
     o.developer = true;
     o.demoItems = {{301000, 3}};
   }};
@@ -155,7 +155,7 @@ TEST_F(LotteryFeatureTest, TheSameSeedDrawsTheSameOnAFreshFolder) {
   first.push_back(Things(*Draw(30, true)));
   first.push_back(Things(*Draw(31, false)));
 
-  LocalServerHarness again{[](LocalServerOptions& o) { o.openFunctions = {44};
+  LocalServerHarness again{[](LocalServerOptions& o) { o.openFunctions = {44, 49};
     o.developer = true;
     o.demoItems = {{301000, 3}};
   }};
@@ -220,7 +220,7 @@ TEST_F(LotteryFeatureTest, TheMachinesDrawWhatTheActivityScheduleHolds) {
     {"type": 32, "start": 0, "end": 4000000000, "params": [1, 0]}
   ]})";
   {
-    LocalServerHarness own([&folder](LocalServerOptions& o) { o.openFunctions = {44};
+    LocalServerHarness own([&folder](LocalServerOptions& o) { o.openFunctions = {44, 49};
       o.developer = true;
       o.serverDataFolder = folder;
     });
@@ -288,6 +288,7 @@ TEST_F(LotteryFeatureTest, AMachineWithoutAWholePriceIsRefused) {
   ]})";
   {
     LocalServerHarness own([&folder](LocalServerOptions& o) {
+      o.openFunctions = {44, 49};
       o.developer = true;
       o.serverDataFolder = folder;
     });
@@ -391,20 +392,31 @@ TEST_F(LotteryFeatureTest, ARuneEggDrawPutsEachCapsulesRuneIntoTheRuneBag) {
   EXPECT_EQ(Amount(kLotteryPointsType), 0u);
 }
 
-// The rune egg needs its own function beside the egg screen's: without it a draw is refused and
-// costs nothing, whatever the client sends.
-TEST_F(LotteryFeatureTest, TheRuneEggIsRefusedWhileItsFunctionIsClosed) {
-  LocalServerHarness own{[](LocalServerOptions& o) {
-    o.openFunctions = {44};
-    o.developer = true;
-  }};
-  Start(own);
-  const std::uint32_t price = ShippedPrice(33);
-  Set(kLotteryPointsType, price);
-  EXPECT_FALSE(Draw(33, false).has_value());
-  EXPECT_EQ(Amount(kLotteryPointsType), price);
-  EXPECT_TRUE(Draw(30, false).has_value()) << "the pet egg stays open";
-  client.reset();
+// The carry-item egg (function 49, level 10) and the rune egg (function 48, level 20) need their
+// own function beside the egg screen's (44, level 7): a level-7 role is refused either draw, which
+// costs nothing, whatever the client sends; once the machine's function opens the same draw is made.
+TEST_F(LotteryFeatureTest, TheCarryItemAndRuneEggsAreRefusedWhileTheirFunctionIsClosed) {
+  struct Case {
+    std::uint32_t machine;
+    std::uint32_t function;
+  };
+  for (const Case c : {Case{31, 49}, Case{33, 48}}) {
+    SCOPED_TRACE(c.machine);
+    LocalServerHarness own{[](LocalServerOptions& o) { o.developer = true; }};
+    Start(own);
+    // Level 7: 100 + 400 + 900 + 1600 + 2500 + 3600 experience from level 1.
+    Gm("addexp 9100");
+    ASSERT_EQ(own.Server().Roles().Level(own.Server().Roles().FindByName("Lea")->dbid)->first, 7u);
+    const std::uint32_t price = ShippedPrice(c.machine);
+    Set(kLotteryPointsType, price);
+    EXPECT_FALSE(Draw(c.machine, false).has_value());
+    EXPECT_EQ(Amount(kLotteryPointsType), price);
+    EXPECT_TRUE(Draw(30, false).has_value()) << "the pet egg is open at level 7";
+    Gm("openfunc " + std::to_string(c.function));
+    EXPECT_TRUE(Draw(c.machine, false).has_value());
+    EXPECT_EQ(Amount(kLotteryPointsType), 0u);
+    client.reset();
+  }
 }
 
 // Room in the rune bag (600 runes) is checked for every rune of the draw: a draw that does not fit

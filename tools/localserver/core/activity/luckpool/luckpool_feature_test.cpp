@@ -14,6 +14,9 @@
 
 namespace {
 
+// The wheel is an activity, shown once the activity function (level 5) is open.
+void OpenActivities(LocalServerOptions& o) { o.openFunctions = {22}; }
+
 class LuckPoolFeatureTest : public ::testing::Test {
  protected:
   static void Gm(ScriptClient& c, const std::string& line) {
@@ -50,7 +53,7 @@ class LuckPoolFeatureTest : public ::testing::Test {
 };
 
 TEST_F(LuckPoolFeatureTest, ADrawNeedsDrawsLeftAndCountsTowardsTheBoxesOnce) {
-  LocalServerHarness harness;
+  LocalServerHarness harness{&OpenActivities};
   auto lea = harness.NewClient();
   ASSERT_TRUE(lea->Play("device-lea", "Lea"));
   auto wheel = LastWheel(*lea);
@@ -86,7 +89,7 @@ TEST_F(LuckPoolFeatureTest, ADrawNeedsDrawsLeftAndCountsTowardsTheBoxesOnce) {
 }
 
 TEST_F(LuckPoolFeatureTest, TwoRolesSeeEachOthersWinsAndTheTopUpHappensOnEntry) {
-  LocalServerHarness harness([](LocalServerOptions& o) { o.demoWheelDraws = 1; });
+  LocalServerHarness harness([](LocalServerOptions& o) { OpenActivities(o); o.demoWheelDraws = 1; });
   auto lea = harness.NewClient();
   ASSERT_TRUE(lea->Play("device-lea", "Lea"));
   auto wheel = LastWheel(*lea);
@@ -110,7 +113,7 @@ TEST_F(LuckPoolFeatureTest, TwoRolesSeeEachOthersWinsAndTheTopUpHappensOnEntry) 
 // Two fresh servers of one seed draw the same cells; another seed draws others.
 TEST_F(LuckPoolFeatureTest, TheSameSeedDrawsTheSameCellsOnAFreshFolder) {
   const auto cells = [](std::uint64_t seed) {
-    LocalServerHarness harness([seed](LocalServerOptions& o) { o.seed = seed; });
+    LocalServerHarness harness([seed](LocalServerOptions& o) { OpenActivities(o); o.seed = seed; });
     auto lea = harness.NewClient();
     std::vector<std::uint32_t> ids;
     if (!lea->Play("device-lea", "Lea")) return ids;

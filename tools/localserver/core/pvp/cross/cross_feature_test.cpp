@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/define/fight_define.h"
 #include "proto/cross_pvp_league.pb.h"
+#include "proto/welfare.pb.h"
 #include "proto/fight.pb.h"
 #include "proto/gm_command.pb.h"
 #include "proto/msg_types.h"
@@ -362,6 +365,65 @@ TEST(CrossLeagueBattle, TheEndMovesThePointsPaysTheWinnerAndTellsBothResults) {
     ASSERT_TRUE(league.Step());
     EXPECT_EQ(league.Int(0), 0) << "the league's state is untouched";
   }
+}
+
+// One daily task of two cross-league battles beside the shipped content.
+void CrossDailyTask(LocalServerOptions& o) {
+  TwoCrossPets(o);
+  namespace fs = std::filesystem;
+  const fs::path content = o.dataFolder / "cross-daily-content";
+  if (!fs::exists(content / "tables")) {
+    fs::create_directories(content);
+    fs::copy(o.contentFolder / "tables", content / "tables", fs::copy_options::recursive);
+    std::ofstream(content / "tables" / "Daily.txt")
+        << "tasks\nId\tTaskTypeNumber\tGroup\tTaskName\tTaskName_EN\tDescribe\tDescribe_EN\tParam1\tActiveness\tGetPower\tGetExp\t"
+           "GoldReward\tDiamondReward\tLotteryEggPoint\tItemID\tItemNumber\n"
+           "1\teDTT_CorssPvpLeague\t1\tCross\tCross\tCross\tCross\t2\t10\t0\t0\t100\t0\t0\t0\t0\n";
+  }
+  o.contentFolder = content;
+}
+
+// A finished cross-league battle counts the cross-league daily task of both fighters, the loser's
+// too, and only the battle does: a search given up counts nothing.
+TEST(CrossLeagueBattle, AFinishedBattleCountsTheDailyTaskOfBothFighters) {
+  LocalServerHarness harness(CrossDailyTask);
+  CrossPlayer anna = EnterCross(harness, "Anna");
+  CrossPlayer ben = EnterCross(harness, "Ben");
+  ASSERT_EQ(CrossAdd(anna, 0, anna.pets[0]), anna.pets[0]);
+  ASSERT_EQ(CrossAdd(ben, 0, ben.pets[0]), ben.pets[0]);
+  const auto progress = [&harness](const std::string& name) {
+    ServerDb& db = harness.Server().Db();
+    auto lock = db.Lock();
+    ServerDb::Stmt s(db, "SELECT d.progress FROM daily_tasks d JOIN roles r ON r.dbid = d.role WHERE r.name = ? AND d.id = 1");
+    s.Bind(1, std::string(name));
+    return s.Step() ? s.Int(0) : std::int64_t{0};
+  };
+  for (CrossPlayer* p : {&anna, &ben}) (void)(*p)->TakeAll<pb::DailyTaskSync>(MSG_DAILY_INFO_SYNC);
+  ASSERT_EQ(CrossSearch(anna).errorcode(), 0u);
+  ASSERT_EQ(CrossCancel(anna), 0u);
+  ASSERT_TRUE(anna->RoundTrip());
+  EXPECT_EQ(anna->Unread(MSG_DAILY_INFO_SYNC), 0u);
+  EXPECT_EQ(progress("Anna"), 0);
+
+  ASSERT_EQ(CrossSearch(anna).errorcode(), 0u);
+  ASSERT_EQ(CrossSearch(ben).errorcode(), 0u);
+  for (CrossPlayer* p : {&anna, &ben}) {
+    ASSERT_TRUE((*p)->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN));
+    (*p)->Send(MSG_FIGHT_ENTER_SCENE_REQ, pb::FightEnterSceneReq());
+    ASSERT_TRUE((*p)->WaitForFrame(MSG_FIGHT_ENTER_SCENE_FINISHED));
+    ASSERT_TRUE((*p)->WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC));
+  }
+  CrossUse(*anna.client, eFightCommandType::eFCT_RunAway);
+  for (CrossPlayer* p : {&ben, &anna}) {
+    ASSERT_TRUE((*p)->WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED));
+    const auto daily = (*p)->WaitFor<pb::DailyTaskSync>(MSG_DAILY_INFO_SYNC);
+    ASSERT_TRUE(daily);
+    ASSERT_EQ(daily->dailyinfo_size(), 1);
+    EXPECT_EQ(daily->dailyinfo(0).usid(), 1u);
+    EXPECT_EQ(daily->dailyinfo(0).curparam1(), 1u);
+  }
+  EXPECT_EQ(progress("Anna"), 1);
+  EXPECT_EQ(progress("Ben"), 1);
 }
 
 }  // namespace

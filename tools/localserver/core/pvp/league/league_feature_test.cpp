@@ -411,6 +411,38 @@ TEST(LeagueBattle, ASurrenderLosesAndPointsNeverGoBelowZero) {
   d.ExpectEnd(d.ben, d.anna, 15, 0);
 }
 
+// The day's fights ride on 151000 (its enterTicket, which the client shows against the allowance):
+// a battle counts one for each fighter; a second of the same day pushes nothing, and the day's turn
+// on the manual clock gives them back and pushes 151000 to each role in the world, its record kept.
+TEST(LeagueBattle, TheDaysFightsRideOnTheBaseInfoAndTheDaysTurnPushesThemBack) {
+  Duel d;
+  d.Start();
+  Use(*d.anna.client, eFightCommandType::eFCT_RunAway, 0);
+  for (Player* p : {&d.ben, &d.anna}) {
+    ASSERT_TRUE((*p)->WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED));
+    const auto base = (*p)->WaitFor<pb::MsgPvpLeagueBaseInfoSync>(MSG_PVPLEAGUE_BASEINFO_SYNC);
+    ASSERT_TRUE(base);
+    EXPECT_EQ(base->enterticket(), 1u);
+  }
+  *d.clock.now += 1;
+  d.harness->Server().Game().RunSecond();
+  for (Player* p : {&d.ben, &d.anna}) {
+    ASSERT_TRUE((*p)->RoundTrip());
+    EXPECT_EQ((*p)->Unread(MSG_PVPLEAGUE_BASEINFO_SYNC), 0u) << "no push within the day";
+  }
+  *d.clock.now += 86400;
+  d.harness->Server().Game().RunSecond();
+  for (Player* p : {&d.ben, &d.anna}) {
+    const bool won = p == &d.ben;
+    const auto base = (*p)->WaitFor<pb::MsgPvpLeagueBaseInfoSync>(MSG_PVPLEAGUE_BASEINFO_SYNC);
+    ASSERT_TRUE(base);
+    EXPECT_EQ(base->enterticket(), 0u);
+    EXPECT_EQ(base->winnumber(), won ? 1u : 0u);
+    EXPECT_EQ(base->losenumber(), won ? 0u : 1u);
+    EXPECT_EQ(base->point(), won ? 15u : 0u);
+  }
+}
+
 TEST(LeagueBattle, AConnectionAwayPastTheGraceLosesAndOneBackWithinItResumes) {
   Duel d;
   d.Start();
