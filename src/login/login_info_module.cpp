@@ -10,6 +10,7 @@
 #include "core/services/local_save_def.h"
 #include "engine/log/log.h"
 #include "net/manager/net_mgr.h"
+#include "net/parse_or_log.h"
 #include "proto/login.pb.h"
 
 void LoginInfoModule::Init() {
@@ -41,11 +42,8 @@ void LoginInfoModule::MovePlainAccessToken() {
 void LoginInfoModule::onLoginServerInfo(NetMsgData) { OnLoginInfoUpdateAction.Invoke(); }
 
 void LoginInfoModule::onLoginSuccessSync(NetMsgData data) {
-  const auto sync = ProtocolTools::ParseFrom<pb::MsgClientLoginSuccessSync>(data);
-  if (!sync) {
-    ELOG_WARN("login: unreadable login success record ignored");
-    return;
-  }
+  const auto sync = ParseOrLog<pb::MsgClientLoginSuccessSync>(data, "login", "login success record");
+  if (!sync) return;
   LocalSave::SetString(LocalSaveDef::WEB_ACCOUNTID, sync->webaccountid());
   LocalSave::SetString(LocalSaveDef::LOGIN_ACCOUNTID, std::to_string(sync->accountid()));
   LocalSave::SetString(LocalSaveDef::LOGIN_ACCESSTOKEN, sync->accesstoken());

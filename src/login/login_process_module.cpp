@@ -14,6 +14,7 @@
 #include "login/login_mgr.h"
 #include "login/login_reconnect_module.h"
 #include "net/manager/net_mgr.h"
+#include "net/parse_or_log.h"
 #include "net/web/web_req.h"
 #include "proto/login.pb.h"
 
@@ -157,11 +158,8 @@ void LoginProcessModule::onLoginInfoUpdateAction() {
 }
 
 void LoginProcessModule::onLoginCheckAccessToken(NetMsgData data) {
-  const auto res = ProtocolTools::ParseFrom<pb::MsgClientLoginCheckAccessTokenRes>(data);
-  if (!res) {
-    ELOG_WARN("login: unreadable token check answer ignored");
-    return;
-  }
+  const auto res = ParseOrLog<pb::MsgClientLoginCheckAccessTokenRes>(data, "login", "token check answer");
+  if (!res) return;
   // Only 0 accepts; every other code is a refusal.
   if (res->errorcode() != 0) {
     LocalSave::DeleteKey(LocalSaveDef::LOGIN_ACCOUNTID);
@@ -228,11 +226,8 @@ void LoginProcessModule::ConnectGateServer() {
 }
 
 void LoginProcessModule::onGateServerVerifyRes(NetMsgData data) {
-  const auto res = ProtocolTools::ParseFrom<pb::ClienttoGateServerVerifyRes>(data);
-  if (!res) {
-    ELOG_WARN("login: unreadable verification answer ignored");
-    return;
-  }
+  const auto res = ParseOrLog<pb::ClienttoGateServerVerifyRes>(data, "login", "verification answer");
+  if (!res) return;
   sendVerifyTime = 0.0f;
   if (res->errorcode() == 0) {
     switchLoginState(eLS_WaitingPlayerInfo);

@@ -8,6 +8,7 @@
 #include "engine/log/log.h"
 #include "engine/time/time.h"
 #include "login/login_host.h"
+#include "net/parse_or_log.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "login/login_info_module.h"
 #include "login/login_mgr.h"
@@ -100,11 +101,8 @@ void LoginReconnectModule::onConnectSuccEvent() {
 
 void LoginReconnectModule::onGateServerReconnRes(NetMsgData data) {
   if (loginReconState != eLRS_WaitingReconMsgRes) return;
-  const auto res = ProtocolTools::ParseFrom<pb::MsgClientToGateServerReconnectRes>(data);
-  if (!res) {
-    ELOG_WARN("login: unreadable reconnection answer ignored");
-    return;
-  }
+  const auto res = ParseOrLog<pb::MsgClientToGateServerReconnectRes>(data, "login", "reconnection answer");
+  if (!res) return;
   if (res->errorcode() != 0) {
     ELOG_INFO("login: game server refused the reconnection with code {}", res->errorcode());
     pauseReconnect();

@@ -4,6 +4,7 @@
 
 #include "engine/log/log.h"
 #include "net/manager/net_mgr.h"
+#include "net/parse_or_log.h"
 
 GameVersionParseInfo GameVersionParseInfo::Parse(std::string_view text) {
   HOTFIX_STATIC_RET(GameVersionParseInfo, Parse, text);
@@ -35,11 +36,8 @@ void LoginVersionMgr::Release() {
 }
 
 void LoginVersionMgr::onCheckVersionRes(NetMsgData data) {
-  const auto res = ProtocolTools::ParseFrom<pb::ClientToLoginServerCheckVersionRes>(data);
-  if (!res) {
-    ELOG_WARN("login: unreadable version verdict ignored");
-    return;
-  }
+  const auto res = ParseOrLog<pb::ClientToLoginServerCheckVersionRes>(data, "login", "version verdict");
+  if (!res) return;
   const auto error = static_cast<LoginVersionError>(static_cast<std::int32_t>(res->errorcode()));
   OnVersionAction.Invoke(error, *res);
   if (res->errorcode() == 0) OnVersionCheckFinishedAction.Invoke();

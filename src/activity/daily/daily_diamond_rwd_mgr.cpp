@@ -6,7 +6,7 @@
 #include "engine/log/log.h"
 #include "login/login_mgr.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 #include "proto/pay_activity.pb.h"
 
@@ -31,22 +31,16 @@ bool DailyDiamondRwdMgr::IsGetRwd(std::uint32_t rwdId) const {
 }
 
 void DailyDiamondRwdMgr::OnInfoSync(NetMsgData data) {
-  const auto sync = ProtocolTools::ParseFrom<pb::MsgDailyDiamondRewardInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("daily diamonds: unreadable state push ignored");
-    return;
-  }
+  const auto sync = ParseOrLog<pb::MsgDailyDiamondRewardInfoSync>(data, "daily diamonds", "state push");
+  if (!sync) return;
   costDiamond = sync->costdiamond();
   getRwdIdList.assign(sync->getrwdcfgid().begin(), sync->getrwdcfgid().end());
   OnInfoUpdateAction.Invoke();
 }
 
 void DailyDiamondRwdMgr::OnGetRwdRes(NetMsgData data) {
-  const auto res = ProtocolTools::ParseFrom<pb::MsgDailyDiamondRewardGetRwdRes>(data);
-  if (!res) {
-    ELOG_WARN("daily diamonds: unreadable claim answer ignored");
-    return;
-  }
+  const auto res = ParseOrLog<pb::MsgDailyDiamondRewardGetRwdRes>(data, "daily diamonds", "claim answer");
+  if (!res) return;
   OnGetRewardAction.Invoke(res->rwdcfgid());
 }
 

@@ -6,7 +6,7 @@
 #include "engine/log/log.h"
 #include "login/login_mgr.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/charge.pb.h"
 #include "proto/msg_types.h"
 #include "proto/welfare.pb.h"
@@ -32,20 +32,14 @@ bool DailyGiftRewardMgr::IsHaveGetRwd(std::uint32_t rwdId) const {
 }
 
 void DailyGiftRewardMgr::OnChargeDailyGiftInfoSync(NetMsgData data) {
-  const auto sync = ProtocolTools::ParseFrom<pb::MsgChargeDailyGiftInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("daily gift: unreadable charge gift push ignored");
-    return;
-  }
+  const auto sync = ParseOrLog<pb::MsgChargeDailyGiftInfoSync>(data, "daily gift", "charge gift push");
+  if (!sync) return;
   OnChargeDailyGiftInfoResAction.Invoke(sync->dailygiftid());
 }
 
 void DailyGiftRewardMgr::OnDailyGiftRewardInfoSync(NetMsgData data) {
-  const auto sync = ProtocolTools::ParseFrom<pb::MsgDailyGiftRewardInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("daily gift: unreadable received gifts push ignored");
-    return;
-  }
+  const auto sync = ParseOrLog<pb::MsgDailyGiftRewardInfoSync>(data, "daily gift", "received gifts push");
+  if (!sync) return;
   rwdIdList.assign(sync->rwdid().begin(), sync->rwdid().end());
   OnInfoUpdateAction.Invoke();
 }

@@ -8,7 +8,7 @@
 #include "login/login_mgr.h"
 #include "mainui/reward/reward_fly_event_mgr.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 
 namespace {
@@ -103,39 +103,27 @@ std::vector<RewardItem> DailyMgr::GetDailyRwdList(std::uint32_t dailyCfgId) {
 }
 
 void DailyMgr::OnDailyTaskSync(NetMsgData data) {
-  const auto sync = ProtocolTools::ParseFrom<pb::DailyTaskSync>(data);
-  if (!sync) {
-    ELOG_WARN("daily: unreadable task push ignored");
-    return;
-  }
+  const auto sync = ParseOrLog<pb::DailyTaskSync>(data, "daily", "task push");
+  if (!sync) return;
   for (const pb::DailyMsgInfo& info : sync->dailyinfo()) dailyInfoDict[info.usid()] = info;
   OnDailyUpdateAction.Invoke();
 }
 
 void DailyMgr::onDailyRewardRes(NetMsgData data) {
-  const auto res = ProtocolTools::ParseFrom<pb::DailyRewardRes>(data);
-  if (!res) {
-    ELOG_WARN("daily: unreadable task reward answer ignored");
-    return;
-  }
+  const auto res = ParseOrLog<pb::DailyRewardRes>(data, "daily", "task reward answer");
+  if (!res) return;
   OnRewardResAction.Invoke(res->cfgid());
 }
 
 void DailyMgr::onGetDailyRewardRes(NetMsgData data) {
-  const auto res = ProtocolTools::ParseFrom<pb::MsgDailyGetRwdBoxRes>(data);
-  if (!res) {
-    ELOG_WARN("daily: unreadable box answer ignored");
-    return;
-  }
+  const auto res = ParseOrLog<pb::MsgDailyGetRwdBoxRes>(data, "daily", "box answer");
+  if (!res) return;
   OnDailyRewardResAction.Invoke(res->cfgid());
 }
 
 void DailyMgr::onDailyInfoSync(NetMsgData data) {
-  auto sync = ProtocolTools::ParseFrom<pb::MsgDailyRwdInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("daily: unreadable activeness push ignored");
-    return;
-  }
+  auto sync = ParseOrLog<pb::MsgDailyRwdInfoSync>(data, "daily", "activeness push");
+  if (!sync) return;
   dailyRewardInfo = std::move(*sync);
   OnRewardInfoSyncAction.Invoke();
 }

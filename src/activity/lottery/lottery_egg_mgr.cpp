@@ -8,7 +8,7 @@
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 
 void LotteryEggMgr::Init() {
@@ -68,28 +68,19 @@ std::vector<RewardPreviewUIData> LotteryEggMgr::GetPreviewDataList(std::uint32_t
 }
 
 void LotteryEggMgr::onDrawRes(NetMsgData data) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgLotteryEggDrawRes>(data);
-  if (!res) {
-    ELOG_WARN("lottery: unreadable egg draw reply ignored");
-    return;
-  }
+  auto res = ParseOrLog<pb::MsgLotteryEggDrawRes>(data, "lottery", "egg draw reply");
+  if (!res) return;
   OnDrawResAction.Invoke(*res);
 }
 
 void LotteryEggMgr::onConvertEggPointRes(NetMsgData data) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgLotteryEggConvertEggPointRes>(data);
-  if (!res) {
-    ELOG_WARN("lottery: unreadable point conversion reply ignored");
-    return;
-  }
+  auto res = ParseOrLog<pb::MsgLotteryEggConvertEggPointRes>(data, "lottery", "point conversion reply");
+  if (!res) return;
   OnConvertResAction.Invoke(res->convertnumber());
 }
 
 void LotteryEggMgr::onConvertLotteryToken(NetMsgData data) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgLotteryEggConvertLotteryTokenRes>(data);
-  if (!res) {
-    ELOG_WARN("lottery: unreadable token conversion reply ignored");
-    return;
-  }
+  auto res = ParseOrLog<pb::MsgLotteryEggConvertLotteryTokenRes>(data, "lottery", "token conversion reply");
+  if (!res) return;
   OnTokenConvertSuccess.Invoke(res->getdiamond());
 }

@@ -4,7 +4,7 @@
 #include "engine/log/log.h"
 #include "net/manager/net_mgr.h"
 #include "net/manager/server_time_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 
 void LotteryMgr::Init() {
@@ -35,11 +35,8 @@ std::uint32_t LotteryMgr::GetLeftTime() const {
 }
 
 void LotteryMgr::onLotterySync(NetMsgData data) {
-  auto sync = ProtocolTools::ParseFrom<pb::MsgLotteryInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("lottery: unreadable card sync ignored");
-    return;
-  }
+  auto sync = ParseOrLog<pb::MsgLotteryInfoSync>(data, "lottery", "card sync");
+  if (!sync) return;
   leftFreeDrawSeconds = sync->leftfreeseconds();
   syncTimestamp = ServerTimeMgr::Instance().GetServerTimestamp();
   numberInfoDict.clear();
@@ -50,43 +47,28 @@ void LotteryMgr::onLotterySync(NetMsgData data) {
 }
 
 void LotteryMgr::onDrawRes(NetMsgData data) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgLotteryDrawRes>(data);
-  if (!res) {
-    ELOG_WARN("lottery: unreadable draw reply ignored");
-    return;
-  }
+  auto res = ParseOrLog<pb::MsgLotteryDrawRes>(data, "lottery", "draw reply");
+  if (!res) return;
   OnDrawResAction.Invoke(*res);
 }
 
 void LotteryMgr::onResetRewardRes(NetMsgData data) {
-  if (!ProtocolTools::ParseFrom<pb::MsgLotteryResetRewardRes>(data)) {
-    ELOG_WARN("lottery: unreadable reset reply ignored");
-    return;
-  }
+  if (!ParseOrLog<pb::MsgLotteryResetRewardRes>(data, "lottery", "reset reply")) return;
   OnResetRewardAction.Invoke();
 }
 
 void LotteryMgr::onMovingNumberRes(NetMsgData data) {
-  if (!ProtocolTools::ParseFrom<pb::MsgLotteryMovingNumberRes>(data)) {
-    ELOG_WARN("lottery: unreadable move reply ignored");
-    return;
-  }
+  if (!ParseOrLog<pb::MsgLotteryMovingNumberRes>(data, "lottery", "move reply")) return;
   OnMoveingNumberAction.Invoke();
 }
 
 void LotteryMgr::onGetRewardRes(NetMsgData data) {
-  if (!ProtocolTools::ParseFrom<pb::MsgLotteryGetRewardRes>(data)) {
-    ELOG_WARN("lottery: unreadable line reward reply ignored");
-    return;
-  }
+  if (!ParseOrLog<pb::MsgLotteryGetRewardRes>(data, "lottery", "line reward reply")) return;
   OnGetRewardAction.Invoke();
 }
 
 void LotteryMgr::onLotteryUIInfoRes(NetMsgData data) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgLotteryUIInfoRes>(data);
-  if (!res) {
-    ELOG_WARN("lottery: unreadable screen info reply ignored");
-    return;
-  }
+  auto res = ParseOrLog<pb::MsgLotteryUIInfoRes>(data, "lottery", "screen info reply");
+  if (!res) return;
   OnLotteryUIInfoAction.Invoke(*res);
 }

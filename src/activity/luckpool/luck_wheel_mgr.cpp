@@ -7,7 +7,7 @@
 #include "engine/log/log.h"
 #include "login/login_mgr.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 #include "world/player/player_mgr.h"
 
@@ -85,40 +85,28 @@ void LuckWheelMgr::HandMadeNotice(const std::vector<std::uint32_t>& rwdIds) {
 }
 
 void LuckWheelMgr::onInfoSync(NetMsgData data) {
-  auto sync = ProtocolTools::ParseFrom<pb::MsgLuckWheelSync>(data);
-  if (!sync) {
-    ELOG_WARN("luck wheel: unreadable state push ignored");
-    return;
-  }
+  auto sync = ParseOrLog<pb::MsgLuckWheelSync>(data, "luck wheel", "state push");
+  if (!sync) return;
   wheelMsg = std::move(*sync);
   OnInfoUpdateAction.Invoke();
 }
 
 void LuckWheelMgr::onDrawResAction(NetMsgData data) {
-  const auto res = ProtocolTools::ParseFrom<pb::MsgLuckWheelDrawRes>(data);
-  if (!res) {
-    ELOG_WARN("luck wheel: unreadable draw answer ignored");
-    return;
-  }
+  const auto res = ParseOrLog<pb::MsgLuckWheelDrawRes>(data, "luck wheel", "draw answer");
+  if (!res) return;
   const std::vector<std::uint32_t> ids(res->rwdid().begin(), res->rwdid().end());
   OnDrawResAction.Invoke(ids);
 }
 
 void LuckWheelMgr::onGetBoxRwdResAction(NetMsgData data) {
-  const auto res = ProtocolTools::ParseFrom<pb::MsgLuckWheelGetBoxRwdIdRes>(data);
-  if (!res) {
-    ELOG_WARN("luck wheel: unreadable box answer ignored");
-    return;
-  }
+  const auto res = ParseOrLog<pb::MsgLuckWheelGetBoxRwdIdRes>(data, "luck wheel", "box answer");
+  if (!res) return;
   OnGetBoxRwdAction.Invoke(res->boxrwdid());
 }
 
 void LuckWheelMgr::OnGetPlayerDrawListRes(NetMsgData data) {
-  const auto res = ProtocolTools::ParseFrom<pb::MsgLuckyWheelServerPlayerGetRwdRes>(data);
-  if (!res) {
-    ELOG_WARN("luck wheel: unreadable winners answer ignored");
-    return;
-  }
+  const auto res = ParseOrLog<pb::MsgLuckyWheelServerPlayerGetRwdRes>(data, "luck wheel", "winners answer");
+  if (!res) return;
   playerRwdInfoList.assign(res->serverplayerrwdinfo().rbegin(), res->serverplayerrwdinfo().rend());
   OnPlayerRwdInfoAction.Invoke();
 }

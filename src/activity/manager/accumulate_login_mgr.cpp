@@ -6,7 +6,7 @@
 #include "engine/log/log.h"
 #include "login/login_mgr.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 
 void AccumulateLoginMgr::Init() {
@@ -37,22 +37,16 @@ bool AccumulateLoginMgr::IsGetRwd(std::uint32_t _rwdId) const {
 }
 
 void AccumulateLoginMgr::onLoginSync(NetMsgData data) {
-  auto sync = ProtocolTools::ParseFrom<pb::MsgAccumulateLoginSync>(data);
-  if (!sync) {
-    ELOG_WARN("accumulated login: unreadable state push ignored");
-    return;
-  }
+  auto sync = ParseOrLog<pb::MsgAccumulateLoginSync>(data, "accumulated login", "state push");
+  if (!sync) return;
   loginCnt = sync->logincnt();
   getRwdIdList.assign(sync->getrwdid().begin(), sync->getrwdid().end());
   OnInfoUpdateAction.Invoke();
 }
 
 void AccumulateLoginMgr::onGetRewardRes(NetMsgData data) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgAccumulateLoginRewardRes>(data);
-  if (!res) {
-    ELOG_WARN("accumulated login: unreadable claim answer ignored");
-    return;
-  }
+  auto res = ParseOrLog<pb::MsgAccumulateLoginRewardRes>(data, "accumulated login", "claim answer");
+  if (!res) return;
   OnRewardResAction.Invoke(*res);
 }
 

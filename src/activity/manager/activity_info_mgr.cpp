@@ -7,7 +7,7 @@
 #include "login/login_mgr.h"
 #include "mainui/unlock/function_token_mgr.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 
 void ActivityInfoMgr::Init() {
@@ -39,11 +39,8 @@ void ActivityInfoMgr::ActivityDetailInfoReq(std::int32_t activityType, DetailAct
 }
 
 void ActivityInfoMgr::onActivityInfoRes(NetMsgData data) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgActivityInfoRes>(data);
-  if (!res) {
-    ELOG_WARN("activity: unreadable activity list ignored");
-    return;
-  }
+  auto res = ParseOrLog<pb::MsgActivityInfoRes>(data, "activity", "activity list");
+  if (!res) return;
   activityInfoRes = std::move(*res);
   msgAtyInfoDict.clear();
   for (const pb::MsgActivityInfo& info : activityInfoRes->msgatyinfos()) {
@@ -56,11 +53,8 @@ void ActivityInfoMgr::onActivityInfoRes(NetMsgData data) {
 }
 
 void ActivityInfoMgr::onActivityDetailInfoRes(NetMsgData data) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgActivityDetailInfoRes>(data);
-  if (!res) {
-    ELOG_WARN("activity: unreadable activity description ignored");
-    return;
-  }
+  auto res = ParseOrLog<pb::MsgActivityDetailInfoRes>(data, "activity", "activity description");
+  if (!res) return;
   activityDetailInfoRes = std::move(*res);
   if (onActivityDetailInfoAction) {
     // A copy: the callback may make the next request, which replaces the stored one.

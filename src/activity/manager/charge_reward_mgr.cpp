@@ -6,7 +6,7 @@
 #include "engine/log/log.h"
 #include "login/login_mgr.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 
 void ChargeRewardMgr::Init() {
@@ -37,21 +37,15 @@ void ChargeRewardMgr::GetRewardReq(std::uint32_t _cfgId) {
 }
 
 void ChargeRewardMgr::onInfoSync(NetMsgData data) {
-  auto sync = ProtocolTools::ParseFrom<pb::MsgChargeRewardInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("charge reward: unreadable state push ignored");
-    return;
-  }
+  auto sync = ParseOrLog<pb::MsgChargeRewardInfoSync>(data, "charge reward", "state push");
+  if (!sync) return;
   getRwdIdList.assign(sync->getrwdid().begin(), sync->getrwdid().end());
   OnInfoUpdateAction.Invoke();
 }
 
 void ChargeRewardMgr::onGetRewardRes(NetMsgData data) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgChargeRewardGetRewardRes>(data);
-  if (!res) {
-    ELOG_WARN("charge reward: unreadable claim answer ignored");
-    return;
-  }
+  auto res = ParseOrLog<pb::MsgChargeRewardGetRewardRes>(data, "charge reward", "claim answer");
+  if (!res) return;
   OnRewardResAction.Invoke(*res);
 }
 

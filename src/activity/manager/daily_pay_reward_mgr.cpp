@@ -4,7 +4,7 @@
 #include "engine/log/log.h"
 #include "login/login_mgr.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 #include "proto/pay_activity.pb.h"
 
@@ -32,11 +32,8 @@ void DailyPayRewardMgr::GetRewardReq(std::uint32_t rwdId) {
 }
 
 void DailyPayRewardMgr::OnInfoSync(NetMsgData data) {
-  const auto sync = ProtocolTools::ParseFrom<pb::MsgDailyPayRewardInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("daily pay: unreadable state push ignored");
-    return;
-  }
+  const auto sync = ParseOrLog<pb::MsgDailyPayRewardInfoSync>(data, "daily pay", "state push");
+  if (!sync) return;
   getRwdIdList.assign(sync->getrwdid().begin(), sync->getrwdid().end());
   todayPay = sync->istodaypay();
   totalPayCnt = sync->totalpaycnt();
@@ -44,11 +41,8 @@ void DailyPayRewardMgr::OnInfoSync(NetMsgData data) {
 }
 
 void DailyPayRewardMgr::OnGetRewardRes(NetMsgData data) {
-  const auto res = ProtocolTools::ParseFrom<pb::MsgDailyPayRewardGetRewardRes>(data);
-  if (!res) {
-    ELOG_WARN("daily pay: unreadable claim answer ignored");
-    return;
-  }
+  const auto res = ParseOrLog<pb::MsgDailyPayRewardGetRewardRes>(data, "daily pay", "claim answer");
+  if (!res) return;
   onGetDailyPayRewardAction.Invoke(res->rwdid());
 }
 

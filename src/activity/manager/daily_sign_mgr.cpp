@@ -6,7 +6,7 @@
 #include "engine/log/log.h"
 #include "login/login_mgr.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 
 void DailySignMgr::Init() {
@@ -44,11 +44,8 @@ bool DailySignMgr::IsGetBox(std::uint32_t _cfgId) const {
 }
 
 void DailySignMgr::onDailySignSync(NetMsgData data) {
-  auto sync = ProtocolTools::ParseFrom<pb::MsgDailySignSync>(data);
-  if (!sync) {
-    ELOG_WARN("daily sign: unreadable state push ignored");
-    return;
-  }
+  auto sync = ParseOrLog<pb::MsgDailySignSync>(data, "daily sign", "state push");
+  if (!sync) return;
   totalSign = sync->totalsign();
   isTodaySign = sync->istodaysign();
   curMonth = sync->month() + 1;
@@ -57,20 +54,14 @@ void DailySignMgr::onDailySignSync(NetMsgData data) {
 }
 
 void DailySignMgr::onSignRwdSync(NetMsgData data) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgDailySignSignRes>(data);
-  if (!res) {
-    ELOG_WARN("daily sign: unreadable sign answer ignored");
-    return;
-  }
+  auto res = ParseOrLog<pb::MsgDailySignSignRes>(data, "daily sign", "sign answer");
+  if (!res) return;
   OnSignResAction.Invoke(*res);
 }
 
 void DailySignMgr::onGetBoxRes(NetMsgData data) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgDailySignGetBoxRes>(data);
-  if (!res) {
-    ELOG_WARN("daily sign: unreadable box answer ignored");
-    return;
-  }
+  auto res = ParseOrLog<pb::MsgDailySignGetBoxRes>(data, "daily sign", "box answer");
+  if (!res) return;
   OnGetBoxRes.Invoke(*res);
 }
 

@@ -6,7 +6,7 @@
 #include "engine/log/log.h"
 #include "login/login_mgr.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 #include "proto/pay_activity.pb.h"
 
@@ -38,22 +38,16 @@ void DayPayAccumulateMgr::GetRwdReq(std::uint32_t _rwdId) {
 }
 
 void DayPayAccumulateMgr::onInfoSync(NetMsgData data) {
-  auto sync = ProtocolTools::ParseFrom<pb::MsgDayPayAccmulateSync>(data);
-  if (!sync) {
-    ELOG_WARN("day pay: unreadable state push ignored");
-    return;
-  }
+  auto sync = ParseOrLog<pb::MsgDayPayAccmulateSync>(data, "day pay", "state push");
+  if (!sync) return;
   chargeNumber = sync->todaypaynumber();
   getRwdIdList.assign(sync->getrwdid().begin(), sync->getrwdid().end());
   OnInfoUpdateAction.Invoke();
 }
 
 void DayPayAccumulateMgr::onGetRwdRes(NetMsgData data) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgDayPayAccmulateRes>(data);
-  if (!res) {
-    ELOG_WARN("day pay: unreadable claim answer ignored");
-    return;
-  }
+  auto res = ParseOrLog<pb::MsgDayPayAccmulateRes>(data, "day pay", "claim answer");
+  if (!res) return;
   OnGetRwdAction.Invoke(res->rwdid());
 }
 

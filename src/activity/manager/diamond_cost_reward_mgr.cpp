@@ -6,7 +6,7 @@
 #include "engine/log/log.h"
 #include "login/login_mgr.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 
 void DiamondCostRewardMgr::Init() {
@@ -37,22 +37,16 @@ void DiamondCostRewardMgr::GetRewardReq(std::uint32_t _cfgId) {
 }
 
 void DiamondCostRewardMgr::onInfoSync(NetMsgData data) {
-  auto sync = ProtocolTools::ParseFrom<pb::MsgDiamondRewardInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("diamond cost reward: unreadable state push ignored");
-    return;
-  }
+  auto sync = ParseOrLog<pb::MsgDiamondRewardInfoSync>(data, "diamond cost reward", "state push");
+  if (!sync) return;
   costDiamond = static_cast<std::int32_t>(sync->costdiamond());
   getRwdCfgIdList.assign(sync->getrwdcfgid().begin(), sync->getrwdcfgid().end());
   OnInfoUpdateAction.Invoke();
 }
 
 void DiamondCostRewardMgr::onGetRewardRes(NetMsgData data) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgDiamondRewardGetRwdRes>(data);
-  if (!res) {
-    ELOG_WARN("diamond cost reward: unreadable claim answer ignored");
-    return;
-  }
+  auto res = ParseOrLog<pb::MsgDiamondRewardGetRwdRes>(data, "diamond cost reward", "claim answer");
+  if (!res) return;
   OnRewardResAction.Invoke(*res);
 }
 

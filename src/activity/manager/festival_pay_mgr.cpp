@@ -5,7 +5,7 @@
 #include "engine/log/log.h"
 #include "login/login_mgr.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 #include "ui/widgets/i_activity_ui_module.h"
 
@@ -71,21 +71,15 @@ bool FestivalPayMgr::IsInWelfareAty(eFestivalWelfareType _type) const {
 }
 
 void FestivalPayMgr::onRwdTypeInfoSync(NetMsgData data) {
-  auto sync = ProtocolTools::ParseFrom<pb::MsgFestivalPayRewardTypeInfoRes>(data);
-  if (!sync) {
-    ELOG_WARN("festival pay: unreadable state push ignored");
-    return;
-  }
+  auto sync = ParseOrLog<pb::MsgFestivalPayRewardTypeInfoRes>(data, "festival pay", "state push");
+  if (!sync) return;
   for (const pb::MsgFestivalPayInfoItem& item : sync->festivalpayitems()) festivalPayItemDict[sync->rewardtype()][item.rwdid()] = item;
   OnInfoUpdateAction.Invoke();
 }
 
 void FestivalPayMgr::onGetRwdRes(NetMsgData data) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgFestivalPayGetRwdRes>(data);
-  if (!res) {
-    ELOG_WARN("festival pay: unreadable claim answer ignored");
-    return;
-  }
+  auto res = ParseOrLog<pb::MsgFestivalPayGetRwdRes>(data, "festival pay", "claim answer");
+  if (!res) return;
   OnGetRwdResAction.Invoke(*res);
 }
 

@@ -6,7 +6,7 @@
 #include "engine/log/log.h"
 #include "login/login_mgr.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/charge.pb.h"
 #include "proto/msg_types.h"
 
@@ -38,22 +38,16 @@ void GrowthFundMgr::GetGrowthFundRewardReq(std::uint32_t _rwdId) {
 }
 
 void GrowthFundMgr::onInfoSync(NetMsgData data) {
-  auto sync = ProtocolTools::ParseFrom<pb::MsgGrowthFundSync>(data);
-  if (!sync) {
-    ELOG_WARN("growth fund: unreadable state push ignored");
-    return;
-  }
+  auto sync = ParseOrLog<pb::MsgGrowthFundSync>(data, "growth fund", "state push");
+  if (!sync) return;
   isBuyed = sync->isbuyed();
   getRwdIdList.assign(sync->getrwdid().begin(), sync->getrwdid().end());
   OnInfoUpdateAction.Invoke();
 }
 
 void GrowthFundMgr::onGetRwdRes(NetMsgData data) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgGrowthFundGetRwdRes>(data);
-  if (!res) {
-    ELOG_WARN("growth fund: unreadable claim answer ignored");
-    return;
-  }
+  auto res = ParseOrLog<pb::MsgGrowthFundGetRwdRes>(data, "growth fund", "claim answer");
+  if (!res) return;
   OnGetRwdAction.Invoke(res->rwdid());
 }
 

@@ -6,7 +6,7 @@
 #include "engine/log/log.h"
 #include "login/login_mgr.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 
 void LevelRewardMgr::Init() {
@@ -37,21 +37,15 @@ bool LevelRewardMgr::IsGetRwd(std::uint32_t _cfgId) const {
 }
 
 void LevelRewardMgr::onInfoSync(NetMsgData data) {
-  auto sync = ProtocolTools::ParseFrom<pb::MsgLevelRewardInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("level reward: unreadable state push ignored");
-    return;
-  }
+  auto sync = ParseOrLog<pb::MsgLevelRewardInfoSync>(data, "level reward", "state push");
+  if (!sync) return;
   getRwdIdList.assign(sync->getrwdid().begin(), sync->getrwdid().end());
   OnInfoUpdateAction.Invoke();
 }
 
 void LevelRewardMgr::onGetRewardRes(NetMsgData data) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgLevelRewardGetRewardRes>(data);
-  if (!res) {
-    ELOG_WARN("level reward: unreadable claim answer ignored");
-    return;
-  }
+  auto res = ParseOrLog<pb::MsgLevelRewardGetRewardRes>(data, "level reward", "claim answer");
+  if (!res) return;
   OnRewardResAction.Invoke(*res);
 }
 

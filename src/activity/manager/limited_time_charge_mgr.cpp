@@ -6,7 +6,7 @@
 #include "engine/log/log.h"
 #include "login/login_mgr.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 #include "proto/pay_activity.pb.h"
 
@@ -31,22 +31,16 @@ bool LimitedTimeChargeMgr::IsGetRwd(std::uint32_t _rwdId) const {
 }
 
 void LimitedTimeChargeMgr::onInfoSync(NetMsgData data) {
-  auto sync = ProtocolTools::ParseFrom<pb::MsgLimitedTimeChargeInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("limited-time charge: unreadable state push ignored");
-    return;
-  }
+  auto sync = ParseOrLog<pb::MsgLimitedTimeChargeInfoSync>(data, "limited-time charge", "state push");
+  if (!sync) return;
   chargeNumber = static_cast<float>(sync->chargenumber());
   getRwdIdList.assign(sync->getrwdcfgid().begin(), sync->getrwdcfgid().end());
   OnInfoUpdateAction.Invoke();
 }
 
 void LimitedTimeChargeMgr::onGetRwdRes(NetMsgData data) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgLimitedTimeChargeGetRwdRes>(data);
-  if (!res) {
-    ELOG_WARN("limited-time charge: unreadable claim answer ignored");
-    return;
-  }
+  auto res = ParseOrLog<pb::MsgLimitedTimeChargeGetRwdRes>(data, "limited-time charge", "claim answer");
+  if (!res) return;
   OnGetRewardAction.Invoke(res->rwdcfgid());
 }
 

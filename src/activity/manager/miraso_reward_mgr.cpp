@@ -4,7 +4,7 @@
 #include "engine/log/log.h"
 #include "login/login_mgr.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/charge.pb.h"
 #include "proto/msg_types.h"
 #include "proto/welfare.pb.h"
@@ -26,19 +26,13 @@ void MirasoRewardMgr::Release() {
 }
 
 void MirasoRewardMgr::onChargeMirasoSync(NetMsgData data) {
-  if (!ProtocolTools::ParseFrom<pb::MsgChargeMirasoRewardInfoSync>(data)) {
-    ELOG_WARN("partner offer: unreadable purchase push ignored");
-    return;
-  }
+  if (!ParseOrLog<pb::MsgChargeMirasoRewardInfoSync>(data, "partner offer", "purchase push")) return;
   OnChargeMirasoRewordAction.Invoke();
 }
 
 void MirasoRewardMgr::onInfoSync(NetMsgData data) {
-  auto sync = ProtocolTools::ParseFrom<pb::MsgMirasoRewardInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("partner offer: unreadable state push ignored");
-    return;
-  }
+  auto sync = ParseOrLog<pb::MsgMirasoRewardInfoSync>(data, "partner offer", "state push");
+  if (!sync) return;
   isTodayBuyed = sync->istodaybuyed();
   OnInfoUpdateAction.Invoke();
 }

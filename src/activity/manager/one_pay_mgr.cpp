@@ -4,7 +4,7 @@
 #include "engine/log/log.h"
 #include "login/login_mgr.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 
 void OnePayMgr::Init() {
@@ -36,22 +36,16 @@ void OnePayMgr::GetRwdReq(std::uint32_t _rwdId) {
 }
 
 void OnePayMgr::onInfoSync(NetMsgData data) {
-  auto sync = ProtocolTools::ParseFrom<pb::MsgOnePayInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("single charge: unreadable state push ignored");
-    return;
-  }
+  auto sync = ParseOrLog<pb::MsgOnePayInfoSync>(data, "single charge", "state push");
+  if (!sync) return;
   onePayItemDict.clear();
   for (const pb::MsgOnePayInfoItem& item : sync->onepayitems()) onePayItemDict[item.rwdid()] = item;
   OnInfoUpdateAction.Invoke();
 }
 
 void OnePayMgr::onGetRwdRes(NetMsgData data) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgOnePayGetRwdRes>(data);
-  if (!res) {
-    ELOG_WARN("single charge: unreadable claim answer ignored");
-    return;
-  }
+  auto res = ParseOrLog<pb::MsgOnePayGetRwdRes>(data, "single charge", "claim answer");
+  if (!res) return;
   OnGetRwdResAction.Invoke(res->rwdid(), res->getnumber());
 }
 

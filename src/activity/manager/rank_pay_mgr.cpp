@@ -3,7 +3,7 @@
 #include "core/services/login_events.h"
 #include "engine/time/time.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 
 void RankPayMgr::Init() {
@@ -43,21 +43,21 @@ void RankPayMgr::ReqRankPayExchange(const std::vector<pb::MsgPetPosInfo>& _petPo
 }
 
 void RankPayMgr::onBaseInfoSync(NetMsgData _data) {
-  auto msg = ProtocolTools::ParseFrom<pb::MsgRankPayBaseInfoSync>(_data);
+  auto msg = ParseOrLog<pb::MsgRankPayBaseInfoSync>(_data, "pay rank", "state push");
   if (!msg) return;
   baseInfoSync = std::move(msg);
   OnInfoUpdateAction.Invoke();
 }
 
 void RankPayMgr::onRankPayInfoRes(NetMsgData _data) {
-  auto msg = ProtocolTools::ParseFrom<pb::MsgRankPayInfoRes>(_data);
+  auto msg = ParseOrLog<pb::MsgRankPayInfoRes>(_data, "pay rank", "ranking");
   if (!msg) return;
   rankPayInfoRes = std::move(msg);
   OnRankPayInfoResAction.Invoke();
 }
 
 void RankPayMgr::onRankPayExchangeRes(NetMsgData _data) {
-  auto msg = ProtocolTools::ParseFrom<pb::MsgRankPayExchangeRes>(_data);
+  auto msg = ParseOrLog<pb::MsgRankPayExchangeRes>(_data, "pay rank", "exchange reply");
   if (!msg) return;
   rankPayExchangeRes = std::move(msg);
   OnRankPayExchangeResAction.Invoke();

@@ -8,7 +8,7 @@
 #include "engine/log/log.h"
 #include "login/login_mgr.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 
 namespace {
@@ -81,51 +81,36 @@ const pb::MsgOpenServRwdAtyState* OpenServMgr::GetAtyRwdState(std::uint32_t day,
 }
 
 void OpenServMgr::onBaseInfoSync(NetMsgData data) {
-  const auto sync = ProtocolTools::ParseFrom<pb::MsgOpenServBaseInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("openserv: unreadable base push ignored");
-    return;
-  }
+  const auto sync = ParseOrLog<pb::MsgOpenServBaseInfoSync>(data, "openserv", "base push");
+  if (!sync) return;
   syncLeftTime = sync->lefttime();
   syncTime = OpenServNow();
 }
 
 void OpenServMgr::onPointRwdInfoSync(NetMsgData data) {
-  const auto sync = ProtocolTools::ParseFrom<pb::MsgOpenServPointRwdInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("openserv: unreadable point push ignored");
-    return;
-  }
+  const auto sync = ParseOrLog<pb::MsgOpenServPointRwdInfoSync>(data, "openserv", "point push");
+  if (!sync) return;
   totalPoint = sync->totalpoint();
   pointRwdGetIdList.assign(sync->pointrwdgetid().begin(), sync->pointrwdgetid().end());
   OnPointRwdUpdateAction.Invoke();
 }
 
 void OpenServMgr::onAtyDayInfoSync(NetMsgData data) {
-  const auto sync = ProtocolTools::ParseFrom<pb::MsgOpenServAtyDayInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("openserv: unreadable day push ignored");
-    return;
-  }
+  const auto sync = ParseOrLog<pb::MsgOpenServAtyDayInfoSync>(data, "openserv", "day push");
+  if (!sync) return;
   for (const pb::MsgOpenServAtyDayInfo& day : sync->dayinfo()) atyDayInfoDict[day.day()] = day;
   OnAtyDayInfoAction.Invoke();
 }
 
 void OpenServMgr::onGetAtyRewardRes(NetMsgData data) {
-  const auto res = ProtocolTools::ParseFrom<pb::MsgOpenServGetAtyRewardRes>(data);
-  if (!res) {
-    ELOG_WARN("openserv: unreadable row answer ignored");
-    return;
-  }
+  const auto res = ParseOrLog<pb::MsgOpenServGetAtyRewardRes>(data, "openserv", "row answer");
+  if (!res) return;
   OnGetAtyRewardAction.Invoke(res->id());
 }
 
 void OpenServMgr::onGetPointRewardRes(NetMsgData data) {
-  const auto res = ProtocolTools::ParseFrom<pb::MsgOpenServGetPointRewardRes>(data);
-  if (!res) {
-    ELOG_WARN("openserv: unreadable point reward answer ignored");
-    return;
-  }
+  const auto res = ParseOrLog<pb::MsgOpenServGetPointRewardRes>(data, "openserv", "point reward answer");
+  if (!res) return;
   OnGetPointRewardAction.Invoke(res->id());
 }
 

@@ -11,7 +11,7 @@
 #include "engine/log/log.h"
 #include "login/login_mgr.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 #include "ui/dialog/message_box_ui.h"
 
@@ -139,11 +139,8 @@ void InviteRewardMgr::SendBeInvitedReq(const std::string& _inviteCode) {
 }
 
 void InviteRewardMgr::onInviteRwdInfoSync(NetMsgData data) {
-  const auto sync = ProtocolTools::ParseFrom<pb::MsgInviteRewardInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("invitations: unreadable state push ignored");
-    return;
-  }
+  const auto sync = ParseOrLog<pb::MsgInviteRewardInfoSync>(data, "invitations", "state push");
+  if (!sync) return;
   beInviter = sync->beinviter();
   playerInvideCode = sync->playerinvitecode();
   getRwdIdList.assign(sync->getrwdid().begin(), sync->getrwdid().end());
@@ -152,31 +149,22 @@ void InviteRewardMgr::onInviteRwdInfoSync(NetMsgData data) {
 }
 
 void InviteRewardMgr::onGetRwdRes(NetMsgData data) {
-  const auto res = ProtocolTools::ParseFrom<pb::MsgInviteRewardGetRewardRes>(data);
-  if (!res) {
-    ELOG_WARN("invitations: unreadable claim answer ignored");
-    return;
-  }
+  const auto res = ParseOrLog<pb::MsgInviteRewardGetRewardRes>(data, "invitations", "claim answer");
+  if (!res) return;
   // The claimed list changes with the next state push only.
   OnGetRewardAction.Invoke(res->cfgid());
   if (InviteRewardEvents::HasInstance()) InviteRewardEvents::Instance().OnGetRewardAction.Invoke(res->cfgid());
 }
 
 void InviteRewardMgr::onInvitePlayerInfoRes(NetMsgData data) {
-  const auto res = ProtocolTools::ParseFrom<pb::MsgInviteRewardPlayerInfoRes>(data);
-  if (!res) {
-    ELOG_WARN("invitations: unreadable invited-player list ignored");
-    return;
-  }
+  const auto res = ParseOrLog<pb::MsgInviteRewardPlayerInfoRes>(data, "invitations", "invited-player list");
+  if (!res) return;
   invitePlayerInfoList.assign(res->playerinfos().begin(), res->playerinfos().end());
   OnInviterListAction.Invoke();
 }
 
 void InviteRewardMgr::onBeInviteRes(NetMsgData data) {
-  if (!ProtocolTools::ParseFrom<pb::MsgInviteRewardBeInvitedRes>(data)) {
-    ELOG_WARN("invitations: unreadable code-entry answer ignored");
-    return;
-  }
+  if (!ParseOrLog<pb::MsgInviteRewardBeInvitedRes>(data, "invitations", "code-entry answer")) return;
   OnWriteInviterResAction.Invoke();
 }
 

@@ -4,7 +4,7 @@
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 
 void NewerRecruitMgr::Init() {
@@ -47,11 +47,8 @@ void NewerRecruitMgr::BuyShopItemReq(std::uint32_t _rwdId) {
 }
 
 void NewerRecruitMgr::onInfoSync(NetMsgData data) {
-  auto sync = ProtocolTools::ParseFrom<pb::MsgNewerRecruitInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("newer recruit: unreadable state push ignored");
-    return;
-  }
+  auto sync = ParseOrLog<pb::MsgNewerRecruitInfoSync>(data, "newer recruit", "state push");
+  if (!sync) return;
   createRoleDayNumber = sync->createroledaynumber();
   rwdInfoDict.clear();
   for (const pb::MsgNewerRecruitRwdInfo& info : sync->buyrwdinfo()) rwdInfoDict[info.rwdid()] = info;
@@ -59,10 +56,7 @@ void NewerRecruitMgr::onInfoSync(NetMsgData data) {
 }
 
 void NewerRecruitMgr::onBuyRwdRes(NetMsgData data) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgNewerRecruitBuyRes>(data);
-  if (!res) {
-    ELOG_WARN("newer recruit: unreadable purchase reply ignored");
-    return;
-  }
+  auto res = ParseOrLog<pb::MsgNewerRecruitBuyRes>(data, "newer recruit", "purchase reply");
+  if (!res) return;
   OnGetRwdAction.Invoke(res->rwdid());
 }

@@ -11,7 +11,7 @@
 #include "mainui/main_ui_ports.h"
 #include "mainui/unlock/function_token_mgr.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 
 void OpenGameADMgr::Init() {
@@ -62,11 +62,8 @@ void OpenGameADMgr::OnDisConnecAction() {
 }
 
 void OpenGameADMgr::onOpenGameAdSync(NetMsgData data) {
-  auto msg = ProtocolTools::ParseFrom<pb::MsgOpenGameADSync>(data);
-  if (!msg) {
-    ELOG_WARN("opening pages: unreadable push ignored, the queue kept");
-    return;
-  }
+  auto msg = ParseOrLog<pb::MsgOpenGameADSync>(data, "opening pages", "push");
+  if (!msg) return;
   clear();
   if (msg->adinfos_size() == 0) return;
   std::vector<pb::MsgOpenGameADInfo> pushed(msg->adinfos().begin(), msg->adinfos().end());

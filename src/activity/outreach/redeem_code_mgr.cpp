@@ -3,7 +3,7 @@
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 
@@ -26,10 +26,7 @@ void RedeemCodeMgr::SendRedeemCodeReq(const std::string& _code) {
 }
 
 void RedeemCodeMgr::onReportBugRes(NetMsgData data) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgRedeemCodeRes>(data);
-  if (!res) {
-    ELOG_WARN("redeem code: unreadable answer ignored");
-    return;
-  }
+  auto res = ParseOrLog<pb::MsgRedeemCodeRes>(data, "redeem code", "answer");
+  if (!res) return;
   OnRedeemCodeResAction.Invoke(*res);
 }

@@ -7,7 +7,7 @@
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 #include "world/player/player_mgr.h"
 
@@ -90,11 +90,8 @@ std::uint32_t FatigueMgr::BuyFatigueCostDiamond() { return ConstUInt("BuyFatigue
 std::uint32_t FatigueMgr::BuyAddFatigue() { return ConstUInt("BuyAddFatigue"); }
 
 void FatigueMgr::OnFatigueInfoSync(NetMsgData data) {
-  const auto sync = ProtocolTools::ParseFrom<pb::MsgFatigueInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("fatigue: unreadable push ignored");
-    return;
-  }
+  const auto sync = ParseOrLog<pb::MsgFatigueInfoSync>(data, "fatigue", "push");
+  if (!sync) return;
   fatigueValue = sync->fatigueval();
   todayBuyCnt = sync->todaybuycnt();
   addLeftTime = sync->addlefttime();
@@ -102,29 +99,20 @@ void FatigueMgr::OnFatigueInfoSync(NetMsgData data) {
 }
 
 void FatigueMgr::OnFatigueTimeFreshSync(NetMsgData data) {
-  const auto sync = ProtocolTools::ParseFrom<pb::MsgFatigueTimeFreshSync>(data);
-  if (!sync) {
-    ELOG_WARN("fatigue: unreadable window push ignored");
-    return;
-  }
+  const auto sync = ParseOrLog<pb::MsgFatigueTimeFreshSync>(data, "fatigue", "window push");
+  if (!sync) return;
   for (const pb::MsgFatigueTimeFreshInfo& info : sync->timefreshinfo()) timeFreshDict[info.id()] = info.isget();
   OnFatigueTimeFreshAction.Invoke();
 }
 
 void FatigueMgr::OnFatigueBuyRes(NetMsgData data) {
-  const auto res = ProtocolTools::ParseFrom<pb::MsgFatigueBuyRes>(data);
-  if (!res) {
-    ELOG_WARN("fatigue: unreadable purchase reply ignored");
-    return;
-  }
+  const auto res = ParseOrLog<pb::MsgFatigueBuyRes>(data, "fatigue", "purchase reply");
+  if (!res) return;
   OnBuyFatigueResAction.Invoke(*res);
 }
 
 void FatigueMgr::OnGetFatigueRes(NetMsgData data) {
-  const auto res = ProtocolTools::ParseFrom<pb::MsgFatigueGetFatigueRes>(data);
-  if (!res) {
-    ELOG_WARN("fatigue: unreadable pick-up reply ignored");
-    return;
-  }
+  const auto res = ParseOrLog<pb::MsgFatigueGetFatigueRes>(data, "fatigue", "pick-up reply");
+  if (!res) return;
   OnGetFatigueAction.Invoke(res->id());
 }

@@ -8,7 +8,7 @@
 #include "mainui/main_ui_ports.h"
 #include "net/manager/net_mgr.h"
 #include "net/manager/server_time_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "ui/ui_framework_hooks.h"
@@ -113,20 +113,14 @@ void PowerMgr::GetPowerByDimaondReq(std::uint32_t _id) {
 }
 
 void PowerMgr::OnPowerBuyRes(NetMsgData data) {
-  const auto res = ProtocolTools::ParseFrom<pb::MsgPowerBuyRes>(data);
-  if (!res) {
-    ELOG_WARN("power: unreadable purchase reply ignored");
-    return;
-  }
+  const auto res = ParseOrLog<pb::MsgPowerBuyRes>(data, "power", "purchase reply");
+  if (!res) return;
   OnBuyPowerResAction.Invoke(*res);
 }
 
 void PowerMgr::OnPowerInfoSync(NetMsgData data) {
-  const auto sync = ProtocolTools::ParseFrom<pb::MsgPowerInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("power: unreadable push ignored");
-    return;
-  }
+  const auto sync = ParseOrLog<pb::MsgPowerInfoSync>(data, "power", "push");
+  if (!sync) return;
   curPowerValue = sync->powerval();
   todayBuyCnt = sync->todaybuycnt();
   addLeftTime = sync->addlefttime();
@@ -134,31 +128,22 @@ void PowerMgr::OnPowerInfoSync(NetMsgData data) {
 }
 
 void PowerMgr::OnPowerTimeFreshSync(NetMsgData data) {
-  const auto sync = ProtocolTools::ParseFrom<pb::MsgPowerTimeFreshSync>(data);
-  if (!sync) {
-    ELOG_WARN("power: unreadable window push ignored");
-    return;
-  }
+  const auto sync = ParseOrLog<pb::MsgPowerTimeFreshSync>(data, "power", "window push");
+  if (!sync) return;
   for (const pb::MsgPowerTimeFreshInfo& info : sync->timefreshinfo()) timeFreshDict[info.id()] = info.isget();
   OnPowerTimeFreshAction.Invoke();
 }
 
 void PowerMgr::OnGetPowerRes(NetMsgData data) {
-  const auto res = ProtocolTools::ParseFrom<pb::MsgPowerGetPowerRes>(data);
-  if (!res) {
-    ELOG_WARN("power: unreadable pick-up reply ignored");
-    return;
-  }
+  const auto res = ParseOrLog<pb::MsgPowerGetPowerRes>(data, "power", "pick-up reply");
+  if (!res) return;
   OnGetPowerAction.Invoke(res->id());
 }
 
 void PowerMgr::OnGetPowerByDiamondRes(NetMsgData data) {
   // The make-up reply has the pick-up reply's one field.
-  const auto res = ProtocolTools::ParseFrom<pb::MsgPowerGetPowerRes>(data);
-  if (!res) {
-    ELOG_WARN("power: unreadable make-up reply ignored");
-    return;
-  }
+  const auto res = ParseOrLog<pb::MsgPowerGetPowerRes>(data, "power", "make-up reply");
+  if (!res) return;
   OnGetPowerByDiamondAction.Invoke(res->id());
 }
 

@@ -3,7 +3,7 @@
 
 #include "boot/data/game_data_center.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 
 void ChannelMgr::Init() {
@@ -18,7 +18,7 @@ void ChannelMgr::Release() {
 
 void ChannelMgr::onChannelInfoSync(NetMsgData data) {
   HOTFIX_VOID(ChannelMgr, onChannelInfoSync, data);
-  auto msg = ProtocolTools::ParseFrom<pb::MsgChannelInfoSync>(data);
+  auto msg = ParseOrLog<pb::MsgChannelInfoSync>(data, "channel", "channel push");
   if (!msg) return;
   // In order: a later record of the same code wins.
   for (const pb::MsgChannelInfo& info : msg->channelinfos()) channelInfoDict[info.channelcode()] = info;

@@ -43,7 +43,7 @@
 #include "engine/storage/storage.h"
 #include "engine/time/frame_driver.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/charge.pb.h"
 #include "proto/common_store.pb.h"
 #include "proto/currency.pb.h"
@@ -358,7 +358,7 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
     // The worn set as its nonzero slots, so a run shows what the figure wears.
     NetMgr::Instance().RegMsgAction(MSG_WEARSTYLISH_INFO_SYNC, [record](NetMsgData data) {
       std::string line = "received fashion worn";
-      if (const auto sync = ProtocolTools::ParseFrom<pb::MsgWearStylishInfoSync>(data)) {
+      if (const auto sync = ParseOrLog<pb::MsgWearStylishInfoSync>(data, "road", "fashion worn push")) {
         const pb::MsgPlayerAvatarInfo& look = sync->avatarinfo();
         const auto* d = look.GetDescriptor();
         const auto* r = look.GetReflection();
@@ -379,32 +379,32 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
                                     [record](NetMsgData) { record("received nature chosen"); });
     NetMgr::Instance().RegMsgAction(MSG_DROPITEM_PICKITEM_RES, [record](NetMsgData) { record("received drop picked"); });
     NetMgr::Instance().RegMsgAction(MSG_FESTIVALPAY_GETRWD_RES, [record](NetMsgData data) {
-      const auto res = ProtocolTools::ParseFrom<pb::MsgFestivalPayGetRwdRes>(data);
+      const auto res = ParseOrLog<pb::MsgFestivalPayGetRwdRes>(data, "road", "festival claim reply");
       if (res) record(fmt::format("received festival claimed group {} row {}", res->rwdtype(), res->rwdid()));
     });
     NetMgr::Instance().RegMsgAction(MSG_FESTIVALPAY_REWARDTYPE_INFO_SYNC, [record](NetMsgData data) {
-      const auto res = ProtocolTools::ParseFrom<pb::MsgFestivalPayRewardTypeInfoRes>(data);
+      const auto res = ParseOrLog<pb::MsgFestivalPayRewardTypeInfoRes>(data, "road", "festival state");
       if (res) record(fmt::format("received festival state group {}", res->rewardtype()));
     });
     NetMgr::Instance().RegMsgAction(MSG_EVOLVESTONEZONE_ENTER_RES, [record](NetMsgData) { record("received zone entered"); });
     NetMgr::Instance().RegMsgAction(MSG_EVOLVESTONEZONE_EXIT_RES, [record](NetMsgData) { record("received zone left"); });
     NetMgr::Instance().RegMsgAction(MSG_STORE_BUY_ITEM_RES, [record](NetMsgData data) {
-      const auto res = ProtocolTools::ParseFrom<pb::MsgStoreBuyItemRes>(data);
+      const auto res = ParseOrLog<pb::MsgStoreBuyItemRes>(data, "road", "store purchase reply");
       record(fmt::format("received store bought code {}", res ? res->errorcode() : 0u));
     });
     NetMgr::Instance().RegMsgAction(MSG_STORE_BUY_ITEM_INFO_SYNC, [record](NetMsgData) { record("received store counts"); });
     NetMgr::Instance().RegMsgAction(MSG_CURRENCY_BUY_GOLD_RES, [record](NetMsgData data) {
-      const auto res = ProtocolTools::ParseFrom<pb::MsgCurrencyBuyGoldRes>(data);
+      const auto res = ParseOrLog<pb::MsgCurrencyBuyGoldRes>(data, "road", "gold purchase reply");
       if (res) record(fmt::format("received gold bought {} crit {}", res->getgold(), res->crittimes()));
     });
     NetMgr::Instance().RegMsgAction(MSG_COMMONSTORE_REFRESH_RES, [record](NetMsgData) { record("received point store refreshed"); });
     NetMgr::Instance().RegMsgAction(MSG_CONSORTIA_DONATE_RES, [record](NetMsgData data) {
-      const auto res = ProtocolTools::ParseFrom<pb::MsgConsortiaDonateRes>(data);
+      const auto res = ParseOrLog<pb::MsgConsortiaDonateRes>(data, "road", "guild donation reply");
       record(fmt::format("received guild donation {}", res ? res->donateid() : 0u));
     });
     // A given packet as the guild sees it pushed: its blessing is a player's text, quoted.
     NetMgr::Instance().RegMsgAction(MSG_CONSORTIARP_GIVEPOCKET_INFO_SYNC, [record](NetMsgData data) {
-      const auto sync = ProtocolTools::ParseFrom<pb::MsgConsortiaRPGivePocketInfoSync>(data);
+      const auto sync = ParseOrLog<pb::MsgConsortiaRPGivePocketInfoSync>(data, "road", "guild red packet push");
       if (!sync) return;
       for (const auto& p : sync->givepocketinfo()) {
         record(fmt::format("received guild red packet of {} shares \"{}\"", p.totalpocketnumber(), p.msgblessing()));
@@ -412,7 +412,7 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
     });
     // The guild PvP team as pushed: its size and its captain's name (a player's text, quoted).
     NetMgr::Instance().RegMsgAction(MSG_CONSORTIAPVP_TEAM_INFO_SYNC, [record](NetMsgData data) {
-      const auto sync = ProtocolTools::ParseFrom<pb::MsgConsortiaPvpTeamInfoSync>(data);
+      const auto sync = ParseOrLog<pb::MsgConsortiaPvpTeamInfoSync>(data, "road", "guild pvp team push");
       if (!sync) return;
       if (sync->teamguidkey().empty()) return record("received guild pvp team left");
       std::string captain;
@@ -422,11 +422,11 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
       record(fmt::format("received guild pvp team of {}: captain \"{}\"", sync->pvpplayerinfo_size(), captain));
     });
     NetMgr::Instance().RegMsgAction(MSG_CONSORTIARP_GETPOCKET_RES, [record](NetMsgData data) {
-      const auto res = ProtocolTools::ParseFrom<pb::MsgConsortiaRPGetPocketRes>(data);
+      const auto res = ParseOrLog<pb::MsgConsortiaRPGetPocketRes>(data, "road", "red packet share reply");
       record(fmt::format("received guild red packet share {}", res ? res->getcurrencynumber() : 0u));
     });
     NetMgr::Instance().RegMsgAction(MSG_COMMONSTORE_STOREITEM_RES, [record](NetMsgData data) {
-      const auto res = ProtocolTools::ParseFrom<pb::MsgCommonStoreStoreItemRes>(data);
+      const auto res = ParseOrLog<pb::MsgCommonStoreStoreItemRes>(data, "road", "point store goods");
       if (res) record(fmt::format("received point store {} goods, {} listed", res->storetype(), res->storeitem_size()));
     });
     NetMgr::Instance().RegMsgAction(MSG_CURRENCY_NUMBER_SYNC, [record](NetMsgData) { record("received currency amounts"); });
@@ -436,59 +436,59 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
     NetMgr::Instance().RegMsgAction(MSG_VIP_INFO_SYNC, [record](NetMsgData) { record("received VIP state"); });
     NetMgr::Instance().RegMsgAction(MSG_MONTHCARD_INFO_SYNC, [record](NetMsgData) { record("received cards"); });
     NetMgr::Instance().RegMsgAction(MSG_RANK_PAY_EXCHANGE_RES, [record](NetMsgData data) {
-      const auto res = ProtocolTools::ParseFrom<pb::MsgRankPayExchangeRes>(data);
+      const auto res = ParseOrLog<pb::MsgRankPayExchangeRes>(data, "road", "pay rank exchange reply");
       if (res) record(fmt::format("received pay rank exchange, silver {} gold {}", res->ancientsivler(), res->ancientgold()));
     });
     NetMgr::Instance().RegMsgAction(MSG_RANK_PAY_BASEINFO_SYNC, [record](NetMsgData data) {
-      const auto sync = ProtocolTools::ParseFrom<pb::MsgRankPayBaseInfoSync>(data);
+      const auto sync = ParseOrLog<pb::MsgRankPayBaseInfoSync>(data, "road", "pay rank standing");
       if (sync) record(fmt::format("received pay rank standing, paid {} silver {} gold {}", sync->paynumber(), sync->ancientsivler(), sync->ancientgold()));
     });
     NetMgr::Instance().RegMsgAction(MSG_DAILY_SIGN_SIGN_RES, [record](NetMsgData data) {
-      const auto res = ProtocolTools::ParseFrom<pb::MsgDailySignSignRes>(data);
+      const auto res = ParseOrLog<pb::MsgDailySignSignRes>(data, "road", "sign-in reply");
       record(fmt::format("received signed day {}", res ? res->cfgid() : 0u));
     });
     NetMgr::Instance().RegMsgAction(MSG_DAILY_SIGN_INFO_SYNC, [record](NetMsgData data) {
-      const auto sync = ProtocolTools::ParseFrom<pb::MsgDailySignSync>(data);
+      const auto sync = ParseOrLog<pb::MsgDailySignSync>(data, "road", "sign-in state");
       if (sync) record(fmt::format("received sign-in state {} signed, today {}", sync->totalsign(), sync->istodaysign() ? "signed" : "open"));
     });
     NetMgr::Instance().RegMsgAction(MSG_ACCUMULATE_LOGIN_REWARD_RES, [record](NetMsgData data) {
-      const auto res = ProtocolTools::ParseFrom<pb::MsgAccumulateLoginRewardRes>(data);
+      const auto res = ParseOrLog<pb::MsgAccumulateLoginRewardRes>(data, "road", "login day claim reply");
       record(fmt::format("received login day {} claimed", res ? res->cfgid() : 0u));
     });
     NetMgr::Instance().RegMsgAction(MSG_LEVEL_REWARD_GETREWARD_RES, [record](NetMsgData data) {
-      const auto res = ProtocolTools::ParseFrom<pb::MsgLevelRewardGetRewardRes>(data);
+      const auto res = ParseOrLog<pb::MsgLevelRewardGetRewardRes>(data, "road", "level reward claim reply");
       record(fmt::format("received level reward {} claimed", res ? res->cfgid() : 0u));
     });
     NetMgr::Instance().RegMsgAction(MSG_CHARGE_REWARD_GETREWARD_RES, [record](NetMsgData data) {
-      const auto res = ProtocolTools::ParseFrom<pb::MsgChargeRewardGetRewardRes>(data);
+      const auto res = ParseOrLog<pb::MsgChargeRewardGetRewardRes>(data, "road", "charge rebate claim reply");
       record(fmt::format("received charge rebate {} claimed", res ? res->cfgid() : 0u));
     });
     NetMgr::Instance().RegMsgAction(MSG_CHARGE_REWARD_INFO_SYNC, [record](NetMsgData data) {
-      const auto sync = ProtocolTools::ParseFrom<pb::MsgChargeRewardInfoSync>(data);
+      const auto sync = ParseOrLog<pb::MsgChargeRewardInfoSync>(data, "road", "charge rebate state");
       if (sync) record(fmt::format("received charge rebate state, {} claimed", sync->getrwdid_size()));
     });
     NetMgr::Instance().RegMsgAction(MSG_GROWTHFUND_SYNC, [record](NetMsgData data) {
-      const auto sync = ProtocolTools::ParseFrom<pb::MsgGrowthFundSync>(data);
+      const auto sync = ParseOrLog<pb::MsgGrowthFundSync>(data, "road", "growth fund state");
       if (sync) record(fmt::format("received growth fund state, {}, {} claimed", sync->isbuyed() ? "bought" : "not bought", sync->getrwdid_size()));
     });
     NetMgr::Instance().RegMsgAction(MSG_GROWTHFUND_GETRWD_RES, [record](NetMsgData data) {
-      const auto res = ProtocolTools::ParseFrom<pb::MsgGrowthFundGetRwdRes>(data);
+      const auto res = ParseOrLog<pb::MsgGrowthFundGetRwdRes>(data, "road", "growth fund claim reply");
       record(fmt::format("received growth fund reward {} claimed", res ? res->rwdid() : 0u));
     });
     NetMgr::Instance().RegMsgAction(MSG_DAILYPAYREWARD_INFO_SYNC, [record](NetMsgData data) {
-      const auto sync = ProtocolTools::ParseFrom<pb::MsgDailyPayRewardInfoSync>(data);
+      const auto sync = ParseOrLog<pb::MsgDailyPayRewardInfoSync>(data, "road", "daily pay state");
       if (sync) record(fmt::format("received daily pay state, {} pay days, {} claimed", sync->totalpaycnt(), sync->getrwdid_size()));
     });
     NetMgr::Instance().RegMsgAction(MSG_DAILYPAYREWARD_GETREWARD_RES, [record](NetMsgData data) {
-      const auto res = ProtocolTools::ParseFrom<pb::MsgDailyPayRewardGetRewardRes>(data);
+      const auto res = ParseOrLog<pb::MsgDailyPayRewardGetRewardRes>(data, "road", "daily pay box claim reply");
       record(fmt::format("received daily pay box {} claimed", res ? res->rwdid() : 0u));
     });
     NetMgr::Instance().RegMsgAction(MSG_CHARGE_DAILYGIFT_INFO_SYNC, [record](NetMsgData data) {
-      const auto sync = ProtocolTools::ParseFrom<pb::MsgChargeDailyGiftInfoSync>(data);
+      const auto sync = ParseOrLog<pb::MsgChargeDailyGiftInfoSync>(data, "road", "daily gift pack push");
       record(fmt::format("received daily gift pack {} paid", sync ? sync->dailygiftid() : 0u));
     });
     NetMgr::Instance().RegMsgAction(MSG_DAILYGIFTREWARD_INFO_SYNC, [record](NetMsgData data) {
-      const auto sync = ProtocolTools::ParseFrom<pb::MsgDailyGiftRewardInfoSync>(data);
+      const auto sync = ParseOrLog<pb::MsgDailyGiftRewardInfoSync>(data, "road", "daily gifts push");
       if (sync) record(fmt::format("received daily gifts, {} bought today", sync->rwdid_size()));
     });
     NetMgr::Instance().RegMsgAction(MSG_FIGHT_COMMAND_RESULT_SYNC,

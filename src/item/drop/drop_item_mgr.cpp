@@ -8,7 +8,7 @@
 #include "item/drop/drop_item_object.h"
 #include "net/manager/msg_sender.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/walk.pb.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/ui/pick_drop_item_action.h"
@@ -67,14 +67,14 @@ void DropItemMgr::CancelCreation(std::uint32_t _id) {
 }
 
 void DropItemMgr::onDropObjectSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgDropItemObjectSync>(_data);
+  const auto msg = ParseOrLog<pb::MsgDropItemObjectSync>(_data, "DropItemMgr", "drop announcement");
   if (!msg) return;
   const pb::MsgDropItemObject& record = msg->dopritemobjs();
   msgDropItemDict.try_emplace(record.id(), record);
 }
 
 void DropItemMgr::onDropItemStatusSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgDropItemStatusSync>(_data);
+  const auto msg = ParseOrLog<pb::MsgDropItemStatusSync>(_data, "DropItemMgr", "status push");
   if (!msg) return;
   const std::uint32_t id = msg->dropitemid();
   if (!msgDropItemDict.contains(id)) return;
@@ -124,13 +124,13 @@ void DropItemMgr::PickDropItem(DropItemObject* _dropItem) {
 }
 
 void DropItemMgr::onPickDropItemRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgDropItemPickItemRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgDropItemPickItemRes>(_data, "DropItemMgr", "pick reply");
   if (!msg || !pickAction) return;
   pickAction->HandleGetItem(PickedDropItem{msg->dropitemid(), msg->dropitemcfgid()});
 }
 
 void DropItemMgr::OnLeaveSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::LeaveSync>(_data);
+  const auto msg = ParseOrLog<pb::LeaveSync>(_data, "DropItemMgr", "leave push");
   if (!msg || msg->objecttype() != kLeaveKindDropItem) return;
   CancelCreation(msg->objid());
   msgDropItemDict.erase(msg->objid());

@@ -11,7 +11,7 @@
 #include "login/role/select_role_input.h"
 #include "login/role/select_role_tool.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 
 namespace {
 constexpr ePlayerRoleType kMale = ePlayerRoleType::ePST_RoleMale;
@@ -46,11 +46,8 @@ void SelectRoleMgr::onChooseRole(NetMsgData) {
 }
 
 void SelectRoleMgr::onSetRoleNameRes(NetMsgData data) {
-  const auto res = ProtocolTools::ParseFrom<pb::MsgSetRoleNameRes>(data);
-  if (!res) {
-    ELOG_ERROR("SelectRoleMgr: unreadable role-creation reply refused");
-    return;
-  }
+  const auto res = ParseOrLog<pb::MsgSetRoleNameRes>(data, "SelectRoleMgr", "role-creation reply");
+  if (!res) return;
   OnSetRoleNameAction.Invoke(*res);
 }
 

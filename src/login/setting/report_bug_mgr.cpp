@@ -2,7 +2,7 @@
 
 #include "core/util/hotfix_hook.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 #include "proto/report_bug.pb.h"
 
@@ -26,7 +26,7 @@ void ReportBugMgr::ReportBufReq(const std::string& text) {
 }
 
 void ReportBugMgr::OnReportBugRes(NetMsgData data) {
-  auto msg = ProtocolTools::ParseFrom<pb::MsgReportBugRes>(data);
+  auto msg = ParseOrLog<pb::MsgReportBugRes>(data, "bug report", "report reply");
   if (!msg || !OnReportBugResAction.HasSubscribers()) return;
   OnReportBugResAction.Invoke(*msg);
 }

@@ -7,7 +7,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/screen.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 #include "proto/setting.pb.h"
 
@@ -100,7 +100,7 @@ void SettingMgr::ApplySavedSound() {
 }
 
 void SettingMgr::OnSettingSync(NetMsgData data) {
-  auto msg = ProtocolTools::ParseFrom<pb::MsgSettingSync>(data);
+  auto msg = ParseOrLog<pb::MsgSettingSync>(data, "settings", "settings push");
   if (!msg) return;
   const pb::MsgSettingInfo& info = msg->msgsettinginfo();
   const bool qualityChanged = settingInfo != nullptr && settingInfo->graphicsquality() != info.graphicsquality();

@@ -10,6 +10,7 @@
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
 #include "net/manager/net_mgr.h"
+#include "net/parse_or_log.h"
 
 void LoginVorlaModule::Init() {
   HOTFIX_VOID(LoginVorlaModule, Init);
@@ -38,19 +39,13 @@ void LoginVorlaModule::MovePlainPassword() {
 }
 
 void LoginVorlaModule::onLoginErrorRes(NetMsgData data) {
-  const auto res = ProtocolTools::ParseFrom<pb::MsgClientVorlaErrorRes>(data);
-  if (!res) {
-    ELOG_WARN("login: unreadable account login answer ignored");
-    return;
-  }
+  const auto res = ParseOrLog<pb::MsgClientVorlaErrorRes>(data, "login", "account login answer");
+  if (!res) return;
   OnVorlaLoginErrorAction.Invoke(*res);
 }
 
 void LoginVorlaModule::onRegisterRes(NetMsgData data) {
-  const auto res = ProtocolTools::ParseFrom<pb::MsgClientVorlaRegisterRes>(data);
-  if (!res) {
-    ELOG_WARN("login: unreadable account register answer ignored");
-    return;
-  }
+  const auto res = ParseOrLog<pb::MsgClientVorlaRegisterRes>(data, "login", "account register answer");
+  if (!res) return;
   OnVorlaRegisterAccountAction.Invoke(res->code());
 }

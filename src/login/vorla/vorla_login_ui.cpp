@@ -19,6 +19,7 @@
 #include "login/vorla/vorla_login_widget.h"
 #include "login/vorla/vorla_register_widget.h"
 #include "net/manager/net_mgr.h"
+#include "net/parse_or_log.h"
 #include "net/web/web_req.h"
 #include "net/web/web_req_mgr.h"
 #include "net/web/web_req_services.h"
@@ -163,11 +164,8 @@ void VorlaLoginUI::onPlatformLoginAction() {
 }
 
 void VorlaLoginUI::onSdkPHPLoginRes(NetMsgData data) {
-  const auto res = ProtocolTools::ParseFrom<pb::MsgSdkPHPLoginRes>(data);
-  if (!res) {
-    ELOG_WARN("login: unreadable SDK login answer ignored");
-    return;
-  }
+  const auto res = ParseOrLog<pb::MsgSdkPHPLoginRes>(data, "login", "SDK login answer");
+  if (!res) return;
   LocalSave::SetString(LocalSaveDef::LOGIN_ACCOUNTID, std::to_string(res->accountid()));
   OnUserAuthCallBackAction(0);
 }

@@ -3,7 +3,7 @@
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/choose_reward.pb.h"
 #include "proto/msg_types.h"
 
@@ -32,20 +32,14 @@ void ChooseRewardMgr::GetRewardReq(std::uint32_t _index) {
 
 void ChooseRewardMgr::onInfoSync(NetMsgData _data) {
   HOTFIX_VOID(ChooseRewardMgr, onInfoSync, _data);
-  const auto sync = ProtocolTools::ParseFrom<pb::MsgChooseRewardInfoSync>(_data);
-  if (!sync) {
-    ELOG_WARN("choose reward: unreadable offers dropped");
-    return;
-  }
+  const auto sync = ParseOrLog<pb::MsgChooseRewardInfoSync>(_data, "choose reward", "offers");
+  if (!sync) return;
   OnChooseRewardResAction.Invoke(*sync);
 }
 
 void ChooseRewardMgr::onGetRewardRes(NetMsgData _data) {
   HOTFIX_VOID(ChooseRewardMgr, onGetRewardRes, _data);
-  const auto res = ProtocolTools::ParseFrom<pb::MsgChooseRewardGetRwdRes>(_data);
-  if (!res) {
-    ELOG_WARN("choose reward: unreadable answer dropped");
-    return;
-  }
+  const auto res = ParseOrLog<pb::MsgChooseRewardGetRwdRes>(_data, "choose reward", "answer");
+  if (!res) return;
   OnGetChooseRewardAction.Invoke(res->index(), res->chooserwdid());
 }

@@ -9,7 +9,7 @@
 #include "mainui/reward/reward_tool.h"
 #include "mainui/reward/reward_ui.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/common_reward.pb.h"
 #include "proto/msg_types.h"
 
@@ -56,11 +56,8 @@ void CommonRewardMgr::Release() {
 
 void CommonRewardMgr::onCommonRewardSync(NetMsgData data) {
   HOTFIX_VOID(CommonRewardMgr, onCommonRewardSync, data);
-  const auto sync = ProtocolTools::ParseFrom<pb::MsgCommonRewardInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("common reward: unreadable push dropped");
-    return;
-  }
+  const auto sync = ParseOrLog<pb::MsgCommonRewardInfoSync>(data, "common reward", "push");
+  if (!sync) return;
   if (sync->showtype() == pb::eRSUIT_None) return;
   const std::vector<RewardItem> list = getRwdItemList(*sync);
   if (list.empty()) return;

@@ -10,7 +10,7 @@
 #include "mainui/hud/hints_ui.h"
 #include "mainui/unlock/function_requests.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/function_token.pb.h"
 #include "proto/msg_types.h"
 #include "ui/ui_framework_hooks.h"
@@ -41,11 +41,8 @@ void FunctionTokenMgr::ResetAllClosed() {
 
 void FunctionTokenMgr::OnFunctionTokenSync(NetMsgData data) {
   HOTFIX_VOID(FunctionTokenMgr, OnFunctionTokenSync, data);
-  auto sync = ProtocolTools::ParseFrom<pb::FunctionTokenSync>(data);
-  if (!sync) {
-    ELOG_WARN("function tokens: unreadable push dropped");
-    return;
-  }
+  auto sync = ParseOrLog<pb::FunctionTokenSync>(data, "function tokens", "push");
+  if (!sync) return;
   // The whole list says how many functions are open; a change names the ones it opens.
   std::string opened;
   std::int32_t open = 0;

@@ -10,7 +10,7 @@
 #include "engine/log/log.h"
 #include "modes/berry/berry_soft_soil_object.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 #include "proto/walk.pb.h"
 #include "world/objects/scene_object_mgr.h"
@@ -59,7 +59,7 @@ void BerryMgr::stopAll() {
 }
 
 void BerryMgr::onLeaveSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::LeaveSync>(_data);
+  const auto msg = ParseOrLog<pb::LeaveSync>(_data, "BerryMgr", "leave push");
   if (!msg || msg->objecttype() != static_cast<std::uint32_t>(eGOT_BerrySoftSoil)) return;
   const std::uint32_t id = msg->objid();
   msgObjctItemDict.erase(id);
@@ -72,14 +72,14 @@ void BerryMgr::onLeaveSync(NetMsgData _data) {
 }
 
 void BerryMgr::onSoftSoilObjectSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgSoftSoilObjectSync>(_data);
+  const auto msg = ParseOrLog<pb::MsgSoftSoilObjectSync>(_data, "BerryMgr", "plot announcement");
   if (!msg) return;
   // The first announcement stays.
   msgObjctItemDict.try_emplace(msg->softsoilobject().id(), msg->softsoilobject());
 }
 
 void BerryMgr::onSoftSoilInfoSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgBerrySoftSoilInfoSync>(_data);
+  const auto msg = ParseOrLog<pb::MsgBerrySoftSoilInfoSync>(_data, "BerryMgr", "plot state push");
   if (!msg) return;
   std::erase_if(applying, [](const engine::RoutineHandle& h) { return !h.IsRunning(); });
   const engine::RoutineHandle handle = CoDelegator::Coroutine(setBerrySoftSoilInfo(*msg));
@@ -134,19 +134,19 @@ void BerryMgr::createBerrySoftSoilObject(const pb::MsgSoftSoilObject& _record, c
 }
 
 void BerryMgr::onPlantRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgBerrySoftSoilPlantRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgBerrySoftSoilPlantRes>(_data, "BerryMgr", "plant reply");
   if (!msg) return;
   plantShow.Plant(msg->berrysoftsoilid(), msg->itemcfgid());
 }
 
 void BerryMgr::onWateringRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgBerrySoftSoilWateringRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgBerrySoftSoilWateringRes>(_data, "BerryMgr", "watering reply");
   if (!msg) return;
   wateringShow.Water(msg->berrysoftsoilid());
 }
 
 void BerryMgr::onPickBerryRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgBerrySoftSoilPickBerryRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgBerrySoftSoilPickBerryRes>(_data, "BerryMgr", "pick reply");
   if (!msg) return;
   pickShow.Pick(*msg);
 }

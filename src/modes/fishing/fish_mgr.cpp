@@ -3,7 +3,7 @@
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 #include "proto/scene_pet.pb.h"
 #include "world/walk/walk_mgr.h"
@@ -78,7 +78,7 @@ void FishMgr::setState(eFishingState _state) {
 }
 
 void FishMgr::onFishRes(NetMsgData _data) {
-  const auto res = ProtocolTools::ParseFrom<pb::MsgSceneFishRes>(_data);
+  const auto res = ParseOrLog<pb::MsgSceneFishRes>(_data, "fishing", "fish reply");
   if (!res) return;
   fishAreaCfgId = res->fishcfgid();
   setState(eFishingState::eFS_Start);
@@ -86,26 +86,26 @@ void FishMgr::onFishRes(NetMsgData _data) {
 }
 
 void FishMgr::onHookSync(NetMsgData _data) {
-  if (!ProtocolTools::ParseFrom<pb::MsgSceneFishHookSync>(_data)) return;
+  if (!ParseOrLog<pb::MsgSceneFishHookSync>(_data, "fishing", "hook push")) return;
   setState(eFishingState::eFS_Hook);
   fishShowHandler.Hook();
 }
 
 void FishMgr::onTimePassedSync(NetMsgData _data) {
-  if (!ProtocolTools::ParseFrom<pb::MsgSceneFishTimePassedSync>(_data)) return;
+  if (!ParseOrLog<pb::MsgSceneFishTimePassedSync>(_data, "fishing", "time-out push")) return;
   clear();
   fishShowHandler.Cancel();
 }
 
 void FishMgr::onFishActionRes(NetMsgData _data) {
-  const auto res = ProtocolTools::ParseFrom<pb::MsgSceneFishActionRes>(_data);
+  const auto res = ParseOrLog<pb::MsgSceneFishActionRes>(_data, "fishing", "action reply");
   if (!res) return;
   clear();
   fishShowHandler.Action(*res);
 }
 
 void FishMgr::onFishInfoSync(NetMsgData _data) {
-  const auto sync = ProtocolTools::ParseFrom<pb::MsgFishInfoSync>(_data);
+  const auto sync = ParseOrLog<pb::MsgFishInfoSync>(_data, "fishing", "rod push");
   if (!sync) return;
   selectedRodParam = sync->selectrodparam();
   OnChangeFishInfoAction.Invoke();

@@ -5,7 +5,7 @@
 #include "core/util/hotfix_hook.h"
 #include "net/manager/msg_sender.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 
 void GoldZoneMgr::Init() {
   HOTFIX_VOID(GoldZoneMgr, Init);
@@ -50,7 +50,7 @@ void GoldZoneMgr::Exit() {
 }
 
 void GoldZoneMgr::onGoldZoneInfoSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgGoldZoneInfoSync>(_data);
+  const auto msg = ParseOrLog<pb::MsgGoldZoneInfoSync>(_data, "gold zone", "state push");
   if (!msg) return;
   todayFightCnt = msg->todayentercnt();
   isEntered = msg->isentered();
@@ -67,7 +67,7 @@ void GoldZoneMgr::onGoldZoneExitSync(NetMsgData /*_data*/) {
 }
 
 void GoldZoneMgr::onAutoFightRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgGoldZoneAutoFightRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgGoldZoneAutoFightRes>(_data, "gold zone", "auto fight reply");
   if (!msg) return;
   OnAutoFightResAction.Invoke(*msg);
 }

@@ -8,7 +8,7 @@
 #include "net/manager/msg_sender.h"
 #include "net/manager/net_mgr.h"
 #include "net/manager/server_time_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 
 void GymMgr::Init() {
   HOTFIX_VOID(GymMgr, Init);
@@ -87,7 +87,7 @@ bool GymMgr::IsPassedGymByGymIndex(std::uint32_t gymIndex) const {
 bool GymMgr::IsPassedThisGym() const { return gymCfg != nullptr && IsPassedGymBySceneId(gymCfg->SceneId); }
 
 void GymMgr::onEnterGymRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgGymEnterRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgGymEnterRes>(_data, "gym", "enter reply");
   if (!msg) return;
   progress = 0;
   defeatedNpcList.clear();
@@ -98,7 +98,7 @@ void GymMgr::onEnterGymRes(NetMsgData _data) {
 }
 
 void GymMgr::onGymBattleSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgGymInGymBattleSync>(_data);
+  const auto msg = ParseOrLog<pb::MsgGymInGymBattleSync>(_data, "gym", "battle push");
   if (!msg) return;
   gymCfg = GymConfigMgr::Instance().GetSharedConfig(msg->gymcfgid());
   if (gymCfg == nullptr) return;
@@ -107,7 +107,7 @@ void GymMgr::onGymBattleSync(NetMsgData _data) {
 }
 
 void GymMgr::onProcressSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgGymProcressSync>(_data);
+  const auto msg = ParseOrLog<pb::MsgGymProcressSync>(_data, "gym", "progress push");
   if (!msg) return;
   gymCfg = GymConfigMgr::Instance().GetSharedConfig(msg->gymcfgid());
   progress = msg->progress();
@@ -122,21 +122,21 @@ void GymMgr::onQuitGymRes(NetMsgData /*_data*/) {
 }
 
 void GymMgr::onFinishedSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgGymFinishedSync>(_data);
+  const auto msg = ParseOrLog<pb::MsgGymFinishedSync>(_data, "gym", "finish push");
   if (!msg) return;
   OnGymFinishedAction.Invoke(*msg);
   gymCfg.reset();
 }
 
 void GymMgr::onGymInfoSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgGymInfoSync>(_data);
+  const auto msg = ParseOrLog<pb::MsgGymInfoSync>(_data, "gym", "gym info push");
   if (!msg) return;
   for (const pb::MsgGymInfo& info : msg->gyminfo()) gymInfoDict[info.gymid()] = info;
   OnGymInfoUpdateAction.Invoke();
 }
 
 void GymMgr::onAutoFightRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgGymAutoFightRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgGymAutoFightRes>(_data, "gym", "auto fight reply");
   if (!msg) return;
   OnAutoFightResAction.Invoke(*msg);
 }

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 
 #include "core/services/time_mgr.h"
 #include "net/manager/net_mgr.h"
+#include "net/parse_or_log.h"
 #include "proto/server_time.pb.h"
 
 namespace {
@@ -27,8 +27,8 @@ void ServerTimeMgr::Release() {
 }
 
 void ServerTimeMgr::OnServerTimeStampSync(NetMsgData data) {
-  const std::optional<pb::MsgServerTimeStampSync> msg = ProtocolTools::ParseFrom<pb::MsgServerTimeStampSync>(data);
-  if (!msg) throw std::runtime_error("MsgServerTimeStampSync does not decode");
+  const std::optional<pb::MsgServerTimeStampSync> msg = ParseOrLog<pb::MsgServerTimeStampSync>(data, "server time", "time stamp push");
+  if (!msg) return;
   const double diff = std::trunc(static_cast<double>(msg->servertimesync()) - DeviceUtcSeconds(ReadUtcMillis()));
   clientServerDiff = static_cast<std::int32_t>(std::clamp(diff, static_cast<double>(std::numeric_limits<std::int32_t>::min()),
                                                           static_cast<double>(std::numeric_limits<std::int32_t>::max())));

@@ -38,7 +38,7 @@ class ServerTimeMgr : public Singleton<ServerTimeMgr>, public IGameModule {
   }
 
  private:
-  // Throws when the record does not decode; the dispatch logs it and the old difference stays.
+  // A record that does not decode is logged and the old difference stays.
   void OnServerTimeStampSync(NetMsgData data);
 
   LocalClockReading ReadClock() const { return clockSource ? clockSource() : TimeMgr::ReadDeviceClock(); }

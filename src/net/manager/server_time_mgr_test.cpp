@@ -83,7 +83,7 @@ TEST_F(ServerTimeMgrTest, UndecodableSyncKeepsTheDifference) {
   Sync(1'700'000'100);
   engine::log::Capture log;
   NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_SERVER_TIME_STAMP_SYNC, std::vector<std::uint8_t>{0x08}));
-  EXPECT_TRUE(log.Contains("MsgServerTimeStampSync"));
+  EXPECT_TRUE(log.Contains("server time: unreadable time stamp push ignored"));
   EXPECT_EQ(time.ClientServerDiff(), 100);
 
   ServerTimeMgr::Instance().Release();

@@ -2,6 +2,7 @@
 #include "core/util/hotfix_hook.h"
 
 #include "net/manager/net_mgr.h"
+#include "net/parse_or_log.h"
 #include "proto/test_net.pb.h"
 
 void TestNetMgr::Init() {
@@ -29,5 +30,5 @@ void TestNetMgr::OnTimeEvent(eTimeEventType _eTET) {
 
 void TestNetMgr::OnTestNetRes(NetMsgData data) {
   // The echo carries nothing the client keeps.
-  (void)ProtocolTools::ParseFrom<pb::MsgTestNetRes>(data);
+  (void)ParseOrLog<pb::MsgTestNetRes>(data, "net test", "echo");
 }

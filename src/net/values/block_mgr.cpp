@@ -2,7 +2,7 @@
 #include "core/util/hotfix_hook.h"
 
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 #include "proto/social_small.pb.h"
 
@@ -17,7 +17,7 @@ void BlockMgr::Release() {
 }
 
 void BlockMgr::OnBlockInfoSync(NetMsgData data) {
-  auto msg = ProtocolTools::ParseFrom<pb::MsgBlockInfoSync>(data);
+  auto msg = ParseOrLog<pb::MsgBlockInfoSync>(data, "block", "block push");
   if (!msg) return;
   OnBlockTimeAction.Invoke(msg->blocktime(), msg->blockdesc());
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/misc.pb.h"
 #include "proto/msg_types.h"
 
@@ -30,7 +30,7 @@ bool MiscMgr::IsMyGoSanKe(std::uint32_t _petCfgId) const {
 }
 
 void MiscMgr::OnMiscInfoSync(NetMsgData data) {
-  auto msg = ProtocolTools::ParseFrom<pb::MsgMiscInfoSync>(data);
+  auto msg = ParseOrLog<pb::MsgMiscInfoSync>(data, "misc values", "state push");
   if (!msg) return;
   firstPetCfgId = msg->firstpetcfgid();
   firstViipii = msg->firstviipii();
@@ -39,7 +39,7 @@ void MiscMgr::OnMiscInfoSync(NetMsgData data) {
 }
 
 void MiscMgr::OnFightPowerChangeSync(NetMsgData data) {
-  auto msg = ProtocolTools::ParseFrom<pb::MsgMiscFightPowerChangeSync>(data);
+  auto msg = ParseOrLog<pb::MsgMiscFightPowerChangeSync>(data, "misc values", "fight power change");
   if (!msg) return;
   OnChangeFightPowerAction.Invoke(msg->frompowervalue(), msg->topowervalue());
 }

@@ -3,7 +3,7 @@
 
 #include "core/services/login_events.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 
 void SystemMgr::Init() {
@@ -25,7 +25,7 @@ std::uint32_t SystemMgr::GetValueNumber(std::uint32_t _valueType) const {
 }
 
 void SystemMgr::OnSystemValueSync(NetMsgData data) {
-  auto msg = ProtocolTools::ParseFrom<pb::MsgSystemValueSync>(data);
+  auto msg = ParseOrLog<pb::MsgSystemValueSync>(data, "system values", "value push");
   if (!msg) return;
   for (const auto& info : msg->valueinfo()) valueInfoDict[info.sysmtevaluetype()] = info;
   OnSystemValueAction.Invoke();

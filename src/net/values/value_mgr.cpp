@@ -3,7 +3,7 @@
 
 #include "core/services/login_events.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 
 void ValueMgr::Init() {
@@ -33,14 +33,14 @@ float ValueMgr::GetFloatValueNumber(std::uint32_t _eFTT) const {
 }
 
 void ValueMgr::OnValueInfoSync(NetMsgData data) {
-  auto msg = ProtocolTools::ParseFrom<pb::MsgValueInfoSync>(data);
+  auto msg = ParseOrLog<pb::MsgValueInfoSync>(data, "values", "value push");
   if (!msg) return;
   for (const auto& info : msg->valueinfo()) valueNumberDict[info.valuekey()] = info.valuenumber();
   OnValueChangeAction.Invoke();
 }
 
 void ValueMgr::OnFloatValueInfoSync(NetMsgData data) {
-  auto msg = ProtocolTools::ParseFrom<pb::MsgFloatValueInfoSync>(data);
+  auto msg = ParseOrLog<pb::MsgFloatValueInfoSync>(data, "values", "float value push");
   if (!msg) return;
   for (const auto& info : msg->valueinfo()) {
     floatValueNumberDict[info.valuekey()] = info.valuenumber();

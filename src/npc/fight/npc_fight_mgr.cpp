@@ -11,7 +11,7 @@
 #include "engine/core/object.h"
 #include "engine/time/time.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "npc/fight/npc_fight_ports.h"
 #include "npc/fight/npc_fight_start_process.h"
 #include "npc/manager/npc_mgr.h"
@@ -148,7 +148,7 @@ const std::vector<NpcFightMgr::RadarEntry>& NpcFightMgr::RadarList() const {
 }
 
 void NpcFightMgr::OnNpcFightStateSync(NetMsgData _data) {
-  const auto sync = ProtocolTools::ParseFrom<pb::MsgNpcFightStateSync>(_data);
+  const auto sync = ParseOrLog<pb::MsgNpcFightStateSync>(_data, "npc fight", "fight state push");
   if (!sync) return;
   const auto it = std::find(fightNpcList.begin(), fightNpcList.end(), sync->npcid());
   if (!sync->isfightstate()) {
@@ -159,7 +159,7 @@ void NpcFightMgr::OnNpcFightStateSync(NetMsgData _data) {
 }
 
 void NpcFightMgr::OnNpcFightInfoRes(NetMsgData _data) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgNpcFightInfoRes>(_data);
+  auto res = ParseOrLog<pb::MsgNpcFightInfoRes>(_data, "npc fight", "fight info reply");
   if (!res) return;
   msgNpcFightInfoDict[res->npccfgid()] = std::move(*res);
   OnNpcFightInfoAction.Invoke();

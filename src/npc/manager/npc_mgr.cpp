@@ -7,7 +7,7 @@
 #include "core/services/login_events.h"
 #include "engine/log/log.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "world/objects/npc_object.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/walk/auto_walk_mgr.h"
@@ -16,8 +16,8 @@
 namespace {
 
 template <class T>
-void Raise(const Event<const T&>& _event, NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<T>(_data);
+void Raise(const Event<const T&>& _event, NetMsgData _data, const char* _what) {
+  const auto msg = ParseOrLog<T>(_data, "NpcMgr", _what);
   if (msg) _event.Invoke(*msg);
 }
 
@@ -122,13 +122,13 @@ void NpcMgr::BuyFightCnt(std::uint32_t _npcCfgId) {
   SendMsgThrough(sender, MSG_NPC_BUYFIGHTCNT_REQ, req);
 }
 
-void NpcMgr::OnNpcCommandRes(NetMsgData _data) { Raise(OnNpcCommandResAction, _data); }
-void NpcMgr::OnNpcStoreBuyRes(NetMsgData _data) { Raise(OnNpcStoreBuyResAction, _data); }
-void NpcMgr::OnNpcStylishBuyRes(NetMsgData _data) { Raise(OnNpcStylishBuyResAction, _data); }
-void NpcMgr::OnNpcFightRes(NetMsgData _data) { Raise(OnNpcFightResAction, _data); }
-void NpcMgr::OnNpcAutoFightRes(NetMsgData _data) { Raise(OnNpcAutoFightResAction, _data); }
-void NpcMgr::OnNpcMapNpcRes(NetMsgData _data) { Raise(OnNpcMapNpcResAction, _data); }
-void NpcMgr::OnNpcBuyFightCntRes(NetMsgData _data) { Raise(OnNpcBuyFightCntResAction, _data); }
+void NpcMgr::OnNpcCommandRes(NetMsgData _data) { Raise(OnNpcCommandResAction, _data, "command reply"); }
+void NpcMgr::OnNpcStoreBuyRes(NetMsgData _data) { Raise(OnNpcStoreBuyResAction, _data, "store purchase reply"); }
+void NpcMgr::OnNpcStylishBuyRes(NetMsgData _data) { Raise(OnNpcStylishBuyResAction, _data, "fashion purchase reply"); }
+void NpcMgr::OnNpcFightRes(NetMsgData _data) { Raise(OnNpcFightResAction, _data, "fight reply"); }
+void NpcMgr::OnNpcAutoFightRes(NetMsgData _data) { Raise(OnNpcAutoFightResAction, _data, "auto fight reply"); }
+void NpcMgr::OnNpcMapNpcRes(NetMsgData _data) { Raise(OnNpcMapNpcResAction, _data, "map NPC list"); }
+void NpcMgr::OnNpcBuyFightCntRes(NetMsgData _data) { Raise(OnNpcBuyFightCntResAction, _data, "fight count purchase reply"); }
 
 SceneObject* NpcMgr::GetTargetObject() const {
   if (!targetNpcId) return nullptr;

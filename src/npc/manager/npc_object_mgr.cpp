@@ -9,7 +9,7 @@
 #include "engine/log/log.h"
 #include "engine/time/time.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "npc/object/npc_scene_object.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/walk/walk_hosts.h"
@@ -83,7 +83,7 @@ void NpcObjectMgr::AddToDeleteList(std::uint32_t _npcId) {
 }
 
 void NpcObjectMgr::OnNpcObjectSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::NpcObjectSync>(_data);
+  const auto msg = ParseOrLog<pb::NpcObjectSync>(_data, "NpcObjectMgr", "NPC announcement");
   if (!msg) return;
   const pb::NpcObject& record = msg->npcobject();
   RemoveFromDeleteList(record.id());
@@ -95,7 +95,7 @@ void NpcObjectMgr::OnNpcObjectSync(NetMsgData _data) {
 }
 
 void NpcObjectMgr::OnNpcStatusSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgNpcStatusSync>(_data);
+  const auto msg = ParseOrLog<pb::MsgNpcStatusSync>(_data, "NpcObjectMgr", "status push");
   if (!msg) return;
   RemoveFromDeleteList(msg->npcid());
   std::shared_ptr<NpcObjectMsgInfo>* info = npcObjectDict.Find(msg->npcid());
@@ -106,7 +106,7 @@ void NpcObjectMgr::OnNpcStatusSync(NetMsgData _data) {
 }
 
 void NpcObjectMgr::OnLeaveSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::LeaveSync>(_data);
+  const auto msg = ParseOrLog<pb::LeaveSync>(_data, "NpcObjectMgr", "leave push");
   if (!msg || msg->objecttype() != kLeaveKindNpc) return;
   AddToDeleteList(msg->objid());
 }

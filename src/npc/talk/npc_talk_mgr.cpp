@@ -6,7 +6,7 @@
 #include "core/services/login_events.h"
 #include "engine/time/time.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "npc/fight/npc_fight_mgr.h"
 #include "npc/manager/npc_mgr.h"
 #include "npc/object/npc_config_info.h"
@@ -105,7 +105,7 @@ void NpcTalkMgr::SendTalkFinished(std::uint32_t _npcId, std::uint32_t _npcCfgId,
 }
 
 void NpcTalkMgr::OnNpcTalkRes(NetMsgData _data) {
-  const auto res = ProtocolTools::ParseFrom<pb::MsgNpcTalkRes>(_data);
+  const auto res = ParseOrLog<pb::MsgNpcTalkRes>(_data, "npc talk", "talk reply");
   if (!res) return;
   auto* npc = dynamic_cast<NpcObject*>(SceneObjectMgr::Instance().GetObject(eGOT_Npc, res->npcid()));
   if (npc == nullptr) return;

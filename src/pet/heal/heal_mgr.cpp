@@ -5,7 +5,7 @@
 #include "engine/log/log.h"
 #include "net/manager/net_mgr.h"
 #include "net/manager/server_time_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/heal.pb.h"
 #include "proto/msg_types.h"
 #include "world/walk/auto_walk_mgr.h"
@@ -42,28 +42,19 @@ std::uint32_t HealMgr::GetLeftSeconds() const {
 }
 
 void HealMgr::OnHealInfoSync(NetMsgData _data) {
-  auto sync = ProtocolTools::ParseFrom<pb::MsgHealInfoSync>(_data);
-  if (!sync) {
-    ELOG_WARN("heal: unreadable heal info ignored");
-    return;
-  }
+  auto sync = ParseOrLog<pb::MsgHealInfoSync>(_data, "heal", "heal info");
+  if (!sync) return;
   nextFreeTimeStamp = sync->nextfreetimetamp();
 }
 
 void HealMgr::OnHealRes(NetMsgData _data) {
-  if (!ProtocolTools::ParseFrom<pb::MsgHealHealRes>(_data)) {
-    ELOG_WARN("heal: unreadable heal answer ignored");
-    return;
-  }
+  if (!ParseOrLog<pb::MsgHealHealRes>(_data, "heal", "heal answer")) return;
   healShowAction.Show();
 }
 
 void HealMgr::OnFlyCenterRes(NetMsgData _data) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgHealFlyJLCenterRes>(_data);
-  if (!res) {
-    ELOG_WARN("heal: unreadable heal-centre answer ignored");
-    return;
-  }
+  auto res = ParseOrLog<pb::MsgHealFlyJLCenterRes>(_data, "heal", "heal-centre answer");
+  if (!res) return;
   const std::uint32_t scene = res->sceneid();
   if (scene > static_cast<std::uint32_t>(INT32_MAX) ||
       SceneConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(scene)) == nullptr) {

@@ -3,7 +3,7 @@
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/field_pet.pb.h"
 #include "proto/msg_types.h"
 
@@ -21,11 +21,8 @@ void FieldPetMgr::Release() {
 }
 
 void FieldPetMgr::onInfoSync(NetMsgData data) {
-  auto sync = ProtocolTools::ParseFrom<pb::MsgFieldPetInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("field pet: unreadable push ignored");
-    return;
-  }
+  auto sync = ParseOrLog<pb::MsgFieldPetInfoSync>(data, "field pet", "push");
+  if (!sync) return;
   if (sync->petcfgid() == 0) {
     msgInfoSync.reset();
     return;

@@ -14,7 +14,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/ui_template.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "pet/select/select_pet_main_ui.h"
 #include "pet/select/select_pet_new_ui.h"
 #include "proto/msg_types.h"
@@ -61,10 +61,7 @@ void SelectPetMgr::Release() {
 
 void SelectPetMgr::OnNeedSelectPetSync(NetMsgData _data) {
   HOTFIX_VOID(SelectPetMgr, OnNeedSelectPetSync, _data);
-  if (!ProtocolTools::ParseFrom<pb::MsgPetTeamNeedSelectPetSync>(_data)) {
-    ELOG_WARN("select pet: unreadable ask for a starter ignored");
-    return;
-  }
+  if (!ParseOrLog<pb::MsgPetTeamNeedSelectPetSync>(_data, "select pet", "ask for a starter")) return;
   // An empty name: the stage's own scene.
   switchStage(eGS_SelectPet, std::string());
 }

@@ -13,7 +13,7 @@
 #include "engine/ui/ui_widget.h"
 #include "net/manager/net_mgr.h"
 #include "net/manager/server_time_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "pet/formation/common_formation_info.h"
 #include "pet/formation/common_formation_ui.h"
 #include "pet/manager/pet_mgr.h"
@@ -88,14 +88,14 @@ std::vector<std::uint64_t>* CrossPvpLeagueMgr::Team(std::uint32_t _teamIndex, co
 }
 
 void CrossPvpLeagueMgr::onInfoSync(NetMsgData _data) {
-  auto msg = ProtocolTools::ParseFrom<pb::MsgCrossPvpLeagueInfoSync>(_data);
+  auto msg = ParseOrLog<pb::MsgCrossPvpLeagueInfoSync>(_data, "CrossPvpLeagueMgr", "state push");
   if (!msg) return;
   leagueInfoSync = std::move(*msg);
   OnInfoUpdateAction.Invoke();
 }
 
 void CrossPvpLeagueMgr::onPlayerRankInfoSync(NetMsgData _data) {
-  auto msg = ProtocolTools::ParseFrom<pb::MsgCrossPvpLeaguePlayerRankInfoSync>(_data);
+  auto msg = ParseOrLog<pb::MsgCrossPvpLeaguePlayerRankInfoSync>(_data, "CrossPvpLeagueMgr", "player standing push");
   if (!msg) return;
   const auto fightType = static_cast<std::int32_t>(msg->crossfighttype());
   const auto ranking = static_cast<std::int32_t>(msg->ranktype());
@@ -104,21 +104,21 @@ void CrossPvpLeagueMgr::onPlayerRankInfoSync(NetMsgData _data) {
 }
 
 void CrossPvpLeagueMgr::onSearchRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgCrossPvpLeagueStartSearchRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgCrossPvpLeagueStartSearchRes>(_data, "CrossPvpLeagueMgr", "search reply");
   if (!msg) return;
   lastCrossFightType = msg->crossfighttype();
   OnSearchResAction.Invoke(msg->crossfighttype(), msg->errorcode());
 }
 
 void CrossPvpLeagueMgr::onCancelRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgCrossPvpLeagueCancelSearchRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgCrossPvpLeagueCancelSearchRes>(_data, "CrossPvpLeagueMgr", "search cancel reply");
   if (!msg) return;
   lastCrossFightType = msg->crossfighttype();
   OnCancelResAction.Invoke(msg->crossfighttype(), msg->errorcode());
 }
 
 void CrossPvpLeagueMgr::OnPetTeamSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgCrossPvpLeaguePetTeamSync>(_data);
+  const auto msg = ParseOrLog<pb::MsgCrossPvpLeaguePetTeamSync>(_data, "CrossPvpLeagueMgr", "team push");
   if (!msg) return;
   for (const pb::MsgCrossPvpLeaguePetTeam& team : msg->petteams()) {
     std::vector<std::uint64_t>* ids = Team(team.teamindex(), "a team push");
@@ -128,7 +128,7 @@ void CrossPvpLeagueMgr::OnPetTeamSync(NetMsgData _data) {
 }
 
 void CrossPvpLeagueMgr::OnAddPetToTeamRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgCrossPvpLeagueAddpetToTeamRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgCrossPvpLeagueAddpetToTeamRes>(_data, "CrossPvpLeagueMgr", "team add reply");
   if (!msg) return;
   std::vector<std::uint64_t>* ids = Team(msg->teamindex(), "an add reply");
   // Below the limit every other team rule holds, so a team never reaches a seventh pet.
@@ -138,7 +138,7 @@ void CrossPvpLeagueMgr::OnAddPetToTeamRes(NetMsgData _data) {
 }
 
 void CrossPvpLeagueMgr::OnRemovePetFromTeamRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgCrossPvpLeagueRemovePetFromTeamRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgCrossPvpLeagueRemovePetFromTeamRes>(_data, "CrossPvpLeagueMgr", "team remove reply");
   if (!msg) return;
   std::vector<std::uint64_t>* ids = Team(msg->teamindex(), "a remove reply");
   if (ids == nullptr || ids->empty() || msg->petid() == 0) return;
@@ -147,12 +147,12 @@ void CrossPvpLeagueMgr::OnRemovePetFromTeamRes(NetMsgData _data) {
 }
 
 void CrossPvpLeagueMgr::OnRuleRescRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgCrossPvpLeagueRuleDescRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgCrossPvpLeagueRuleDescRes>(_data, "CrossPvpLeagueMgr", "rule text");
   if (msg) OnRuleDescAction.Invoke(*msg);
 }
 
 void CrossPvpLeagueMgr::OnGetRankInfoRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgCrossPvpLeagueRankRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgCrossPvpLeagueRankRes>(_data, "CrossPvpLeagueMgr", "ranking");
   if (!msg) return;
   const auto fightType = static_cast<std::int32_t>(msg->crossfighttype());
   const auto ranking = static_cast<std::int32_t>(msg->type());

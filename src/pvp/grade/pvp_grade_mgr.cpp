@@ -4,7 +4,7 @@
 
 #include "core/services/login_events.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 
 void PvpGradeMgr::Init() {
@@ -59,7 +59,7 @@ void PvpGradeMgr::AddClaimed(std::uint32_t _cfgId) {
 }
 
 void PvpGradeMgr::OnGetGradeInfoRes(NetMsgData _data) {
-  auto msg = ProtocolTools::ParseFrom<pb::MsgGradeInfoRes>(_data);
+  auto msg = ParseOrLog<pb::MsgGradeInfoRes>(_data, "pvp grade", "grade info");
   if (!msg) return;
   const auto type = static_cast<std::int32_t>(msg->leaguetype());
   gradeInfoDict[type] = std::move(*msg);
@@ -67,14 +67,14 @@ void PvpGradeMgr::OnGetGradeInfoRes(NetMsgData _data) {
 }
 
 void PvpGradeMgr::onInfoSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgGradeRwdBoxIdSync>(_data);
+  const auto msg = ParseOrLog<pb::MsgGradeRwdBoxIdSync>(_data, "pvp grade", "claimed boxes push");
   if (!msg) return;
   for (const std::uint32_t id : msg->cfgid()) AddClaimed(id);
   OnInfoUpdateAction.Invoke();
 }
 
 void PvpGradeMgr::OnGetRwdRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgGradeGetRwdRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgGradeGetRwdRes>(_data, "pvp grade", "box claim reply");
   if (!msg) return;
   AddClaimed(msg->cfgid());
   OnGetRwdAction.Invoke();

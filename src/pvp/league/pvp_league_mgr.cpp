@@ -16,7 +16,7 @@
 #include "ui/dialog/ui_dialog_hooks.h"
 #include "net/manager/net_mgr.h"
 #include "net/manager/server_time_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "pet/formation/common_formation_info.h"
 #include "pet/formation/common_formation_ui.h"
 #include "pet/manager/pet_mgr.h"
@@ -96,7 +96,7 @@ std::vector<std::uint64_t>* PvpLeagueMgr::Team(std::uint32_t _teamIndex, const c
 }
 
 void PvpLeagueMgr::OnBaseInfoSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgPvpLeagueBaseInfoSync>(_data);
+  const auto msg = ParseOrLog<pb::MsgPvpLeagueBaseInfoSync>(_data, "PvpLeagueMgr", "state push");
   if (!msg) return;
   if (seasonCfgId != 0 && seasonCfgId != msg->seasoncfgid()) clear();
   seasonCfgId = msg->seasoncfgid();
@@ -110,14 +110,14 @@ void PvpLeagueMgr::OnBaseInfoSync(NetMsgData _data) {
 }
 
 void PvpLeagueMgr::OnSeasonInfoSync(NetMsgData _data) {
-  auto msg = ProtocolTools::ParseFrom<pb::MsgPvpLeagueSeasonInfoSync>(_data);
+  auto msg = ParseOrLog<pb::MsgPvpLeagueSeasonInfoSync>(_data, "PvpLeagueMgr", "season push");
   if (!msg) return;
   ruleTypeNumber = msg->ruledescnumber();
   seasonInfoSync = std::move(*msg);
 }
 
 void PvpLeagueMgr::OnRankListRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgPvpLeagueRankListRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgPvpLeagueRankListRes>(_data, "PvpLeagueMgr", "ranking");
   if (!msg) return;
   rankIndex = msg->rankindex();
   const std::vector<pb::MsgPvpLeagueRankItem> rows(msg->msgrankitems().begin(), msg->msgrankitems().end());
@@ -127,7 +127,7 @@ void PvpLeagueMgr::OnRankListRes(NetMsgData _data) {
 void PvpLeagueMgr::OnBuyEnterTicketRes(NetMsgData /*_data*/) { OnBuyTicketAction.Invoke(); }
 
 void PvpLeagueMgr::OnPetTeamSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgPvpLeaguePetTeamSync>(_data);
+  const auto msg = ParseOrLog<pb::MsgPvpLeaguePetTeamSync>(_data, "PvpLeagueMgr", "team push");
   if (!msg) return;
   for (const pb::MsgPvpLeaguePetTeam& team : msg->petteams()) {
     std::vector<std::uint64_t>* ids = Team(team.teamindex(), "a team push");
@@ -138,7 +138,7 @@ void PvpLeagueMgr::OnPetTeamSync(NetMsgData _data) {
 }
 
 void PvpLeagueMgr::OnAddPetToTeamRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgPvpLeagueAddpetToTeamRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgPvpLeagueAddpetToTeamRes>(_data, "PvpLeagueMgr", "team add reply");
   if (!msg) return;
   std::vector<std::uint64_t>* ids = Team(msg->teamindex(), "an add reply");
   // Below the limit every other team rule uses, so a team never holds a seventh pet.
@@ -148,7 +148,7 @@ void PvpLeagueMgr::OnAddPetToTeamRes(NetMsgData _data) {
 }
 
 void PvpLeagueMgr::OnRemovePetFromTeamRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgPvpLeagueRemovePetFromTeamRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgPvpLeagueRemovePetFromTeamRes>(_data, "PvpLeagueMgr", "team remove reply");
   if (!msg) return;
   std::vector<std::uint64_t>* ids = Team(msg->teamindex(), "a remove reply");
   if (ids == nullptr || ids->empty() || msg->petid() == 0) return;
@@ -157,7 +157,7 @@ void PvpLeagueMgr::OnRemovePetFromTeamRes(NetMsgData _data) {
 }
 
 void PvpLeagueMgr::OnSwitchPetTeamRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgPvpLeagueSwitchPetTeamPetRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgPvpLeagueSwitchPetTeamPetRes>(_data, "PvpLeagueMgr", "team swap reply");
   if (!msg) return;
   std::vector<std::uint64_t>* ids = Team(msg->teamindex(), "a switch reply");
   if (ids == nullptr) return;
@@ -174,17 +174,17 @@ void PvpLeagueMgr::OnSwitchPetTeamRes(NetMsgData _data) {
 }
 
 void PvpLeagueMgr::OnStartSearchRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgPvpLeagueStartSearchRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgPvpLeagueStartSearchRes>(_data, "PvpLeagueMgr", "search reply");
   if (msg) OnStartSearchAction.Invoke(msg->errorcode());
 }
 
 void PvpLeagueMgr::OnCancelSearchRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgPvpLeagueCancelSearchRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgPvpLeagueCancelSearchRes>(_data, "PvpLeagueMgr", "search cancel reply");
   if (msg) OnCancelSearchAction.Invoke(msg->errorcode());
 }
 
 void PvpLeagueMgr::OnRuleRescRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgPvpLeagueRuleDescRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgPvpLeagueRuleDescRes>(_data, "PvpLeagueMgr", "rule text");
   if (msg) OnRuleDescAction.Invoke(*msg);
 }
 

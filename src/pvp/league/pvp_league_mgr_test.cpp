@@ -15,6 +15,7 @@
 #include "core/services/login_events.h"
 #include "login/net_screen_fixture.h"
 #include "net/manager/server_time_mgr.h"
+#include "net/parse_or_log.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/pet_test_support.h"
 #include "proto/msg_types.h"
@@ -212,6 +213,61 @@ TEST_F(PvpLeagueMgrTest, AnotherSeasonClearsEverythingButTheFirstPushAndTheSameS
   LoginEventsHost::Instance().Get().OnDisConnecAction().Invoke();
   EXPECT_EQ(mgr.GetSeasonConfigId(), 0u);
   EXPECT_EQ(mgr.GetPoint(), 0u);
+}
+
+TEST_F(PvpLeagueMgrTest, AnUnreadableBodyIsLoggedAndDropped) {
+  ExpectUnreadableLogged({
+      {MSG_PVPLEAGUE_BASEINFO_SYNC, "PvpLeagueMgr: unreadable state push ignored"},
+      {MSG_PVPLEAGUE_SEASONINFO_SYNC, "PvpLeagueMgr: unreadable season push ignored"},
+      {MSG_PVPLEAGUE_RANKLIST_RES, "PvpLeagueMgr: unreadable ranking ignored"},
+      {MSG_PVPLEAGUE_PET_TEAM_SYNC, "PvpLeagueMgr: unreadable team push ignored"},
+      {MSG_PVPLEAGUE_ADDPET_TO_TEAM_RES, "PvpLeagueMgr: unreadable team add reply ignored"},
+      {MSG_PVPLEAGUE_REMOVEPET_FROM_TEAM_RES, "PvpLeagueMgr: unreadable team remove reply ignored"},
+      {MSG_PVPLEAGUE_SWITCHPET_TEAMPET_RES, "PvpLeagueMgr: unreadable team swap reply ignored"},
+      {MSG_PVPLEAGUE_START_SEARCH_RES, "PvpLeagueMgr: unreadable search reply ignored"},
+      {MSG_PVPLEAGUE_CANCEL_SEARCH_RES, "PvpLeagueMgr: unreadable search cancel reply ignored"},
+      {MSG_PVPLEAGUE_RULEDESC_RES, "PvpLeagueMgr: unreadable rule text ignored"},
+  });
+}
+
+TEST_F(PvpLeagueMgrTest, ARepeatedUnreadableBodyIsLoggedOnceAndChangesNothing) {
+  Teams({{0, {1}}, {2, {3}}});
+  Season({{0, 86399}});
+  Base(5, 120, 3, 1);
+  int events = 0;
+  mgr.OnBaseInfoAction.Add([&] { ++events; });
+  mgr.OnRankListAction.Add([&](const std::vector<pb::MsgPvpLeagueRankItem>&) { ++events; });
+  mgr.OnStartSearchAction.Add([&](std::uint32_t) { ++events; });
+  const int teamEventsBefore = teamEvents;
+
+  const std::vector<std::uint8_t> unreadable{0x0a, 0x05, 0x01};
+  engine::log::Capture log;
+  for (int i = 0; i < 3; ++i) {
+    for (const MsgTypes type : {MSG_PVPLEAGUE_BASEINFO_SYNC, MSG_PVPLEAGUE_SEASONINFO_SYNC, MSG_PVPLEAGUE_RANKLIST_RES,
+                                MSG_PVPLEAGUE_PET_TEAM_SYNC, MSG_PVPLEAGUE_REMOVEPET_FROM_TEAM_RES, MSG_PVPLEAGUE_START_SEARCH_RES}) {
+      NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(type, unreadable));
+    }
+  }
+  // One warning for each of the six records, the first time only.
+  std::size_t warnings = 0;
+  std::size_t basePushWarnings = 0;
+  for (const std::string& line : log.Lines()) {
+    warnings += line.find("PvpLeagueMgr: unreadable") != std::string::npos;
+    basePushWarnings += line.find("PvpLeagueMgr: unreadable state push ignored") != std::string::npos;
+  }
+  EXPECT_EQ(warnings, 6u);
+  EXPECT_EQ(basePushWarnings, 1u);
+  EXPECT_EQ(UnreadableCount("PvpLeagueMgr", "state push"), 3u);
+
+  EXPECT_EQ(events, 0);
+  EXPECT_EQ(teamEvents, teamEventsBefore);
+  EXPECT_EQ(mgr.GetSeasonConfigId(), 5u);
+  EXPECT_EQ(mgr.GetPoint(), 120u);
+  EXPECT_EQ(mgr.GetWinNumber(), 3u);
+  EXPECT_EQ(mgr.GetRuleTypeNumber(), 4u);
+  ASSERT_NE(mgr.GetSeasonInfoSync(), nullptr);
+  EXPECT_EQ(mgr.GetTeamPetIds(0), (PetIds{1}));
+  EXPECT_EQ(mgr.GetTeamPetIds(2), (PetIds{3}));
 }
 
 TEST_F(PvpLeagueMgrTest, TheOpenTimeIncludesBothEndsOfEachWindow) {

@@ -7,7 +7,7 @@
 #include "login/login_mgr.h"
 #include "mainui/unlock/function_token_mgr.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "pet/tools/pet_number_tool.h"
 #include "proto/msg_types.h"
 
@@ -67,11 +67,8 @@ void AchievementMgr::GetAchieveRewardReq(std::uint32_t _id) {
 }
 
 void AchievementMgr::onActionInfoSync(NetMsgData data) {
-  auto sync = ProtocolTools::ParseFrom<pb::AchievementActionInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("achievement: unreadable progress push ignored");
-    return;
-  }
+  auto sync = ParseOrLog<pb::AchievementActionInfoSync>(data, "achievement", "progress push");
+  if (!sync) return;
   for (const auto& info : sync->actioninfos()) {
     achieveProgressDict[static_cast<eAchievementType>(static_cast<std::int32_t>(info.action()))] = info.progress();
   }
@@ -79,40 +76,28 @@ void AchievementMgr::onActionInfoSync(NetMsgData data) {
 }
 
 void AchievementMgr::onRewardInfoSync(NetMsgData data) {
-  auto sync = ProtocolTools::ParseFrom<pb::AchievementRewardInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("achievement: unreadable reward push ignored");
-    return;
-  }
+  auto sync = ParseOrLog<pb::AchievementRewardInfoSync>(data, "achievement", "reward push");
+  if (!sync) return;
   for (const auto& info : sync->rewardinfos()) achieveRwdDict[info.id()] = info.isgetreward() == 1;
   OnAchieveUpdateAction.Invoke();
 }
 
 void AchievementMgr::onGetRewardRes(NetMsgData data) {
-  auto res = ProtocolTools::ParseFrom<pb::AchievementGetRewardRes>(data);
-  if (!res) {
-    ELOG_WARN("achievement: unreadable claim answer ignored");
-    return;
-  }
+  auto res = ParseOrLog<pb::AchievementGetRewardRes>(data, "achievement", "claim answer");
+  if (!res) return;
   OnGetRewardResAction.Invoke(res->id());
 }
 
 void AchievementMgr::onBoxRwdSync(NetMsgData data) {
-  auto sync = ProtocolTools::ParseFrom<pb::MsgAchievementBoxRwdSync>(data);
-  if (!sync) {
-    ELOG_WARN("achievement: unreadable box push ignored");
-    return;
-  }
+  auto sync = ParseOrLog<pb::MsgAchievementBoxRwdSync>(data, "achievement", "box push");
+  if (!sync) return;
   boxRwdInfo = std::move(*sync);
   OnBoxRwdSync.Invoke(*boxRwdInfo);
 }
 
 void AchievementMgr::onGetBoxRes(NetMsgData data) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgAchievementGetBoxRes>(data);
-  if (!res) {
-    ELOG_WARN("achievement: unreadable box answer ignored");
-    return;
-  }
+  auto res = ParseOrLog<pb::MsgAchievementGetBoxRes>(data, "achievement", "box answer");
+  if (!res) return;
   OnGetBoxRes.Invoke(*res);
 }
 

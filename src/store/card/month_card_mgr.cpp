@@ -4,7 +4,7 @@
 #include "engine/log/log.h"
 #include "login/login_mgr.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 
 void MonthCardMgr::Init() {
@@ -55,11 +55,8 @@ void MonthCardMgr::GetForeverDiamondReq() {
 }
 
 void MonthCardMgr::onMonthCardInfoSync(NetMsgData data) {
-  auto sync = ProtocolTools::ParseFrom<pb::MsgMonthCardInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("month card: unreadable card push ignored");
-    return;
-  }
+  auto sync = ParseOrLog<pb::MsgMonthCardInfoSync>(data, "month card", "card push");
+  if (!sync) return;
   msgInfo = std::move(*sync);
   OnMonthCardInfoAction.Invoke();
 }

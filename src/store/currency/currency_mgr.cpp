@@ -4,7 +4,7 @@
 #include "engine/log/log.h"
 #include "login/login_mgr.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 
 void CurrencyMgr::Init() {
@@ -41,31 +41,22 @@ std::uint64_t CurrencyMgr::GetCurrencyNumber(eCurrencyType _type) const {
 }
 
 void CurrencyMgr::OnCurrencyNumberSync(NetMsgData data) {
-  const auto sync = ProtocolTools::ParseFrom<pb::MsgCurrencyNumberSync>(data);
-  if (!sync) {
-    ELOG_WARN("currency: unreadable push ignored");
-    return;
-  }
+  const auto sync = ParseOrLog<pb::MsgCurrencyNumberSync>(data, "currency", "push");
+  if (!sync) return;
   for (const pb::MsgCurrencyNumber& c : sync->currencynumber()) currencyDict[c.type()] = c.number();
   OnCurrencyNumbersStored.Invoke();
   for (const pb::MsgCurrencyNumber& c : sync->currencynumber()) OnCurrencyChangeAction.Invoke(static_cast<eCurrencyType>(c.type()));
 }
 
 void CurrencyMgr::onBuyGoldRes(NetMsgData data) {
-  const auto res = ProtocolTools::ParseFrom<pb::MsgCurrencyBuyGoldRes>(data);
-  if (!res) {
-    ELOG_WARN("currency: unreadable gold purchase answer ignored");
-    return;
-  }
+  const auto res = ParseOrLog<pb::MsgCurrencyBuyGoldRes>(data, "currency", "gold purchase answer");
+  if (!res) return;
   OnCurrencyBuyGoldResAction.Invoke(*res);
 }
 
 void CurrencyMgr::onBaseInfoSync(NetMsgData data) {
-  const auto sync = ProtocolTools::ParseFrom<pb::MsgCurrencyInfoBaseInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("currency: unreadable purchase count ignored");
-    return;
-  }
+  const auto sync = ParseOrLog<pb::MsgCurrencyInfoBaseInfoSync>(data, "currency", "purchase count");
+  if (!sync) return;
   buyGoldCnt = sync->buygoldcnt();
   OnCurrencyInfoUpdateAction.Invoke();
 }

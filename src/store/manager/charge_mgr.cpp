@@ -7,7 +7,7 @@
 #include "engine/log/log.h"
 #include "login/login_mgr.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 
 void ChargeMgr::Init() {
@@ -50,11 +50,8 @@ bool ChargeMgr::IsGetAllFirstChargeRwd() const {
 }
 
 void ChargeMgr::onChargeInfoSync(NetMsgData data) {
-  const auto sync = ProtocolTools::ParseFrom<pb::MsgChargeUserInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("charge: unreadable charge state push ignored");
-    return;
-  }
+  const auto sync = ParseOrLog<pb::MsgChargeUserInfoSync>(data, "charge", "charge state push");
+  if (!sync) return;
   // A push names only the rows it changes; the others keep their counts.
   for (const pb::MsgChargeUserInfo& info : sync->chargeinfo()) chargeCountDict[info.chargeid()] = info.chargenumber();
   payRealCurrencyNumber = sync->chargecurrencynumber();
@@ -65,29 +62,20 @@ void ChargeMgr::onChargeInfoSync(NetMsgData data) {
 }
 
 void ChargeMgr::onFirstChargeRwdSync(NetMsgData data) {
-  const auto sync = ProtocolTools::ParseFrom<pb::MsgChargeFirstChargeRewardSync>(data);
-  if (!sync) {
-    ELOG_WARN("charge: unreadable first-charge push ignored");
-    return;
-  }
+  const auto sync = ParseOrLog<pb::MsgChargeFirstChargeRewardSync>(data, "charge", "first-charge push");
+  if (!sync) return;
   OnFirstChargeRewardAction.Invoke(sync->firstchargerwdcfgid());
 }
 
 void ChargeMgr::onGiftBagInfoSync(NetMsgData data) {
-  const auto sync = ProtocolTools::ParseFrom<pb::MsgChargeGiftBagInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("charge: unreadable gift bag push ignored");
-    return;
-  }
+  const auto sync = ParseOrLog<pb::MsgChargeGiftBagInfoSync>(data, "charge", "gift bag push");
+  if (!sync) return;
   OnChargeGiftBagAction.Invoke(*sync);
 }
 
 void ChargeMgr::onChargeSuccessSync(NetMsgData data) {
-  const auto sync = ProtocolTools::ParseFrom<pb::MsgChargeSuccessSync>(data);
-  if (!sync) {
-    ELOG_WARN("charge: unreadable payment push ignored");
-    return;
-  }
+  const auto sync = ParseOrLog<pb::MsgChargeSuccessSync>(data, "charge", "payment push");
+  if (!sync) return;
   OnPaySuccessAction.Invoke(sync->chargeid());
 }
 

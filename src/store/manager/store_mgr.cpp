@@ -4,7 +4,7 @@
 #include "engine/log/log.h"
 #include "login/login_mgr.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 
 void StoreMgr::Init() {
@@ -51,39 +51,27 @@ void StoreMgr::BuyItemReq(std::uint32_t _id, std::uint32_t _buyCnt) {
 }
 
 void StoreMgr::onDailyItemSync(NetMsgData data) {
-  const auto sync = ProtocolTools::ParseFrom<pb::MsgStoreDailyItemInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("store: unreadable goods push ignored");
-    return;
-  }
+  const auto sync = ParseOrLog<pb::MsgStoreDailyItemInfoSync>(data, "store", "goods push");
+  if (!sync) return;
   for (const pb::MsgStoreDailyItemInfo& info : sync->storeiteminfo()) storeItemDict.Set(info.id(), info);
   OnStoreItemUpdateAction.Invoke();
 }
 
 void StoreMgr::onBuyItemInfoSync(NetMsgData data) {
-  const auto sync = ProtocolTools::ParseFrom<pb::MsgStoreBuyItemInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("store: unreadable purchase counts ignored");
-    return;
-  }
+  const auto sync = ParseOrLog<pb::MsgStoreBuyItemInfoSync>(data, "store", "purchase counts");
+  if (!sync) return;
   for (const pb::MsgStoreBuyItemInfo& info : sync->buyitems()) buyItemDict.Set(info.storeid(), info);
   OnStoreBuyItemUpdateAction.Invoke();
 }
 
 void StoreMgr::onDailyInfoClearSync(NetMsgData data) {
-  if (!ProtocolTools::ParseFrom<pb::MsgStoreDailyInfoClearSync>(data)) {
-    ELOG_WARN("store: unreadable daily clear ignored");
-    return;
-  }
+  if (!ParseOrLog<pb::MsgStoreDailyInfoClearSync>(data, "store", "daily clear")) return;
   buyItemDict.Clear();
 }
 
 void StoreMgr::onBuyItemRes(NetMsgData data) {
-  const auto res = ProtocolTools::ParseFrom<pb::MsgStoreBuyItemRes>(data);
-  if (!res) {
-    ELOG_WARN("store: unreadable purchase answer ignored");
-    return;
-  }
+  const auto res = ParseOrLog<pb::MsgStoreBuyItemRes>(data, "store", "purchase answer");
+  if (!res) return;
   OnStoreBuyItemResAction.Invoke(*res);
 }
 

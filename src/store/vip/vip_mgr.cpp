@@ -7,7 +7,7 @@
 #include "engine/log/log.h"
 #include "login/login_mgr.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/charge.pb.h"
 #include "proto/msg_types.h"
 
@@ -44,11 +44,8 @@ void VipMgr::GetBoxRwdReq(std::uint32_t _vipType) {
 }
 
 void VipMgr::onVipInfoSync(NetMsgData data) {
-  const auto sync = ProtocolTools::ParseFrom<pb::MsgVipInfoSync>(data);
-  if (!sync) {
-    ELOG_WARN("vip: unreadable state push ignored");
-    return;
-  }
+  const auto sync = ParseOrLog<pb::MsgVipInfoSync>(data, "vip", "state push");
+  if (!sync) return;
   vipType = sync->viptype();
   totalPayNumber = sync->totalpaynumber();
   getVipBoxRwdList.assign(sync->getvipboxrwd().begin(), sync->getvipboxrwd().end());
@@ -56,11 +53,8 @@ void VipMgr::onVipInfoSync(NetMsgData data) {
 }
 
 void VipMgr::onVipGetBoxRwdRes(NetMsgData data) {
-  const auto res = ProtocolTools::ParseFrom<pb::MsgVipGetBoxRwdRes>(data);
-  if (!res) {
-    ELOG_WARN("vip: unreadable box answer ignored");
-    return;
-  }
+  const auto res = ParseOrLog<pb::MsgVipGetBoxRwdRes>(data, "vip", "box answer");
+  if (!res) return;
   OnGetBoxRwdAction.Invoke(res->viptype());
 }
 

@@ -3,7 +3,7 @@
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/common_msg.pb.h"
 #include "proto/msg_types.h"
 
@@ -37,22 +37,16 @@ void CommonMsgMgr::SendMsg(std::uint32_t type, std::uint32_t param1, std::uint32
 
 void CommonMsgMgr::onCommonMsgSync(NetMsgData _data) {
   HOTFIX_VOID(CommonMsgMgr, onCommonMsgSync, _data);
-  const auto sync = ProtocolTools::ParseFrom<pb::MsgCommonMsgSync>(_data);
-  if (!sync) {
-    ELOG_WARN("common message: unreadable push dropped");
-    return;
-  }
+  const auto sync = ParseOrLog<pb::MsgCommonMsgSync>(_data, "common message", "push");
+  if (!sync) return;
   if (OnCommonMsgSyncAction.HasSubscribers()) OnCommonMsgSyncAction.Invoke(*sync);
   onHandleMsgSync(*sync);
 }
 
 void CommonMsgMgr::onCommonMsgRes(NetMsgData _data) {
   HOTFIX_VOID(CommonMsgMgr, onCommonMsgRes, _data);
-  const auto res = ProtocolTools::ParseFrom<pb::MsgCommonMsgRes>(_data);
-  if (!res) {
-    ELOG_WARN("common message: unreadable answer dropped");
-    return;
-  }
+  const auto res = ParseOrLog<pb::MsgCommonMsgRes>(_data, "common message", "answer");
+  if (!res) return;
   if (OnCommonMsgResAction.HasSubscribers()) OnCommonMsgResAction.Invoke(*res);
   onHandleMsgRes(*res);
 }

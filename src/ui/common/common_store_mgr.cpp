@@ -4,6 +4,7 @@
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
 #include "net/manager/net_mgr.h"
+#include "net/parse_or_log.h"
 #include "net/protocol_tools.h"
 #include "proto/common_store.pb.h"
 #include "proto/msg_types.h"
@@ -46,26 +47,20 @@ ICommonStoreHandler* CommonStoreMgr::GetStoreHandler(eCommonStoreDef _storeType)
 
 void CommonStoreMgr::onStoreItemRes(NetMsgData _data) {
   HOTFIX_VOID(CommonStoreMgr, onStoreItemRes, _data);
-  const auto res = ProtocolTools::ParseFrom<pb::MsgCommonStoreStoreItemRes>(_data);
-  if (!res) {
-    ELOG_WARN("common store: unreadable goods list dropped");
-    return;
-  }
+  const auto res = ParseOrLog<pb::MsgCommonStoreStoreItemRes>(_data, "common store", "goods list");
+  if (!res) return;
   OnStoreItemResAction.Invoke(*res);
 }
 
 void CommonStoreMgr::onBuyStoreItemRes(NetMsgData _data) {
   HOTFIX_VOID(CommonStoreMgr, onBuyStoreItemRes, _data);
-  const auto res = ProtocolTools::ParseFrom<pb::MsgCommonStoreBuyStoreItemRes>(_data);
-  if (!res) {
-    ELOG_WARN("common store: unreadable purchase answer dropped");
-    return;
-  }
+  const auto res = ParseOrLog<pb::MsgCommonStoreBuyStoreItemRes>(_data, "common store", "purchase answer");
+  if (!res) return;
   OnBuyItemResAction.Invoke(*res);
 }
 
 void CommonStoreMgr::onRefreshRes(NetMsgData _data) {
   HOTFIX_VOID(CommonStoreMgr, onRefreshRes, _data);
   // Decoded and dropped: no panel listens for a refresh answer.
-  if (!ProtocolTools::ParseFrom<pb::MsgCommonStoreRefreshRes>(_data)) ELOG_WARN("common store: unreadable refresh answer dropped");
+  (void)ParseOrLog<pb::MsgCommonStoreRefreshRes>(_data, "common store", "refresh answer");
 }

@@ -6,7 +6,7 @@
 #include "core/services/login_events.h"
 #include "engine/log/log.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "ui/dialog/ui_dialog_hooks.h"
 
 namespace {
@@ -41,11 +41,8 @@ bool BrocastMgr::isValidType(const pb::MsgBrocastInfo& info) const {
 }
 
 void BrocastMgr::OnBrocastSync(NetMsgData data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgBrocastSync>(data);
-  if (!msg) {
-    ELOG_ERROR("BrocastMgr: broadcast record does not decode ({} bytes)", data.size());
-    return;
-  }
+  const auto msg = ParseOrLog<pb::MsgBrocastSync>(data, "BrocastMgr", "broadcast");
+  if (!msg) return;
   for (const pb::MsgBrocastInfo& info : msg->brocastinfolist()) {
     if (!isValidType(info)) continue;
     if (info.isreapeat()) {
@@ -65,11 +62,8 @@ void BrocastMgr::OnBrocastSync(NetMsgData data) {
 }
 
 void BrocastMgr::OnBrocastCachedSync(NetMsgData data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgBrocastCachedSync>(data);
-  if (!msg) {
-    ELOG_ERROR("BrocastMgr: cached broadcast record does not decode ({} bytes)", data.size());
-    return;
-  }
+  const auto msg = ParseOrLog<pb::MsgBrocastCachedSync>(data, "BrocastMgr", "cached broadcasts");
+  if (!msg) return;
   cacheBrocastInfoList.clear();
   for (const pb::MsgBrocastInfo& info : msg->brocastinfolist()) {
     if (isValidType(info)) cacheBrocastInfoList.push_back(info);
@@ -78,11 +72,8 @@ void BrocastMgr::OnBrocastCachedSync(NetMsgData data) {
 }
 
 void BrocastMgr::OnBrocastDeleteSync(NetMsgData data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgBrocastDeleteSync>(data);
-  if (!msg) {
-    ELOG_ERROR("BrocastMgr: broadcast delete record does not decode ({} bytes)", data.size());
-    return;
-  }
+  const auto msg = ParseOrLog<pb::MsgBrocastDeleteSync>(data, "BrocastMgr", "broadcast removal");
+  if (!msg) return;
   RemoveFirstWithId(waitingBrocastInfoList, msg->brocastid());
   RemoveFirstWithId(repeatedBrocastInfoList, msg->brocastid());
 }

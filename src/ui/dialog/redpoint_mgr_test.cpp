@@ -69,7 +69,7 @@ TEST(StatusMgrTest, PassesAnyStatusTypeOnAndRefusesABrokenRecord) {
   const std::uint8_t broken[] = {0x08};  // a field tag with no value
   NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_STATUS_EXPIRED_SYNC, broken));
   EXPECT_EQ(got, (std::vector<eStatusType>{eStatusType::eST_Repel, static_cast<eStatusType>(77)}));
-  EXPECT_TRUE(log.Contains("does not decode"));
+  EXPECT_TRUE(log.Contains("StatusMgr: unreadable status expiry push ignored"));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include "engine/log/log.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/status.pb.h"
 
 void StatusMgr::Init() {
@@ -17,10 +17,7 @@ void StatusMgr::Release() {
 }
 
 void StatusMgr::OnStatusExpiredSync(NetMsgData data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgStatusExpiredSync>(data);
-  if (!msg) {
-    ELOG_ERROR("StatusMgr: status-expired record does not decode ({} bytes)", data.size());
-    return;
-  }
+  const auto msg = ParseOrLog<pb::MsgStatusExpiredSync>(data, "StatusMgr", "status expiry push");
+  if (!msg) return;
   OnStatusExpiredAction.Invoke(static_cast<eStatusType>(msg->statustype()));
 }

@@ -4,7 +4,7 @@
 
 #include "engine/time/time.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/walk.pb.h"
 #include "world/objects/proxy_player_object.h"
 #include "world/objects/scene_object_mgr.h"
@@ -85,7 +85,7 @@ void PPObjectMgr::Run() {
 }
 
 void PPObjectMgr::OnProxyPlayerObjectSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::ProxyPlayerObjectSync>(_data);
+  const auto msg = ParseOrLog<pb::ProxyPlayerObjectSync>(_data, "proxy players", "player announcement");
   if (!msg) return;
   const std::uint32_t id = msg->ppobject().id();
   // A player already queued or shown changes by walk and avatar pushes, not by a new announcement.
@@ -94,14 +94,14 @@ void PPObjectMgr::OnProxyPlayerObjectSync(NetMsgData _data) {
 }
 
 void PPObjectMgr::OnLeaveSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::LeaveSync>(_data);
+  const auto msg = ParseOrLog<pb::LeaveSync>(_data, "proxy players", "leave push");
   if (!msg || msg->objecttype() != eGOT_Player) return;
   removePPObjList(msg->objid());
   if (proxyPlayerObjDict.erase(msg->objid()) != 0) SceneObjectMgr::Instance().RemoveObject(eGOT_Player, msg->objid());
 }
 
 void PPObjectMgr::onChangeFollowPet(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgPPObjectChangeFollowPetSync>(_data);
+  const auto msg = ParseOrLog<pb::MsgPPObjectChangeFollowPetSync>(_data, "proxy players", "follow pet push");
   if (!msg) return;
   auto* other = dynamic_cast<ProxyPlayerObject*>(SceneObjectMgr::Instance().GetObject(eGOT_Player, msg->playerid()));
   if (other == nullptr) return;

@@ -6,7 +6,7 @@
 #include "engine/time/time.h"
 #include "net/manager/msg_sender.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "world/objects/proxy_player_object.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/walk/auto_walk_mgr.h"
@@ -71,7 +71,7 @@ void ProxyPlayerMgr::ProxyPlayerInfoReq(std::uint64_t _playerId, pb::eProxyPlaye
 }
 
 void ProxyPlayerMgr::onProxyPlayerInfoRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgProxyPlayerInfoRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgProxyPlayerInfoRes>(_data, "ProxyPlayerMgr", "player info reply");
   if (!msg) return;
   // An answer nobody asked for is kept and raised all the same.
   ProxyPlayerCachedInfo& cached = proxyPlayerInfoDict[msg->playerid()];

@@ -10,7 +10,7 @@
 #include "core/services/login_events.h"
 #include "engine/log/log.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/pets/scene_pet_mgr.h"
 #include "world/pets/scene_pet_object.h"
@@ -80,7 +80,7 @@ void ScenePetFightMgr::OnFightFinishedAction(FightRoom* _room, const pb::FightFi
 }
 
 void ScenePetFightMgr::onFightStateRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgScenePetFightStateRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgScenePetFightStateRes>(_data, "ScenePetFightMgr", "fight state reply");
   if (!msg) return;
   if (msg->isfightstate()) {
     if (!IsInFightState(msg->objid())) fightScenePetList.push_back(msg->objid());

@@ -12,7 +12,7 @@
 #include "engine/log/log.h"
 #include "net/manager/msg_sender.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/walk.pb.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/pets/scene_pet_object.h"
@@ -124,7 +124,7 @@ void ScenePetMgr::UseScenePetCommand(std::uint32_t _scenePetId, eScenePetCommand
 }
 
 void ScenePetMgr::onScenePetSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgScenePetObjectSync>(_data);
+  const auto msg = ParseOrLog<pb::MsgScenePetObjectSync>(_data, "ScenePetMgr", "scene pet announcement");
   if (!msg) return;
   const pb::MsgScenePetObject& record = msg->scenepetobject();
   // The first record of an id stays.
@@ -133,7 +133,7 @@ void ScenePetMgr::onScenePetSync(NetMsgData _data) {
 }
 
 void ScenePetMgr::onStatusSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgScenePetStatusSync>(_data);
+  const auto msg = ParseOrLog<pb::MsgScenePetStatusSync>(_data, "ScenePetMgr", "status push");
   if (!msg) return;
   const auto it = msgScenePetDict.find(msg->objid());
   if (it == msgScenePetDict.end()) return;
@@ -165,7 +165,7 @@ void ScenePetMgr::createScenePetObject(const pb::MsgScenePetObject& _msg) {
 }
 
 void ScenePetMgr::OnLeaveSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::LeaveSync>(_data);
+  const auto msg = ParseOrLog<pb::LeaveSync>(_data, "ScenePetMgr", "leave push");
   if (!msg || msg->objecttype() != kLeaveKindScenePet) return;
   msgScenePetDict.erase(msg->objid());
   SceneObjectMgr::Instance().RemoveObject(eGOT_ScenePet, msg->objid());
@@ -174,7 +174,7 @@ void ScenePetMgr::OnLeaveSync(NetMsgData _data) {
 void ScenePetMgr::onDisConnecAction() { msgScenePetDict.clear(); }
 
 void ScenePetMgr::onScecePetCommandRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgScenePetSelectCommandRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgScenePetSelectCommandRes>(_data, "ScenePetMgr", "command reply");
   if (!msg) return;
   OnScenePetCommandResAction.Invoke(*msg);
 }

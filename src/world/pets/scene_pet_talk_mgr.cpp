@@ -8,7 +8,7 @@
 #include "engine/log/log.h"
 #include "net/manager/msg_sender.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "world/objects/scene_object_mgr.h"
 #include "world/pets/scene_pet_fight_mgr.h"
 #include "world/pets/scene_pet_hosts.h"
@@ -64,7 +64,7 @@ void ScenePetTalkMgr::TalkToScenePet(ScenePetObject* _scenePet) {
 }
 
 void ScenePetTalkMgr::OnScenePetTalkRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgScenePetTalkRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgScenePetTalkRes>(_data, "scene pet talk", "talk reply");
   if (!msg) return;
   if (SceneObjectMgr::Instance().GetObject(eGOT_ScenePet, msg->objid()) == nullptr) return;
   OnTalkResAction.Invoke(*msg);

@@ -11,7 +11,7 @@
 #include "engine/routine/routine.h"
 #include "engine/time/time.h"
 #include "net/manager/msg_sender.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/proxy_player.pb.h"
 #include "world/objects/scene_object.h"
 #include "world/objects/scene_object_mgr.h"
@@ -237,7 +237,7 @@ void WalkMgr::WalkReturnConveyBackPosition() {
 }
 
 void WalkMgr::OnWalkBrocast(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::WalkBrocast>(_data);
+  const auto msg = ParseOrLog<pb::WalkBrocast>(_data, "walk", "walk broadcast");
   if (!msg) return;
   const engine::Vector3 pos(msg->x(), msg->y(), msg->z());
   SceneObject* player = WalkHosts::Instance().GetPlayerObject();
@@ -270,19 +270,19 @@ engine::Routine WalkMgr::localPlayerBrocast(std::uint32_t _sceneId, engine::Vect
 }
 
 void WalkMgr::OnUpdateSpeedSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::UpdateSpeedSync>(_data);
+  const auto msg = ParseOrLog<pb::UpdateSpeedSync>(_data, "walk", "speed push");
   if (!msg) return;
   if (SceneObject* object = SceneObjectMgr::Instance().GetObject(eGOT_Player, msg->objid())) object->SetSpeed(msg->speed());
 }
 
 void WalkMgr::OnRideBikeSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgProxyPlayerRideBikeSync>(_data);
+  const auto msg = ParseOrLog<pb::MsgProxyPlayerRideBikeSync>(_data, "walk", "bike ride push");
   if (!msg) return;
   if (SceneObject* object = SceneObjectMgr::Instance().GetObject(eGOT_Player, msg->id())) object->RideBike(msg->ridebikeid());
 }
 
 void WalkMgr::OnAvatarChangeSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgProxyPlayerAvatarChangeSync>(_data);
+  const auto msg = ParseOrLog<pb::MsgProxyPlayerAvatarChangeSync>(_data, "walk", "look change push");
   if (!msg) return;
   SceneObject* object = SceneObjectMgr::Instance().GetObject(eGOT_Player, msg->id());
   if (object == nullptr) return;
@@ -290,14 +290,14 @@ void WalkMgr::OnAvatarChangeSync(NetMsgData _data) {
 }
 
 void WalkMgr::OnWalkInfoSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgWalkInfoSync>(_data);
+  const auto msg = ParseOrLog<pb::MsgWalkInfoSync>(_data, "walk", "step count push");
   if (!msg) return;
   walkStepNumber = msg->walkstep();
   OnChangeWalkStepAction.Invoke(walkStepNumber);
 }
 
 void WalkMgr::OnWalkForceConveyRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgWalkForceConveyRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgWalkForceConveyRes>(_data, "walk", "convey reply");
   if (!msg || sceneConfig == nullptr) return;
   const ConveyConfig* row = sceneConfig->ConveyCfgMgr.GetConfig(static_cast<std::int32_t>(msg->conveyid()));
   SceneObject* player = WalkHosts::Instance().GetPlayerObject();
@@ -307,7 +307,7 @@ void WalkMgr::OnWalkForceConveyRes(NetMsgData _data) {
 }
 
 void WalkMgr::OnSceneChange(NetMsgData _data) {
-  auto msg = ProtocolTools::ParseFrom<pb::SceneChange>(_data);
+  auto msg = ParseOrLog<pb::SceneChange>(_data, "walk", "scene change");
   if (!msg) return;
   msgSceneChange = std::move(*msg);
   reportedMissingScene = false;

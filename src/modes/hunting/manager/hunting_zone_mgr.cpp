@@ -6,7 +6,7 @@
 #include "net/manager/msg_sender.h"
 #include "net/manager/net_mgr.h"
 #include "net/manager/server_time_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 
 void HuntingZoneMgr::Init() {
   HOTFIX_VOID(HuntingZoneMgr, Init);
@@ -76,14 +76,14 @@ void HuntingZoneMgr::OneKeyCatchPetReq() {
 }
 
 void HuntingZoneMgr::onDayInfoRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgHuntingFieldDayInfoRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgHuntingFieldDayInfoRes>(_data, "hunting", "day info reply");
   if (!msg) return;
   weekDay = msg->weekday();
   OnDayInfoResAction.Invoke(*msg);
 }
 
 void HuntingZoneMgr::onExitFieldRes(NetMsgData _data) {
-  if (!ProtocolTools::ParseFrom<pb::MsgHuntingFieldExitRes>(_data)) return;
+  if (!ParseOrLog<pb::MsgHuntingFieldExitRes>(_data, "hunting", "exit reply")) return;
   if (leaveAction) leaveAction->ShowLeaveAction();
   huntingDay = -1;
   meetPetCnt = 0;
@@ -91,7 +91,7 @@ void HuntingZoneMgr::onExitFieldRes(NetMsgData _data) {
 }
 
 void HuntingZoneMgr::onInfoSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgHuntingFieldInfoSync>(_data);
+  const auto msg = ParseOrLog<pb::MsgHuntingFieldInfoSync>(_data, "hunting", "field push");
   if (!msg) return;
   huntingDay = msg->day();
   meetPetCnt = msg->meetpetcnt();
@@ -108,14 +108,14 @@ void HuntingZoneMgr::Store(const google::protobuf::RepeatedPtrField<pb::MsgHunti
 }
 
 void HuntingZoneMgr::OnOneKeyMeetSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgHuntingOneKeySync>(_data);
+  const auto msg = ParseOrLog<pb::MsgHuntingOneKeySync>(_data, "hunting", "one-key meet push");
   if (!msg) return;
   Store(msg->petinfo());
   OnOneKeyMeetPetAction.Invoke();
 }
 
 void HuntingZoneMgr::OnOneKeyMeetRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgHuntingFieldOneKeyMeetRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgHuntingFieldOneKeyMeetRes>(_data, "hunting", "one-key meet reply");
   if (!msg) return;
   onekeyMeetPetInfos.Clear();
   Store(msg->petinfo());
@@ -123,13 +123,13 @@ void HuntingZoneMgr::OnOneKeyMeetRes(NetMsgData _data) {
 }
 
 void HuntingZoneMgr::OnFightPetRes(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgHuntingFieldFightPetRes>(_data);
+  const auto msg = ParseOrLog<pb::MsgHuntingFieldFightPetRes>(_data, "hunting", "fight reply");
   if (!msg) return;
   OnFightPetAction.Invoke(msg->index());
 }
 
 void HuntingZoneMgr::OnOneKeyCatchPetRes(NetMsgData _data) {
-  if (!ProtocolTools::ParseFrom<pb::MsgHuntingFieldOneKeyCatchRes>(_data)) return;
+  if (!ParseOrLog<pb::MsgHuntingFieldOneKeyCatchRes>(_data, "hunting", "one-key catch reply")) return;
   OnOneKeyCatchAction.Invoke();
 }
 

@@ -3,7 +3,7 @@
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "pet/manager/pet_mgr.h"
 #include "proto/msg_types.h"
 
@@ -28,13 +28,13 @@ void PetEvolutionShowModule::Run() {
 }
 
 void PetEvolutionShowModule::OnEvolutionRes(NetMsgData _data) {
-  const auto res = ProtocolTools::ParseFrom<pb::MsgPetTeamEvolutionRes>(_data);
+  const auto res = ParseOrLog<pb::MsgPetTeamEvolutionRes>(_data, "evolution show", "evolution reply");
   if (!res) return;
   msgEvolutionList.push_back(res->evolutioninfo());
 }
 
 void PetEvolutionShowModule::OnEvolutionSync(NetMsgData _data) {
-  const auto sync = ProtocolTools::ParseFrom<pb::MsgPetEvolutionSync>(_data);
+  const auto sync = ParseOrLog<pb::MsgPetEvolutionSync>(_data, "evolution show", "evolution push");
   if (!sync) return;
   msgEvolutionList.push_back(sync->evolutioninfo());
 }

@@ -3,7 +3,7 @@
 #include "core/util/hotfix_hook.h"
 #include "engine/log/log.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/msg_types.h"
 
 void PetEggHatchShowModule::Init() {
@@ -18,7 +18,7 @@ void PetEggHatchShowModule::Release() {
 }
 
 void PetEggHatchShowModule::onPetHatchEggSync(NetMsgData _data) {
-  auto sync = ProtocolTools::ParseFrom<pb::MsgPetEggHatchSync>(_data);
+  auto sync = ParseOrLog<pb::MsgPetEggHatchSync>(_data, "egg hatch show", "hatch push");
   if (!sync) return;
   msgEggHatchList.push_back(std::move(*sync));
 }

@@ -4,7 +4,7 @@
 #include "core/services/login_events.h"
 #include "core/util/hotfix_hook.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "pet/manager/pet_mgr.h"
 #include "proto/msg_types.h"
 
@@ -45,7 +45,7 @@ void PetHatchMgr::OnTimeEvent(eTimeEventType _eTET) {
 }
 
 void PetHatchMgr::onHatchPetInfoRes(NetMsgData _data) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgHatchPetInfoRes>(_data);
+  auto res = ParseOrLog<pb::MsgHatchPetInfoRes>(_data, "hatch", "hatch info reply");
   if (!res) return;
   hatchPetInfo1.reset();
   hatchPetInfo2.reset();
@@ -55,22 +55,22 @@ void PetHatchMgr::onHatchPetInfoRes(NetMsgData _data) {
 }
 
 void PetHatchMgr::onPutPetRes(NetMsgData _data) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgHatchPetPutPetRes>(_data);
+  auto res = ParseOrLog<pb::MsgHatchPetPutPetRes>(_data, "hatch", "put pet reply");
   if (res) OnPutPetAction.Invoke(*res);
 }
 
 void PetHatchMgr::onGetPetRes(NetMsgData _data) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgHatchPetGetPetRes>(_data);
+  auto res = ParseOrLog<pb::MsgHatchPetGetPetRes>(_data, "hatch", "take pet reply");
   if (res) OnGetPetAction.Invoke(*res);
 }
 
 void PetHatchMgr::onHatchEggInfoRes(NetMsgData _data) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgHatchPetHatchEggInfoRes>(_data);
+  auto res = ParseOrLog<pb::MsgHatchPetHatchEggInfoRes>(_data, "hatch", "egg info reply");
   if (res) isHaveEgg = res->ishaveegg();
 }
 
 void PetHatchMgr::onGetHatchEggRes(NetMsgData _data) {
-  auto res = ProtocolTools::ParseFrom<pb::MsgHatchPetGetHatchEggRes>(_data);
+  auto res = ParseOrLog<pb::MsgHatchPetGetHatchEggRes>(_data, "hatch", "egg take reply");
   if (res) OnGetHatchEggResAction.Invoke(*res);
 }
 

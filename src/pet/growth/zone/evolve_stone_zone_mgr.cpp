@@ -5,7 +5,7 @@
 #include "engine/log/log.h"
 #include "net/manager/msg_sender.h"
 #include "net/manager/net_mgr.h"
-#include "net/protocol_tools.h"
+#include "net/parse_or_log.h"
 #include "proto/zone.pb.h"
 #include "world/walk/walk_mgr.h"
 
@@ -51,7 +51,7 @@ void EvolveStoneZoneMgr::Send(MsgTypes _type, const google::protobuf::Message& _
 }
 
 void EvolveStoneZoneMgr::OnInfoSync(NetMsgData _data) {
-  const auto msg = ProtocolTools::ParseFrom<pb::MsgEvolveStoneZoneInfoSync>(_data);
+  const auto msg = ParseOrLog<pb::MsgEvolveStoneZoneInfoSync>(_data, "evolve stone zone", "state push");
   if (!msg) return;
   evolveStoneZoneCfg = EvolveStoneZoneConfigMgr::Instance().GetSharedConfig(msg->id());
   winNpcIdList.assign(msg->winnpc().begin(), msg->winnpc().end());

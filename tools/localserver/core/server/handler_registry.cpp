@@ -4,6 +4,10 @@
 #include <stdexcept>
 #include <string>
 
+#include <fmt/format.h>
+
+#include "net/parse_or_log.h"
+
 void HandlerRegistry::On(Session::Listener listener, MsgTypes type, Needs needs, Handler handler) {
   const Key key{listener, static_cast<std::uint32_t>(type)};
   if (!handlers.emplace(key, Entry{needs, std::move(handler)}).second) {
@@ -22,6 +26,13 @@ std::vector<MsgTypes> HandlerRegistry::Types(Session::Listener listener) const {
     if (key.first == listener) out.push_back(static_cast<MsgTypes>(key.second));
   }
   return out;
+}
+
+void HandlerRegistry::Undecodable(MsgTypes type) {
+  const auto number = static_cast<std::uint32_t>(type);
+  if (NoteUnreadable("localserver", fmt::format("message {}", number))) {
+    ELOG_WARN("localserver: message {} does not decode; ignored", number);
+  }
 }
 
 bool HandlerRegistry::Dispatch(Session& session, MsgTypes type, Frame frame) {

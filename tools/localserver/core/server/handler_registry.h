@@ -4,7 +4,8 @@
 // How a feature adds a handler, in its Register function:
 //   ctx.handlers.Handle<pb::MsgFooReq>(Session::Listener::Gate, MSG_FOO_REQ, Needs::InWorld,
 //       [&ctx](Session& session, const pb::MsgFooReq& req) { ... session.Send(MSG_FOO_RES, res); });
-// The record is decoded first; a frame that does not decode is logged and ignored. `Needs` drops
+// The record is decoded first; a frame that does not decode is ignored, logged the first time for its
+// type and counted after (as the client's ParseOrLog does). `Needs` drops
 // (with a log line) a message that comes before the session got that far. A handler that throws
 // closes only its own connection. A type nobody handles is logged once per listener and type and
 // answered with nothing, as the real server does. An in-world message passes the gate first (the
@@ -59,10 +60,7 @@ class HandlerRegistry {
   void Handle(Session::Listener listener, MsgTypes type, Needs needs, F f) {
     On(listener, type, needs, [type, f = std::move(f)](Session& session, Frame frame) {
       const auto record = ProtocolTools::ParseFrom<Record>(frame);
-      if (!record || !record->IsInitialized()) {
-        ELOG_WARN("localserver: message {} does not decode; ignored", static_cast<std::uint32_t>(type));
-        return;
-      }
+      if (!record || !record->IsInitialized()) return Undecodable(type);
       f(session, *record);
     });
     records[{listener, static_cast<std::uint32_t>(type)}] = Record::descriptor();
@@ -88,10 +86,7 @@ class HandlerRegistry {
   void AnswerRefused(MsgTypes type, F f) {
     refusalAnswers[static_cast<std::uint32_t>(type)] = [type, f = std::move(f)](Session& session, Frame frame) {
       const auto record = ProtocolTools::ParseFrom<Record>(frame);
-      if (!record || !record->IsInitialized()) {
-        ELOG_WARN("localserver: message {} does not decode; ignored", static_cast<std::uint32_t>(type));
-        return;
-      }
+      if (!record || !record->IsInitialized()) return Undecodable(type);
       f(session, *record);
     };
   }
@@ -103,6 +98,8 @@ class HandlerRegistry {
   bool Has(Session::Listener listener, MsgTypes type) const;
   // The types the listener has handlers for, in ascending order.
   std::vector<MsgTypes> Types(Session::Listener listener) const;
+  // A frame of `type` whose record does not decode: warned about once, then only counted.
+  static void Undecodable(MsgTypes type);
   // Messages the gate refused so far (read from any thread).
   std::uint64_t Refused() const { return refused.load(std::memory_order_relaxed); }
   // The record type a Handle handler decodes; none for a raw On handler.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/log/log.h"
+#include "net/parse_or_log.h"
 #include "proto/server_time.pb.h"
 #include "tools/localserver/testing/server_harness.h"
 
@@ -112,6 +113,22 @@ TEST(SessionsTest, UnknownMessagesAreSaidOnceAndAFailingHandlerClosesOnlyItsSess
                           [](const std::string& l) { return l.find("does not handle message 424242") != std::string::npos; }),
             1);
   EXPECT_TRUE(log.Contains("probe failure"));
+}
+
+TEST(SessionsTest, AnUndecodableMessageIsSaidOnceCountedAndSurvived) {
+  engine::log::Capture log;
+  LocalServerHarness harness({}, RegisterProbe);
+  auto anna = harness.NewClient();
+  ASSERT_TRUE(anna->Play("device-anna", "Anna"));
+  // A length-delimited field cut short: no record decodes from it.
+  for (int i = 0; i < 3; ++i) anna->SendBytes(ProtocolTools::MakeFrame(PROBE, std::vector<std::uint8_t>{0x0a, 0x05, 0x01}));
+  EXPECT_TRUE(Alive(*anna));
+
+  harness.Server().Stop();
+  const std::string line = "message " + std::to_string(static_cast<std::uint32_t>(PROBE)) + " does not decode; ignored";
+  const auto& lines = log.Lines();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(line) != std::string::npos; }), 1);
+  EXPECT_EQ(UnreadableCount("localserver", "message " + std::to_string(static_cast<std::uint32_t>(PROBE))), 3u);
 }
 
 }  // namespace
