@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "mainui/unlock/function_requests.h"
 #include "net/protocol_tools.h"
 #include "proto/msg_types.h"
 #include "tools/localserver/core/mainui/function_gate.h"
@@ -76,7 +77,7 @@ void FillRequired(google::protobuf::Message& m) {
 
 void EveryFunctionOpen(LocalServerOptions& o) {
   std::set<std::uint32_t> functions;
-  for (const GatedRequest& g : GatedRequests()) functions.insert(g.function);
+  for (const FunctionRequest& g : FunctionRequests()) functions.insert(static_cast<std::uint32_t>(g.function));
   o.openFunctions.assign(functions.begin(), functions.end());
 }
 
