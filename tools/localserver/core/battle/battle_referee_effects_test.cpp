@@ -258,6 +258,15 @@ TEST_F(BattleEffectsTest, TheTrainersLeadBringsRainOverTheSunlitGroundForItsRoun
     const Played p = Play(3);
     ASSERT_TRUE(p.next);
     weathers.push_back(p.next->weather());
+    if (round != 0) continue;
+    // The lead's first skill strikes first, always critical, and paralyses.
+    ASSERT_EQ(p.results.commendresults(0).camptype(), kCampB);
+    const auto& trill = p.results.commendresults(0).skillresult();
+    EXPECT_EQ(trill.performanceskillid(), 1031u);
+    EXPECT_EQ(trill.skillcode(), 2u);
+    ASSERT_EQ(trill.resultinfo(0).statusinfo_size(), 1);
+    EXPECT_EQ(trill.resultinfo(0).statusinfo(0).changestatus(), 2);
+    EXPECT_EQ(p.next->petinfo(0).petstatus(), 2u);
   }
   EXPECT_EQ(weathers, (std::vector<std::uint32_t>{kRain, kRain, kRain, kClear, kClear}));
 }

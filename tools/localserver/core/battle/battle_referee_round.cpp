@@ -98,7 +98,9 @@ pb::FightCommandResult Referee::UseSkill(StoredBattle& b, const Action& a) {
       damage = BattleMath::Share(damage, weather->Value);
     }
     const auto* critical = FindBattleRule(rules, eBattleRuleKind::eBRK_Critical, 0);
-    if (damage != 0 && critical != nullptr && BattleMath::Happens(critical->Chance, Draw(b))) {
+    const auto* skillCritical = FindBattleRule(rules, eBattleRuleKind::eBRK_SkillCritical, static_cast<std::uint32_t>(skill.ID));
+    const std::uint32_t criticalChance = skillCritical != nullptr ? skillCritical->Chance : critical != nullptr ? critical->Chance : 0;
+    if (damage != 0 && critical != nullptr && BattleMath::Happens(criticalChance, Draw(b))) {
       damage = BattleMath::Share(damage, critical->Value);
       sr.set_skillcode(U(eFightSkillResultCode::eFSRC_CriticalHit));
     }

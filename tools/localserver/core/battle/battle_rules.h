@@ -28,6 +28,8 @@ enum class eBattleRuleKind : int32_t {
   // Key: item. Held, it restores Value percent of the maximum hit points once, at a round's end
   // when the pet's hit points are at most Chance percent; then it is used up.
   eBRK_HeldItem = 9,
+  // Key: skill. Its hits are critical with Chance percent instead of the Critical row's.
+  eBRK_SkillCritical = 10,
 };
 
 template <>
@@ -38,7 +40,7 @@ struct EnumNames<eBattleRuleKind> {
       {"eBRK_GroundWeather", E::eBRK_GroundWeather}, {"eBRK_StatusRound", E::eBRK_StatusRound},
       {"eBRK_WeatherDamage", E::eBRK_WeatherDamage}, {"eBRK_Critical", E::eBRK_Critical},
       {"eBRK_AbilityEntry", E::eBRK_AbilityEntry},   {"eBRK_AbilityHit", E::eBRK_AbilityHit},
-      {"eBRK_HeldItem", E::eBRK_HeldItem},
+      {"eBRK_HeldItem", E::eBRK_HeldItem},           {"eBRK_SkillCritical", E::eBRK_SkillCritical},
   };
 };
 
