@@ -1,5 +1,7 @@
 #include "tools/localserver/core/battle/battle_store.h"
 
+#include <fmt/format.h>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -30,8 +32,8 @@ std::vector<std::uint64_t> SplitIds(const std::string& text) {
 
 // "weather:rounds" then ";pet:status:rounds" per pet with a status.
 std::string WriteConditions(const StoredBattle& b) {
-  std::string out = std::to_string(b.weather) + ":" + std::to_string(b.weatherRounds);
-  for (const auto& [pet, c] : b.conditions) out += ";" + std::to_string(pet) + ":" + std::to_string(c.status) + ":" + std::to_string(c.rounds);
+  std::string out = fmt::format("{}:{}", b.weather, b.weatherRounds);
+  for (const auto& [pet, c] : b.conditions) fmt::format_to(std::back_inserter(out), ";{}:{}:{}", pet, c.status, c.rounds);
   return out;
 }
 
