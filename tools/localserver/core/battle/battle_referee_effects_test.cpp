@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "proto/field_pet.pb.h"
 #include "proto/fight.pb.h"
 #include "proto/item.pb.h"
 #include "proto/npc.pb.h"
@@ -212,6 +213,34 @@ TEST_F(BattleEffectsTest, AStatusActsEachRoundAndEndsAfterItsRounds) {
     EXPECT_NE(after.Of(kCampB)->skillresult().useskillreturncode(), 102u);
     EXPECT_EQ(after.ChangeOf(wild), nullptr);
   }
+}
+
+TEST_F(BattleEffectsTest, AStatusAndTheWeatherOutlastARestartOfTheServer) {
+  Start({{1, 30}});
+  const auto begin = Enter("fight wild 18 20");
+  ASSERT_TRUE(begin);
+  bool asleep = false;
+  for (int round = 0; round < 20 && !asleep; ++round) {
+    const Played p = Play(4);  // Spore Haze
+    ASSERT_TRUE(p.next);
+    asleep = p.next->petinfo(1).petstatus() == 3;
+  }
+  ASSERT_TRUE(asleep);
+  c->Close();
+  harness->Restart();
+  c = harness->NewClient();
+  ASSERT_TRUE(c->Play("device-effects", "Ferro"));
+  ASSERT_TRUE(c->WaitFor<pb::MsgFieldPetInfoSync>(MSG_FIELDPET_INFO_SYNC));
+  pb::MsgFieldPetContinueFightReq yes;
+  yes.set_iscontinuefight(true);
+  c->Send(MSG_FIELDPET_CONTINUEFIGHT_REQ, yes);
+  ASSERT_TRUE(Enter());
+  EXPECT_EQ(first.petinfo(1).petstatus(), 3u);
+  // Still asleep for the rest of its rounds: it misses its turn, then wakes at the round's end.
+  const Played p = Play(3);
+  EXPECT_EQ(p.Of(kCampB)->skillresult().useskillreturncode(), 102u);
+  ASSERT_TRUE(p.next);
+  EXPECT_EQ(p.next->petinfo(1).petstatus(), 0u);
 }
 
 TEST_F(BattleEffectsTest, StormveilBringsRainForItsRoundsThenTheSkyClears) {
