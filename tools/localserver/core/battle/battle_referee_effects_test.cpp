@@ -215,7 +215,7 @@ TEST_F(BattleEffectsTest, AStatusActsEachRoundAndEndsAfterItsRounds) {
   }
 }
 
-TEST_F(BattleEffectsTest, AStatusAndTheWeatherOutlastARestartOfTheServer) {
+TEST_F(BattleEffectsTest, AStatusOutlastsARestartOfTheServer) {
   Start({{1, 30}});
   const auto begin = Enter("fight wild 18 20");
   ASSERT_TRUE(begin);
