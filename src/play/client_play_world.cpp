@@ -79,6 +79,7 @@
 #include "battle/manager/fight_mgr.h"
 #include "battle/room/fight_auto_room_module.h"
 #include "battle/room/fight_room.h"
+#include "battle/staging/fight_command_show_room_module.h"
 #include "battle/room/fight_room_report.h"
 #include "battle/ui/fight_ui_report.h"
 #include "config/tables/pet_config.h"
@@ -1934,6 +1935,12 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
   if (feature == "items") return Items();
   if (feature == "achievements") return Achievements();
   if (feature == "tower") return Tower();
+  if (feature == "fight") {
+    // The battle room as `fight` shows it, then the lines the latest battle's playback showed.
+    std::vector<std::string> lines = Fight();
+    for (const std::string& line : staging::FightCommandShowRoomModule::LastBattleLines()) lines.push_back("log " + line);
+    return lines;
+  }
   if (feature == "sevenday") {
     // Without the time left, which changes by itself.
     std::vector<std::string> lines = SevenDay();
@@ -1945,7 +1952,7 @@ std::vector<std::string> ClientPlayWorld::State(const std::string& feature, bool
     refused = true;
     std::string known;
     for (const auto& [name, printer] : kPrinters) known += (known.empty() ? "" : ", ") + name;
-    return {"no state of '" + feature + "' (known: " + known + ", rank <kind>, vip, currency, daily, power, fatigue, runes, achievements, tower, sevenday, pets, items)"};
+    return {"no state of '" + feature + "' (known: " + known + ", rank <kind>, vip, currency, daily, power, fatigue, runes, achievements, tower, fight, sevenday, pets, items)"};
   }
   return it->second();
 }

@@ -221,7 +221,7 @@ TEST(ClientPlayWorld, StateFriendsPrintsTheFriendManagersListsAndAnUnknownFeatur
   EXPECT_TRUE(days.front().starts_with("time left ")) << days.front();
   const auto lines = world.State("rumours", refused);
   EXPECT_TRUE(refused);
-  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'rumours' (known: arena, berry, chat, cross, detective, duel, fishing, friends, goldzone, guild, gym, hunting, league, mail, npcshow, quests, train, way, wheel, rank <kind>, vip, currency, daily, power, fatigue, runes, achievements, tower, sevenday, pets, items)"});
+  EXPECT_EQ(lines, std::vector<std::string>{"no state of 'rumours' (known: arena, berry, chat, cross, detective, duel, fishing, friends, goldzone, guild, gym, hunting, league, mail, npcshow, quests, train, way, wheel, rank <kind>, vip, currency, daily, power, fatigue, runes, achievements, tower, fight, sevenday, pets, items)"});
   FriendMgr::Instance().Release();
 }
 

@@ -4,6 +4,7 @@
 
 #include "battle/object/pet_object.h"
 #include "battle/room/fight_room.h"
+#include "battle/room/fight_weather_room_module.h"
 #include "config/framework/enum_names.h"
 #include "config/tables/pet_config.h"
 
@@ -39,9 +40,11 @@ std::string PetLine(std::uint32_t pos, const PetInfo* pet, const PetObject* obje
 std::vector<std::string> DescribeFightRoom(FightRoom* _room) {
   if (_room == nullptr) return {"no battle"};
   std::vector<std::string> lines;
-  lines.push_back(fmt::format("fight {} {} round {} countdown {} me {} pos {}", Name(_room->GetFightRoomType()),
+  const auto* weather = _room->GetRoomModule<FightWeatherRoomModule>();
+  lines.push_back(fmt::format("fight {} {} round {} countdown {} me {} pos {} weather {}", Name(_room->GetFightRoomType()),
                               Name(_room->GetRoomState()), _room->GetRoundNumber(), _room->GetWaitingSeconds(),
-                              Name(_room->GetPlayerCampType()), _room->GetPlayerFightIndex()));
+                              Name(_room->GetPlayerCampType()), _room->GetPlayerFightIndex(),
+                              weather != nullptr ? Name(weather->GetWeatherType()) : std::string("none")));
   for (const eFightCampType type : {eFightCampType::eFCT_ACamp, eFightCampType::eFCT_BCamp}) {
     const FightCamp* camp = _room->GetCampByType(type);
     if (camp == nullptr) continue;

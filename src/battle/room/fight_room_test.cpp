@@ -291,10 +291,11 @@ TEST_F(FightRoomTest, TheFightReportShowsTheRoomAndEachCampPosition) {
   sync.mutable_roundinfo()->mutable_petinfo(0)->add_statusinfos()->set_statustype(10);
   sync.mutable_roundinfo()->mutable_petinfo(0)->mutable_statusinfos(0)->set_statusvalue(-1);
   sync.mutable_roundinfo()->mutable_petinfo(0)->mutable_statusinfos(0)->set_roundnumber(1);
+  sync.mutable_roundinfo()->set_weather(3);
   room.SwitchRoomState(sync);
   EXPECT_EQ(DescribeFightRoom(&room),
             (std::vector<std::string>{
-                "fight eFRT_FieldPet eFRS_SelectCommand round 4 countdown 0 me eFCT_ACamp pos 1",
+                "fight eFRT_FieldPet eFRS_SelectCommand round 4 countdown 0 me eFCT_ACamp pos 1 weather eWT_Rainy",
                 "camp eFCT_ACamp players 1:7",
                 "  pos 1 Chirrwing lv 5 hp 20/20 pp 1:10/10 2:10/10 status 0 object yes",
                 "  pos 2 no pet",

@@ -13,6 +13,7 @@
 #include "battle/manager/fight_mgr.h"
 #include "config/tables/item_config.h"
 #include "config/tables/pet_config.h"
+#include "config/tables/pet_evolution_config.h"
 #include "config/tables/skill_config.h"
 #include "core/services/co_delegator.h"
 #include "engine/log/log.h"
@@ -29,6 +30,30 @@ std::string EffectName(std::uint32_t _code) {
     case 4: return "no effect";
     default: return fmt::format("effect {}", _code);
   }
+}
+
+// A lasting status as the log names it.
+std::string StatusName(std::uint32_t _status) {
+  switch (_status) {
+    case ePS_Normal: return "well again";
+    case ePS_Burn: return "burnt";
+    case ePS_Paralysis: return "paralysed";
+    case ePS_Sleep: return "asleep";
+    case ePS_Frozen: return "frozen";
+    case ePS_Poison: return "poisoned";
+    case ePS_Toxic: return "badly poisoned";
+    default: return fmt::format("in status {}", _status);
+  }
+}
+
+std::string WeatherName(std::uint32_t _weather) {
+  const auto name = EnumName(static_cast<eWeatherType>(_weather));
+  return name ? std::string(*name) : fmt::format("weather {}", _weather);
+}
+
+std::string AbilityName(std::uint32_t _ability) {
+  const PetAbilityConfig* cfg = PetAbilityConfigMgr::Instance().GetConfig(static_cast<ePetAbilityType>(_ability));
+  return cfg != nullptr && cfg->Name && !cfg->Name->empty() ? *cfg->Name : fmt::format("ability {}", _ability);
 }
 
 }  // namespace
@@ -82,6 +107,8 @@ void FightCommandShowRoomModule::playPerformances(std::shared_ptr<std::vector<Sk
 
 void FightCommandShowRoomModule::show(std::string _line) {
   ELOG_INFO("{}", _line);
+  if (shownLines.empty()) lastBattleLines().clear();
+  lastBattleLines().push_back(_line);
   shownLines.push_back(std::move(_line));
   ++pendingChanges;
 }
@@ -136,13 +163,30 @@ PetInfo* FightCommandShowRoomModule::commandedPet(std::uint32_t _campType, std::
   return camp != nullptr ? camp->GetPetInfoByFightPos(_fightPos == 0 ? 1 : _fightPos) : nullptr;
 }
 
+void FightCommandShowRoomModule::applyAbilities(const pb::FightAbilityResult& _result) {
+  for (const auto& a : _result.abilityinfo()) {
+    show(fmt::format("battle: {}'s {} acts", petName(fightRoom->GetPetByPetId(a.petid())), AbilityName(a.abilitytype())));
+    if (a.changeweather() != 0) show(fmt::format("battle: the weather turns to {}", WeatherName(a.changeweather())));
+  }
+}
+
 void FightCommandShowRoomModule::applyPetChange(const pb::FightPetChangeInfo& _info) {
+  applyAbilities(_info.abilityresult());
   for (const auto& hp : _info.changehptypeinfo()) {
     PetInfo* pet = fightRoom->GetPetByPetId(hp.petid());
     if (pet == nullptr) continue;
     pet->AddHp(hp.changehpvalue());
     showHp(pet);
-    show(fmt::format("battle: {} {:+d} hp, now {}/{}", petName(pet), hp.changehpvalue(), pet->GetHP(), pet->GetMaxHp()));
+    const std::string cause = hp.petstatus() != 0  ? fmt::format(" ({})", StatusName(hp.petstatus()))
+                              : hp.useitemid() != 0 ? fmt::format(" ({})", ItemConfigMgr::GetItemName(hp.useitemid()))
+                                                    : std::string();
+    show(fmt::format("battle: {} {:+d} hp{}, now {}/{}", petName(pet), hp.changehpvalue(), cause, pet->GetHP(), pet->GetMaxHp()));
+  }
+  if (_info.has_changestatustypeinfo() && _info.changestatustypeinfo().changestatus() == ePS_Normal) {
+    if (PetInfo* pet = fightRoom->GetPetByPetId(_info.petid())) {
+      pet->SetPetStatus(ePS_Normal);
+      show(fmt::format("battle: {} is {}", petName(pet), StatusName(ePS_Normal)));
+    }
   }
 }
 
@@ -175,7 +219,14 @@ void FightCommandShowRoomModule::applySkill(const pb::FightCommandResult& _resul
       s->set_curentpp(s->curentpp() >= skill.subpp() ? s->curentpp() - skill.subpp() : 0);
     }
   }
+  applyAbilities(skill.abilityresult());
   const std::string how = EffectName(skill.effectivecode());
+  const auto code = static_cast<eUseSkillReturnCode>(skill.useskillreturncode());
+  if (code == eUseSkillReturnCode::eUSFC_Sleep || code == eUseSkillReturnCode::eUSFC_Frozen ||
+      code == eUseSkillReturnCode::eUSFC_Paralysis || code == eUseSkillReturnCode::eUSFC_CantMove) {
+    show(fmt::format("battle: {} is {} and cannot act", petName(user), user != nullptr ? StatusName(user->GetPetStatus()) : "held"));
+    return;
+  }
   if (skill.resultinfo_size() == 0) show(fmt::format("battle: {} uses {}", petName(user), skillName));
   for (const auto& r : skill.resultinfo()) {
     PetInfo* target = fightRoom->GetPetByPetId(r.petid());
@@ -184,6 +235,16 @@ void FightCommandShowRoomModule::applySkill(const pb::FightCommandResult& _resul
       showHp(target);
     }
     show(fmt::format("battle: {} uses {}: {} {:+d} ({})", petName(user), skillName, petName(target), r.changehpvalue(), how));
+    if (skill.skillcode() == static_cast<std::uint32_t>(eFightSkillResultCode::eFSRC_CriticalHit) && r.changehpvalue() != 0) {
+      show("battle: a critical hit");
+    }
+    for (const auto& st : r.statusinfo()) {
+      PetInfo* pet = fightRoom->GetPetByPetId(st.petid());
+      if (pet == nullptr) continue;
+      pet->SetPetStatus(static_cast<ePetStatus>(st.changestatus()));
+      show(fmt::format("battle: {} is {}", petName(pet), StatusName(static_cast<std::uint32_t>(st.changestatus()))));
+    }
+    if (r.changeweather() != 0) show(fmt::format("battle: the weather turns to {}", WeatherName(r.changeweather())));
     if (r.has_changeppinfo()) {
       if (PetInfo* p = fightRoom->GetPetByPetId(r.changeppinfo().petid())) {
         for (auto& s : *p->GetFightPet().mutable_skillinfo()) {

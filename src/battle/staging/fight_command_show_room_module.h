@@ -34,12 +34,21 @@ class FightCommandShowRoomModule : public IFightRoomModule {
 
   // The change lines of every playback so far, oldest first.
   const std::vector<std::string>& GetShownLines() const { return shownLines; }
+  // The change lines of the latest battle that showed one, kept after its room is gone (main
+  // thread).
+  static const std::vector<std::string>& LastBattleLines() { return lastBattleLines(); }
 
  private:
+  static std::vector<std::string>& lastBattleLines() {
+    static std::vector<std::string> lines;
+    return lines;
+  }
   // Applies one change now and counts it for the playback's length.
   void show(std::string _line);
   // The plates follow each hit as it is staged, so the last round's end shows too.
   void showHp(const PetInfo* _pet) const;
+  // The abilities that acted, and the weather one brought.
+  void applyAbilities(const pb::FightAbilityResult& _result);
   void applyPetChange(const pb::FightPetChangeInfo& _info);
   void applySwitch(std::uint32_t _campType, const pb::FightPosMapBagPos& _posmap);
   void applySkill(const pb::FightCommandResult& _result);

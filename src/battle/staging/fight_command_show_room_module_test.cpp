@@ -11,6 +11,9 @@
 #include "battle/object/pet_object.h"
 #include "battle/performance/performance_trace.h"
 #include "battle/room/fight_open_show_room_module.h"
+#include "battle/staging/fight_command_show_room_module.h"
+#include "config/tables/item_config.h"
+#include "config/tables/pet_evolution_config.h"
 #include "tests/support/source_tree.h"
 
 namespace {
@@ -155,6 +158,71 @@ TEST_F(FightCommandShowRoomModuleTest, EachSkillUsePlaysItsPerformanceInTurnBefo
             trace.end());
   // Both performances (their last steps at 0.6 s and 0.4 s) then two changes of 0.3 s each.
   EXPECT_GE(steps, 6 + 4 + 6);
+}
+
+TEST_F(FightCommandShowRoomModuleTest, CriticalHitsStatusesWeatherAbilitiesAndHeldItemsAreShownAndKept) {
+  // The shipped ability rows, for the ability's name.
+  std::ifstream file(testsupport::SourcePath("content/tables/PetAbility.txt"));
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  ConfigUtility::FilleConfig<ePetAbilityType, PetAbilityConfig>(text, PetAbilityConfigMgr::Instance().config, "PetAbility");
+  pb::FightCommandResultSync sync;
+  for (std::uint32_t camp : {1u, 2u}) {
+    auto* r = sync.add_commendresults();
+    r->set_camptype(camp);
+    auto* c = r->mutable_command();
+    c->set_fightposindex(1);
+    c->set_commandtype(0);
+    c->set_targetfightposindex(1);
+    c->set_param1(1);
+    c->set_param2(0);
+    c->set_param3(0);
+    auto* skill = r->mutable_skillresult();
+    skill->set_subpp(1);
+    skill->set_isstockpile(false);
+    if (camp == 2) {
+      // Asleep: the wild pet misses its turn.
+      skill->set_useskillreturncode(102);
+      continue;
+    }
+    skill->set_useskillreturncode(0);
+    skill->set_skillcode(2);
+    auto* ability = skill->mutable_abilityresult()->add_abilityinfo();
+    ability->set_abilitytype(97);
+    ability->set_petid(900);
+    auto* hit = skill->add_resultinfo();
+    hit->set_camptype(2);
+    hit->set_petid(900);
+    hit->set_changehpvalue(-3);
+    hit->add_statusinfo()->set_petid(900);
+    hit->mutable_statusinfo(0)->set_changestatus(3);
+    hit->set_changeweather(3);
+  }
+  show->HandleCommandResultSync(sync, {});
+  EXPECT_EQ(room->GetPetByPetId(900)->GetPetStatus(), ePS_Sleep);
+  pb::FightPetChangeInfo end;
+  end.set_petid(900);
+  end.mutable_abilityresult();
+  auto* salve = end.add_changehptypeinfo();
+  salve->set_petid(900);
+  salve->set_changehpvalue(2);
+  salve->set_useitemid(424242);
+  end.mutable_changestatustypeinfo()->set_changestatus(0);
+  show->HandlePetChangeInfo(end, {});
+  EXPECT_EQ(room->GetPetByPetId(900)->GetPetStatus(), ePS_Normal);
+  const std::vector<std::string> want{
+      fmt::format("battle: Glowgrub's {} acts", *PetAbilityConfigMgr::Instance().GetConfig(ePetAbilityType::ePAT_Shade_Snare)->Name),
+      "battle: Chirrwing uses skill 1: Glowgrub -3 (normal)",
+      "battle: a critical hit",
+      "battle: Glowgrub is asleep",
+      "battle: the weather turns to eWT_Rainy",
+      "battle: Glowgrub is asleep and cannot act",
+      fmt::format("battle: Glowgrub +2 hp ({}), now 19/20", ItemConfigMgr::GetItemName(424242)),
+      "battle: Glowgrub is well again",
+  };
+  EXPECT_EQ(show->GetNative()->GetShownLines(), want);
+  // The log outlives the room, for the play runner's look after the battle.
+  FightMgr::Instance().ReleaseFightRoom();
+  EXPECT_EQ(staging::FightCommandShowRoomModule::LastBattleLines(), want);
 }
 
 TEST_F(FightCommandShowRoomModuleTest, ASwitchRemapsThePositionAndReplacesTheObject) {

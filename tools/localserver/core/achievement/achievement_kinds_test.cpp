@@ -200,10 +200,11 @@ Role* RaiseIntimacy(AchievementKindTest& t) {
   return &ada;
 }
 
-// A level-1 lead levels up on a won wild battle.
+// A level-1 lead levels up on a won wild battle (against a pet whose one skill harms no one, so no
+// critical hit of its own can turn the battle).
 Role* LevelUpInBattle(AchievementKindTest& t) {
   Role& ada = t.Enter("Ada");
-  ada->SendGm("fight wild 1 1");
+  ada->SendGm("fight wild 14 1");
   EXPECT_TRUE(AchievementKindTest::Win(ada));
   return &ada;
 }

@@ -24,6 +24,7 @@ BattleRoad& RegisterBattleFeature(ServerContext& ctx, ServerPets& pets, WalkHook
   ctx.tables.Declare<uint32_t, ItemConfig>("Item");
   ctx.tables.Declare<uint32_t, StatusConfig>("Status");
   ctx.tables.Declare<int32_t, SkillConfig>("Skill");
+  ctx.tables.Declare<uint32_t, BattleRuleConfig>("battlerule");
   ctx.tables.Declare<uint32_t, PetAreaConfig>("scene/petarea");
   ctx.tables.Declare<uint32_t, PetAreaPetConfig>("scene/petareapet");
   ctx.tables.Declare<uint32_t, CharacterConfig>("Character");

@@ -537,7 +537,14 @@ TEST_F(BattleFeatureTest, APetWithoutPowerPointsFallsBackOnTheLastResortSkill) {
   const auto wild = std::find_if(results->commendresults().begin(), results->commendresults().end(),
                                  [](const pb::FightCommandResult& r) { return r.camptype() == 2; });
   ASSERT_NE(wild, results->commendresults().end());
-  EXPECT_LT(wild->skillresult().resultinfo(0).changehpvalue(), 0);
+  EXPECT_EQ(wild->skillresult().performanceskillid(), 1057u);
+  // The fallback skill hits, unless the role's sleep skill (slot 4) just put the wild pet to sleep.
+  if (wild->skillresult().useskillreturncode() == 0) {
+    EXPECT_LT(wild->skillresult().resultinfo(0).changehpvalue(), 0);
+  } else {
+    EXPECT_EQ(wild->skillresult().useskillreturncode(), 102u);
+    EXPECT_EQ(results->commendresults(0).skillresult().resultinfo(0).statusinfo(0).changestatus(), 3);
+  }
 }
 
 TEST_F(BattleFeatureTest, RefusedCommandsChangeNothing) {

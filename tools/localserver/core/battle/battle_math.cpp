@@ -19,6 +19,20 @@ std::uint32_t SkillDamage(const DamageInput& in) {
   return std::max<std::uint32_t>(1, static_cast<std::uint32_t>(std::trunc(v)));
 }
 
+bool Happens(std::uint32_t percent, std::uint64_t draw) { return draw % 100 < percent; }
+
+std::uint32_t Share(std::uint32_t damage, std::uint32_t percent) {
+  if (damage == 0 || percent == 0) return 0;
+  const std::uint64_t v = static_cast<std::uint64_t>(damage) * percent / 100;
+  return static_cast<std::uint32_t>(std::clamp<std::uint64_t>(v, 1, UINT32_MAX));
+}
+
+std::uint32_t RoundLoss(std::uint32_t hp, std::uint32_t maxHp, std::uint32_t percent) {
+  if (percent == 0 || hp == 0) return 0;
+  const std::uint64_t v = std::max<std::uint64_t>(1, static_cast<std::uint64_t>(maxHp) * percent / 100);
+  return static_cast<std::uint32_t>(std::min<std::uint64_t>(v, hp));
+}
+
 std::vector<std::size_t> TurnOrder(const std::vector<Turn>& turns) {
   std::vector<std::size_t> order(turns.size());
   std::iota(order.begin(), order.end(), 0);

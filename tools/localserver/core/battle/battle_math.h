@@ -1,7 +1,7 @@
 #pragma once
-// The referee's plain rules as pure functions: skill damage, the order of a round's commands and
-// the weighted choice of a wild pet. No critical hits, abilities, weather or held items: these are
-// the local referee's limits.
+// The referee's plain rules as pure functions: skill damage and the shares that critical hits,
+// weather and abilities take of it, chances drawn from the battle's seeded source, a status's
+// loss each round, the order of a round's commands and the weighted choice of a wild pet.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -24,6 +24,17 @@ struct DamageInput {
 // power × A ÷ D × (level + 10) ÷ 40, × 1.5 for the same type, × each factor, truncated; at least
 // 1 unless a factor is 0 or the power is 0. A defence of 0 counts as 1.
 std::uint32_t SkillDamage(const DamageInput& in);
+
+// Whether a thing of `percent` chance happens on the draw: draw mod 100 below the percent (never
+// at 0, always from 100).
+bool Happens(std::uint32_t percent, std::uint64_t draw);
+
+// The share of the damage, truncated; a positive damage at a positive share stays at least 1.
+std::uint32_t Share(std::uint32_t damage, std::uint32_t percent);
+
+// The hit points a status takes each round: the percent of the maximum, at least 1 when the
+// percent is positive, never more than the pet has.
+std::uint32_t RoundLoss(std::uint32_t hp, std::uint32_t maxHp, std::uint32_t percent);
 
 struct Turn {
   std::uint32_t camp = 0;  // 1 camp A, 2 camp B

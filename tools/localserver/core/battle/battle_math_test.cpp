@@ -29,6 +29,32 @@ TEST(BattleMathTest, SkillDamageFollowsThePlainFormula) {
   for (const Case& c : cases) EXPECT_EQ(BattleMath::SkillDamage(c.in), c.want) << c.what;
 }
 
+TEST(BattleMathTest, ChancesSharesAndRoundLosses) {
+  struct Chance {
+    std::uint32_t percent;
+    std::uint64_t draw;
+    bool want;
+  };
+  const Chance chances[] = {{0, 0, false}, {10, 9, true}, {10, 10, false}, {10, 109, true}, {10, 110, false}, {100, 99, true}};
+  for (const Chance& c : chances) EXPECT_EQ(BattleMath::Happens(c.percent, c.draw), c.want) << c.percent << "% at " << c.draw;
+
+  struct Share {
+    const char* what;
+    std::uint32_t damage, percent, want;
+  };
+  const Share shares[] = {{"a critical hit", 21, 150, 31}, {"rain on fire", 21, 50, 10}, {"at least one", 1, 50, 1},
+                          {"no damage stays none", 0, 150, 0}, {"no share", 30, 0, 0}};
+  for (const Share& c : shares) EXPECT_EQ(BattleMath::Share(c.damage, c.percent), c.want) << c.what;
+
+  struct Loss {
+    const char* what;
+    std::uint32_t hp, maxHp, percent, want;
+  };
+  const Loss losses[] = {{"an eighth", 40, 40, 12, 4}, {"at least one", 5, 5, 12, 1}, {"no more than is left", 2, 80, 12, 2},
+                         {"none without a percent", 40, 40, 0, 0}, {"none once fainted", 0, 40, 12, 0}};
+  for (const Loss& c : losses) EXPECT_EQ(BattleMath::RoundLoss(c.hp, c.maxHp, c.percent), c.want) << c.what;
+}
+
 TEST(BattleMathTest, CommandsActBySwitchFirstThenPriorityThenSpeedThenCampA) {
   struct Case {
     const char* what;

@@ -3,6 +3,8 @@
 //   battle_referee_encounter.cpp  the encounter and the line-up (who stands on the field)
 //   battle_referee_commands.cpp   the commands a side may give and the order they act in
 //   battle_referee_round.cpp      the round: skills with their hit and damage, potions
+//   battle_referee_effects.cpp    the rule rows: weather, statuses and their rounds, abilities
+//                                 and held items
 //   battle_referee_catch.cpp      prepared catches, hunting battles and thrown balls
 //   battle_referee_finish.cpp     the end: experience, learned skills and rewards
 //   battle_referee_player.cpp     battles between two roles: both commands per round, the
@@ -27,6 +29,7 @@
 #include "proto/pet.pb.h"
 #include "proto/shiny_pet_come.pb.h"
 #include "tools/localserver/core/battle/battle_feature.h"
+#include "tools/localserver/core/battle/battle_rules.h"
 #include "tools/localserver/core/battle/battle_store.h"
 
 namespace battle_referee {
@@ -49,7 +52,6 @@ inline constexpr std::uint32_t kStateCommand = 0;
 inline constexpr std::uint32_t kStateResolve = 1;
 inline constexpr std::uint32_t kStateFinished = 2;
 inline constexpr std::uint32_t kChooseSeconds = 30;
-inline constexpr std::uint32_t kWeather = static_cast<std::uint32_t>(eWeatherType::eWT_Clear);
 // Used when the acting pet has no power points left in any skill.
 inline constexpr std::int32_t kFallbackSkill = 1057;
 // A won wild battle gives, per level of the wild pet: experience to each team pet that stood on
@@ -196,6 +198,18 @@ class Referee {
   static bool IsHpPotion(eItemType type);
   // Why a hit-point item cannot go on the team pet at that bag index now; none when it can.
   std::optional<std::string> PotionRefusal(StoredBattle& b, std::uint64_t role, const ItemConfig& item, std::uint32_t bag);
+
+  // The rule rows (battlerule).
+  const BattleRules& Rules();
+  static void SetWeather(StoredBattle& b, std::uint32_t weather, std::uint32_t rounds);
+  static std::uint32_t StatusOf(const StoredBattle& b, const pb::FightPet& p);
+  // A new battle's field: the weather of its ground, then the abilities of the pets on it.
+  void OpenField(StoredBattle& b);
+  // The entry of a pet coming onto the field, with what its ability does there.
+  pb::FightPetChangeInfo EnterField(StoredBattle& b, const pb::FightPet& p);
+  // A round's end on the field: statuses take their hit points and count their rounds down, held
+  // items act, the weather counts its rounds down. The pet changes to send.
+  std::vector<pb::FightPetChangeInfo> RoundEnd(StoredBattle& b);
 
   // The round.
   std::uint32_t Attr(ePetValueType type, const pb::FightPet& p);

@@ -82,7 +82,7 @@ void Referee::OnDeathChoose(Session& session, const pb::FightPetDeathChooseReq& 
   res.set_camptype(kCampA);
   res.mutable_posmap()->set_fightpos(1);
   res.mutable_posmap()->set_bagpos(bag);
-  *res.mutable_petchangeinfo() = EntryOf(*pet);
+  *res.mutable_petchangeinfo() = EnterField(*battle, *pet);
   session.Send(MSG_FIGHT_PET_DEATH_CHOOSE_RES, res);
   if (RoundsRunOut(*battle)) return Finish(session, *battle, ePlayerFightResult::ePFR_Win);
   ++battle->round;

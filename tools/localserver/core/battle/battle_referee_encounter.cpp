@@ -175,8 +175,8 @@ std::optional<std::string> Referee::StartHunting(Session& session, const Hunting
   trainer.mutable_playerpos()->add_id(role);
   *b.mutable_campainfo() = trainer;
   *b.mutable_campbinfo() = Camp(kWildPetOwnerId, 1);
-  b.set_weathertype(kWeather);
   battle.phase = BattlePhase::Entering;
+  OpenField(battle);
   store.SetCounter(role, battle.counter + 1);
   store.Put(role, battle);
   tx.Commit();
@@ -223,9 +223,9 @@ std::optional<std::string> Referee::StartNpc(Session& session, const NpcBattle& 
   }
   *b.mutable_campainfo() = Camp(role, leadBag);
   *b.mutable_campbinfo() = Camp(kWildPetOwnerId, 1);
-  b.set_weathertype(kWeather);
   battle.fought = {lead->petobjid()};
   battle.phase = BattlePhase::Entering;
+  OpenField(battle);
   {
     ServerDb::Transaction tx(ctx.db);
     store.SetCounter(role, battle.counter + 1);
@@ -260,7 +260,7 @@ bool Referee::NextNpcPet(Session& session, StoredBattle& b) {
     res.set_camptype(kCampB);
     res.mutable_posmap()->set_fightpos(1);
     res.mutable_posmap()->set_bagpos(p.bagpetindex());
-    *res.mutable_petchangeinfo() = EntryOf(p);
+    *res.mutable_petchangeinfo() = EnterField(b, p);
     session.Send(MSG_FIGHT_PET_DEATH_CHOOSE_RES, res);
     return true;
   }
@@ -364,9 +364,9 @@ std::optional<std::string> Referee::Begin(Session& session, StoredBattle battle,
   w.set_hp(w.maxhp());
   *b.mutable_campainfo() = Camp(role, lead->pos);
   *b.mutable_campbinfo() = Camp(kWildPetOwnerId, 1);
-  b.set_weathertype(kWeather);
   battle.fought = {lead->info.petobjid()};
   battle.phase = BattlePhase::Entering;
+  OpenField(battle);
   store.SetCounter(role, battle.counter + 1);
   store.ClearReports(role);
   store.Put(role, battle);
@@ -384,7 +384,11 @@ void Referee::SendBegin(Session& session, const StoredBattle& battle) {
   begin.clear_petchangeinfo();
   for (const std::uint32_t camp : {kCampA, kCampB}) {
     // A hunting battle's trainer side has no pet.
-    if (const pb::FightPet* p = Field(battle, camp)) *begin.add_petchangeinfo() = EntryOf(*p);
+    if (const pb::FightPet* p = Field(battle, camp)) {
+      // What the pet's ability did on entry was done when the field opened: here it is shown.
+      StoredBattle shown = battle;
+      *begin.add_petchangeinfo() = EnterField(shown, *p);
+    }
   }
   session.Send(MSG_FIGHT_BEGIN, begin);
 }
@@ -393,7 +397,7 @@ void Referee::SendCommandState(Session& session, const StoredBattle& battle) {
   pb::FightSwitchStateSync state;
   state.set_roomstate(kStateCommand);
   pb::FightRoundInfo& round = *state.mutable_roundinfo();
-  round.set_weather(kWeather);
+  round.set_weather(battle.weather);
   for (const std::uint32_t camp : {kCampA, kCampB}) {
     const pb::FightPet* field = Field(battle, camp);
     if (field == nullptr) continue;
@@ -401,7 +405,7 @@ void Referee::SendCommandState(Session& session, const StoredBattle& battle) {
     auto* info = round.add_petinfo();
     info->set_petid(p.petobjid());
     info->set_hp(p.hp());
-    info->set_petstatus(0);
+    info->set_petstatus(StatusOf(battle, p));
     *info->mutable_petskill() = p.skillinfo();
     info->set_ispassselectcommand(false);
   }

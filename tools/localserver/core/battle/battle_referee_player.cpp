@@ -67,7 +67,7 @@ std::optional<std::string> Referee::StartPlayer(Session& a, Session& b, std::uin
     }
     *(side == 0 ? begin.mutable_campainfo() : begin.mutable_campbinfo()) = Camp(role, 1);
   }
-  begin.set_weathertype(kWeather);
+  OpenField(room->battle);
   if (road != nullptr) {
     if (const auto fill = road->fillPlayerBattleBegin.find(kind); fill != road->fillPlayerBattleBegin.end()) fill->second(a, b, begin);
   }
@@ -118,14 +118,14 @@ void Referee::SendPlayerCommandState(PlayerRoom& room, std::size_t side) {
   pb::FightSwitchStateSync state;
   state.set_roomstate(kStateCommand);
   pb::FightRoundInfo& round = *state.mutable_roundinfo();
-  round.set_weather(kWeather);
+  round.set_weather(room.battle.weather);
   for (const std::uint32_t camp : {kCampA, kCampB}) {
     const pb::FightPet* p = Field(room.battle, camp);
     if (p == nullptr) continue;
     auto* info = round.add_petinfo();
     info->set_petid(p->petobjid());
     info->set_hp(p->hp());
-    info->set_petstatus(0);
+    info->set_petstatus(StatusOf(room.battle, *p));
     *info->mutable_petskill() = p->skillinfo();
     info->set_ispassselectcommand(false);
   }
@@ -267,13 +267,14 @@ void Referee::ResolvePlayerRound(PlayerRoom& room) {
       change.set_issuccess(true);
       change.mutable_posmap()->set_fightpos(1);
       change.mutable_posmap()->set_bagpos(a.command.param1());
-      *change.mutable_petchangeinfo() = EntryOf(*Field(b, a.camp));
+      *change.mutable_petchangeinfo() = EnterField(b, *Field(b, a.camp));
       continue;
     }
     if (Field(b, a.camp)->hp() == 0) continue;
     *results.add_commendresults() = UseSkill(b, a);
   }
   SendBoth(room, MSG_FIGHT_COMMAND_RESULT_SYNC, results);
+  for (const auto& change : RoundEnd(b)) SendBoth(room, MSG_FIGHT_ROUND_CHANGE_INFO_SYNC, change);
   for (std::size_t side = 0; side < 2; ++side) {
     if (Field(b, CampOfSide(side))->hp() != 0) continue;
     if (!HasReserve(b, room.roles[side])) return FinishPlayer(room, side, false, false);
@@ -328,7 +329,7 @@ void Referee::PlayerDeathChoose(PlayerRoom& room, std::size_t side, std::uint32_
   res.set_camptype(camp);
   res.mutable_posmap()->set_fightpos(1);
   res.mutable_posmap()->set_bagpos(bag);
-  *res.mutable_petchangeinfo() = EntryOf(*pet);
+  *res.mutable_petchangeinfo() = EnterField(room.battle, *pet);
   SendBoth(room, MSG_FIGHT_PET_DEATH_CHOOSE_RES, res);
   if (room.choosing[1 - side]) {
     StoreRoom(room);

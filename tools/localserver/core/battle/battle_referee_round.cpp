@@ -18,6 +18,20 @@ namespace battle_referee {
 
 std::uint32_t Referee::Attr(ePetValueType type, const pb::FightPet& p) { return PetMath::GetAttrValue(type, PetInfoOf(p)); }
 
+namespace {
+
+// The return code of a turn a status took.
+std::uint32_t MissedTurnCode(std::uint32_t status) {
+  switch (status) {
+    case ePS_Sleep: return U(eUseSkillReturnCode::eUSFC_Sleep);
+    case ePS_Paralysis: return U(eUseSkillReturnCode::eUSFC_Paralysis);
+    case ePS_Frozen: return U(eUseSkillReturnCode::eUSFC_Frozen);
+    default: return U(eUseSkillReturnCode::eUSFC_CantMove);
+  }
+}
+
+}  // namespace
+
 pb::FightCommandResult Referee::UseSkill(StoredBattle& b, const Action& a) {
   pb::FightPet& user = *Field(b, a.camp);
   const std::uint32_t targetCamp = a.camp == kCampA ? kCampB : kCampA;
@@ -27,6 +41,7 @@ pb::FightCommandResult Referee::UseSkill(StoredBattle& b, const Action& a) {
       if (s.skillindex() == a.slot) s.set_curentpp(s.curentpp() - 1);
     }
   }
+  const BattleRules& rules = Rules();
   pb::FightCommandResult r;
   r.set_camptype(a.camp);
   *r.mutable_command() = a.command;
@@ -36,6 +51,14 @@ pb::FightCommandResult Referee::UseSkill(StoredBattle& b, const Action& a) {
   sr.set_skillcode(U(eFightSkillResultCode::eFSRC_Normal));
   // The skill itself, so the client plays its performance without reading the slot back.
   if (a.skillId > 0) sr.set_performanceskillid(static_cast<std::uint32_t>(a.skillId));
+  // A status may keep the pet from acting this turn.
+  if (const std::uint32_t status = StatusOf(b, user); status != 0) {
+    const auto* row = FindBattleRule(rules, eBattleRuleKind::eBRK_StatusRound, status);
+    if (row != nullptr && row->Chance > 0 && BattleMath::Happens(row->Chance, Draw(b))) {
+      sr.set_useskillreturncode(MissedTurnCode(status));
+      return r;
+    }
+  }
   pb::FightSkillResultInfo& hit = *sr.add_resultinfo();
   hit.set_camptype(targetCamp);
   hit.set_petid(target.petobjid());
@@ -64,14 +87,45 @@ pb::FightCommandResult Referee::UseSkill(StoredBattle& b, const Action& a) {
     return r;
   }
   sr.set_useskillreturncode(U(eUseSkillReturnCode::eUSFC_Success));
-  if (skill.DamageClass == eSkillDamageClass::eSDC_Status || skill.Power <= 0) return r;
-  const bool special = skill.DamageClass == eSkillDamageClass::eSDC_Special;
-  in.power = static_cast<std::uint32_t>(skill.Power);
-  in.attack = Attr(special ? ePetValueType::ePVT_SpeficAttack : ePetValueType::ePVT_Attack, user);
-  in.defence = Attr(special ? ePetValueType::ePVT_SpeficDefense : ePetValueType::ePVT_Defense, target);
-  const std::uint32_t damage = std::min(BattleMath::SkillDamage(in), target.hp());
-  target.set_hp(target.hp() - damage);
-  if (damage != 0) hit.set_changehpvalue(-static_cast<std::int32_t>(damage));
+  const auto skillType = static_cast<std::uint32_t>(skill.Type);
+  if (skill.DamageClass != eSkillDamageClass::eSDC_Status && skill.Power > 0) {
+    const bool special = skill.DamageClass == eSkillDamageClass::eSDC_Special;
+    in.power = static_cast<std::uint32_t>(skill.Power);
+    in.attack = Attr(special ? ePetValueType::ePVT_SpeficAttack : ePetValueType::ePVT_Attack, user);
+    in.defence = Attr(special ? ePetValueType::ePVT_SpeficDefense : ePetValueType::ePVT_Defense, target);
+    std::uint32_t damage = BattleMath::SkillDamage(in);
+    if (const auto* weather = FindBattleRule(rules, eBattleRuleKind::eBRK_WeatherDamage, b.weather, skillType)) {
+      damage = BattleMath::Share(damage, weather->Value);
+    }
+    const auto* critical = FindBattleRule(rules, eBattleRuleKind::eBRK_Critical, 0);
+    const auto* skillCritical = FindBattleRule(rules, eBattleRuleKind::eBRK_SkillCritical, static_cast<std::uint32_t>(skill.ID));
+    const std::uint32_t criticalChance = skillCritical != nullptr ? skillCritical->Chance : critical != nullptr ? critical->Chance : 0;
+    if (damage != 0 && critical != nullptr && BattleMath::Happens(criticalChance, Draw(b))) {
+      damage = BattleMath::Share(damage, critical->Value);
+      sr.set_skillcode(U(eFightSkillResultCode::eFSRC_CriticalHit));
+    }
+    if (const auto* ability = FindBattleRule(rules, eBattleRuleKind::eBRK_AbilityHit, target.abilitytype(), skillType);
+        ability != nullptr && damage != 0) {
+      damage = BattleMath::Share(damage, ability->Value);
+      auto& info = *sr.mutable_abilityresult()->add_abilityinfo();
+      info.set_abilitytype(target.abilitytype());
+      info.set_petid(target.petobjid());
+    }
+    damage = std::min(damage, target.hp());
+    target.set_hp(target.hp() - damage);
+    if (damage != 0) hit.set_changehpvalue(-static_cast<std::int32_t>(damage));
+  }
+  const auto* gives = FindBattleRule(rules, eBattleRuleKind::eBRK_SkillStatus, static_cast<std::uint32_t>(skill.ID));
+  if (gives != nullptr && target.hp() > 0 && StatusOf(b, target) == 0 && BattleMath::Happens(gives->Chance, Draw(b))) {
+    b.conditions[target.petobjid()] = {gives->Status, gives->Rounds};
+    auto& status = *hit.add_statusinfo();
+    status.set_petid(target.petobjid());
+    status.set_changestatus(static_cast<std::int32_t>(gives->Status));
+  }
+  if (const auto* weather = FindBattleRule(rules, eBattleRuleKind::eBRK_SkillWeather, static_cast<std::uint32_t>(skill.ID))) {
+    SetWeather(b, weather->Weather, weather->Rounds);
+    hit.set_changeweather(weather->Weather);
+  }
   return r;
 }
 
@@ -98,7 +152,7 @@ void Referee::ResolveRound(Session& session, StoredBattle& b, const Action& mine
         change.set_issuccess(true);
         change.mutable_posmap()->set_fightpos(1);
         change.mutable_posmap()->set_bagpos(a.command.param1());
-        *change.mutable_petchangeinfo() = EntryOf(*Field(b, kCampA));
+        *change.mutable_petchangeinfo() = EnterField(b, *Field(b, kCampA));
         break;
       }
       case eFightCommandType::eFCT_UseThings: {
@@ -126,6 +180,9 @@ void Referee::ResolveRound(Session& session, StoredBattle& b, const Action& mine
     if (ranAway || caught) break;
   }
   session.Send(MSG_FIGHT_COMMAND_RESULT_SYNC, results);
+  if (!ranAway && !caught) {
+    for (const auto& change : RoundEnd(b)) session.Send(MSG_FIGHT_ROUND_CHANGE_INFO_SYNC, change);
+  }
   if (ranAway) return Finish(session, b, ePlayerFightResult::ePFR_RunAway);
   if (caught) return Finish(session, b, ePlayerFightResult::ePFR_CatchPet, &*caught);
   if (Field(b, kCampB)->hp() == 0 && !NextNpcPet(session, b)) return Finish(session, b, ePlayerFightResult::ePFR_Win);

@@ -1,5 +1,7 @@
 #include "tools/localserver/core/battle/battle_store.h"
 
+#include <fmt/format.h>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -28,6 +30,32 @@ std::vector<std::uint64_t> SplitIds(const std::string& text) {
   return ids;
 }
 
+// "weather:rounds" then ";pet:status:rounds" per pet with a status.
+std::string WriteConditions(const StoredBattle& b) {
+  std::string out = fmt::format("{}:{}", b.weather, b.weatherRounds);
+  for (const auto& [pet, c] : b.conditions) fmt::format_to(std::back_inserter(out), ";{}:{}:{}", pet, c.status, c.rounds);
+  return out;
+}
+
+void ReadConditions(const std::string& text, StoredBattle& b) {
+  std::stringstream in(text);
+  std::string piece;
+  bool first = true;
+  while (std::getline(in, piece, ';')) {
+    std::vector<std::uint64_t> v;
+    std::stringstream parts(piece);
+    std::string n;
+    while (std::getline(parts, n, ':')) v.push_back(n.empty() ? 0 : std::stoull(n));
+    if (first && v.size() == 2) {
+      b.weather = static_cast<std::uint32_t>(v[0]);
+      b.weatherRounds = static_cast<std::uint32_t>(v[1]);
+    } else if (!first && v.size() == 3) {
+      b.conditions[v[0]] = {static_cast<std::uint32_t>(v[1]), static_cast<std::uint32_t>(v[2])};
+    }
+    first = false;
+  }
+}
+
 }  // namespace
 
 void BattleStore::AddMigrations(ServerDb& db) {
@@ -46,6 +74,7 @@ void BattleStore::AddMigrations(ServerDb& db) {
   db.AddMigration("battle", 5,
                   "ALTER TABLE battles ADD COLUMN round_cap INTEGER NOT NULL DEFAULT 0;"
                   "ALTER TABLE battles ADD COLUMN boss_start_hp INTEGER NOT NULL DEFAULT 0;");
+  db.AddMigration("battle", 6, "ALTER TABLE battles ADD COLUMN conditions TEXT NOT NULL DEFAULT '1:0';");
 }
 
 std::optional<BattleStore::PreparedCatch> BattleStore::FindPreparedCatch(std::uint64_t role) {
@@ -74,7 +103,7 @@ void BattleStore::RemovePreparedCatch(std::uint64_t role) {
 
 std::optional<StoredBattle> BattleStore::Find(std::uint64_t role) {
   auto lock = db.Lock();
-  Stmt s(db, "SELECT counter, seed, draws, round, phase, wild_slot, fought, begin, catch_odds, hunting_key, round_cap, boss_start_hp FROM battles WHERE role = ?");
+  Stmt s(db, "SELECT counter, seed, draws, round, phase, wild_slot, fought, begin, catch_odds, hunting_key, round_cap, boss_start_hp, conditions FROM battles WHERE role = ?");
   s.Bind(1, static_cast<std::int64_t>(role));
   if (!s.Step()) return std::nullopt;
   StoredBattle b;
@@ -89,6 +118,7 @@ std::optional<StoredBattle> BattleStore::Find(std::uint64_t role) {
   b.huntingKey = static_cast<std::uint32_t>(s.Int(9));
   b.roundCap = static_cast<std::uint32_t>(s.Int(10));
   b.bossStartHp = static_cast<std::uint32_t>(s.Int(11));
+  ReadConditions(s.Text(12), b);
   if (!StoredRecord::Read(s.Text(7), b.begin)) throw ServerDbError("a stored battle does not decode");
   return b;
 }
@@ -97,7 +127,7 @@ void BattleStore::Put(std::uint64_t role, const StoredBattle& b) {
   auto lock = db.Lock();
   Stmt s(db,
          "INSERT OR REPLACE INTO battles (role, counter, seed, draws, round, phase, wild_slot, fought, begin, catch_odds,"
-         " hunting_key, round_cap, boss_start_hp) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+         " hunting_key, round_cap, boss_start_hp, conditions) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
   s.Bind(1, static_cast<std::int64_t>(role))
       .Bind(2, static_cast<std::int64_t>(b.counter))
       .Bind(3, static_cast<std::int64_t>(b.seed))
@@ -110,7 +140,8 @@ void BattleStore::Put(std::uint64_t role, const StoredBattle& b) {
       .Bind(10, static_cast<std::int64_t>(b.catchOdds))
       .Bind(11, static_cast<std::int64_t>(b.huntingKey))
       .Bind(12, static_cast<std::int64_t>(b.roundCap))
-      .Bind(13, static_cast<std::int64_t>(b.bossStartHp));
+      .Bind(13, static_cast<std::int64_t>(b.bossStartHp))
+      .Bind(14, WriteConditions(b));
   s.Run();
 }
 

@@ -5,6 +5,7 @@
 // pets that stood on the field. Per role also the battle counter and the pet-area reports counted
 // toward the next encounter. Any thread.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,15 @@ struct StoredBattle {
   // A boss battle's last round (0: no cap) and the boss's hit points when it began.
   std::uint32_t roundCap = 0;
   std::uint32_t bossStartHp = 0;
+  // The field's weather (eWeatherType) and the rounds it has left; 0 rounds: it lasts.
+  std::uint32_t weather = 1;
+  std::uint32_t weatherRounds = 0;
+  // A pet's lasting status (ePetStatus) and the rounds it has left, by pet id.
+  struct Condition {
+    std::uint32_t status = 0;
+    std::uint32_t rounds = 0;
+  };
+  std::map<std::uint64_t, Condition> conditions;
 };
 
 class BattleStore {

@@ -365,7 +365,9 @@ TEST(LeagueBattle, ARoundWaitsForBothCommandsAndAChatPickReachesBoth) {
   ASSERT_TRUE(refused);
   EXPECT_EQ(refused->commendresults_size(), 0);
 
-  Use(*d.ben.client, eFightCommandType::eFCT_Battle, 1);
+  // Ben's fire skill on Anna's fire pet: even a critical hit leaves her one pet standing, so the
+  // battle goes on.
+  Use(*d.ben.client, eFightCommandType::eFCT_Battle, 2);
   for (Player* p : {&d.anna, &d.ben}) {
     const auto results = (*p)->WaitFor<pb::FightCommandResultSync>(MSG_FIGHT_COMMAND_RESULT_SYNC);
     ASSERT_TRUE(results);
