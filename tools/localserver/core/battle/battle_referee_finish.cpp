@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -138,6 +139,19 @@ void Referee::Finish(Session& session, StoredBattle& b, ePlayerFightResult resul
     roleBefore = ctx.roles.Level(role);
     roleNow = ctx.roles.AddExp(role, roleExp, ctx.tables.Get<uint32_t, CharacterConfig>("Character"));
   }
+  // The caught pet is granted with the battle's end, whole or not at all; its pushes go out at the
+  // commit, before the end, so the caught-pet screen finds it held.
+  bool caughtHeld = false;
+  if (caught != nullptr) {
+    const auto why = road != nullptr && road->grants != nullptr
+                         ? road->grants->GrantRewards(role, {}, GrantExtras{{}, {*caught}}, "catch", &session)
+                         : std::optional<std::string>("no grant");
+    if (why) {
+      ELOG_WARN("localserver: role {} caught pet {} (species {}) in battle {}, not held: {}", role, caught->petobjid(), caught->petcfgid(),
+                b.counter, *why);
+    }
+    caughtHeld = !why;
+  }
   store.Remove(role);
   tx.Commit();
   if (road != nullptr) {
@@ -145,13 +159,10 @@ void Referee::Finish(Session& session, StoredBattle& b, ePlayerFightResult resul
       for (const auto& hook : road->onPetExp) hook(role, gain);
     }
   }
-  if (caught != nullptr) {
-    // The pet's pushes come before the end, so the caught-pet screen finds it held.
-    if (pets.GrantRecord(role, *caught, &session)) {
-      *f.mutable_catchedpetinfo() = *caught;
-      if (road != nullptr) {
-        for (const auto& hook : road->onCaught) hook(session, caught->petcfgid());
-      }
+  if (caughtHeld) {
+    *f.mutable_catchedpetinfo() = *caught;
+    if (road != nullptr) {
+      for (const auto& hook : road->onCaught) hook(session, caught->petcfgid());
     }
   }
   ELOG_INFO("localserver: battle {} of role {} ends: {}", b.counter, role, EnumName(result).value_or("?"));
