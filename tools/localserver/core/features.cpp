@@ -160,8 +160,6 @@ void RegisterFeatures(ServerContext& ctx) {
   };
   // A VIP level raises the power ceiling.
   vip.onChanged.push_back([&stamina](std::uint64_t role) { stamina.CeilingMayHaveChanged(role); });
-  items.addPower = [&stamina](std::uint64_t role, std::uint32_t n) { return stamina.AddPowerBelowTopLimit(role, n); };
-  items.powerAdded = [&stamina](Session& session) { stamina.PushInfo(session, StaminaKind::Power); };
   ctx.staminaOf = [&stamina](std::uint64_t role) {
     return std::pair{stamina.Get(role, StaminaKind::Power).value, stamina.Get(role, StaminaKind::Fatigue).value};
   };

@@ -225,9 +225,12 @@ class ItemUse {
     std::vector<RewardItem> gifts;
     ServerDb::Transaction tx(ctx.db);
     const bool stamina = item->ItemType == eItemType::eIT_Addpower;
+    // The power goes through the one grant (the stamina's rule: added below the level's top
+    // limit), pushed after the commit.
     if (stamina) {
-      if (!items.addPower) return "no stamina is kept";
-      if (auto bad = items.addPower(role, PetMath::Trunc(item->Param1) * number)) return bad;
+      if (items.grants == nullptr) return "no grant is kept";
+      const std::vector<RewardItem> power{RewardItem(eRewardItemType::eRTT_Power, 0u, PetMath::Trunc(item->Param1) * number, 0u)};
+      if (auto bad = items.grants->GrantRewards(role, power, "item use", &session)) return bad;
     }
     switch (item->UseType) {
       case eItemUseType::eIUST_CantUse:
@@ -258,7 +261,6 @@ class ItemUse {
     }
     tx.Commit();
     bagChanges = *changed;
-    if (stamina && items.powerAdded) items.powerAdded(session);
     const auto offered = [&](std::uint64_t petId, const pb::MsgPetLearnSkillInfoList& list) {
       for (const auto& learnt : list.skillinfo()) {
         if (!learnt.isneedreplace()) continue;

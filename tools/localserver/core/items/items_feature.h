@@ -37,12 +37,8 @@ class ServerItems {
   std::map<std::int32_t, std::function<void(Session&, const ItemConfig&)>> keptOnUse;
   // After a stored item use, for each level-up skill that found the pet's four slots full.
   std::vector<std::function<void(std::uint64_t role, std::uint64_t petId, std::uint32_t skillId)>> onSkillToPlace;
-  // A stamina item's power, inside the use's transaction: the refusal, none when added (set by the
-  // stamina feature; unset, stamina items are refused). Then the push of the new value.
-  std::function<std::optional<std::string>(std::uint64_t role, std::uint32_t power)> addPower;
-  std::function<void(Session&)> powerAdded;
-  // What an opened gift bag or an exchange of pets gives goes through it (set once the grants
-  // exist; unset, gift bags and exchanges are refused).
+  // What an opened gift bag, a stamina item's power or an exchange of pets gives goes through it
+  // (set once the grants exist; unset, those are refused).
   RewardGrants* grants = nullptr;
 
  private:
