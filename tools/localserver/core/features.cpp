@@ -133,9 +133,9 @@ void RegisterFeatures(ServerContext& ctx) {
   // Gold for diamonds within the VIP allowance.
   RegisterGoldPurchaseFeature(ctx, currency, vip, grants);
   ServerMonthCards& cards = RegisterMonthCardFeature(ctx, grants);
-  // After the currencies, VIP and the cards: a verified payment credits diamonds, cards and the
+  // After VIP and the cards: a verified payment credits diamonds (through the grant), cards and the
   // pay total.
-  ServerCharge& charge = RegisterChargeFeature(ctx, currency, vip, cards);
+  ServerCharge& charge = RegisterChargeFeature(ctx, vip, cards);
   // The activity schedule; the features serving activity claims read its open windows.
   ServerActivities& activities = RegisterActivityFeature(ctx);
   // A won battle's gold goes into it; a bag unlock's diamonds come out of it.

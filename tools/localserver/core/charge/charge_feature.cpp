@@ -71,8 +71,8 @@ std::vector<RewardItem> TierRewards(const FirstChargeRewardConfig& tier) {
 
 }  // namespace
 
-ServerCharge::ServerCharge(ServerContext& ctx_, ServerCurrency& currency_, ServerVip& vip_, ServerMonthCards& cards_)
-    : ctx(ctx_), currency(currency_), vip(vip_), cards(cards_), platform(ctx_.db) {
+ServerCharge::ServerCharge(ServerContext& ctx_, ServerVip& vip_, ServerMonthCards& cards_)
+    : ctx(ctx_), vip(vip_), cards(cards_), platform(ctx_.db) {
   Credits(eChargeItemType::eCIT_Diamond);
   Credits(eChargeItemType::eCIT_Card);
 }
@@ -435,7 +435,7 @@ void ServerCharge::Push(Session& session) {
   session.Send(MSG_CHARGE_USER_CHARGE_INFO_SYNC, sync);
 }
 
-ServerCharge& RegisterChargeFeature(ServerContext& ctx, ServerCurrency& currency, ServerVip& vip, ServerMonthCards& cards) {
+ServerCharge& RegisterChargeFeature(ServerContext& ctx, ServerVip& vip, ServerMonthCards& cards) {
   ctx.tables.Declare<uint32_t, ChargeConfig>(kChargeTable);
   ctx.tables.Declare<uint32_t, FirstChargeRewardConfig>(kFirstChargeTable);
   PayPlatform::AddMigrations(ctx.db);
@@ -451,7 +451,7 @@ ServerCharge& RegisterChargeFeature(ServerContext& ctx, ServerCurrency& currency
                       " PRIMARY KEY (role, tier));");
   // The token the platform's confirm must show, issued with the order.
   ctx.db.AddMigration("charge", 2, "ALTER TABLE charge_orders ADD COLUMN pay_token TEXT NOT NULL DEFAULT '';");
-  ServerCharge& charge = ctx.Keep<ServerCharge>(ctx, currency, vip, cards);
+  ServerCharge& charge = ctx.Keep<ServerCharge>(ctx, vip, cards);
   vip.ledgerCents = [&charge](std::uint64_t role) { return charge.LedgerCents(role); };
   ctx.onEnterWorld.push_back([&charge](Session& session) { charge.Push(session); });
   ctx.web.enveloped.emplace_back("/api/v1/order", [&charge](const nlohmann::json& p) { return charge.FileOrder(p); });

@@ -26,7 +26,6 @@
 class ChargeConfig;
 enum class eChargeItemType : int32_t;
 class RewardGrants;
-class ServerCurrency;
 class ServerMonthCards;
 class ServerVip;
 
@@ -45,7 +44,7 @@ class ServerCharge {
   static constexpr std::uint32_t kGoodMonthCardRow = 102;
 
   // Credits the diamond and card rows itself.
-  ServerCharge(ServerContext& ctx_, ServerCurrency& currency_, ServerVip& vip_, ServerMonthCards& cards_);
+  ServerCharge(ServerContext& ctx_, ServerVip& vip_, ServerMonthCards& cards_);
 
   // The first-charge tiers are granted through it; without it a credit reaching a new tier is refused.
   void SetGrants(RewardGrants& grants_) { grants = &grants_; }
@@ -88,7 +87,6 @@ class ServerCharge {
   Outcome Credit(const PayPlatform::Notification& n, std::string& reason);
 
   ServerContext& ctx;
-  ServerCurrency& currency;
   ServerVip& vip;
   ServerMonthCards& cards;
   RewardGrants* grants = nullptr;
@@ -96,4 +94,4 @@ class ServerCharge {
   PayPlatform platform;
 };
 
-ServerCharge& RegisterChargeFeature(ServerContext& ctx, ServerCurrency& currency, ServerVip& vip, ServerMonthCards& cards);
+ServerCharge& RegisterChargeFeature(ServerContext& ctx, ServerVip& vip, ServerMonthCards& cards);
