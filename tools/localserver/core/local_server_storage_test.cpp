@@ -154,6 +154,24 @@ TEST(LocalServerStorageTest, ADamagedDatabaseIsRefusedAtStartNamingTheFile) {
   }
 }
 
+// A start on a full disk names the folder to make room in, not only the file that failed.
+TEST(LocalServerStorageTest, AFullDiskAtStartNamesTheFolderToMakeRoomIn) {
+  engine::testing::FullDiskVfs disk;
+  LocalServerHarness harness;
+  LocalServerOptions options = harness.Server().Options();
+  options.dataFolder = harness.Root() / "full";
+  disk.Fill();
+  try {
+    LocalServer full(options);
+    FAIL() << "a server started with no room for its database";
+  } catch (const std::exception& e) {
+    const std::string text = e.what();
+    EXPECT_NE(text.find("no room left in " + options.dataFolder.string()), std::string::npos) << text;
+  }
+  disk.Empty();
+  EXPECT_TRUE(harness.NewClient()->Play("device-anna", "Anna"));
+}
+
 TEST(LocalServerStorageTest, ATakenBackendPortNamesTheReason) {
   LocalServerHarness harness;
   const std::uint16_t taken = harness.Server().HttpPort();

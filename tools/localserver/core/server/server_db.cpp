@@ -30,13 +30,20 @@ namespace {
 
 // "<what> failed on <file>: <reason>", so that a broken file is named; a full disk names the
 // folder to make room in.
+std::string RoomNote(int code, const std::string& file) {
+  return code == SQLITE_FULL ? " (no room left in " + std::filesystem::path(file).parent_path().string() + ")" : "";
+}
+
 ServerDbError Failure(sqlite3* db, const std::string& what) {
   const char* name = sqlite3_db_filename(db, "main");
   const std::string file = name != nullptr && *name != '\0' ? name : "the database";
   const int code = sqlite3_errcode(db) & 0xFF;
-  std::string text = what + " failed on " + file + ": " + sqlite3_errmsg(db);
-  if (code == SQLITE_FULL) text += " (no room left in " + std::filesystem::path(file).parent_path().string() + ")";
-  return ServerDbError(text, code);
+  return ServerDbError(what + " failed on " + file + ": " + sqlite3_errmsg(db) + RoomNote(code, file), code);
+}
+
+// A failure while the file is set up at start, named with the file (and its folder when full).
+ServerDbError AtStart(const std::filesystem::path& file, const ServerDbError& e) {
+  return ServerDbError(file.string() + ": " + e.what() + RoomNote(e.Code(), file.string()), e.Code());
 }
 
 }  // namespace
@@ -56,13 +63,13 @@ ServerDb::ServerDb(const std::filesystem::path& file_) : file(file_) {
     Exec("PRAGMA journal_mode=WAL");
     Exec("PRAGMA synchronous=NORMAL");
   } catch (const ServerDbError& e) {
-    throw ServerDbError(file.string() + ": " + e.what(), e.Code());
+    throw AtStart(file, e);
   }
   CheckWhole();
   try {
     Exec("CREATE TABLE IF NOT EXISTS schema_version (feature TEXT PRIMARY KEY, version INTEGER NOT NULL)");
   } catch (const ServerDbError& e) {
-    throw ServerDbError(file.string() + ": " + e.what(), e.Code());
+    throw AtStart(file, e);
   }
 }
 
