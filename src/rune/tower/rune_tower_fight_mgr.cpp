@@ -92,6 +92,8 @@ void RuneTowerFightMgr::endRun() {
 void RuneTowerFightMgr::onFightRes(NetMsgData data) {
   auto res = ParseOrLog<pb::MsgRuneTowerFightRes>(data, "RuneTowerFightMgr", "tower fight answer");
   if (!res) return;
+  // A refused start names layer 0: no run began, so none is cancelled.
+  if (res->runetowerid() == 0) return;
   clear();
   const RuneTowerConfig* row = RuneTowerConfigMgr::Instance().GetConfig(res->runetowerid());
   if (row == nullptr) {

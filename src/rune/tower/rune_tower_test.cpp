@@ -302,6 +302,12 @@ TEST_F(RuneTowerTest, RequestsAreSentOnlyWhereTheRunAllowsThem) {
   EXPECT_TRUE(TakeTypes().empty()) << "the line-up is done";
 }
 
+TEST_F(RuneTowerTest, ARefusedStartNamingLayerZeroStartsAndCancelsNothing) {
+  Start(0);
+  EXPECT_FALSE(Fight().IsInFight());
+  EXPECT_TRUE(TakeTypes().empty()) << "no run to cancel";
+}
+
 TEST_F(RuneTowerTest, AnAnswerNamingNoLayerEndsTheRunAndCancelsIt) {
   Start(999);
   EXPECT_FALSE(Fight().IsInFight());

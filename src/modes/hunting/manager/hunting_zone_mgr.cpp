@@ -124,7 +124,8 @@ void HuntingZoneMgr::OnOneKeyMeetRes(NetMsgData _data) {
 
 void HuntingZoneMgr::OnFightPetRes(NetMsgData _data) {
   const auto msg = ParseOrLog<pb::MsgHuntingFieldFightPetRes>(_data, "hunting", "fight reply");
-  if (!msg) return;
+  // A refused fight names met pet 0 (they count from 1): no battle to come back from.
+  if (!msg || msg->index() == 0) return;
   OnFightPetAction.Invoke(msg->index());
 }
 

@@ -137,6 +137,9 @@ TEST_F(HuntingZoneMgrTest, TheDayOfThePushDecidesTheZoneAndTheRepliesRaiseTheirE
   pb::MsgHuntingFieldFightPetRes fight;
   fight.set_index(7);
   Push(MSG_HUNTINGFIELD_FIGHTPET_RES, fight);
+  // A refused fight names met pet 0: no fight to come back from.
+  fight.set_index(0);
+  Push(MSG_HUNTINGFIELD_FIGHTPET_RES, fight);
   Push(MSG_HUNTINGFIELD_ONEKEYCATCH_RES, pb::MsgHuntingFieldOneKeyCatchRes());
   pb::MsgHuntingFieldDayInfoRes day;
   day.set_huntingnumber(9);

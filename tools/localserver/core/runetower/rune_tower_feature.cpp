@@ -282,8 +282,13 @@ void ServerRuneTower::MoveBack(Session& session, const RuneTowerRun& run) {
 std::optional<std::string> ServerRuneTower::Continue(Session& session, bool isCancel) {
   const std::uint64_t role = session.roleDbid;
   auto run = store.Run(role);
-  if (!run) return Refuse("continue", role, 0, "no run under way");
-  if (run->fighting != 0) return Refuse("continue", role, run->towerId, "a battle is under way");
+  // A refusal tells the run as it stands: its guard index, or cancelled when there is none.
+  const auto refuse = [&](const char* why) {
+    SendContinue(session, run ? run->npcIndex : 0u, !run);
+    return Refuse("continue", role, run ? run->towerId : 0u, why);
+  };
+  if (!run) return refuse("no run under way");
+  if (run->fighting != 0) return refuse("a battle is under way");
   if (isCancel) {
     store.ClearRun(role);
     ELOG_INFO("localserver: role {} leaves rune tower layer {}", role, run->towerId);
@@ -293,8 +298,8 @@ std::optional<std::string> ServerRuneTower::Continue(Session& session, bool isCa
   }
   const RuneTowerConfig* row = Row(run->towerId);
   const std::vector<std::uint32_t> line = row != nullptr ? LineUp(*row, run->isGoodNpc) : std::vector<std::uint32_t>{};
-  if (run->npcIndex >= line.size()) return Refuse("continue", role, run->towerId, "no guard left");
-  if (run->won) return Refuse("continue", role, run->towerId, "the next guard is not asked for yet");
+  if (run->npcIndex >= line.size()) return refuse("no guard left");
+  if (run->won) return refuse("the next guard is not asked for yet");
   const std::uint32_t npc = line[run->npcIndex];
   NpcBattle battle;
   battle.roomType = kRoomType;
@@ -512,17 +517,35 @@ ServerRuneTower& RegisterRuneTowerFeature(ServerContext& ctx, WalkHooks& walk, S
                                                     [&tower](Session& s, const pb::MsgRuneTowerTowerInfoReq& r) { tower.TowerInfo(s, r.towertype()); });
   ctx.handlers.Handle<pb::MsgRuneTowerFightReq>(L::Gate, MSG_RUNETOWER_FIGHT_REQ, Needs::InWorld,
                                                 [&tower](Session& s, const pb::MsgRuneTowerFightReq& r) {
-                                                  // The answer to a refused start: the state it was refused in.
-                                                  if (tower.Fight(s, r)) tower.PushBase(s);
+                                                  if (!tower.Fight(s, r)) return;
+                                                  // The answer to a refused start: layer 0, no run, then the
+                                                  // state it was refused in.
+                                                  pb::MsgRuneTowerFightRes res;
+                                                  res.set_runetowerid(0);
+                                                  res.set_isgoodnpc(false);
+                                                  s.Send(MSG_RUNETOWER_FIGHT_RES, res);
+                                                  tower.PushBase(s);
                                                 });
   ctx.handlers.Handle<pb::MsgRuneTowerContinueFightReq>(
       L::Gate, MSG_RUNETOWER_CONTINUE_FIGHT_REQ, Needs::InWorld,
       [&tower](Session& s, const pb::MsgRuneTowerContinueFightReq& r) { (void)tower.Continue(s, r.iscancel()); });
   ctx.handlers.Handle<pb::MsgRuneTowerFightNextLayerReq>(L::Gate, MSG_RUNETOWER_FIGHT_NEXT_LAYER_REQ, Needs::InWorld,
-                                                         [&tower](Session& s, const pb::MsgRuneTowerFightNextLayerReq&) { (void)tower.NextLayer(s); });
+                                                         [&tower](Session& s, const pb::MsgRuneTowerFightNextLayerReq&) {
+                                                           // Refused, the client's next guard is the one the run
+                                                           // fights next (or none without a run): the bare reply.
+                                                           if (tower.NextLayer(s)) {
+                                                             s.Send(MSG_RUNETOWER_FIGHT_NEXT_LAYER_RES, pb::MsgRuneTowerFightNextLayerRes());
+                                                           }
+                                                         });
   ctx.handlers.Handle<pb::MsgRuneTowerAutoFightReq>(L::Gate, MSG_RUNETOWER_AUTO_FIGHT_REQ, Needs::InWorld,
                                                     [&tower](Session& s, const pb::MsgRuneTowerAutoFightReq& r) {
-                                                      if (tower.AutoFight(s, r)) tower.PushBase(s);
+                                                      if (!tower.AutoFight(s, r)) return;
+                                                      // Layer 0 and nothing won: no reward screen.
+                                                      pb::MsgRuneTowerAutoFightRes res;
+                                                      res.set_runetowerid(0);
+                                                      res.mutable_fightfinishrwd();
+                                                      s.Send(MSG_RUNETOWER_AUTO_FIGHT_RES, res);
+                                                      tower.PushBase(s);
                                                     });
   return tower;
 }

@@ -11,7 +11,9 @@
 // or a cancel ends the run; every end moves the role back. An automatic fight needs a cleared
 // layer and a fight left today, and grants the same rewards; a run of a layer cleared already
 // pays as a sweep and counts against the same day's fights. No run starts while the rune bag is
-// full. A refusal changes nothing, logs one line and pushes the tower state. I/O thread only.
+// full. A refusal changes nothing, logs one line and is answered with its own reply: a start or an
+// automatic fight naming layer 0 (nothing won), then the tower state; a continue with the run's
+// guard index as it stands, cancelled when no run is under way; a next-guard bare. I/O thread only.
 #include <cstdint>
 #include <functional>
 #include <optional>

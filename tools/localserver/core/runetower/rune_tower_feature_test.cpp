@@ -141,13 +141,23 @@ class RuneTowerFeatureTest : public ::testing::Test {
     }
     tx.Commit();
   }
-  // A start the server refuses: no run, and the tower state as the answer.
+  // The layer a refused start's reply names (0: none started); none when no reply came.
+  std::optional<std::uint32_t> RefusedStart() {
+    const auto res = c->TakeLast<pb::MsgRuneTowerFightRes>(MSG_RUNETOWER_FIGHT_RES);
+    return res ? std::optional(res->runetowerid()) : std::nullopt;
+  }
+  // The guard index and the cancel a refused continue's reply names; none when no reply came.
+  std::optional<std::pair<std::uint32_t, bool>> RefusedContinue() {
+    const auto res = c->TakeLast<pb::MsgRuneTowerContinueFightRes>(MSG_RUNETOWER_CONTINUE_FIGHT_RES);
+    return res ? std::optional(std::pair{res->npcindex(), res->iscancel()}) : std::nullopt;
+  }
+  // A start the server refuses: no run, and the reply naming layer 0 and the tower state as the answer.
   void ExpectStartRefused(const pb::MsgRuneTowerFightReq& req) {
     c->Pump(5);
     (void)c->TakeAll<pb::MsgRuneTowerBaseInfoSync>(MSG_RUNETOWER_BASE_INFO_SYNC);
     c->Send(MSG_RUNETOWER_FIGHT_REQ, req);
     EXPECT_TRUE(c->WaitFor<pb::MsgRuneTowerBaseInfoSync>(MSG_RUNETOWER_BASE_INFO_SYNC)) << "the refusal is answered";
-    EXPECT_FALSE(c->Answered(MSG_RUNETOWER_FIGHT_RES));
+    EXPECT_EQ(RefusedStart(), 0u);
     EXPECT_FALSE(RunStored());
   }
 
@@ -173,13 +183,17 @@ TEST_F(RuneTowerFeatureTest, RefusedRunsAndSweepsChangeNothing) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
     c->Send(MSG_RUNETOWER_FIGHT_REQ, k.req);
-    EXPECT_FALSE(c->Answered(MSG_RUNETOWER_FIGHT_RES));
+    EXPECT_EQ(RefusedStart(), 0u);
     EXPECT_FALSE(RunStored());
   }
   c->Send(MSG_RUNETOWER_AUTO_FIGHT_REQ, AutoReq(kLayer1));
-  EXPECT_FALSE(c->Answered(MSG_RUNETOWER_AUTO_FIGHT_RES)) << "an uncleared layer";
+  const auto swept = c->TakeLast<pb::MsgRuneTowerAutoFightRes>(MSG_RUNETOWER_AUTO_FIGHT_RES);
+  ASSERT_TRUE(swept) << "an uncleared layer";
+  EXPECT_EQ(swept->runetowerid(), 0u);
+  EXPECT_EQ(swept->fightfinishrwd().ByteSizeLong(), 0u) << "nothing won";
+  EXPECT_EQ(swept->petaddexpinfo_size(), 0);
   Continue(false);
-  EXPECT_FALSE(c->Answered(MSG_RUNETOWER_CONTINUE_FIGHT_RES)) << "no run";
+  EXPECT_EQ(RefusedContinue(), (std::pair{0u, true})) << "no run: the client's run ends";
   EXPECT_EQ(c->Unread(MSG_SCENE_CHANGE), 0u);
   EXPECT_EQ(Held(kDropItem), 0u);
   EXPECT_EQ(RoleScene(), startScene);
@@ -197,7 +211,7 @@ TEST_F(RuneTowerFeatureTest, ALayerIsFoughtToAWinClearedRewardedAndTheRoleGoesBa
   ASSERT_TRUE(in);
   EXPECT_EQ(in->nextsceneid(), static_cast<std::uint32_t>(ServerRuneTower::kTowerScene));
   c->Send(MSG_RUNETOWER_FIGHT_REQ, FightReq(kLayer1, PetStore::kTeam, strong));
-  EXPECT_FALSE(c->Answered(MSG_RUNETOWER_FIGHT_RES)) << "a run is under way";
+  EXPECT_EQ(RefusedStart(), 0u) << "a run is under way";
   EXPECT_TRUE(c->WaitFor<pb::MsgRuneTowerBaseInfoSync>(MSG_RUNETOWER_BASE_INFO_SYNC)) << "the refusal is answered with the state";
 
   // Guard 1, then the next guard is asked for, then guard 4, the last.
@@ -207,7 +221,8 @@ TEST_F(RuneTowerFeatureTest, ALayerIsFoughtToAWinClearedRewardedAndTheRoleGoesBa
   EXPECT_EQ(first->npccfgid(), 1u);
   EXPECT_EQ(Cleared(1), 0u) << "a guard is left";
   Continue(false);
-  EXPECT_FALSE(c->Answered(MSG_RUNETOWER_CONTINUE_FIGHT_RES)) << "the next guard is not asked for yet";
+  EXPECT_EQ(RefusedContinue(), (std::pair{1u, false})) << "the next guard is not asked for yet";
+  EXPECT_TRUE(RunStored());
   c->Send(MSG_RUNETOWER_FIGHT_NEXT_LAYER_REQ, pb::MsgRuneTowerFightNextLayerReq());
   ASSERT_TRUE(c->WaitFor<pb::MsgRuneTowerFightNextLayerRes>(MSG_RUNETOWER_FIGHT_NEXT_LAYER_RES));
   const auto last = FightGuard(2);
@@ -255,7 +270,10 @@ TEST_F(RuneTowerFeatureTest, ALayerIsFoughtToAWinClearedRewardedAndTheRoleGoesBa
   const std::uint32_t held = Held(kDropItem);
   const std::size_t runes = Runes();
   c->Send(MSG_RUNETOWER_AUTO_FIGHT_REQ, AutoReq(kLayer1));
-  EXPECT_FALSE(c->Answered(MSG_RUNETOWER_AUTO_FIGHT_RES)) << "beyond the day's allowance";
+  const auto beyond = c->TakeLast<pb::MsgRuneTowerAutoFightRes>(MSG_RUNETOWER_AUTO_FIGHT_RES);
+  ASSERT_TRUE(beyond) << "beyond the day's allowance";
+  EXPECT_EQ(beyond->runetowerid(), 0u);
+  EXPECT_EQ(beyond->fightfinishrwd().ByteSizeLong(), 0u);
   EXPECT_EQ(Held(kDropItem), held);
   EXPECT_EQ(Runes(), runes);
 }
@@ -298,7 +316,7 @@ TEST_F(RuneTowerFeatureTest, ALostBattleEndsTheRunAndStoresNothing) {
   EXPECT_EQ(Runes(), runes);
   EXPECT_EQ(RoleScene(), startScene);
   Continue(false);
-  EXPECT_FALSE(c->Answered(MSG_RUNETOWER_CONTINUE_FIGHT_RES)) << "the run is over";
+  EXPECT_EQ(RefusedContinue(), (std::pair{0u, true})) << "the run is over";
 }
 
 TEST_F(RuneTowerFeatureTest, AnotherRolesPetNeverFights) {
@@ -322,7 +340,7 @@ TEST_F(RuneTowerFeatureTest, AnotherRolesPetNeverFights) {
   }
   ASSERT_TRUE(foreign) << "the other role holds a slot this one does not";
   c->Send(MSG_RUNETOWER_FIGHT_REQ, FightReq(kLayer1, foreign->first, foreign->second));
-  EXPECT_FALSE(c->Answered(MSG_RUNETOWER_FIGHT_RES));
+  EXPECT_EQ(RefusedStart(), 0u);
   EXPECT_FALSE(RunStored());
   EXPECT_EQ(c->Unread(MSG_SCENE_CHANGE), 0u);
   EXPECT_EQ(RoleScene(), startScene);

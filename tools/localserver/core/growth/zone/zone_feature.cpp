@@ -16,8 +16,9 @@ using ZoneTable = ConfigTable<uint32_t, EvolveStoneZoneConfig>;
 
 const ZoneTable* Zones(ServerContext& ctx) { return ctx.tables.TryGet<uint32_t, EvolveStoneZoneConfig>("evolvestonezone", "zones"); }
 
-void RefuseZone(const char* what, std::uint64_t role, const char* why) {
+bool RefuseZone(const char* what, std::uint64_t role, const char* why) {
   LogRefusal(fmt::format("zone {}", what), role, why);
+  return false;
 }
 
 }  // namespace
@@ -80,7 +81,7 @@ void ServerZones::SendInfo(Session& session, std::uint32_t zoneId) {
   session.Send(MSG_EVOLVESTONEZONE_INFO_SYNC, info);
 }
 
-void ServerZones::Enter(Session& session, std::uint32_t zoneId) {
+bool ServerZones::Enter(Session& session, std::uint32_t zoneId) {
   const std::uint64_t role = session.roleDbid;
   const ZoneTable* zones = Zones(ctx);
   const auto* found = zones != nullptr ? zones->Find(zoneId) : nullptr;
@@ -111,9 +112,10 @@ void ServerZones::Enter(Session& session, std::uint32_t zoneId) {
   res.set_id(zone.ID);
   session.Send(MSG_EVOLVESTONEZONE_ENTER_RES, res);
   SendInfo(session, zone.ID);
+  return true;
 }
 
-void ServerZones::Exit(Session& session) {
+bool ServerZones::Exit(Session& session) {
   const std::uint64_t role = session.roleDbid;
   if (ZoneOfScene(session.sceneId) == nullptr || !walk.moveRole) return RefuseZone("exit", role, "the role is in no zone");
   // A visit lost with its data folder returns the role where new roles start.
@@ -125,6 +127,7 @@ void ServerZones::Exit(Session& session) {
   ELOG_INFO("localserver: role {} leaves its zone for scene {}", role, back);
   walk.moveRole(session, back, pos);
   session.Send(MSG_EVOLVESTONEZONE_EXIT_RES, pb::MsgEvolveStoneZoneExitRes());
+  return true;
 }
 
 void ServerZones::EnterWorld(Session& session) {
@@ -141,8 +144,17 @@ ServerZones& RegisterZoneFeature(ServerContext& ctx, WalkHooks& walk, ServerItem
   ctx.onEnterWorld.push_back([&zones](Session& session) { zones.EnterWorld(session); });
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgEvolveStoneZoneEnterReq>(L::Gate, MSG_EVOLVESTONEZONE_ENTER_REQ, Needs::InWorld,
-                                                      [&zones](Session& s, const pb::MsgEvolveStoneZoneEnterReq& r) { zones.Enter(s, r.id()); });
+                                                      [&zones](Session& s, const pb::MsgEvolveStoneZoneEnterReq& r) {
+                                                        // Zone 0 names no zone entered.
+                                                        if (zones.Enter(s, r.id())) return;
+                                                        pb::MsgEvolveStoneZoneEnterRes refused;
+                                                        refused.set_id(0);
+                                                        s.Send(MSG_EVOLVESTONEZONE_ENTER_RES, refused);
+                                                      });
   ctx.handlers.Handle<pb::MsgEvolveStoneZoneExitReq>(L::Gate, MSG_EVOLVESTONEZONE_EXIT_REQ, Needs::InWorld,
-                                                     [&zones](Session& s, const pb::MsgEvolveStoneZoneExitReq&) { zones.Exit(s); });
+                                                     [&zones](Session& s, const pb::MsgEvolveStoneZoneExitReq&) {
+                                                       // Refused only outside every zone, which the client's leaving matches.
+                                                       if (!zones.Exit(s)) s.Send(MSG_EVOLVESTONEZONE_EXIT_RES, pb::MsgEvolveStoneZoneExitRes());
+                                                     });
   return zones;
 }

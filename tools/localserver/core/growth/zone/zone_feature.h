@@ -4,7 +4,8 @@
 // where the role came from (per role, in SQLite); the answer and the zone's report follow, with the
 // zone's NPCs the role has beaten. Leaving needs the role in a zone's scene and moves it back where it came from.
 // A role entering the world inside a zone gets the zone's report. A refused request changes
-// nothing, logs one line and gets no answer. Any thread.
+// nothing, logs one line and is answered with its reply: an entry naming zone 0, a leaving (refused
+// only outside every zone) bare. Any thread.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -42,8 +43,9 @@ class ServerZones {
  public:
   ServerZones(ServerContext& ctx_, WalkHooks& walk_, ServerItems& items_) : ctx(ctx_), walk(walk_), items(items_), store(ctx_.db) {}
 
-  void Enter(Session& session, std::uint32_t zoneId);
-  void Exit(Session& session);
+  // Whether the role entered or left; false when refused.
+  bool Enter(Session& session, std::uint32_t zoneId);
+  bool Exit(Session& session);
   void EnterWorld(Session& session);
   // The zone's report again when the role stands in a zone.
   void Report(Session& session);

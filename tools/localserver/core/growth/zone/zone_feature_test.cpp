@@ -33,6 +33,12 @@ class ZoneTest : public ::testing::Test {
     EXPECT_TRUE(client->WaitFor<pb::MsgServerTimeStampSync>(MSG_SERVER_TIME_STAMP_SYNC).has_value());
     return client->Unread(type) > 0;
   }
+  // The zone a refused entry's own reply names (0); none when no reply came.
+  std::optional<std::uint32_t> RefusedEntry() {
+    if (!Answered(MSG_EVOLVESTONEZONE_ENTER_RES)) return std::nullopt;
+    const auto res = client->WaitFor<pb::MsgEvolveStoneZoneEnterRes>(MSG_EVOLVESTONEZONE_ENTER_RES);
+    return res ? std::optional(res->id()) : std::nullopt;
+  }
   void EnterZone(std::uint32_t id) {
     pb::MsgEvolveStoneZoneEnterReq req;
     req.set_id(id);
@@ -46,12 +52,14 @@ class ZoneTest : public ::testing::Test {
 TEST_F(ZoneTest, WithoutItsCostItemTheZoneIsNotEnteredAndLeavingOutsideAZoneIsRefused) {
   Start(false);
   EnterZone(1);
-  EXPECT_FALSE(Answered(MSG_EVOLVESTONEZONE_ENTER_RES));
+  EXPECT_EQ(RefusedEntry(), 0u);
   EXPECT_EQ(client->Unread(MSG_SCENE_CHANGE), 0u);
+  EXPECT_EQ(client->Unread(MSG_EVOLVESTONEZONE_INFO_SYNC), 0u);
   client->Send(MSG_EVOLVESTONEZONE_EXIT_REQ, pb::MsgEvolveStoneZoneExitReq());
-  EXPECT_FALSE(Answered(MSG_EVOLVESTONEZONE_EXIT_RES));
+  EXPECT_TRUE(Answered(MSG_EVOLVESTONEZONE_EXIT_RES));
+  EXPECT_EQ(client->Unread(MSG_SCENE_CHANGE), 0u);
   EnterZone(9);  // no such zone
-  EXPECT_FALSE(Answered(MSG_EVOLVESTONEZONE_ENTER_RES));
+  EXPECT_EQ(RefusedEntry(), 0u);
 }
 
 TEST_F(ZoneTest, EnteringTakesTheCostMovesTheRoleInAndReportsTheZoneLeavingBringsItBack) {
@@ -77,7 +85,8 @@ TEST_F(ZoneTest, EnteringTakesTheCostMovesTheRoleInAndReportsTheZoneLeavingBring
   for (const auto& item : bag->iteminfo()) tokenGone |= item.itemid() == kZoneCostItem && item.overlap() == 0;
   EXPECT_TRUE(tokenGone);
   EnterZone(1);
-  EXPECT_FALSE(Answered(MSG_EVOLVESTONEZONE_ENTER_RES)) << "already in a zone";
+  EXPECT_EQ(RefusedEntry(), 0u) << "already in a zone";
+  EXPECT_EQ(client->Unread(MSG_SCENE_CHANGE), 0u);
 
   client->Send(MSG_EVOLVESTONEZONE_EXIT_REQ, pb::MsgEvolveStoneZoneExitReq());
   const auto back = client->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE);

@@ -299,10 +299,12 @@ ServerForest& RegisterForestFeature(ServerContext& ctx, ServerPets& pets, Server
     forest.SetFighting(session.roleDbid, 0);
   });
   using L = Session::Listener;
-  // A refused request hears the state it was refused in.
-  const auto refuse = [&forest](const char* what, Session& s, const std::optional<std::string>& why) {
+  // A refused request hears its own reply (box 0 for a box), then the state it was refused in.
+  const auto refuse = [&forest](const char* what, Session& s, const std::optional<std::string>& why, MsgTypes reply,
+                                const google::protobuf::Message& record) {
     if (!why) return;
     LogRefusal(fmt::format("forest {}", what), s.roleDbid, *why);
+    s.Send(reply, record);
     forest.Push(s);
   };
   ctx.handlers.Handle<pb::MsgForestTowerLayerInfoReq>(L::Gate, MSG_FOREST_TOWER_LAYERINFO_REQ, Needs::InWorld,
@@ -311,19 +313,21 @@ ServerForest& RegisterForestFeature(ServerContext& ctx, ServerPets& pets, Server
                                                       });
   ctx.handlers.Handle<pb::MsgForestBattleReq>(L::Gate, MSG_FOREST_BATTLE_REQ, Needs::InWorld,
                                               [&forest, refuse](Session& s, const pb::MsgForestBattleReq&) {
-                                                refuse("battle", s, forest.Battle(s));
+                                                refuse("battle", s, forest.Battle(s), MSG_FOREST_BATTLE_RES, pb::MsgForestBattleRes());
                                               });
   ctx.handlers.Handle<pb::MsgForestSweepReq>(L::Gate, MSG_FOREST_SWEEP_REQ, Needs::InWorld,
                                              [&forest, refuse](Session& s, const pb::MsgForestSweepReq&) {
-                                               refuse("sweep", s, forest.Sweep(s));
+                                               refuse("sweep", s, forest.Sweep(s), MSG_FOREST_SWEEP_RES, pb::MsgForestSweepRes());
                                              });
   ctx.handlers.Handle<pb::MsgForestGetRwdBoxReq>(L::Gate, MSG_FOREST_GETRWDBOX_REQ, Needs::InWorld,
                                                  [&forest, refuse](Session& s, const pb::MsgForestGetRwdBoxReq& r) {
-                                                   refuse("reward box", s, forest.TakeBox(s, r.rwdboxid()));
+                                                   pb::MsgForestGetRwdBoxRes res;
+                                                   res.set_rwdboxid(0);
+                                                   refuse("reward box", s, forest.TakeBox(s, r.rwdboxid()), MSG_FOREST_GETRWDBOX_RES, res);
                                                  });
   ctx.handlers.Handle<pb::MsgForestResetReq>(L::Gate, MSG_FOREST_RESET_REQ, Needs::InWorld,
                                              [&forest, refuse](Session& s, const pb::MsgForestResetReq&) {
-                                               refuse("reset", s, forest.Reset(s));
+                                               refuse("reset", s, forest.Reset(s), MSG_FOREST_RESET_RES, pb::MsgForestResetRes());
                                              });
   ctx.handlers.Handle<pb::MsgForestRankReq>(L::Gate, MSG_FOREST_RANK_REQ, Needs::InWorld,
                                             [&forest](Session& s, const pb::MsgForestRankReq&) { forest.Rank(s); });

@@ -9,7 +9,8 @@
 // when the grant is refused, leaves the climb as it was. A sweep passes every layer from the one
 // being climbed up to the highest, paying their rewards in one grant. A box is taken once, after
 // its layer was passed. The ranking lists the server's roles by the highest layer passed. A refused
-// request logs one line and pushes the state. The developer command
+// request logs one line, is answered with its own reply (bare, or naming box 0) and pushes the
+// state; the forest screen reads the state alone. The developer command
 // "forest layer <current> <highest>" sets the climb. I/O thread only.
 #include <cstdint>
 #include <functional>

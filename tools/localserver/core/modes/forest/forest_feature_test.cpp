@@ -65,10 +65,12 @@ TEST_F(ForestAndNightPvpTest, TheClimbIsKeptAcrossAReconnectAndAResetCountsForTh
   EXPECT_EQ(reset->curlayer(), 0u);
   EXPECT_EQ(reset->maxlayer(), 5u);
   EXPECT_EQ(reset->todayresetcnt(), 1u);
-  // Nothing to reset at the start: the refusal is answered with the state.
+  // Nothing to reset at the start: the refusal is answered with its reply and the state, no reset counted.
   c->Send(MSG_FOREST_RESET_REQ, pb::MsgForestResetReq());
-  EXPECT_FALSE(c->Answered(MSG_FOREST_RESET_RES));
-  EXPECT_TRUE(c->WaitFor<pb::MsgForestInfoSync>(MSG_FOREST_INFO_SYNC));
+  EXPECT_TRUE(c->Answered(MSG_FOREST_RESET_RES));
+  const auto kept = c->WaitFor<pb::MsgForestInfoSync>(MSG_FOREST_INFO_SYNC);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->todayresetcnt(), 1u);
 
   c->Send(MSG_FOREST_RANK_REQ, pb::MsgForestRankReq());
   const auto rank = c->WaitFor<pb::MsgForestRankRes>(MSG_FOREST_RANK_RES);
@@ -101,14 +103,18 @@ TEST_F(ForestAndNightPvpTest, ALayerIsFoughtToAWinAndPaidASweepPaysThePassedLaye
   EXPECT_EQ(layers->layerinfo(0).petinfo(0).petlv(), 1u);
   EXPECT_EQ(layers->layerinfo(1).petinfo_size(), 2);
 
-  // A box above the highest layer passed is refused with the state.
+  // A box above the highest layer passed is refused with the reply naming box 0 and the state.
   const auto box = [&](std::uint32_t id) {
     pb::MsgForestGetRwdBoxReq req;
     req.set_rwdboxid(id);
     c->Send(MSG_FOREST_GETRWDBOX_REQ, req);
   };
+  const auto refusedBox = [&]() -> std::optional<std::uint32_t> {
+    const auto res = c->TakeLast<pb::MsgForestGetRwdBoxRes>(MSG_FOREST_GETRWDBOX_RES);
+    return res ? std::optional(res->rwdboxid()) : std::nullopt;
+  };
   box(2);
-  EXPECT_FALSE(c->Answered(MSG_FOREST_GETRWDBOX_RES));
+  EXPECT_EQ(refusedBox(), 0u);
   ASSERT_TRUE(c->WaitFor<pb::MsgForestInfoSync>(MSG_FOREST_INFO_SYNC));
 
   const std::uint32_t salveBefore = held(1001);
@@ -136,7 +142,8 @@ TEST_F(ForestAndNightPvpTest, ALayerIsFoughtToAWinAndPaidASweepPaysThePassedLaye
   EXPECT_EQ(held(1001), salveBefore + 6);
   EXPECT_EQ(held(2001), orbBefore + 1);
   c->Send(MSG_FOREST_SWEEP_REQ, pb::MsgForestSweepReq());
-  EXPECT_FALSE(c->Answered(MSG_FOREST_SWEEP_RES)) << "nothing passed above the climb";
+  EXPECT_TRUE(c->Answered(MSG_FOREST_SWEEP_RES)) << "nothing passed above the climb";
+  EXPECT_EQ(held(1001), salveBefore + 6);
 
   box(2);
   const auto taken = c->WaitFor<pb::MsgForestGetRwdBoxRes>(MSG_FOREST_GETRWDBOX_RES);
@@ -144,9 +151,9 @@ TEST_F(ForestAndNightPvpTest, ALayerIsFoughtToAWinAndPaidASweepPaysThePassedLaye
   EXPECT_EQ(taken->rwdboxid(), 2u);
   EXPECT_EQ(held(2001), orbBefore + 4);
   box(2);
-  EXPECT_FALSE(c->Answered(MSG_FOREST_GETRWDBOX_RES)) << "a box is taken once";
+  EXPECT_EQ(refusedBox(), 0u) << "a box is taken once";
   box(1);
-  EXPECT_FALSE(c->Answered(MSG_FOREST_GETRWDBOX_RES)) << "layer 1 has no box";
+  EXPECT_EQ(refusedBox(), 0u) << "layer 1 has no box";
   EXPECT_EQ(held(2001), orbBefore + 4);
   c.reset();
   auto again = Enter();

@@ -21,8 +21,9 @@ namespace {
 
 using ZoneTable = ConfigTable<uint32_t, GoldZoneConfig>;
 
-void RefuseGoldZone(const char* what, std::uint64_t role, std::uint32_t zone, const std::string& why) {
+bool RefuseGoldZone(const char* what, std::uint64_t role, std::uint32_t zone, const std::string& why) {
   LogRefusal(fmt::format("gold zone {} at zone {}", what, zone), role, why);
+  return false;
 }
 
 }  // namespace
@@ -98,7 +99,7 @@ std::optional<std::string> ServerGoldZones::Pay(Session& session, const GoldZone
   return std::nullopt;
 }
 
-void ServerGoldZones::Enter(Session& session, std::uint32_t zoneId, bool isUseItem) {
+bool ServerGoldZones::Enter(Session& session, std::uint32_t zoneId, bool isUseItem) {
   const std::uint64_t role = session.roleDbid;
   const GoldZoneConfig* zone = Row(zoneId);
   if (zone == nullptr) return RefuseGoldZone("enter", role, zoneId, "no such zone");
@@ -126,9 +127,10 @@ void ServerGoldZones::Enter(Session& session, std::uint32_t zoneId, bool isUseIt
   res.set_id(zoneId);
   session.Send(MSG_GOLDZONE_ENTER_RES, res);
   SendInfo(session, v);
+  return true;
 }
 
-void ServerGoldZones::Exit(Session& session) {
+bool ServerGoldZones::Exit(Session& session) {
   const std::uint64_t role = session.roleDbid;
   GoldZoneVisit v = store.Get(role, ctx.Today());
   if (!v.entered || !walk.moveRole) return RefuseGoldZone("exit", role, v.zone, "the role is in no zone");
@@ -144,9 +146,10 @@ void ServerGoldZones::Exit(Session& session) {
   session.Send(MSG_GOLDZONE_EXIT_RES, res);
   // The entered flag the client shows changes only by the report.
   SendInfo(session, v);
+  return true;
 }
 
-void ServerGoldZones::AutoFight(Session& session, std::uint32_t zoneId, bool isUseItem) {
+bool ServerGoldZones::AutoFight(Session& session, std::uint32_t zoneId, bool isUseItem) {
   const std::uint64_t role = session.roleDbid;
   const GoldZoneConfig* zone = Row(zoneId);
   if (zone == nullptr) return RefuseGoldZone("sweep", role, zoneId, "no such zone");
@@ -179,6 +182,34 @@ void ServerGoldZones::AutoFight(Session& session, std::uint32_t zoneId, bool isU
   if (now) SendRoleExpResult(ctx, session, before, *now);
   session.Send(MSG_GOLDZONE_AUTOFIGHT_RES, res);
   SendInfo(session, v);
+  return true;
+}
+
+void ServerGoldZones::Refuse(Session& session, MsgTypes request) {
+  switch (request) {
+    case MSG_GOLDZONE_ENTER_REQ: {
+      pb::MsgGoldZoneEnterRes res;
+      res.set_id(0);
+      session.Send(MSG_GOLDZONE_ENTER_RES, res);
+      break;
+    }
+    case MSG_GOLDZONE_EXIT_REQ: {
+      pb::MsgGoldStoneZoneExitRes res;
+      res.set_isforceexit(false);
+      session.Send(MSG_GOLDZONE_EXIT_RES, res);
+      break;
+    }
+    case MSG_GOLDZONE_AUTOFIGHT_REQ: {
+      pb::MsgGoldZoneAutoFightRes res;
+      res.set_cfgid(0);
+      res.mutable_fightfinishrwd();
+      session.Send(MSG_GOLDZONE_AUTOFIGHT_RES, res);
+      break;
+    }
+    default: break;
+  }
+  // The client drops its zone on a leaving's reply: the report puts back the visit as it stands.
+  SendInfo(session, store.Get(session.roleDbid, ctx.Today()));
 }
 
 void ServerGoldZones::NpcWon(Session& session, std::uint32_t npcCfgId) {
@@ -209,11 +240,17 @@ ServerGoldZones& RegisterGoldZoneFeature(ServerContext& ctx, WalkHooks& walk, Se
   npcFights.onWon.push_back([&zones](Session& session, std::uint32_t npc) { zones.NpcWon(session, npc); });
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgGoldZoneEnterReq>(L::Gate, MSG_GOLDZONE_ENTER_REQ, Needs::InWorld,
-                                               [&zones](Session& s, const pb::MsgGoldZoneEnterReq& r) { zones.Enter(s, r.id(), r.isuseitem()); });
+                                               [&zones](Session& s, const pb::MsgGoldZoneEnterReq& r) {
+                                                 if (!zones.Enter(s, r.id(), r.isuseitem())) zones.Refuse(s, MSG_GOLDZONE_ENTER_REQ);
+                                               });
   ctx.handlers.Handle<pb::MsgGoldStoneZoneExitReq>(L::Gate, MSG_GOLDZONE_EXIT_REQ, Needs::InWorld,
-                                                   [&zones](Session& s, const pb::MsgGoldStoneZoneExitReq&) { zones.Exit(s); });
+                                                   [&zones](Session& s, const pb::MsgGoldStoneZoneExitReq&) {
+                                                     if (!zones.Exit(s)) zones.Refuse(s, MSG_GOLDZONE_EXIT_REQ);
+                                                   });
   ctx.handlers.Handle<pb::MsgGoldZoneAutoFightReq>(
       L::Gate, MSG_GOLDZONE_AUTOFIGHT_REQ, Needs::InWorld,
-      [&zones](Session& s, const pb::MsgGoldZoneAutoFightReq& r) { zones.AutoFight(s, r.cfgid(), r.isuseitem()); });
+      [&zones](Session& s, const pb::MsgGoldZoneAutoFightReq& r) {
+        if (!zones.AutoFight(s, r.cfgid(), r.isuseitem())) zones.Refuse(s, MSG_GOLDZONE_AUTOFIGHT_REQ);
+      });
   return zones;
 }

@@ -6,8 +6,9 @@
 // into the zone's scene and reports the zone. A zone NPC won through the NPC battles is added and
 // reported. Leaving moves the role back and reports it outside. A sweep needs every NPC of the zone beaten once and costs
 // as an entry; it pays the NPCs' battle gold and experience through the ledger in one
-// transaction. A refusal changes nothing, logs one line and gets no answer (the records carry no
-// code). I/O thread only.
+// transaction. A refusal changes nothing, logs one line and is answered with its own reply naming
+// zone 0 and nothing won (the records carry no code), then the zone's report as it stands. I/O
+// thread only.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -51,9 +52,12 @@ class ServerGoldZones {
   ServerGoldZones(ServerContext& ctx_, WalkHooks& walk_, ServerItems& items_, ServerNpcFights& npcFights_, RewardGrants& grants_)
       : ctx(ctx_), walk(walk_), items(items_), npcFights(npcFights_), grants(grants_), store(ctx_.db) {}
 
-  void Enter(Session& session, std::uint32_t zoneId, bool isUseItem);
-  void Exit(Session& session);
-  void AutoFight(Session& session, std::uint32_t zoneId, bool isUseItem);
+  // Each whether it was done; false when refused.
+  bool Enter(Session& session, std::uint32_t zoneId, bool isUseItem);
+  bool Exit(Session& session);
+  bool AutoFight(Session& session, std::uint32_t zoneId, bool isUseItem);
+  // Answers a refused entry, leaving or sweep (its request's type) as above.
+  void Refuse(Session& session, MsgTypes request);
   void EnterWorld(Session& session);
   // An NPC battle was won: a zone NPC of the zone entered counts.
   void NpcWon(Session& session, std::uint32_t npcCfgId);

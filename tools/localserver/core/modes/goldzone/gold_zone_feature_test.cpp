@@ -45,6 +45,14 @@ class GoldZoneTest : public ::testing::Test {
     EXPECT_TRUE(c->WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC));
     return c->Unread(type) > 0;
   }
+  // A refused request's own reply, with the report after it kept in report; none when no reply came.
+  template <typename Record>
+  std::optional<Record> Refusal(MsgTypes type) {
+    if (!Answered(type)) return std::nullopt;
+    auto res = c->WaitFor<Record>(type);
+    report = c->WaitFor<pb::MsgGoldZoneInfoSync>(MSG_GOLDZONE_INFO_SYNC);
+    return res;
+  }
   void Enter(bool isUseItem) {
     pb::MsgGoldZoneEnterReq req;
     req.set_id(1);
@@ -59,20 +67,33 @@ class GoldZoneTest : public ::testing::Test {
 
   std::unique_ptr<LocalServerHarness> harness;
   std::unique_ptr<ScriptClient> c;
+  std::optional<pb::MsgGoldZoneInfoSync> report;
 };
 
 TEST_F(GoldZoneTest, WithoutItsItemTheItemEntryIsRefusedAndLeavingOutsideIsToo) {
   Start(false);
   while (c->Unread(MSG_SCENE_CHANGE) > 0) (void)c->WaitForFrame(MSG_SCENE_CHANGE);
   Enter(true);
-  EXPECT_FALSE(Answered(MSG_GOLDZONE_INFO_SYNC));
+  const auto entry = Refusal<pb::MsgGoldZoneEnterRes>(MSG_GOLDZONE_ENTER_RES);
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->id(), 0u);
+  ASSERT_TRUE(report);
+  EXPECT_FALSE(report->isentered());
+  EXPECT_EQ(report->todayentercnt(), 0u);
   c->Send(MSG_GOLDZONE_EXIT_REQ, pb::MsgGoldStoneZoneExitReq());
-  EXPECT_FALSE(Answered(MSG_GOLDZONE_EXIT_RES));
+  const auto left = Refusal<pb::MsgGoldStoneZoneExitRes>(MSG_GOLDZONE_EXIT_RES);
+  ASSERT_TRUE(left);
+  EXPECT_FALSE(left->isforceexit());
   pb::MsgGoldZoneAutoFightReq sweep;
   sweep.set_cfgid(1);
   sweep.set_isuseitem(false);
   c->Send(MSG_GOLDZONE_AUTOFIGHT_REQ, sweep);
-  EXPECT_FALSE(Answered(MSG_GOLDZONE_AUTOFIGHT_RES)) << "no NPC of the zone beaten yet";
+  const auto swept = Refusal<pb::MsgGoldZoneAutoFightRes>(MSG_GOLDZONE_AUTOFIGHT_RES);
+  ASSERT_TRUE(swept) << "no NPC of the zone beaten yet";
+  EXPECT_EQ(swept->cfgid(), 0u);
+  EXPECT_EQ(swept->fightfinishrwd().ByteSizeLong(), 0u) << "nothing won";
+  ASSERT_TRUE(report);
+  EXPECT_EQ(report->todayentercnt(), 0u) << "no sweep counted";
   EXPECT_EQ(c->Unread(MSG_SCENE_CHANGE), 0u);
 }
 
@@ -99,7 +120,13 @@ TEST_F(GoldZoneTest, TheItemEntryTakesItAWonGuardIsReportedAndLeavingBringsTheRo
   EXPECT_EQ(info->todayentercnt(), 1u);
   EXPECT_EQ(info->winnpc_size(), 0);
   Enter(false);
-  EXPECT_FALSE(Answered(MSG_GOLDZONE_ENTER_RES)) << "in the zone already";
+  const auto again = Refusal<pb::MsgGoldZoneEnterRes>(MSG_GOLDZONE_ENTER_RES);
+  ASSERT_TRUE(again) << "in the zone already";
+  EXPECT_EQ(again->id(), 0u);
+  ASSERT_TRUE(report);
+  EXPECT_TRUE(report->isentered());
+  EXPECT_EQ(report->id(), 1u);
+  EXPECT_EQ(report->todayentercnt(), 1u) << "no second entry counted";
 
   pb::MsgNpcSelectCommandReq fight;
   fight.set_npcid(ServerNpcs::ObjectId(301));

@@ -277,6 +277,35 @@ bool ServerGyms::AutoFight(Session& session, std::uint32_t gymId) {
   return true;
 }
 
+void ServerGyms::Refuse(Session& session, MsgTypes request) {
+  switch (request) {
+    case MSG_GYM_ENTER_REQ: {
+      pb::MsgGymEnterRes res;
+      res.set_gymid(0);
+      session.Send(MSG_GYM_ENTER_RES, res);
+      break;
+    }
+    case MSG_GYM_QUIT_REQ: session.Send(MSG_GYM_QUIT_RES, pb::MsgGymQuitRes()); break;
+    case MSG_GYM_AUTOFIGHT_REQ: {
+      pb::MsgGymAutoFightRes res;
+      res.set_gymcfgid(0);
+      res.mutable_fightfinishrwd();
+      session.Send(MSG_GYM_AUTOFIGHT_RES, res);
+      break;
+    }
+    default: break;
+  }
+  PushRecords(session);
+  // The client drops its run on either reply: a run under way is told again.
+  if (const auto run = store.Run(session.roleDbid)) {
+    pb::MsgGymInGymBattleSync battle;
+    battle.set_gymcfgid(run->gym);
+    battle.set_starttime(run->start);
+    session.Send(MSG_GYM_IN_GYM_BATTLE_SYNC, battle);
+    PushProgress(session, *run);
+  }
+}
+
 void ServerGyms::EnterWorld(Session& session) {
   PushRecords(session);
   const auto run = store.Run(session.roleDbid);
@@ -435,15 +464,15 @@ ServerGyms& RegisterGymFeature(ServerContext& ctx, WalkHooks& walk, ServerPets& 
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgGymEnterReq>(L::Gate, MSG_GYM_ENTER_REQ, Needs::InWorld,
                                           [&gyms](Session& s, const pb::MsgGymEnterReq& r) {
-                                            if (!gyms.Enter(s, r.gymid())) gyms.PushRecords(s);
+                                            if (!gyms.Enter(s, r.gymid())) gyms.Refuse(s, MSG_GYM_ENTER_REQ);
                                           });
   ctx.handlers.Handle<pb::MsgGymQuitReq>(L::Gate, MSG_GYM_QUIT_REQ, Needs::InWorld,
                                          [&gyms](Session& s, const pb::MsgGymQuitReq&) {
-                                           if (!gyms.Quit(s)) gyms.PushRecords(s);
+                                           if (!gyms.Quit(s)) gyms.Refuse(s, MSG_GYM_QUIT_REQ);
                                          });
   ctx.handlers.Handle<pb::MsgGymAutoFightReq>(L::Gate, MSG_GYM_AUTOFIGHT_REQ, Needs::InWorld,
                                               [&gyms](Session& s, const pb::MsgGymAutoFightReq& r) {
-                                                if (!gyms.AutoFight(s, r.gymcfgid())) gyms.PushRecords(s);
+                                                if (!gyms.AutoFight(s, r.gymcfgid())) gyms.Refuse(s, MSG_GYM_AUTOFIGHT_REQ);
                                               });
   return gyms;
 }

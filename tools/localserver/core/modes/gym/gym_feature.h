@@ -9,7 +9,9 @@
 // ones on the first finish only) paid through the ledger and the bag in one transaction, and the
 // move back. Quitting moves the role back; a sweep needs three stars and a run left. A role
 // entering the world during a run gets the run again. A refusal changes nothing, logs one line
-// and is answered with the role's records (they carry no refusal code). I/O thread only.
+// and is answered with its own reply naming gym 0 and nothing won (the replies carry no refusal
+// code), then the role's records and the run under way, if any, which the client's reply drops.
+// I/O thread only.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -101,6 +103,8 @@ class ServerGyms {
   GymStore& Store() { return store; }
   // The role's record of every gym it entered: the answer to a refused request too.
   void PushRecords(Session& session);
+  // Answers a refused entry, quit or sweep (its request's type) as above.
+  void Refuse(Session& session, MsgTypes request);
 
  private:
   const GymConfig* Row(std::uint32_t gymId);

@@ -52,6 +52,12 @@ class GymTest : public ::testing::Test {
     EXPECT_TRUE(c->WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC));
     return c->Unread(type) > 0;
   }
+  // A refused request's own reply, come before a heartbeat's answer; none when it did not come.
+  template <typename Record>
+  std::optional<Record> Refusal(MsgTypes type) {
+    if (!Answered(type)) return std::nullopt;
+    return c->WaitFor<Record>(type);
+  }
   // Whether the records came before a heartbeat's answer; those read before are passed over.
   bool RecordsCame() {
     const bool came = Answered(MSG_GYM_INFO_SYNC);
@@ -106,21 +112,27 @@ class GymTest : public ::testing::Test {
   std::unique_ptr<ScriptClient> c;
 };
 
-TEST_F(GymTest, RefusedRequestsChangeNothingAndAreAnsweredWithTheRecords) {
+TEST_F(GymTest, RefusedRequestsChangeNothingAndAreAnsweredWithTheirRepliesAndTheRecords) {
   while (c->Unread(MSG_SCENE_CHANGE) > 0) (void)c->WaitForFrame(MSG_SCENE_CHANGE);
   (void)RecordsCame();
   Enter(99);
-  EXPECT_FALSE(Answered(MSG_GYM_ENTER_RES));
+  const auto entry = Refusal<pb::MsgGymEnterRes>(MSG_GYM_ENTER_RES);
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->gymid(), 0u);
   EXPECT_TRUE(RecordsCame());
   c->Send(MSG_GYM_QUIT_REQ, pb::MsgGymQuitReq());
-  EXPECT_FALSE(Answered(MSG_GYM_QUIT_RES));
+  EXPECT_TRUE(Refusal<pb::MsgGymQuitRes>(MSG_GYM_QUIT_RES));
   EXPECT_TRUE(RecordsCame());
   pb::MsgGymAutoFightReq sweep;
   sweep.set_gymcfgid(kGym);
   c->Send(MSG_GYM_AUTOFIGHT_REQ, sweep);
-  EXPECT_FALSE(Answered(MSG_GYM_AUTOFIGHT_RES)) << "never finished";
+  const auto swept = Refusal<pb::MsgGymAutoFightRes>(MSG_GYM_AUTOFIGHT_RES);
+  ASSERT_TRUE(swept) << "never finished";
+  EXPECT_EQ(swept->gymcfgid(), 0u);
+  EXPECT_EQ(swept->fightfinishrwd().ByteSizeLong(), 0u) << "nothing won";
   EXPECT_TRUE(RecordsCame());
   EXPECT_EQ(c->Unread(MSG_SCENE_CHANGE), 0u);
+  EXPECT_EQ(c->Unread(MSG_GYM_IN_GYM_BATTLE_SYNC), 0u) << "no run under way";
   // A gym NPC outside a run is no NPC battle of the gym, and has no battle row of its own.
   EXPECT_NE(FightCommand(1), 0u);
 }
@@ -136,7 +148,9 @@ TEST_F(GymTest, TheDaysLastEntryIsFollowedByARefusalWhoseRecordsSayWhy) {
   while (c->Unread(MSG_SCENE_CHANGE) > 0) (void)c->WaitForFrame(MSG_SCENE_CHANGE);
   (void)RecordsCame();
   Enter(kGym);
-  EXPECT_FALSE(Answered(MSG_GYM_ENTER_RES));
+  const auto refused = Refusal<pb::MsgGymEnterRes>(MSG_GYM_ENTER_RES);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->gymid(), 0u);
   ASSERT_GT(c->Unread(MSG_GYM_INFO_SYNC), 0u);
   std::optional<pb::MsgGymInfoSync> records;
   while (c->Unread(MSG_GYM_INFO_SYNC) > 0) records = c->WaitFor<pb::MsgGymInfoSync>(MSG_GYM_INFO_SYNC);
@@ -165,7 +179,18 @@ TEST_F(GymTest, AGymIsWonGroupByGroupItsRecordIsKeptAndItsGoodOpens) {
   EXPECT_EQ(start->progress(), 0u);
   c->ReportWalk(kGymScene, 12, 30);
   Enter(kGym);
-  EXPECT_FALSE(Answered(MSG_GYM_ENTER_RES)) << "a run is under way";
+  const auto underWay = Refusal<pb::MsgGymEnterRes>(MSG_GYM_ENTER_RES);
+  ASSERT_TRUE(underWay) << "a run is under way";
+  EXPECT_EQ(underWay->gymid(), 0u);
+  // The client drops its run on that reply: the run under way is told again, as it stands.
+  const auto still = c->WaitFor<pb::MsgGymInGymBattleSync>(MSG_GYM_IN_GYM_BATTLE_SYNC);
+  ASSERT_TRUE(still);
+  EXPECT_EQ(still->gymcfgid(), kGym);
+  EXPECT_EQ(still->starttime(), battle->starttime());
+  const auto told = c->WaitFor<pb::MsgGymProcressSync>(MSG_GYM_PROCRESS_SYNC);
+  ASSERT_TRUE(told);
+  EXPECT_EQ(told->gymcfgid(), kGym);
+  EXPECT_EQ(told->progress(), 0u);
 
   EXPECT_NE(FightCommand(3), 0u) << "the boss waits for the first group";
   for (const std::uint32_t npc : {1u, 2u}) {

@@ -238,19 +238,19 @@ void ServerHunting::DayInfo(Session& session) {
   session.Send(MSG_HUNTINGFIELD_DAYINFO_RES, res);
 }
 
-void ServerHunting::Enter(Session& session) {
+std::optional<std::string> ServerHunting::Enter(Session& session) {
   const std::uint64_t role = session.roleDbid;
   HuntingVisit v = store.Get(role, ctx.Today());
-  if (v.inZone) return RefuseHunting("enter", role, "the role is in the zone already");
-  if (!IsOpen()) return RefuseHunting("enter", role, "outside the opening window");
-  if (SecondsLeft(v) == 0) return RefuseHunting("enter", role, "no seconds left today");
+  if (v.inZone) return "the role is in the zone already";
+  if (!IsOpen()) return "outside the opening window";
+  if (SecondsLeft(v) == 0) return "no seconds left today";
   const auto* scene = ctx.tables.Get<int32_t, SceneConfig>("scene/scene").Find(static_cast<int32_t>(kSceneId));
-  if (scene == nullptr || !walk.moveRole) return RefuseHunting("enter", role, "the zone's scene has no row");
+  if (scene == nullptr || !walk.moveRole) return "the zone's scene has no row";
   const auto at = ctx.roles.FindByDbid(role);
-  if (!at) return RefuseHunting("enter", role, "the role has no position");
+  if (!at) return "the role has no position";
   {
     ServerDb::Transaction tx(ctx.db);
-    if (!items.Change(role, {{kTicketItem, -1}}, &session)) return RefuseHunting("enter", role, "no ticket");
+    if (!items.Change(role, {{kTicketItem, -1}}, &session)) return "no ticket";
     v.inZone = true;
     v.enteredAt = ctx.clock.Now();
     v.fromScene = session.sceneId;
@@ -263,6 +263,7 @@ void ServerHunting::Enter(Session& session) {
   session.Send(MSG_HUNTINGFIELD_ENTER_RES, pb::MsgHuntingFieldEnterRes());
   SendInfo(session, v);
   for (const auto& hook : onEntered) hook(session);
+  return std::nullopt;
 }
 
 void ServerHunting::EndStay(Session& session, HuntingVisit& v, bool forced) {
@@ -288,20 +289,21 @@ void ServerHunting::EndStay(Session& session, HuntingVisit& v, bool forced) {
   if (walk.moveRole) walk.moveRole(session, back, pos);
 }
 
-void ServerHunting::Exit(Session& session) {
+std::optional<std::string> ServerHunting::Exit(Session& session) {
   HuntingVisit v = store.Get(session.roleDbid, ctx.Today());
-  if (!v.inZone) return RefuseHunting("exit", session.roleDbid, "the role is not in the zone");
+  if (!v.inZone) return "the role is not in the zone";
   EndStay(session, v, false);
+  return std::nullopt;
 }
 
-void ServerHunting::OneKeyMeet(Session& session) {
+std::optional<std::string> ServerHunting::OneKeyMeet(Session& session) {
   const std::uint64_t role = session.roleDbid;
   HuntingVisit v = store.Get(role, ctx.Today());
-  if (!v.inZone) return RefuseHunting("meet", role, "the role is not in the zone");
+  if (!v.inZone) return "the role is not in the zone";
   const std::uint32_t allowance = MeetAllowance(role);
-  if (v.meets >= allowance) return RefuseHunting("meet", role, "no meets left today");
+  if (v.meets >= allowance) return "no meets left today";
   // A battle's end names its pet by index in the set it was met in.
-  if (road.inBattle && road.inBattle(role)) return RefuseHunting("meet", role, "a battle is open");
+  if (road.inBattle && road.inBattle(role)) return "a battle is open";
   const auto place = RolePlace(ctx, session);
   const std::uint32_t standsIn = place && place->sceneId == kSceneId ? PetAreaAt(ctx, kSceneId, place->pos) : 0u;
   // Today's rows of the area the role stands in (area 0: outside every area); where that area has
@@ -318,7 +320,7 @@ void ServerHunting::OneKeyMeet(Session& session) {
     }
     if (!rows.empty()) break;
   }
-  if (rows.empty()) return RefuseHunting("meet", role, "no pet of today's rows in the zone");
+  if (rows.empty()) return "no pet of today's rows in the zone";
   const std::uint32_t level = std::max<std::uint32_t>(1, TeamLevel(role) - 1);
   std::vector<std::uint64_t> weights;
   for (const PetAreaPetConfig* row : rows) weights.push_back(static_cast<std::uint64_t>(row->Weight));
@@ -341,21 +343,23 @@ void ServerHunting::OneKeyMeet(Session& session) {
   for (const HuntingMet& m : met) FillMetInfo(m, *res.add_petinfo());
   session.Send(MSG_HUNTINGFIELD_ONEKEYMEET_RES, res);
   SendInfo(session, v);
+  return std::nullopt;
 }
 
-void ServerHunting::FightPet(Session& session, std::uint32_t index) {
+std::optional<std::string> ServerHunting::FightPet(Session& session, std::uint32_t index) {
   const std::uint64_t role = session.roleDbid;
   const HuntingVisit v = store.Get(role, ctx.Today());
-  if (!v.inZone) return RefuseHunting("fight", role, "the role is not in the zone");
+  if (!v.inZone) return "the role is not in the zone";
   const std::vector<HuntingMet> met = store.Met(role);
   const auto m = std::ranges::find(met, index, &HuntingMet::index);
-  if (m == met.end()) return RefuseHunting("fight", role, "no met pet " + std::to_string(index));
-  if (m->battled || m->caught) return RefuseHunting("fight", role, "met pet " + std::to_string(index) + " was fought or caught");
-  if (!road.startHunting) return RefuseHunting("fight", role, "no referee");
-  if (const auto refusal = road.startHunting(session, {m->pet, m->lv, m->index})) return RefuseHunting("fight", role, *refusal);
+  if (m == met.end()) return "no met pet " + std::to_string(index);
+  if (m->battled || m->caught) return "met pet " + std::to_string(index) + " was fought or caught";
+  if (!road.startHunting) return "no referee";
+  if (const auto refusal = road.startHunting(session, {m->pet, m->lv, m->index})) return *refusal;
   pb::MsgHuntingFieldFightPetRes res;
   res.set_index(index);
   session.Send(MSG_HUNTINGFIELD_FIGHTPET_RES, res);
+  return std::nullopt;
 }
 
 void ServerHunting::BattleEnded(Session& session, const HuntingBattleEnd& end) {
@@ -377,21 +381,21 @@ void ServerHunting::BattleEnded(Session& session, const HuntingBattleEnd& end) {
   session.Send(MSG_HUNTINGFIELD_ONEKEY_SYNC, sync);
 }
 
-void ServerHunting::OneKeyCatch(Session& session) {
+std::optional<std::string> ServerHunting::OneKeyCatch(Session& session) {
   const std::uint64_t role = session.roleDbid;
   HuntingVisit v = store.Get(role, ctx.Today());
-  if (!v.inZone) return RefuseHunting("catch", role, "the role is not in the zone");
+  if (!v.inZone) return "the role is not in the zone";
   // A met pet under a battle is not there to be caught.
-  if (road.inBattle && road.inBattle(role)) return RefuseHunting("catch", role, "a battle is open");
+  if (road.inBattle && road.inBattle(role)) return "a battle is open";
   std::vector<HuntingMet> met = store.Met(role);
-  if (met.empty()) return RefuseHunting("catch", role, "no pet is met");
+  if (met.empty()) return "no pet is met";
   std::vector<std::size_t> tried;
   for (std::size_t i = 0; i < met.size(); ++i) {
     if (!met[i].battled && !met[i].caught) tried.push_back(i);
   }
-  if (tried.empty()) return RefuseHunting("catch", role, "every met pet was fought or caught");
+  if (tried.empty()) return "every met pet was fought or caught";
   const std::uint32_t allowance = QuickCatchAllowance(role);
-  if (v.quickCatches >= allowance) return RefuseHunting("catch", role, "no one-key catches left today");
+  if (v.quickCatches >= allowance) return "no one-key catches left today";
   const auto& quick = ctx.tables.Get<ePetRank, HuntingQuickCatchConfig>("HuntingQuickCatch");
   const auto& species = ctx.tables.Get<int32_t, PetConfig>("pet");
   const auto& itemRows = ctx.tables.Get<uint32_t, ItemConfig>("Item");
@@ -400,12 +404,12 @@ void ServerHunting::OneKeyCatch(Session& session) {
   std::vector<const ItemConfig*> ballOf;
   for (const std::size_t i : tried) {
     const auto* pet = species.Find(static_cast<std::int32_t>(met[i].pet));
-    if (pet == nullptr) return RefuseHunting("catch", role, "species " + std::to_string(met[i].pet) + " has no row");
+    if (pet == nullptr) return "species " + std::to_string(met[i].pet) + " has no row";
     const auto* row = quick.Find((*pet)->Rank);
-    if (row == nullptr) return RefuseHunting("catch", role, "species " + std::to_string(met[i].pet) + "'s rank has no quick-catch row");
+    if (row == nullptr) return "species " + std::to_string(met[i].pet) + "'s rank has no quick-catch row";
     const auto* ball = itemRows.Find((*row)->CostItemId);
     if (ball == nullptr || (*ball)->ItemType != eItemType::eIT_Ball) {
-      return RefuseHunting("catch", role, "item " + std::to_string((*row)->CostItemId) + " is no ball");
+      return "item " + std::to_string((*row)->CostItemId) + " is no ball";
     }
     ballOf.push_back(ball->get());
     const auto at = std::ranges::find(cost, (*row)->CostItemId, &ItemChange::itemId);
@@ -417,11 +421,11 @@ void ServerHunting::OneKeyCatch(Session& session) {
   }
   for (const ItemChange& c : cost) {
     if (static_cast<std::int64_t>(items.Store().Count(role, c.itemId)) < -c.delta) {
-      return RefuseHunting("catch", role, "fewer than " + std::to_string(-c.delta) + " of ball " + std::to_string(c.itemId) + " held");
+      return "fewer than " + std::to_string(-c.delta) + " of ball " + std::to_string(c.itemId) + " held";
     }
   }
   // Every pet may be caught: room for all of them, or none is tried.
-  if (pets.Store().FreeCount(role) < tried.size()) return RefuseHunting("catch", role, "no room for every met pet");
+  if (pets.Store().FreeCount(role) < tried.size()) return "no room for every met pet";
   std::vector<pb::MsgPetInfo> caught;
   {
     const PetMathTables::Scope scope(pets.MathTables());
@@ -431,7 +435,7 @@ void ServerHunting::OneKeyCatch(Session& session) {
     for (std::size_t k = 0; k < tried.size(); ++k) {
       HuntingMet& m = met[tried[k]];
       auto pet = pets.MakePet(role, m.pet, m.lv);
-      if (!pet) return RefuseHunting("catch", role, "species " + std::to_string(m.pet) + " has no row");
+      if (!pet) return "species " + std::to_string(m.pet) + " has no row";
       // The throw meets the pet worn down by a share drawn from the role's sequence.
       const std::uint32_t maxHp = std::max<std::uint32_t>(1, PetMath::GetAttrValue(ePetValueType::ePVT_Hp, *pet));
       const auto hp = static_cast<std::uint32_t>(ctx.random.Range(role, 1, maxHp));
@@ -446,8 +450,8 @@ void ServerHunting::OneKeyCatch(Session& session) {
     // of them or the catch is refused.
     GrantExtras extras;
     for (const auto& entry : made) extras.pets.push_back(entry.second);
-    if (auto why = grants.GrantRewards(role, {}, extras, "hunting catch", &session)) return RefuseHunting("catch", role, *why);
-    if (!items.Change(role, cost, &session)) return RefuseHunting("catch", role, "the balls are not held");
+    if (auto why = grants.GrantRewards(role, {}, extras, "hunting catch", &session)) return *why;
+    if (!items.Change(role, cost, &session)) return "the balls are not held";
     caught = std::move(extras.pets);
     ++v.quickCatches;
     store.PutMet(role, met);
@@ -464,6 +468,51 @@ void ServerHunting::OneKeyCatch(Session& session) {
   session.Send(MSG_HUNTINGFIELD_ONEKEYCATCH_RES, pb::MsgHuntingFieldOneKeyCatchRes());
   session.Send(MSG_HUNTINGFIELD_ONEKEY_SYNC, sync);
   PushQuickCatches(session, v);
+  return std::nullopt;
+}
+
+void ServerHunting::Refuse(Session& session, MsgTypes request, const std::string& why) {
+  const std::uint64_t role = session.roleDbid;
+  switch (request) {
+    case MSG_HUNTINGFIELD_ENTER_REQ:
+      RefuseHunting("enter", role, why);
+      session.Send(MSG_HUNTINGFIELD_ENTER_RES, pb::MsgHuntingFieldEnterRes());
+      // The reply has no fields: the stay as it stands tells where the role is.
+      SendInfo(session, store.Get(role, ctx.Today()));
+      return;
+    case MSG_HUNTINGFIELD_EXIT_REQ: {
+      // Refused only outside the zone, which the client's leaving matches.
+      RefuseHunting("exit", role, why);
+      pb::MsgHuntingFieldExitRes res;
+      res.set_isforceexit(false);
+      session.Send(MSG_HUNTINGFIELD_EXIT_RES, res);
+      return;
+    }
+    case MSG_HUNTINGFIELD_ONEKEYMEET_REQ: {
+      // The reply replaces the client's set: the set met before, as it stands.
+      RefuseHunting("meet", role, why);
+      pb::MsgHuntingFieldOneKeyMeetRes res;
+      for (const HuntingMet& m : store.Met(role)) FillMetInfo(m, *res.add_petinfo());
+      session.Send(MSG_HUNTINGFIELD_ONEKEYMEET_RES, res);
+      return;
+    }
+    case MSG_HUNTINGFIELD_FIGHTPET_REQ: {
+      // Met pets count from 1.
+      RefuseHunting("fight", role, why);
+      pb::MsgHuntingFieldFightPetRes res;
+      res.set_index(0);
+      session.Send(MSG_HUNTINGFIELD_FIGHTPET_RES, res);
+      return;
+    }
+    case MSG_HUNTINGFIELD_ONEKEYCATCH_REQ:
+      // The client only redraws on it; no met pet's mark moves without the set's push.
+      RefuseHunting("catch", role, why);
+      session.Send(MSG_HUNTINGFIELD_ONEKEYCATCH_RES, pb::MsgHuntingFieldOneKeyCatchRes());
+      return;
+    default:
+      RefuseHunting("request", role, why);
+      return;
+  }
 }
 
 void ServerHunting::Second() {
@@ -513,18 +562,25 @@ ServerHunting& RegisterHuntingFeature(ServerContext& ctx, WalkHooks& walk, Serve
   ctx.handlers.Handle<pb::MsgHuntingFieldDayInfoReq>(L::Gate, MSG_HUNTINGFIELD_DAYINFO_REQ, Needs::InWorld,
                                                      [&hunting](Session& s, const pb::MsgHuntingFieldDayInfoReq&) { hunting.DayInfo(s); });
   ctx.handlers.Handle<pb::MsgHuntingFieldEnterReq>(L::Gate, MSG_HUNTINGFIELD_ENTER_REQ, Needs::InWorld,
-                                                   [&hunting](Session& s, const pb::MsgHuntingFieldEnterReq&) { hunting.Enter(s); });
+                                                   [&hunting](Session& s, const pb::MsgHuntingFieldEnterReq&) {
+                                                     if (const auto why = hunting.Enter(s)) hunting.Refuse(s, MSG_HUNTINGFIELD_ENTER_REQ, *why);
+                                                   });
   ctx.handlers.Handle<pb::MsgHuntingFieldExitReq>(L::Gate, MSG_HUNTINGFIELD_EXIT_REQ, Needs::InWorld,
-                                                  [&hunting](Session& s, const pb::MsgHuntingFieldExitReq&) { hunting.Exit(s); });
+                                                  [&hunting](Session& s, const pb::MsgHuntingFieldExitReq&) {
+                                                    if (const auto why = hunting.Exit(s)) hunting.Refuse(s, MSG_HUNTINGFIELD_EXIT_REQ, *why);
+                                                  });
   ctx.handlers.Handle<pb::MsgHuntingFieldOneKeyMeetReq>(
-      L::Gate, MSG_HUNTINGFIELD_ONEKEYMEET_REQ, Needs::InWorld,
-      [&hunting](Session& s, const pb::MsgHuntingFieldOneKeyMeetReq&) { hunting.OneKeyMeet(s); });
+      L::Gate, MSG_HUNTINGFIELD_ONEKEYMEET_REQ, Needs::InWorld, [&hunting](Session& s, const pb::MsgHuntingFieldOneKeyMeetReq&) {
+        if (const auto why = hunting.OneKeyMeet(s)) hunting.Refuse(s, MSG_HUNTINGFIELD_ONEKEYMEET_REQ, *why);
+      });
   ctx.handlers.Handle<pb::MsgHuntingFieldFightPetReq>(
-      L::Gate, MSG_HUNTINGFIELD_FIGHTPET_REQ, Needs::InWorld,
-      [&hunting](Session& s, const pb::MsgHuntingFieldFightPetReq& r) { hunting.FightPet(s, r.index()); });
+      L::Gate, MSG_HUNTINGFIELD_FIGHTPET_REQ, Needs::InWorld, [&hunting](Session& s, const pb::MsgHuntingFieldFightPetReq& r) {
+        if (const auto why = hunting.FightPet(s, r.index())) hunting.Refuse(s, MSG_HUNTINGFIELD_FIGHTPET_REQ, *why);
+      });
   ctx.handlers.Handle<pb::MsgHuntingFieldOneKeyCatchReq>(
-      L::Gate, MSG_HUNTINGFIELD_ONEKEYCATCH_REQ, Needs::InWorld,
-      [&hunting](Session& s, const pb::MsgHuntingFieldOneKeyCatchReq&) { hunting.OneKeyCatch(s); });
+      L::Gate, MSG_HUNTINGFIELD_ONEKEYCATCH_REQ, Needs::InWorld, [&hunting](Session& s, const pb::MsgHuntingFieldOneKeyCatchReq&) {
+        if (const auto why = hunting.OneKeyCatch(s)) hunting.Refuse(s, MSG_HUNTINGFIELD_ONEKEYCATCH_REQ, *why);
+      });
   ctx.handlers.Handle<pb::MsgLendaryComeGotoReq>(L::Gate, MSG_LENDARYCOME_GOTO_REQ, Needs::InWorld,
                                                  [&hunting](Session& s, const pb::MsgLendaryComeGotoReq& r) { hunting.GotoLegendary(s, r.cfgid()); });
   ctx.handlers.Handle<pb::MsgLendaryComeDamageRankListReq>(

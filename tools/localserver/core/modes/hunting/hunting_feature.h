@@ -21,8 +21,10 @@
 // is pushed to the roles in the zone with its seconds left, and flees when they run out; the
 // team fights it as a wild pet (223001), and beating or catching it ends its stay for everyone.
 // Each zone day keeps its legendary pets and, per role and pet, the fights, the damage (the
-// ranking, 223003) and whether the role caught it. A refusal changes nothing and logs one line; a
-// refused legendary fight is answered naming pet 0 (the records carry no code). I/O thread only.
+// ranking, 223003) and whether the role caught it. A refusal changes nothing, logs one line and is
+// answered with its own reply naming nothing done (the records carry no code): a legendary fight
+// naming pet 0, a met pet's fight naming pet 0, a meet with the set as it stands, an entry followed
+// by the stay as it stands. I/O thread only.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -130,13 +132,16 @@ class ServerHunting {
       : ctx(ctx_), walk(walk_), items(items_), vip(vip_), pets(pets_), road(road_), grants(grants_), store(ctx_.db) {}
 
   void DayInfo(Session& session);
-  void Enter(Session& session);
+  // The requests of the zone: each the reason when refused, having changed nothing.
+  std::optional<std::string> Enter(Session& session);
   // Run after an entry took its ticket and moved the role into the zone.
   std::vector<std::function<void(Session&)>> onEntered;
-  void Exit(Session& session);
-  void OneKeyMeet(Session& session);
-  void FightPet(Session& session, std::uint32_t index);
-  void OneKeyCatch(Session& session);
+  std::optional<std::string> Exit(Session& session);
+  std::optional<std::string> OneKeyMeet(Session& session);
+  std::optional<std::string> FightPet(Session& session, std::uint32_t index);
+  std::optional<std::string> OneKeyCatch(Session& session);
+  // Logs a refused request of the zone and answers it with its own reply, naming nothing done.
+  void Refuse(Session& session, MsgTypes request, const std::string& why);
   // A hunting battle's end: a met pet's marks it, a legendary one's is counted.
   void BattleEnded(Session& session, const HuntingBattleEnd& end);
   // The legendary pet of the species in the zone now, fought by the team.

@@ -71,6 +71,14 @@ class HuntingFeatureTest : public ::testing::Test {
     EXPECT_TRUE(c->WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC));
     return c->Unread(type) > 0;
   }
+  // A refused request's own reply, taken with the zone's push after it; none when it did not come.
+  template <typename Record>
+  std::optional<Record> Refusal(MsgTypes reply) {
+    if (!Answered(reply)) return std::nullopt;
+    auto res = c->WaitFor<Record>(reply);
+    while (c->Unread(MSG_HUNTINGFIELD_INFO_SYNC) > 0) (void)c->WaitForFrame(MSG_HUNTINGFIELD_INFO_SYNC);
+    return res;
+  }
   std::optional<pb::MsgHuntingFieldDayInfoRes> DayInfo() {
     c->Send(MSG_HUNTINGFIELD_DAYINFO_REQ, pb::MsgHuntingFieldDayInfoReq());
     return c->WaitFor<pb::MsgHuntingFieldDayInfoRes>(MSG_HUNTINGFIELD_DAYINFO_RES);
@@ -144,7 +152,7 @@ TEST_F(HuntingFeatureTest, TheDayInformationNamesTodaysPetsAndAStayEndsWhenTheSe
 
   EnterWithTicket();
   c->Send(MSG_HUNTINGFIELD_ENTER_REQ, pb::MsgHuntingFieldEnterReq());
-  EXPECT_FALSE(Answered(MSG_HUNTINGFIELD_ENTER_RES)) << "in the zone already";
+  EXPECT_TRUE(Refusal<pb::MsgHuntingFieldEnterRes>(MSG_HUNTINGFIELD_ENTER_RES)) << "in the zone already";
   Second(59);
   EXPECT_FALSE(Answered(MSG_HUNTINGFIELD_EXIT_RES)) << "a second is left";
   Second(1);
@@ -173,11 +181,14 @@ TEST_F(HuntingFeatureTest, TheDayInformationNamesTodaysPetsAndAStayEndsWhenTheSe
 TEST_F(HuntingFeatureTest, BeforeTheWindowTheEntryIsRefusedWithTheTicketKeptAndAtItsBeginItGoes) {
   Start(10 * 3600 - 1);
   c->Send(MSG_HUNTINGFIELD_ENTER_REQ, pb::MsgHuntingFieldEnterReq());
-  EXPECT_FALSE(Answered(MSG_HUNTINGFIELD_ENTER_RES));
+  EXPECT_TRUE(Refusal<pb::MsgHuntingFieldEnterRes>(MSG_HUNTINGFIELD_ENTER_RES));
   EXPECT_EQ(c->Unread(MSG_ITEM_SYNC), 0u) << "the ticket stays";
   EXPECT_EQ(c->Unread(MSG_SCENE_CHANGE), 0u);
   c->Send(MSG_HUNTINGFIELD_EXIT_REQ, pb::MsgHuntingFieldExitReq());
-  EXPECT_FALSE(Answered(MSG_HUNTINGFIELD_EXIT_RES)) << "not in the zone";
+  const auto notIn = Refusal<pb::MsgHuntingFieldExitRes>(MSG_HUNTINGFIELD_EXIT_RES);
+  ASSERT_TRUE(notIn) << "not in the zone";
+  EXPECT_FALSE(notIn->isforceexit());
+  EXPECT_EQ(c->Unread(MSG_SCENE_CHANGE), 0u);
 
   Second(1);
   EnterWithTicket();
@@ -192,7 +203,8 @@ TEST_F(HuntingFeatureTest, BeforeTheWindowTheEntryIsRefusedWithTheTicketKeptAndA
   EXPECT_EQ(day->huntingseconds(), 40u) << "the twenty seconds spent are written";
   // Without a ticket the next entry is refused.
   c->Send(MSG_HUNTINGFIELD_ENTER_REQ, pb::MsgHuntingFieldEnterReq());
-  EXPECT_FALSE(Answered(MSG_HUNTINGFIELD_ENTER_RES));
+  EXPECT_TRUE(Refusal<pb::MsgHuntingFieldEnterRes>(MSG_HUNTINGFIELD_ENTER_RES));
+  EXPECT_EQ(c->Unread(MSG_SCENE_CHANGE), 0u);
 }
 
 TEST_F(HuntingFeatureTest, TheWindowClosingEndsTheStay) {
@@ -267,7 +279,9 @@ TEST_F(HuntingFeatureTest, TheRefillAlsoCoversSecondsStoredUnderALaterDay) {
 TEST_F(HuntingFeatureTest, AOneKeyMeetDrawsTodaysPetsWithinTheVipAllowance) {
   Start(12 * 3600);
   c->Send(MSG_HUNTINGFIELD_ONEKEYMEET_REQ, pb::MsgHuntingFieldOneKeyMeetReq());
-  EXPECT_FALSE(Answered(MSG_HUNTINGFIELD_ONEKEYMEET_RES)) << "outside the zone";
+  const auto outside = Refusal<pb::MsgHuntingFieldOneKeyMeetRes>(MSG_HUNTINGFIELD_ONEKEYMEET_RES);
+  ASSERT_TRUE(outside);
+  EXPECT_EQ(outside->petinfo_size(), 0) << "outside the zone";
   EnterWithTicket();
   c->Send(MSG_HUNTINGFIELD_ONEKEYMEET_REQ, pb::MsgHuntingFieldOneKeyMeetReq());
   const auto met = c->WaitFor<pb::MsgHuntingFieldOneKeyMeetRes>(MSG_HUNTINGFIELD_ONEKEYMEET_RES);
@@ -286,7 +300,11 @@ TEST_F(HuntingFeatureTest, AOneKeyMeetDrawsTodaysPetsWithinTheVipAllowance) {
   EXPECT_EQ(info->meetpetcnt(), 3u);
   EXPECT_EQ(info->day(), 4);
   c->Send(MSG_HUNTINGFIELD_ONEKEYMEET_REQ, pb::MsgHuntingFieldOneKeyMeetReq());
-  EXPECT_FALSE(Answered(MSG_HUNTINGFIELD_ONEKEYMEET_RES)) << "no meets left today";
+  // Refused, the reply holds the set met before, which the client's set is replaced by.
+  const auto again = Refusal<pb::MsgHuntingFieldOneKeyMeetRes>(MSG_HUNTINGFIELD_ONEKEYMEET_RES);
+  ASSERT_TRUE(again) << "no meets left today";
+  ASSERT_EQ(again->petinfo_size(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(again->petinfo(i).SerializeAsString(), met->petinfo(i).SerializeAsString()) << i;
   EXPECT_EQ(MetRows(), 3);
   c->Send(MSG_HUNTINGFIELD_EXIT_REQ, pb::MsgHuntingFieldExitReq());
   ASSERT_TRUE(c->WaitFor<pb::MsgHuntingFieldExitRes>(MSG_HUNTINGFIELD_EXIT_RES));
@@ -340,8 +358,11 @@ TEST_F(HuntingFeatureTest, FiveMetPetsAreFoughtOneByOneOrCaughtAllAtOnceWithTheB
   // Neither a second fight nor a one-key catch while it goes on.
   c->Send(MSG_HUNTINGFIELD_FIGHTPET_REQ, fight);
   c->Send(MSG_HUNTINGFIELD_ONEKEYCATCH_REQ, pb::MsgHuntingFieldOneKeyCatchReq());
-  EXPECT_FALSE(Answered(MSG_HUNTINGFIELD_ONEKEYCATCH_RES));
-  EXPECT_EQ(c->Unread(MSG_HUNTINGFIELD_FIGHTPET_RES), 0u);
+  const auto second = Refusal<pb::MsgHuntingFieldFightPetRes>(MSG_HUNTINGFIELD_FIGHTPET_RES);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->index(), 0u) << "met pets count from 1";
+  EXPECT_TRUE(Refusal<pb::MsgHuntingFieldOneKeyCatchRes>(MSG_HUNTINGFIELD_ONEKEYCATCH_RES));
+  EXPECT_EQ(c->Unread(MSG_FIGHT_BEGIN), 0u);
   c->Send(MSG_FIGHT_ENTER_SCENE_REQ, pb::FightEnterSceneReq());
   ASSERT_TRUE(c->WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC));
   pb::FightUseCommand run;
@@ -360,7 +381,10 @@ TEST_F(HuntingFeatureTest, FiveMetPetsAreFoughtOneByOneOrCaughtAllAtOnceWithTheB
   EXPECT_TRUE(fought->petinfo(0).isbattled());
   EXPECT_FALSE(fought->petinfo(0).iscatched());
   c->Send(MSG_HUNTINGFIELD_FIGHTPET_REQ, fight);
-  EXPECT_FALSE(Answered(MSG_HUNTINGFIELD_FIGHTPET_RES)) << "fought already";
+  const auto foughtAgain = Refusal<pb::MsgHuntingFieldFightPetRes>(MSG_HUNTINGFIELD_FIGHTPET_RES);
+  ASSERT_TRUE(foughtAgain) << "fought already";
+  EXPECT_EQ(foughtAgain->index(), 0u);
+  EXPECT_EQ(c->Unread(MSG_FIGHT_BEGIN), 0u);
   Drain();
 
   // Without the balls the catch is refused and nothing changes.
@@ -370,7 +394,7 @@ TEST_F(HuntingFeatureTest, FiveMetPetsAreFoughtOneByOneOrCaughtAllAtOnceWithTheB
     for (const std::uint32_t ball : kBalls) ASSERT_TRUE(bag.Apply(role, {{ball, -5}}));
   }
   c->Send(MSG_HUNTINGFIELD_ONEKEYCATCH_REQ, pb::MsgHuntingFieldOneKeyCatchReq());
-  EXPECT_FALSE(Answered(MSG_HUNTINGFIELD_ONEKEYCATCH_RES));
+  EXPECT_TRUE(Refusal<pb::MsgHuntingFieldOneKeyCatchRes>(MSG_HUNTINGFIELD_ONEKEYCATCH_RES));
   EXPECT_EQ(c->Unread(MSG_ITEM_SYNC), 0u);
   EXPECT_EQ(c->Unread(MSG_PET_GETNEWPET_SYNC), 0u);
   EXPECT_EQ(StoredSet(), before);
@@ -409,7 +433,7 @@ TEST_F(HuntingFeatureTest, FiveMetPetsAreFoughtOneByOneOrCaughtAllAtOnceWithTheB
   EXPECT_EQ(c->TakeAll<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC).size(), caught);
   // Every pet was fought or caught: nothing left to try.
   c->Send(MSG_HUNTINGFIELD_ONEKEYCATCH_REQ, pb::MsgHuntingFieldOneKeyCatchReq());
-  EXPECT_FALSE(Answered(MSG_HUNTINGFIELD_ONEKEYCATCH_RES));
+  EXPECT_TRUE(Refusal<pb::MsgHuntingFieldOneKeyCatchRes>(MSG_HUNTINGFIELD_ONEKEYCATCH_RES));
 }
 
 // A hunting battle left by a lost connection keeps its met pet: declined on the way back, the pet
@@ -603,7 +627,7 @@ TEST_F(HuntingFeatureTest, AOneKeyCatchWithoutRoomForTheMetPetsTakesAndGivesNoth
   const auto before = StoredSet();
   const std::size_t held = pets.List(role, PetStore::kTeam).size() + pets.List(role, PetStore::kBag).size();
   c->Send(MSG_HUNTINGFIELD_ONEKEYCATCH_REQ, pb::MsgHuntingFieldOneKeyCatchReq());
-  EXPECT_FALSE(Answered(MSG_HUNTINGFIELD_ONEKEYCATCH_RES));
+  EXPECT_TRUE(Refusal<pb::MsgHuntingFieldOneKeyCatchRes>(MSG_HUNTINGFIELD_ONEKEYCATCH_RES));
   EXPECT_EQ(c->Unread(MSG_ITEM_SYNC), 0u);
   EXPECT_EQ(c->Unread(MSG_PET_GETNEWPET_SYNC), 0u);
   for (const std::uint32_t ball : kBalls) EXPECT_EQ(Held(ball), 5u) << ball;

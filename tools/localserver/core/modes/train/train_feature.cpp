@@ -344,10 +344,10 @@ std::optional<std::string> ServerTrain::FightNpc(Session& session, std::uint32_t
   battle.npcPets = NpcPets(role, npcCfgId);
   if (battle.npcPets.empty()) return "NPC " + std::to_string(npcCfgId) + " has no pet";
   if (!road.startNpc) return "no referee";
+  if (auto refusal = road.startNpc(session, battle)) return refusal;
   pb::MsgExpeditionFightNpcRes res;
   res.set_npccfgid(npcCfgId);
   session.Send(MSG_EXPEDITION_FIGHTNPC_RES, res);
-  if (auto refusal = road.startNpc(session, battle)) return refusal;
   run.fightNpc = npcCfgId;
   ServerDb::Transaction tx(ctx.db);
   Save(role, run);
@@ -709,38 +709,70 @@ ServerTrain& RegisterTrainFeature(ServerContext& ctx, ServerPets& pets, ServerCu
     s.Run();
   });
   using L = Session::Listener;
-  const auto log = [](const char* what, Session& s, const std::optional<std::string>& refusal) {
-    if (refusal) LogRefusal(fmt::format("train {}", what), s.roleDbid, *refusal);
+  // A refused request hears its own reply naming nothing done (difficulty, NPC, pet or box 0,
+  // nothing gained).
+  const auto refuse = [](const char* what, Session& s, const std::optional<std::string>& refusal, MsgTypes reply,
+                         const google::protobuf::Message& record) {
+    if (!refusal) return false;
+    LogRefusal(fmt::format("train {}", what), s.roleDbid, *refusal);
+    s.Send(reply, record);
+    return true;
   };
   ctx.handlers.Handle<pb::MsgExpeditionBattleReq>(L::Gate, MSG_EXPEDITION_BATTLE_REQ, Needs::InWorld,
-                                                  [&train, log](Session& s, const pb::MsgExpeditionBattleReq& r) {
-                                                    log("start", s, train.Start(s, r));
+                                                  [&train, refuse](Session& s, const pb::MsgExpeditionBattleReq& r) {
+                                                    pb::MsgExpeditionBattleRes res;
+                                                    res.set_diffculty(0);
+                                                    // The client empties its ladder on the reply: the run draws it again.
+                                                    if (refuse("start", s, train.Start(s, r), MSG_EXPEDITION_BATTLE_RES, res)) train.PushInfo(s);
                                                   });
   ctx.handlers.Handle<pb::MsgExpeditionContinueBattleReq>(
-      L::Gate, MSG_EXPEDITION_CONTINUE_BATTLE_REQ, Needs::InWorld,
-      [&train, log](Session& s, const pb::MsgExpeditionContinueBattleReq&) { log("continue", s, train.Continue(s)); });
+      L::Gate, MSG_EXPEDITION_CONTINUE_BATTLE_REQ, Needs::InWorld, [&train, refuse](Session& s, const pb::MsgExpeditionContinueBattleReq&) {
+        if (refuse("continue", s, train.Continue(s), MSG_EXPEDITION_CONTINUE_BATTLE_RES, pb::MsgExpeditionContinueBattleRes())) {
+          train.PushInfo(s);
+        }
+      });
   ctx.handlers.Handle<pb::MsgExpeditionQuitBattleReq>(
       L::Gate, MSG_EXPEDITION_QUIT_BATTLE_REQ, Needs::InWorld,
-      [&train, log](Session& s, const pb::MsgExpeditionQuitBattleReq&) { log("quit", s, train.Quit(s)); });
+      [&train, refuse](Session& s, const pb::MsgExpeditionQuitBattleReq&) {
+        refuse("quit", s, train.Quit(s), MSG_EXPEDITION_QUIT_BATTLE_RES, pb::MsgExpeditionQuitBattleRes());
+      });
   ctx.handlers.Handle<pb::MsgExpeditionFightNpcReq>(
-      L::Gate, MSG_EXPEDITION_FIGHTNPC_REQ, Needs::InWorld,
-      [&train, log](Session& s, const pb::MsgExpeditionFightNpcReq& r) { log("NPC fight", s, train.FightNpc(s, r.npccfgid())); });
+      L::Gate, MSG_EXPEDITION_FIGHTNPC_REQ, Needs::InWorld, [&train, refuse](Session& s, const pb::MsgExpeditionFightNpcReq& r) {
+        pb::MsgExpeditionFightNpcRes res;
+        res.set_npccfgid(0);
+        refuse("NPC fight", s, train.FightNpc(s, r.npccfgid()), MSG_EXPEDITION_FIGHTNPC_RES, res);
+      });
   ctx.handlers.Handle<pb::MsgExpeditionResetReq>(L::Gate, MSG_EXPEDITION_RESET_REQ, Needs::InWorld,
-                                                 [&train, log](Session& s, const pb::MsgExpeditionResetReq&) {
-                                                   log("reset", s, train.Reset(s));
+                                                 [&train, refuse](Session& s, const pb::MsgExpeditionResetReq&) {
+                                                   // The client only redraws on the bare reply.
+                                                   refuse("reset", s, train.Reset(s), MSG_EXPEDITION_RESET_RES, pb::MsgExpeditionResetRes());
                                                  });
   ctx.handlers.Handle<pb::MsgExpeditionSweepReq>(
-      L::Gate, MSG_EXPEDITION_SWEEP_REQ, Needs::InWorld,
-      [&train, log](Session& s, const pb::MsgExpeditionSweepReq& r) { log("sweep", s, train.Sweep(s, r.diffculty())); });
+      L::Gate, MSG_EXPEDITION_SWEEP_REQ, Needs::InWorld, [&train, refuse](Session& s, const pb::MsgExpeditionSweepReq& r) {
+        pb::MsgExpeditionSweepRes res;
+        res.set_diffculty(0);
+        res.set_getgold(0);
+        res.set_getdiamond(0);
+        refuse("sweep", s, train.Sweep(s, r.diffculty()), MSG_EXPEDITION_SWEEP_RES, res);
+      });
   ctx.handlers.Handle<pb::MsgExpeditionEnterTeamReq>(
-      L::Gate, MSG_EXPEDITION_ENTER_TEAM_REQ, Needs::InWorld,
-      [&train, log](Session& s, const pb::MsgExpeditionEnterTeamReq& r) { log("team entry", s, train.EnterTeam(s, r.petid())); });
+      L::Gate, MSG_EXPEDITION_ENTER_TEAM_REQ, Needs::InWorld, [&train, refuse](Session& s, const pb::MsgExpeditionEnterTeamReq& r) {
+        pb::MsgExpeditionEnterTeamRes res;
+        res.set_petid(0);
+        refuse("team entry", s, train.EnterTeam(s, r.petid()), MSG_EXPEDITION_ENTER_TEAM_RES, res);
+      });
   ctx.handlers.Handle<pb::MsgExpeditionQuitTeamReq>(
-      L::Gate, MSG_EXPEDITION_QUIT_TEAM_REQ, Needs::InWorld,
-      [&train, log](Session& s, const pb::MsgExpeditionQuitTeamReq& r) { log("team leave", s, train.QuitTeam(s, r.petid())); });
+      L::Gate, MSG_EXPEDITION_QUIT_TEAM_REQ, Needs::InWorld, [&train, refuse](Session& s, const pb::MsgExpeditionQuitTeamReq& r) {
+        pb::MsgExpeditionQuitTeamRes res;
+        res.set_petid(0);
+        refuse("team leave", s, train.QuitTeam(s, r.petid()), MSG_EXPEDITION_QUIT_TEAM_RES, res);
+      });
   ctx.handlers.Handle<pb::MsgExpetionBoxGetReq>(
-      L::Gate, MSG_EXPEDITION_BOXRWD_GET_REQ, Needs::InWorld,
-      [&train, log](Session& s, const pb::MsgExpetionBoxGetReq& r) { log("box", s, train.GetBox(s, r.cfgid(), r.gettype())); });
+      L::Gate, MSG_EXPEDITION_BOXRWD_GET_REQ, Needs::InWorld, [&train, refuse](Session& s, const pb::MsgExpetionBoxGetReq& r) {
+        pb::MsgExpetionBoxGetRes res;
+        res.set_cfgid(0);
+        refuse("box", s, train.GetBox(s, r.cfgid(), r.gettype()), MSG_EXPEDITION_BOXRWD_GET_RES, res);
+      });
   ctx.handlers.Handle<pb::MsgExpeditionNpcPetInfoReq>(
       L::Gate, MSG_EXPEDITION_NPCPETINFO_REQ, Needs::InWorld,
       [&train](Session& s, const pb::MsgExpeditionNpcPetInfoReq&) { train.NpcPetInfo(s); });

@@ -11,7 +11,8 @@
 // transaction (and the battle's end record names them); a refused grant leaves the run's layers
 // as they were. Sweeps and boxes pay through the currency ledger and the bag in one transaction. The
 // client names ids; every number comes from the tables and the stored run. A refusal is logged
-// and answered with nothing. I/O thread only.
+// and answered with its own reply naming nothing done (difficulty, NPC, pet or box 0, nothing
+// gained); a refused start or continue is followed by the run as it stands. I/O thread only.
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,21 @@ class TrainTest : public ::testing::Test {
     Gm(*c, "train period 1");
     EXPECT_TRUE(c->WaitFor<pb::MsgExpeditionInfoSync>(MSG_EXPEDITION_INFO_SYNC));
     return c;
+  }
+  // A refused request's own reply, with any push of the run after it read; none when no reply came.
+  template <typename Record>
+  static std::optional<Record> Refusal(ScriptClient& c, MsgTypes reply) {
+    auto res = c.TakeLast<Record>(reply);
+    while (c.Unread(MSG_EXPEDITION_INFO_SYNC) > 0) (void)c.WaitForFrame(MSG_EXPEDITION_INFO_SYNC);
+    return res;
+  }
+  // A refused sweep: its reply names difficulty 0 and nothing gained.
+  static void ExpectSweepRefused(ScriptClient& c, const char* what) {
+    const auto res = Refusal<pb::MsgExpeditionSweepRes>(c, MSG_EXPEDITION_SWEEP_RES);
+    ASSERT_TRUE(res) << what;
+    EXPECT_EQ(res->diffculty(), 0u) << what;
+    EXPECT_EQ(res->getgold() + res->getdiamond(), 0u) << what;
+    EXPECT_EQ(res->iteminfo_size(), 0) << what;
   }
   static pb::MsgExpeditionBattleReq StartReq(std::uint32_t difficulty, std::vector<std::uint64_t> team,
                                              std::vector<std::uint64_t> reserve = {}) {
@@ -124,7 +140,10 @@ TEST_F(TrainTest, AStartIsRefusedUnlessTheTeamIsHeldDistinctAndWithinBounds) {
   };
   for (const Case& k : cases) {
     c->Send(MSG_EXPEDITION_BATTLE_REQ, k.req);
-    EXPECT_FALSE(c->Answered(MSG_EXPEDITION_BATTLE_RES)) << k.what;
+    const auto refused = Refusal<pb::MsgExpeditionBattleRes>(*c, MSG_EXPEDITION_BATTLE_RES);
+    ASSERT_TRUE(refused) << k.what;
+    EXPECT_EQ(refused->diffculty(), 0u) << k.what;
+    EXPECT_EQ(c->Unread(MSG_EXPEDITION_ENTERFIGHTSCENE_SYNC), 0u) << k.what;
   }
   const auto pets = Start(*c, {a}, {b});
   ASSERT_EQ(pets.petteamid_size(), 1);
@@ -132,7 +151,9 @@ TEST_F(TrainTest, AStartIsRefusedUnlessTheTeamIsHeldDistinctAndWithinBounds) {
   ASSERT_EQ(pets.petdata_size(), 2);
   EXPECT_GT(pets.petdata(0).curhp(), 0u) << "full hit points from the pet maths";
   c->Send(MSG_EXPEDITION_BATTLE_REQ, StartReq(1, {b}));
-  EXPECT_FALSE(c->Answered(MSG_EXPEDITION_BATTLE_RES)) << "a run is under way";
+  const auto again = Refusal<pb::MsgExpeditionBattleRes>(*c, MSG_EXPEDITION_BATTLE_RES);
+  ASSERT_TRUE(again) << "a run is under way";
+  EXPECT_EQ(again->diffculty(), 0u);
 }
 
 TEST_F(TrainTest, ThePeriodIsTheWindowOfTheDayElseTheOneThatBeganLast) {
@@ -159,11 +180,12 @@ TEST_F(TrainTest, ThePeriodIsTheWindowOfTheDayElseTheOneThatBeganLast) {
 TEST_F(TrainTest, ContinueAndSweepFollowTheStoredRun) {
   auto c = Player("Cid", {{1, 6}});
   c->Send(MSG_EXPEDITION_CONTINUE_BATTLE_REQ, pb::MsgExpeditionContinueBattleReq());
-  EXPECT_FALSE(c->Answered(MSG_EXPEDITION_CONTINUE_BATTLE_RES)) << "no run";
+  EXPECT_TRUE(Refusal<pb::MsgExpeditionContinueBattleRes>(*c, MSG_EXPEDITION_CONTINUE_BATTLE_RES)) << "no run";
+  EXPECT_EQ(c->Unread(MSG_EXPEDITION_ENTERFIGHTSCENE_SYNC), 0u);
   pb::MsgExpeditionSweepReq sweep;
   sweep.set_diffculty(1);
   c->Send(MSG_EXPEDITION_SWEEP_REQ, sweep);
-  EXPECT_FALSE(c->Answered(MSG_EXPEDITION_SWEEP_RES)) << "no run";
+  ExpectSweepRefused(*c, "no run");
 
   Start(*c, {ids[0]});
   c->Send(MSG_EXPEDITION_CONTINUE_BATTLE_REQ, pb::MsgExpeditionContinueBattleReq());
@@ -171,15 +193,15 @@ TEST_F(TrainTest, ContinueAndSweepFollowTheStoredRun) {
   EXPECT_TRUE(c->WaitForFrame(MSG_EXPEDITION_ENTERFIGHTSCENE_SYNC));
 
   c->Send(MSG_EXPEDITION_SWEEP_REQ, sweep);
-  EXPECT_FALSE(c->Answered(MSG_EXPEDITION_SWEEP_RES)) << "no best layer to sweep to";
+  ExpectSweepRefused(*c, "no best layer to sweep to");
   Gm(*c, "train best 1 6");
   ASSERT_TRUE(c->WaitFor<pb::MsgExpeditionInfoSync>(MSG_EXPEDITION_INFO_SYNC));
   c->Send(MSG_EXPEDITION_SWEEP_REQ, sweep);
-  EXPECT_FALSE(c->Answered(MSG_EXPEDITION_SWEEP_RES)) << "too few diamonds";
+  ExpectSweepRefused(*c, "too few diamonds");
   sweep.set_diffculty(2);
   Gm(*c, "currency 2 25");
   c->Send(MSG_EXPEDITION_SWEEP_REQ, sweep);
-  EXPECT_FALSE(c->Answered(MSG_EXPEDITION_SWEEP_RES)) << "no run of that difficulty";
+  ExpectSweepRefused(*c, "no run of that difficulty");
 
   // Best 6 less 3: layers 1 to 3 of the period's ladder, paid as their rows give.
   sweep.set_diffculty(1);
@@ -193,7 +215,7 @@ TEST_F(TrainTest, ContinueAndSweepFollowTheStoredRun) {
   ASSERT_TRUE(info);
   EXPECT_EQ(info->curlevel(), 3u);
   c->Send(MSG_EXPEDITION_SWEEP_REQ, sweep);
-  EXPECT_FALSE(c->Answered(MSG_EXPEDITION_SWEEP_RES)) << "nothing left below the sweep's reach";
+  ExpectSweepRefused(*c, "nothing left below the sweep's reach");
 }
 
 TEST_F(TrainTest, BoxesAreFreeOnceAtTheirPassLevelAndBoughtWithinTheVipCount) {
@@ -226,7 +248,9 @@ TEST_F(TrainTest, BoxesAreFreeOnceAtTheirPassLevelAndBoughtWithinTheVipCount) {
       EXPECT_TRUE(c->WaitForFrame(MSG_EXPEDITION_BOXRWD_GET_RES)) << k.what;
       EXPECT_TRUE(c->WaitForFrame(MSG_EXPEDITION_BOXRWD_SYNC)) << k.what;
     } else {
-      EXPECT_FALSE(c->Answered(MSG_EXPEDITION_BOXRWD_GET_RES)) << k.what;
+      const auto refused = Refusal<pb::MsgExpetionBoxGetRes>(*c, MSG_EXPEDITION_BOXRWD_GET_RES);
+      ASSERT_TRUE(refused) << k.what;
+      EXPECT_EQ(refused->cfgid(), 0u) << k.what;
     }
   }
   // The box state as the server keeps it.
@@ -272,7 +296,9 @@ TEST_F(TrainTest, ABoxTheBagRefusesTakesNoPriceAndMarksNothing) {
     req.set_cfgid(1);
     req.set_gettype(k.getType);
     c->Send(MSG_EXPEDITION_BOXRWD_GET_REQ, req);
-    EXPECT_FALSE(c->Answered(MSG_EXPEDITION_BOXRWD_GET_RES));
+    const auto refused = Refusal<pb::MsgExpetionBoxGetRes>(*c, MSG_EXPEDITION_BOXRWD_GET_RES);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->cfgid(), 0u) << "box 0: nothing taken";
     EXPECT_EQ(wallet.Amount(role, 1), gold);
     EXPECT_EQ(wallet.Amount(role, 2), diamonds);
     EXPECT_EQ(bag.Count(role, 1001), UINT32_MAX);
@@ -310,7 +336,9 @@ TEST_F(TrainTest, TeamMovesTakeLivingReservePetsInAndTeamPetsOut) {
     req.set_petid(k.pet);
     c->Send(k.request, req);
     if (k.team.empty()) {
-      EXPECT_FALSE(c->Answered(k.reply)) << k.what;
+      // The reply (naming pet 0) and no pet state: nothing moved.
+      EXPECT_TRUE(c->Answered(k.reply)) << k.what;
+      EXPECT_EQ(c->Unread(MSG_EXPEDITION_PETDATA_SYNC), 0u) << k.what;
       continue;
     }
     EXPECT_TRUE(c->WaitForFrame(k.reply)) << k.what;
@@ -329,7 +357,10 @@ TEST_F(TrainTest, ALayerIsFoughtThroughTheRefereeAndTheRunKeepsItsHitPoints) {
   pb::MsgExpeditionFightNpcReq wrong;
   wrong.set_npccfgid(102);
   c->Send(MSG_EXPEDITION_FIGHTNPC_REQ, wrong);
-  EXPECT_FALSE(c->Answered(MSG_EXPEDITION_FIGHTNPC_RES)) << "only the ladder's next NPC";
+  const auto wrongNpc = Refusal<pb::MsgExpeditionFightNpcRes>(*c, MSG_EXPEDITION_FIGHTNPC_RES);
+  ASSERT_TRUE(wrongNpc) << "only the ladder's next NPC";
+  EXPECT_EQ(wrongNpc->npccfgid(), 0u);
+  EXPECT_EQ(c->Unread(MSG_FIGHT_BEGIN), 0u);
 
   const auto end = Fight(*c, 101);
   ASSERT_TRUE(end);
@@ -415,7 +446,8 @@ TEST_F(TrainTest, ALostLayerKeepsTheRunUntilItIsReset) {
   ASSERT_TRUE(pets);
   EXPECT_EQ(pets->petdata(0).curhp(), 0u);
   c->Send(MSG_EXPEDITION_CONTINUE_BATTLE_REQ, pb::MsgExpeditionContinueBattleReq());
-  EXPECT_FALSE(c->Answered(MSG_EXPEDITION_CONTINUE_BATTLE_RES)) << "no living team pet";
+  EXPECT_TRUE(Refusal<pb::MsgExpeditionContinueBattleRes>(*c, MSG_EXPEDITION_CONTINUE_BATTLE_RES)) << "no living team pet";
+  EXPECT_EQ(c->Unread(MSG_EXPEDITION_ENTERFIGHTSCENE_SYNC), 0u);
 
   for (std::uint32_t reset = 1; reset <= 2; ++reset) {
     if (reset > 1) Start(*c, {ids[0]});
@@ -430,10 +462,11 @@ TEST_F(TrainTest, ALostLayerKeepsTheRunUntilItIsReset) {
     EXPECT_EQ(cleared->petdata_size(), 0);
   }
   c->Send(MSG_EXPEDITION_RESET_REQ, pb::MsgExpeditionResetReq());
-  EXPECT_FALSE(c->Answered(MSG_EXPEDITION_RESET_RES)) << "no run to reset";
+  EXPECT_TRUE(Refusal<pb::MsgExpeditionResetRes>(*c, MSG_EXPEDITION_RESET_RES)) << "no run to reset";
   Start(*c, {ids[0]});
   c->Send(MSG_EXPEDITION_RESET_REQ, pb::MsgExpeditionResetReq());
-  EXPECT_FALSE(c->Answered(MSG_EXPEDITION_RESET_RES)) << "two resets a day";
+  EXPECT_TRUE(Refusal<pb::MsgExpeditionResetRes>(*c, MSG_EXPEDITION_RESET_RES)) << "two resets a day";
+  EXPECT_EQ(c->Unread(MSG_EXPEDITION_PETDATA_SYNC), 0u) << "the run's pets stay";
   // The next day counts afresh.
   harness.Server().Clock().Shift(86400);
   c->Send(MSG_EXPEDITION_RESET_REQ, pb::MsgExpeditionResetReq());
