@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/slot_dictionary.h"
 #include "engine/script/script_value.h"
 
 namespace engine::script {
@@ -57,6 +58,9 @@ class HookRegistry {
     slot->target = target.get();
     Owned().push_back(std::move(target));
     filled = true;
+    // Moves the newest change stamp as a dictionary's change does: a cache made while no slot was
+    // filled tells by the stamp alone that it may still be read.
+    NextChangeStamp();
     return true;
   }
   // True while any slot is filled: code that skips repeated work must then run it all, since a
@@ -67,6 +71,7 @@ class HookRegistry {
     for (auto& [key, slot] : Slots()) slot->target = nullptr;
     Owned().clear();
     filled = false;
+    NextChangeStamp();
   }
   // Called by each slot's definition during static initialisation.
   static void Declare(HookSlot& slot) { Slots()[Key(slot.className, slot.slotName)] = &slot; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
 
 #include "pet/math/pet_math.h"
 
@@ -10,7 +11,7 @@ HeldFightPowers::~HeldFightPowers() {
 }
 
 namespace {
-// Odd multipliers with well-mixed bits, tried in pairs until every record finds a place.
+// Odd multipliers with well-mixed bits for the second slot, tried until every record finds a place.
 constexpr std::uint64_t kMultipliers[] = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
                                           0xD6E8FEB86659FD93ull, 0xFF51AFD7ED558CCDull, 0xC4CEB9FE1A85EC53ull,
                                           0x94D049BB133111EBull, 0xBF58476D1CE4E5B9ull};
@@ -18,23 +19,76 @@ constexpr std::uint64_t kMultipliers[] = {0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4E
 
 HeldFightPowers::Entry* HeldFightPowers::Probe(const pb::MsgPetInfo* _record) {
   if (entries.empty()) return nullptr;
-  Entry& a = entries[Slot(_record, first, shift)];
+  Entry& a = entries[First(_record, firstShift, mask)];
   if (a.record == _record) return &a;
   Entry& b = entries[Slot(_record, second, shift)];
   return b.record == _record ? &b : nullptr;
 }
 
 void HeldFightPowers::Drop(const pb::MsgPetInfo* _record) {
-  if (Entry* e = Probe(_record)) e->value = kNotYet;
+  Entry* e = Probe(_record);
+  if (e == nullptr) return;
+  e->value = kNotYet;
+  missing = true;
+  // Readers of a fresh view take every value as worked out: the next ask works this one out again.
+  if (view.entries == entries.data()) view.changeStamp = kNever;
 }
 
-bool HeldFightPowers::Place(std::size_t _size, std::uint64_t _first, std::uint64_t _second) {
+void HeldFightPowers::WorkOutMissing() {
+  std::vector<const pb::MsgPetInfo*> records;
+  std::vector<Entry*> at;
+  for (Entry& e : entries) {
+    if (e.record != nullptr && e.value == kNotYet) {
+      records.push_back(e.record);
+      at.push_back(&e);
+    }
+  }
+  std::vector<std::uint32_t> powers(records.size());
+  PetMath::GetPetFightPowers(records, powers);
+  for (std::size_t k = 0; k < at.size(); ++k) at[k]->value = powers[k];
+  missing = false;
+}
+
+unsigned HeldFightPowers::BestFirstShift(std::size_t _size) const {
+  const std::uint64_t m = _size - 1;
+  std::vector<std::uint8_t> taken(_size);
+  unsigned best = 4;
+  std::size_t bestDistinct = 0;
+  // Records are at least 16-byte aligned and some hundred bytes apart: the useful shifts are few.
+  for (unsigned s = 4; s <= 10; ++s) {
+    std::fill(taken.begin(), taken.end(), std::uint8_t{0});
+    std::size_t distinct = 0;
+    for (const auto& pet : pinned) {
+      std::uint8_t& t = taken[First(pet.get(), s, m)];
+      distinct += t == 0;
+      t = 1;
+    }
+    if (distinct > bestDistinct) {
+      best = s;
+      bestDistinct = distinct;
+    }
+  }
+  return best;
+}
+
+bool HeldFightPowers::Place(std::size_t _size, unsigned _firstShift, std::uint64_t _second) {
   const unsigned bits = static_cast<unsigned>(std::countr_zero(_size));
   const unsigned s = 64 - bits;
+  const std::uint64_t m = _size - 1;
   entries.assign(_size, Entry{});
+  // Every record that can have its first slot takes it before any is displaced to its second.
+  std::vector<const pb::MsgPetInfo*> rest;
   for (const auto& pet : pinned) {
-    Entry moving{pet.get(), kNotYet};
-    std::size_t slot = Slot(moving.record, _first, s);
+    Entry& e = entries[First(pet.get(), _firstShift, m)];
+    if (e.record == nullptr || e.record == pet.get()) {
+      e = Entry{pet.get(), kNotYet};
+    } else {
+      rest.push_back(pet.get());
+    }
+  }
+  for (const pb::MsgPetInfo* record : rest) {
+    Entry moving{record, kNotYet};
+    std::size_t slot = Slot(moving.record, _second, s);
     // Each record displaces the one in its slot to that one's other slot, a bounded number of times.
     for (std::size_t step = 0;; ++step) {
       if (entries[slot].record == nullptr || entries[slot].record == moving.record) {
@@ -43,11 +97,12 @@ bool HeldFightPowers::Place(std::size_t _size, std::uint64_t _first, std::uint64
       }
       if (step == 64) return false;
       std::swap(moving, entries[slot]);
-      const std::size_t a = Slot(moving.record, _first, s);
+      const std::size_t a = First(moving.record, _firstShift, m);
       slot = slot == a ? Slot(moving.record, _second, s) : a;
     }
   }
-  first = _first;
+  mask = m;
+  firstShift = _firstShift;
   second = _second;
   shift = s;
   return true;
@@ -55,12 +110,13 @@ bool HeldFightPowers::Place(std::size_t _size, std::uint64_t _first, std::uint64
 
 void HeldFightPowers::Rebuild(const Dict& _team, const Dict& _bag) {
   const std::vector<Entry> old = std::move(entries);
-  const std::uint64_t oldFirst = first;
+  const std::uint64_t oldMask = mask;
+  const unsigned oldFirstShift = firstShift;
   const std::uint64_t oldSecond = second;
   const unsigned oldShift = shift;
   const auto oldValue = [&](const pb::MsgPetInfo* record) {
     if (old.empty()) return kNotYet;
-    const Entry& a = old[Slot(record, oldFirst, oldShift)];
+    const Entry& a = old[First(record, oldFirstShift, oldMask)];
     if (a.record == record) return a.value;
     const Entry& b = old[Slot(record, oldSecond, oldShift)];
     return b.record == record ? b.value : kNotYet;
@@ -77,15 +133,18 @@ void HeldFightPowers::Rebuild(const Dict& _team, const Dict& _bag) {
   // address to a new one, whose slot would then read the old record's value.
   std::vector<std::shared_ptr<pb::MsgPetInfo>> oldPinned = std::move(pinned);
   pinned = std::move(held);
-  std::size_t size = std::bit_ceil(std::max<std::size_t>(16, pinned.size() * 2));
+  std::size_t size = std::bit_ceil(std::max<std::size_t>(16, pinned.size() * 4));
+  constexpr std::size_t kTries = std::size(kMultipliers);
+  unsigned best = BestFirstShift(size);
   for (std::size_t attempt = 0;; ++attempt) {
-    const std::size_t pair = attempt % 4;
-    if (attempt > 0 && pair == 0) size *= 2;
-    if (Place(size, kMultipliers[pair * 2], kMultipliers[pair * 2 + 1])) break;
+    const std::size_t k = attempt % kTries;
+    if (attempt > 0 && k == 0) best = BestFirstShift(size *= 2);
+    if (Place(size, best, kMultipliers[k])) break;
   }
   for (Entry& e : entries) {
     if (e.record != nullptr) e.value = oldValue(e.record);
   }
+  missing = true;
   teamStamp = _team.Changes();
   bagStamp = _bag.Changes();
   built = true;
@@ -98,13 +157,18 @@ bool HeldFightPowers::Match(const Dict& _team, const Dict& _bag) {
   if (!built || _team.Changes() != teamStamp || _bag.Changes() != bagStamp) Rebuild(_team, _bag);
   if (tables != tablesVersion) {
     for (Entry& e : entries) e.value = kNotYet;
+    missing = true;
     tablesVersion = tables;
   }
   if (!tables) {
     view = View{};
     return false;
   }
-  view = View{entries.data(), first, second, shift, newest};
+  // The whole list is worked out at once: a sort asks for every held pet anyway. Not while a
+  // script is in place, which is asked only for the records asked for (the view is then stale).
+  const bool scripted = engine::script::HookRegistry::AnyFilled();
+  if (missing && !scripted) WorkOutMissing();
+  view = View{entries.data(), mask << 4, firstShift - 4, second, shift, missing || scripted ? kNever : newest};
   return true;
 }
 

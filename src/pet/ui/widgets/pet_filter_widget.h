@@ -253,15 +253,17 @@ inline std::int32_t PetFilterWidget::Compare(const pb::MsgPetInfo& _lhs, const p
       break;
     }
     case 5: {
-      // The store keeps the fight power beside each record it holds. The view's entries stay
-      // readable while stale, so both are read before the one test of every condition.
-      const std::int64_t x = HeldFightPowers::LookupValue(&a);
-      const std::int64_t y = HeldFightPowers::LookupValue(&b);
+      // The store keeps the fight power beside each record it holds, all worked out while the
+      // view is fresh (never made so while a script is in place; filling a slot moves the stamp).
+      // Its entries stay readable while stale, so both pets' first slots are read before the one
+      // test of every condition; a pet in its second slot (few are) or not held is looked up again.
+      const HeldFightPowers::Entry& x = HeldFightPowers::FirstEntry(&a);
+      const HeldFightPowers::Entry& y = HeldFightPowers::FirstEntry(&b);
       const std::uint64_t stale = (HeldFightPowers::view.changeStamp ^ engine::LastChangeStamp()) |
-                                  static_cast<std::uint64_t>(engine::script::HookRegistry::AnyFilled()) |
-                                  static_cast<std::uint64_t>((x | y) < 0);
+                                  (reinterpret_cast<std::uintptr_t>(x.record) ^ reinterpret_cast<std::uintptr_t>(&a)) |
+                                  (reinterpret_cast<std::uintptr_t>(y.record) ^ reinterpret_cast<std::uintptr_t>(&b));
       if (stale == 0) [[likely]] {
-        result = cmp(x, y);
+        result = cmp(x.value, y.value);
         break;
       }
       result = CompareLookedUp(a, b);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <new>
 #include <functional>
 #include <memory>
 #include <span>
@@ -404,8 +407,8 @@ TEST_F(PetFilterWidgetTest, HeldPetsSortByTheirNewFightPowerAfterAPushChangesThe
   PetPorts::Instance().rune = nullptr;
 }
 
-// A full bag fills the kept table far enough that records are moved to their other slot: each
-// one is still found with its own value, and a record the store does not hold is not.
+// A full bag in the kept table: each record is found with its own value, and a record the store
+// does not hold is not (records made to share their first slot are the next case's).
 TEST_F(PetFilterWidgetTest, EveryRecordOfAFullBagReadsItsOwnKeptFightPower) {
   pet_test::FillConstants(pet_test::MathConstants());
   PetMgr& store = PetMgr::Instance();
@@ -433,6 +436,49 @@ TEST_F(PetFilterWidgetTest, EveryRecordOfAFullBagReadsItsOwnKeptFightPower) {
     EXPECT_GE(power(sorted[i - 1]), power(sorted[i])) << "at " << i;
   }
   store.Release();
+}
+
+// Records a mebibyte apart share the first slot at every shift and table size the kept table
+// takes, so all but one sit in their second slot: each is found there with its own kept power,
+// and pairs compare by both records' values, ties by id.
+TEST_F(PetFilterWidgetTest, RecordsSharingTheirFirstSlotSortByTheirOwnKeptFightPower) {
+  pet_test::FillConstants(pet_test::MathConstants());
+  SortBy(5, Order::ePFWSO_Desc);
+  constexpr std::size_t kCount = 12;
+  constexpr std::size_t kApart = std::size_t{1} << 20;
+  static_assert(sizeof(pb::MsgPetInfo) <= kApart);
+  const std::unique_ptr<std::byte[]> block(new std::byte[kCount * kApart]);
+  engine::SlotDictionary<std::uint32_t, PetPtr> team;
+  engine::SlotDictionary<std::uint32_t, PetPtr> bag;
+  std::vector<PetPtr> held;
+  for (std::size_t i = 0; i < kCount; ++i) {
+    pb::MsgPetInfo pet = pet_test::Pet(100 + i, 1);
+    pet.set_level(static_cast<std::uint32_t>(1 + (i * 5) % 6 * 15));  // two pets at each level
+    auto* record = new (block.get() + i * kApart) pb::MsgPetInfo(std::move(pet));
+    held.emplace_back(record, [](pb::MsgPetInfo* r) { r->~MsgPetInfo(); });
+    bag.Set(static_cast<std::uint32_t>(i + 1), held.back());
+  }
+  const auto expected = [&] {
+    std::vector<std::pair<std::uint32_t, std::uint64_t>> keys;
+    for (const PetPtr& p : held) keys.emplace_back(PetMath::GetPetFightPower(p.get()), p->petobjid());
+    std::sort(keys.rbegin(), keys.rend());
+    std::vector<std::uint64_t> ids;
+    for (const auto& k : keys) ids.push_back(k.second);
+    return ids;
+  };
+  HeldFightPowers kept;
+  ASSERT_TRUE(kept.Of(*held[0], team, bag).has_value());
+  ASSERT_TRUE(HeldFightPowers::Fresh());
+  std::size_t inSecond = 0;
+  for (const PetPtr& p : held) {
+    const HeldFightPowers::Entry* e = HeldFightPowers::Lookup(p.get());
+    ASSERT_NE(e, nullptr) << "pet " << p->petobjid();
+    EXPECT_EQ(e->value, PetMath::GetPetFightPower(p.get())) << "pet " << p->petobjid();
+    inSecond += e != &HeldFightPowers::FirstEntry(p.get());
+  }
+  ASSERT_EQ(inSecond, kCount - 1);
+  EXPECT_EQ(Sorted(held), expected());
+  EXPECT_TRUE(HeldFightPowers::Fresh());
 }
 
 TEST_F(PetFilterWidgetTest, GridSortorOrdersMappedItemsByCompareAndUnmappedOnesFirst) {
