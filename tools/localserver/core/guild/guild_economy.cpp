@@ -607,7 +607,8 @@ ServerGuildEconomy& RegisterGuildEconomyFeature(ServerContext& ctx, ServerGuilds
     if (storeType == kGuildStoreKind) economy.PushStore(session);
   });
   using L = Session::Listener;
-  // A refused donation, box or packet is answered naming row 0, which no table has: nothing given.
+  // A donation, box or packet done answers itself; a refused one (its reason logged) is answered
+  // naming row 0, which no table has: nothing given.
   ctx.handlers.Handle<pb::MsgConsortiaDonateReq>(L::Gate, MSG_CONSORTIA_DONATE_REQ, Needs::InWorld,
                                                  [&economy](Session& s, const pb::MsgConsortiaDonateReq& r) {
                                                    if (!economy.Donate(s, r.donateid()).has_value()) return;
