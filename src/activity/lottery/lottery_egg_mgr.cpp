@@ -70,6 +70,8 @@ std::vector<RewardPreviewUIData> LotteryEggMgr::GetPreviewDataList(std::uint32_t
 void LotteryEggMgr::onDrawRes(NetMsgData data) {
   auto res = ParseOrLog<pb::MsgLotteryEggDrawRes>(data, "lottery", "egg draw reply");
   if (!res) return;
+  // A draw without numbers is the server's refusal: nothing was drawn, so nothing is revealed.
+  if (res->randnumber_size() == 0) return;
   OnDrawResAction.Invoke(*res);
 }
 
@@ -82,5 +84,7 @@ void LotteryEggMgr::onConvertEggPointRes(NetMsgData data) {
 void LotteryEggMgr::onConvertLotteryToken(NetMsgData data) {
   auto res = ParseOrLog<pb::MsgLotteryEggConvertLotteryTokenRes>(data, "lottery", "token conversion reply");
   if (!res) return;
+  // No diamonds is the server's refusal: no reward window for a conversion that did not happen.
+  if (res->getdiamond() == 0) return;
   OnTokenConvertSuccess.Invoke(res->getdiamond());
 }

@@ -153,7 +153,7 @@ TEST_F(LotteryMgrTest, EggRequestsGoOutAndRepliesRaiseTheirEvents) {
   EXPECT_EQ(sent[2].type, static_cast<std::uint32_t>(MSG_LOTTERYEGG_CONVERT_LOTTERYTOKEN_REQ));
 
   std::vector<std::uint32_t> seen;
-  egg.OnDrawResAction.Add([&](const pb::MsgLotteryEggDrawRes& r) { seen.push_back(r.randnumber(0)); });
+  egg.OnDrawResAction.Add([&](const pb::MsgLotteryEggDrawRes& r) { seen.push_back(r.randnumber_size() > 0 ? r.randnumber(0) : 0u); });
   egg.OnConvertResAction.Add([&](std::uint32_t n) { seen.push_back(n); });
   egg.OnTokenConvertSuccess.Add([&](std::uint32_t d) { seen.push_back(d); });
   egg.Release();  // the handlers stay
@@ -169,6 +169,18 @@ TEST_F(LotteryMgrTest, EggRequestsGoOutAndRepliesRaiseTheirEvents) {
   tokens.set_getdiamond(300);
   Receive(MSG_LOTTERYEGG_CONVERT_LOTTERYTOKEN_RES, tokens);
   EXPECT_EQ(seen, (std::vector<std::uint32_t>{17, 40, 300}));
+  // The server's refusals, a draw without numbers and a conversion without diamonds, raise no
+  // draw and no conversion success; refused points come back as 0 for the balance to refresh.
+  seen.clear();
+  pb::MsgLotteryEggDrawRes refusedDraw;
+  refusedDraw.set_drawtype(30);
+  refusedDraw.set_istendraw(true);
+  Receive(MSG_LOTTERYEGG_DRAW_RES, refusedDraw);
+  points.set_convertnumber(0);
+  Receive(MSG_LOTTERYEGG_CONVERT_EGGPOINT_RES, points);
+  tokens.set_getdiamond(0);
+  Receive(MSG_LOTTERYEGG_CONVERT_LOTTERYTOKEN_RES, tokens);
+  EXPECT_EQ(seen, (std::vector<std::uint32_t>{0}));
   egg.OnDrawResAction.Clear();
   egg.OnConvertResAction.Clear();
   egg.OnTokenConvertSuccess.Clear();

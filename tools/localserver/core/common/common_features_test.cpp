@@ -78,15 +78,16 @@ class CommonFeaturesTest : public ::testing::Test {
     return held;
   }
 
-  // Whether the refresh was answered (210005, then the new list, kept in lastList).
+  // Whether the refresh was done (210005 naming the store, then the new list, kept in lastList);
+  // a refusal's 210005 names store 0.
   bool Refresh(std::uint32_t store) {
     pb::MsgCommonStoreRefreshReq refresh;
     refresh.set_storetype(store);
     client->Send(MSG_COMMONSTORE_REFRESH_REQ, refresh);
-    client->Pump();
-    if (client->Unread(MSG_COMMONSTORE_REFRESH_RES) == 0) return false;
     const auto res = client->WaitFor<pb::MsgCommonStoreRefreshRes>(MSG_COMMONSTORE_REFRESH_RES);
-    EXPECT_EQ(res ? res->storetype() : 0u, store);
+    EXPECT_TRUE(res) << "no reply to the refresh";
+    if (!res || res->storetype() == 0) return false;
+    EXPECT_EQ(res->storetype(), store);
     const auto list = client->WaitFor<pb::MsgCommonStoreStoreItemRes>(MSG_COMMONSTORE_STOREITEM_RES);
     EXPECT_TRUE(list);
     lastList = list.value_or(pb::MsgCommonStoreStoreItemRes());

@@ -248,8 +248,13 @@ ServerCommonStore& RegisterCommonStoreFeature(ServerContext& ctx, ServerCurrency
       });
   ctx.handlers.Handle<pb::MsgCommonStoreRefreshReq>(
       L::Gate, MSG_COMMONSTORE_REFRESH_REQ, Needs::InWorld, [&store](Session& s, const pb::MsgCommonStoreRefreshReq& r) {
-        if (!store.Refresh(s, r.storetype())) return;
         pb::MsgCommonStoreRefreshRes res;
+        if (!store.Refresh(s, r.storetype())) {
+          // Store 0 is no store: the refresh button lets go, the goods stay as they are.
+          res.set_storetype(0);
+          s.Send(MSG_COMMONSTORE_REFRESH_RES, res);
+          return;
+        }
         res.set_storetype(r.storetype());
         s.Send(MSG_COMMONSTORE_REFRESH_RES, res);
         s.Send(MSG_COMMONSTORE_STOREITEM_RES, store.Goods(s.roleDbid, r.storetype()));

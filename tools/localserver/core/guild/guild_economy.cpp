@@ -607,11 +607,22 @@ ServerGuildEconomy& RegisterGuildEconomyFeature(ServerContext& ctx, ServerGuilds
     if (storeType == kGuildStoreKind) economy.PushStore(session);
   });
   using L = Session::Listener;
+  // A donation, box or packet done answers itself; a refused one (its reason logged) is answered
+  // naming row 0, which no table has: nothing given.
   ctx.handlers.Handle<pb::MsgConsortiaDonateReq>(L::Gate, MSG_CONSORTIA_DONATE_REQ, Needs::InWorld,
-                                                 [&economy](Session& s, const pb::MsgConsortiaDonateReq& r) { economy.Donate(s, r.donateid()); });
+                                                 [&economy](Session& s, const pb::MsgConsortiaDonateReq& r) {
+                                                   if (!economy.Donate(s, r.donateid()).has_value()) return;
+                                                   pb::MsgConsortiaDonateRes res;
+                                                   res.set_donateid(0);
+                                                   s.Send(MSG_CONSORTIA_DONATE_RES, res);
+                                                 });
   ctx.handlers.Handle<pb::MsgConsortiaDonateGetBoxReq>(
-      L::Gate, MSG_CONSORTIA_DONATE_GETBOX_REQ, Needs::InWorld,
-      [&economy](Session& s, const pb::MsgConsortiaDonateGetBoxReq& r) { economy.TakeBox(s, r.boxid()); });
+      L::Gate, MSG_CONSORTIA_DONATE_GETBOX_REQ, Needs::InWorld, [&economy](Session& s, const pb::MsgConsortiaDonateGetBoxReq& r) {
+        if (!economy.TakeBox(s, r.boxid()).has_value()) return;
+        pb::MsgConsortiaDonateGetBoxRes res;
+        res.set_boxid(0);
+        s.Send(MSG_CONSORTIA_DONATE_GETBOX_RES, res);
+      });
   ctx.handlers.Handle<pb::MsgConsortiaSciTechUpLvReq>(
       L::Gate, MSG_CONSORTIASCITECH_UPLV_REQ, Needs::InWorld, [&economy](Session& s, const pb::MsgConsortiaSciTechUpLvReq& r) {
         std::uint32_t level = 0;
@@ -623,7 +634,10 @@ ServerGuildEconomy& RegisterGuildEconomyFeature(ServerContext& ctx, ServerGuilds
       });
   ctx.handlers.Handle<pb::MsgConsortiaRPGivePocketReq>(
       L::Gate, MSG_CONSORTIARP_GIVEPOCKET_REQ, Needs::InWorld, [&economy](Session& s, const pb::MsgConsortiaRPGivePocketReq& r) {
-        economy.GivePacket(s, r.type(), r.distritype(), r.msgblessing());
+        if (!economy.GivePacket(s, r.type(), r.distritype(), r.msgblessing()).has_value()) return;
+        pb::MsgConsortiaRPGivePocketRes res;
+        res.set_type(0);
+        s.Send(MSG_CONSORTIARP_GIVEPOCKET_RES, res);
       });
   ctx.handlers.Handle<pb::MsgConsortiaRPGetPocketReq>(
       L::Gate, MSG_CONSORTIARP_GETPOCKET_REQ, Needs::InWorld, [&economy](Session& s, const pb::MsgConsortiaRPGetPocketReq& r) {
@@ -641,17 +655,22 @@ ServerGuildEconomy& RegisterGuildEconomyFeature(ServerContext& ctx, ServerGuilds
   ctx.handlers.Handle<pb::MsgConsortiaRPUserRankReq>(
       L::Gate, MSG_CONSORTIARP_RANK_REQ, Needs::InWorld,
       [&economy](Session& s, const pb::MsgConsortiaRPUserRankReq&) { s.Send(MSG_CONSORTIARP_RANK_RES, economy.Ranking(s.roleDbid)); });
-  // The old guild store's requests are answered by the guild store's counts, which releases the
-  // screen's pressed button; its goods are bought in the common store.
-  auto refuseWithState = [&ctx]<class Record>(MsgTypes type, const char* what, std::function<void(Session&, const Record&)> state) {
-    ctx.handlers.Handle<Record>(L::Gate, type, Needs::InWorld, [what, state = std::move(state)](Session& s, const Record& r) {
+  // The old guild store's requests are refused (its goods are bought in the common store): the
+  // guild store's counts as they stand, then the reply, nothing refreshed or bought, which lets
+  // the pressed button go.
+  auto refuseWithState = [&ctx, &economy]<class Record, class Reply>(MsgTypes type, const char* what, MsgTypes reply, Reply refused) {
+    ctx.handlers.Handle<Record>(L::Gate, type, Needs::InWorld, [what, reply, refused, &economy](Session& s, const Record&) {
       LogRefusal(fmt::format("guild {}", what), s.roleDbid, "not kept by this server");
-      state(s, r);
+      economy.PushStore(s);
+      s.Send(reply, refused);
     });
   };
-  refuseWithState.operator()<pb::MsgConsortiaStoreRefreshReq>(MSG_CONSORTIA_STORE_REFRESH_REQ, "store refresh",
-                                                              [&economy](Session& s, const pb::MsgConsortiaStoreRefreshReq&) { economy.PushStore(s); });
-  refuseWithState.operator()<pb::MsgConsortiaStoreBuyItemReq>(MSG_CONSORTIA_STORE_BUYITEM_REQ, "store purchase",
-                                                              [&economy](Session& s, const pb::MsgConsortiaStoreBuyItemReq&) { economy.PushStore(s); });
+  refuseWithState.operator()<pb::MsgConsortiaStoreRefreshReq>(MSG_CONSORTIA_STORE_REFRESH_REQ, "store refresh", MSG_CONSORTIA_STORE_REFRESH_RES,
+                                                              pb::MsgConsortiaStoreRefreshRes());
+  pb::MsgConsortiaStoreBuyItemRes noneBought;
+  noneBought.set_storeid(0);
+  noneBought.set_buynumber(0);
+  refuseWithState.operator()<pb::MsgConsortiaStoreBuyItemReq>(MSG_CONSORTIA_STORE_BUYITEM_REQ, "store purchase", MSG_CONSORTIA_STORE_BUYITEM_RES,
+                                                              noneBought);
   return economy;
 }

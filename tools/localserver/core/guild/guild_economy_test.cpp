@@ -32,13 +32,16 @@ struct EconomyMember {
     pb::MsgConsortiaDonateReq req;
     req.set_donateid(donateId);
     client->Send(MSG_CONSORTIA_DONATE_REQ, req);
-    return client->Answered(MSG_CONSORTIA_DONATE_RES);
+    // A refusal's reply names donation 0.
+    const auto res = client->WaitFor<pb::MsgConsortiaDonateRes>(MSG_CONSORTIA_DONATE_RES);
+    return res && res->donateid() == donateId;
   }
   bool TakeBox(std::uint32_t boxId) {
     pb::MsgConsortiaDonateGetBoxReq req;
     req.set_boxid(boxId);
     client->Send(MSG_CONSORTIA_DONATE_GETBOX_REQ, req);
-    return client->Answered(MSG_CONSORTIA_DONATE_GETBOX_RES);
+    const auto res = client->WaitFor<pb::MsgConsortiaDonateGetBoxRes>(MSG_CONSORTIA_DONATE_GETBOX_RES);
+    return res && res->boxid() == boxId;
   }
   std::uint32_t UpScience(std::uint32_t attrType) {
     pb::MsgConsortiaSciTechUpLvReq req;
@@ -55,7 +58,8 @@ struct EconomyMember {
     req.set_distritype(distriType);
     req.set_msgblessing(blessing);
     client->Send(MSG_CONSORTIARP_GIVEPOCKET_REQ, req);
-    if (!client->Answered(MSG_CONSORTIARP_GIVEPOCKET_RES)) return "";
+    const auto res = client->WaitFor<pb::MsgConsortiaRPGivePocketRes>(MSG_CONSORTIARP_GIVEPOCKET_RES);
+    if (!res || res->type() != type) return "";
     const auto sync = client->WaitFor<pb::MsgConsortiaRPGivePocketInfoSync>(MSG_CONSORTIARP_GIVEPOCKET_INFO_SYNC);
     return sync && sync->givepocketinfo_size() == 1 ? sync->givepocketinfo(0).guidkey() : "";
   }

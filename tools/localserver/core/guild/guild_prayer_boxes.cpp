@@ -567,9 +567,14 @@ ServerGuildBenefits& RegisterGuildBenefitsFeature(ServerContext& ctx, ServerGuil
                                                      });
   ctx.handlers.Handle<pb::MsgConsortiaBoxGetRwdReq>(L::Gate, MSG_CONSORTIABOX_GETRWD_REQ, Needs::InWorld,
                                                     [&benefits](Session& s, const pb::MsgConsortiaBoxGetRwdReq& r) {
-                                                      // The boxes as they stand follow the answer, and answer a refused claim.
-                                                      benefits.ClaimBox(s, r.boxtype());
+                                                      // The boxes as they stand follow the answer; a refused claim's
+                                                      // reply names box 0 after them, nothing given.
+                                                      const bool refused = benefits.ClaimBox(s, r.boxtype()).has_value();
                                                       benefits.PushBoxesTo(s);
+                                                      if (!refused) return;
+                                                      pb::MsgConsortiaBoxGetRwdRes res;
+                                                      res.set_boxtype(0);
+                                                      s.Send(MSG_CONSORTIABOX_GETRWD_RES, res);
                                                     });
   ctx.handlers.Handle<pb::MsgConsortiaBoxMemberInfoReq>(L::Gate, MSG_CONSORTIABOX_MEMBERINFO_REQ, Needs::InWorld,
                                                         [&benefits](Session& s, const pb::MsgConsortiaBoxMemberInfoReq& r) {

@@ -51,9 +51,10 @@ struct BenefitMember {
     pb::MsgConsortiaBoxGetRwdReq req;
     req.set_boxtype(box);
     client->Send(MSG_CONSORTIABOX_GETRWD_REQ, req);
-    // The boxes follow the answer, and answer a refused claim alone.
+    // The boxes follow the answer; a refused claim's reply, after them, names box 0.
     const auto boxes = client->WaitFor<pb::MsgConsortiaBoxInfoSync>(MSG_CONSORTIABOX_INFO_SYNC);
-    return boxes && client->Unread(MSG_CONSORTIABOX_GETRWD_RES) > 0;
+    const auto res = client->WaitFor<pb::MsgConsortiaBoxGetRwdRes>(MSG_CONSORTIABOX_GETRWD_RES);
+    return boxes && res && res->boxtype() == box;
   }
   std::uint32_t TakeWelfare(std::uint32_t type) {
     pb::MsgConsortiaRPWelfareGetReq req;
@@ -66,7 +67,8 @@ struct BenefitMember {
     pb::MsgConsortiaDonateReq req;
     req.set_donateid(donateId);
     client->Send(MSG_CONSORTIA_DONATE_REQ, req);
-    return client->Answered(MSG_CONSORTIA_DONATE_RES);
+    const auto res = client->WaitFor<pb::MsgConsortiaDonateRes>(MSG_CONSORTIA_DONATE_RES);
+    return res && res->donateid() == donateId;
   }
 };
 

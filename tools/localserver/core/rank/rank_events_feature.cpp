@@ -263,19 +263,26 @@ ServerRankEvents& RegisterRankEventsFeature(ServerContext& ctx, ServerActivities
                                                   [&events](Session& s, const pb::MsgRankCatchPetInfoReq&) { events.SendCatchList(s); });
   ctx.handlers.Handle<pb::MsgRankArenaInfoReq>(L::Gate, MSG_RANK_ARENA_INFO_REQ, Needs::InWorld,
                                                [&events](Session& s, const pb::MsgRankArenaInfoReq&) { events.SendArenaList(s); });
-  const auto claim = [&events](std::uint32_t type, const char* what) {
-    return [&events, type, what](Session& s, std::uint32_t id) {
+  // A refused claim: the standing as it is, then the reply naming tier 0, which no event has, so
+  // nothing flies in and the button lets go.
+  const auto claim = [&events]<class Reply>(std::uint32_t type, const char* what, MsgTypes reply) {
+    return [&events, type, what, reply](Session& s, std::uint32_t id) {
       if (auto why = events.Claim(s, type, id)) {
         LogRefusal(fmt::format("{} tier", what), s.roleDbid, *why);
         events.PushBaseInfo(s);
+        Reply res;
+        res.set_rwdid(0);
+        s.Send(reply, res);
       }
     };
   };
   ctx.handlers.Handle<pb::MsgRankCatchPetGetRewardReq>(
       L::Gate, MSG_RANK_CATCHPET_GETREWARD_REQ, Needs::InWorld,
-      [c = claim(ServerRankEvents::kCatchPetType, "catch-pet rank")](Session& s, const pb::MsgRankCatchPetGetRewardReq& r) { c(s, r.rwdid()); });
+      [c = claim.operator()<pb::MsgRankCatchPetGetRewardRes>(ServerRankEvents::kCatchPetType, "catch-pet rank", MSG_RANK_CATCHPET_GETREWARD_RES)](
+          Session& s, const pb::MsgRankCatchPetGetRewardReq& r) { c(s, r.rwdid()); });
   ctx.handlers.Handle<pb::MsgRankArenaGetRewardReq>(
       L::Gate, MSG_RANK_ARENA_GETREWARD_REQ, Needs::InWorld,
-      [c = claim(ServerRankEvents::kArenaType, "arena rank")](Session& s, const pb::MsgRankArenaGetRewardReq& r) { c(s, r.rwdid()); });
+      [c = claim.operator()<pb::MsgRankArenaGetRewardRes>(ServerRankEvents::kArenaType, "arena rank", MSG_RANK_ARENA_GETREWARD_RES)](
+          Session& s, const pb::MsgRankArenaGetRewardReq& r) { c(s, r.rwdid()); });
   return events;
 }

@@ -80,6 +80,12 @@ class RankEventsFeatureTest : public ::testing::Test {
     return req;
   }
   std::uint64_t Amount(std::uint64_t role, std::uint32_t type) { return CurrencyStore(harness.Server().Db()).Amount(role, type); }
+  // The tiers Anna's catch-pet claim replies name since the last read (0 for a refusal).
+  std::vector<std::uint32_t> ClaimAnswers() {
+    std::vector<std::uint32_t> tiers;
+    for (const auto& res : anna->TakeAll<pb::MsgRankCatchPetGetRewardRes>(MSG_RANK_CATCHPET_GETREWARD_RES)) tiers.push_back(res.rwdid());
+    return tiers;
+  }
 
   // The ranking rewards are tabs of the welfare window, whose function opens at level 5.
   LocalServerHarness harness{[](LocalServerOptions& o) { o.openFunctions = {68}; }};
@@ -116,8 +122,7 @@ TEST_F(RankEventsFeatureTest, AReachedNumberTierIsGrantedOnceAndAnUnreachedOneNe
   pb::MsgRankCatchPetGetRewardReq claim;
   claim.set_rwdid(kRankFirstCatchTier);
   anna->Send(MSG_RANK_CATCHPET_GETREWARD_REQ, claim);
-  anna->Pump();
-  EXPECT_EQ(anna->Unread(MSG_RANK_CATCHPET_GETREWARD_RES), 0u) << "nothing caught yet";
+  EXPECT_EQ(ClaimAnswers(), std::vector<std::uint32_t>{0}) << "nothing caught yet";
 
   Catches(annaRole, 1);
   const std::uint64_t before = Amount(annaRole, kRankEventsGold);
@@ -137,8 +142,7 @@ TEST_F(RankEventsFeatureTest, AReachedNumberTierIsGrantedOnceAndAnUnreachedOneNe
   anna->Send(MSG_RANK_CATCHPET_GETREWARD_REQ, claim);
   claim.set_rwdid(12);
   anna->Send(MSG_RANK_CATCHPET_GETREWARD_REQ, claim);
-  anna->Pump();
-  EXPECT_EQ(anna->Unread(MSG_RANK_CATCHPET_GETREWARD_RES), 0u) << "claimed, and ten pets not reached";
+  EXPECT_EQ(ClaimAnswers(), (std::vector<std::uint32_t>{0, 0})) << "claimed, and ten pets not reached";
   EXPECT_EQ(Amount(annaRole, kRankEventsGold), before + kRankFirstTierGold);
 }
 
@@ -280,7 +284,9 @@ TEST_F(RankEventCloseTest, ARankTierIsNeverClaimedAndPaysTheFinalPlaceOnceWhenTh
   claim.set_rwdid(1);
   anna->Send(MSG_RANK_CATCHPET_GETREWARD_REQ, claim);
   EXPECT_TRUE(anna->WaitFor<pb::MsgRankBaseInfoSync>(MSG_RANK_BASEINFO_SYNC));
-  EXPECT_EQ(anna->Unread(MSG_RANK_CATCHPET_GETREWARD_RES), 0u);
+  const auto refused = anna->WaitFor<pb::MsgRankCatchPetGetRewardRes>(MSG_RANK_CATCHPET_GETREWARD_RES);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->rwdid(), 0u) << "the refusal's reply names tier 0";
   EXPECT_EQ(Amount(annaRole, kDiamond), 0u);
 
   // Bert takes place 1 before the close; Anna is second when it closes.

@@ -77,6 +77,19 @@ class HandlerRegistry {
       }
     });
   }
+  // As above, and a refusal is answered with `reply`, the record `refused(record)` makes (nothing
+  // granted), so the button the client locked on the request lets go.
+  template <class Feature, class Record, class MakeRefused>
+  void HandleRefusable(Session::Listener listener, MsgTypes type, Needs needs, std::string what, Feature& feature,
+                       std::optional<std::string> (Feature::*decide)(Session&, const Record&), MsgTypes reply, MakeRefused refused) {
+    Handle<Record>(listener, type, needs,
+                   [what = std::move(what), &feature, decide, reply, refused = std::move(refused)](Session& session, const Record& record) {
+                     if (const auto refusal = (feature.*decide)(session, record)) {
+                       LogRefusal(what, session.roleDbid, *refusal);
+                       session.Send(reply, refused(record));
+                     }
+                   });
+  }
 
   // Asked before the handler of an in-world message; false refuses the message (the gate logs why).
   using Gate = std::function<bool(Session&, MsgTypes)>;

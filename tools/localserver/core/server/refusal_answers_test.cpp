@@ -107,6 +107,7 @@ const std::map<MsgTypes, const char*> kNoReply{
     {MSG_DETECTIVE_DISPATCHPET_REQ, "the detective screen reads any reply as done (slot 0 is a slot): a refusal is answered by the slots"},
     {MSG_DETECTIVE_QUICK_FINISH_REQ, "the detective screen reads any reply as done (slot 0 is a slot): a refusal is answered by the slots"},
     {MSG_DETECTIVE_GETRWD_REQ, "the detective screen reads any reply as done: a refusal is answered by the slots"},
+    {MSG_MONTHCARD_GET_FOREVER_DIAMOND_REQ, "its reply has no fields, so any would fly the day's diamonds in: a refusal is answered by the cards' state"},
 };
 
 // Refused today without their own reply: each still to be answered. The case fails once one is
@@ -176,35 +177,6 @@ const std::set<MsgTypes> kNotYetAnswered{
     MSG_FIELDPET_CONTINUEFIGHT_REQ,
     MSG_PERFECTCATCHPET_USEITEM_REQ,
 
-    // activities, rewards, lotteries and the guild's store and funds
-    MSG_DAILY_GET_REWARD_REQ,
-    MSG_DAILY_GETRWDBOX_REQ,
-    MSG_MONTHCARD_GET_MONTH_DIAMOND_REQ,
-    MSG_MONTHCARD_GET_FOREVER_DIAMOND_REQ,
-    MSG_DAILY_SIGN_GETBOX_REQ,
-    MSG_ACCUMULATE_LOGIN_REWARD_REQ,
-    MSG_LOTTERY_RESET_REWARD_REQ,
-    MSG_LOTTERY_MOVING_NUMBER_REQ,
-    MSG_LOTTERY_GET_REWARD_REQ,
-    MSG_CONSORTIA_STORE_REFRESH_REQ,
-    MSG_CONSORTIA_STORE_BUYITEM_REQ,
-    MSG_CONSORTIA_DONATE_REQ,
-    MSG_CONSORTIA_DONATE_GETBOX_REQ,
-    MSG_CONSORTIABOX_GETRWD_REQ,
-    MSG_CONSORTIARP_GIVEPOCKET_REQ,
-    MSG_RANK_LIKE_REQ,
-    MSG_RANK_CATCHPET_GETREWARD_REQ,
-    MSG_RANK_ARENA_GETREWARD_REQ,
-    MSG_LUCKWHEEL_DRAW_REQ,
-    MSG_LUCKWHEEL_GETBOXRWD_REQ,
-    MSG_NEWERRECRUIT_BUY_REQ,
-    MSG_LOTTERYEGG_DRAW_REQ,
-    MSG_LOTTERYEGG_CONVERT_EGGPOINT_REQ,
-    MSG_LOTTERYEGG_CONVERT_LOTTERYTOKEN_REQ,
-    MSG_COMMONSTORE_REFRESH_REQ,
-    MSG_LEVEL_REWARD_GETREWARD_REQ,
-    MSG_LOTTERY_DRAW_REQ,
-    MSG_LOTTERY_UI_INFO_REQ,
 };
 
 // Every in-world request the server registers, sent by a new level-1 role with every function open

@@ -94,7 +94,7 @@ TEST_F(CurrencyLedgerTest, ACardsDiamondsAreClaimedOnceADayWhileDaysAreLeft) {
   struct Claim {
     const char* what;
     bool forever;
-    bool answered;
+    bool paid;
     std::uint64_t diamondsAfter;
   };
   const Claim claims[] = {
@@ -112,20 +112,27 @@ TEST_F(CurrencyLedgerTest, ACardsDiamondsAreClaimedOnceADayWhileDaysAreLeft) {
       req.set_type(1);
       client->Send(MSG_MONTHCARD_GET_MONTH_DIAMOND_REQ, req);
     }
-    client->Pump();
-    const MsgTypes answer = c.forever ? MSG_MONTHCARD_GET_FOREVER_DIAMOND_RES : MSG_MONTHCARD_GET_MONTH_DIAMOND_RES;
-    EXPECT_EQ(client->Unread(answer) > 0, c.answered);
-    if (c.answered) client->WaitForFrame(answer);
+    if (c.forever) {
+      // The permanent card's reply has no fields: a refusal gets the cards' state alone.
+      EXPECT_EQ(client->Answered(MSG_MONTHCARD_GET_FOREVER_DIAMOND_RES), c.paid);
+    } else {
+      // A refused month card claim's reply names card 0.
+      const auto res = client->WaitFor<pb::MsgMonthCardGetMonthDiamondRes>(MSG_MONTHCARD_GET_MONTH_DIAMOND_RES);
+      ASSERT_TRUE(res);
+      EXPECT_EQ(res->type(), c.paid ? 1u : 0u);
+    }
     EXPECT_EQ(Held(kLedgerDiamond), c.diamondsAfter);
+    ASSERT_TRUE(client->RoundTrip());
     const auto state = Last<pb::MsgMonthCardInfoSync>(MSG_MONTHCARD_INFO_SYNC);
-    EXPECT_EQ(state.has_value(), c.answered);
+    EXPECT_EQ(state.has_value(), c.paid || c.forever);
   }
   // A card not held pays nothing.
   pb::MsgMonthCardGetMonthDiamondReq honorable;
   honorable.set_type(2);
   client->Send(MSG_MONTHCARD_GET_MONTH_DIAMOND_REQ, honorable);
-  client->Pump();
-  EXPECT_EQ(client->Unread(MSG_MONTHCARD_GET_MONTH_DIAMOND_RES), 0u);
+  const auto refused = client->WaitFor<pb::MsgMonthCardGetMonthDiamondRes>(MSG_MONTHCARD_GET_MONTH_DIAMOND_RES);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->type(), 0u);
 
   // Each day change takes a day and frees today's claims; at 0 days the card is gone.
   for (const std::uint32_t left : {1u, 0u}) {
@@ -159,13 +166,16 @@ TEST_F(CurrencyLedgerTest, ACardClaimTheDiamondsCannotTakeStaysOpenForTheDay) {
   pb::MsgMonthCardGetMonthDiamondReq req;
   req.set_type(1);
   client->Send(MSG_MONTHCARD_GET_MONTH_DIAMOND_REQ, req);
-  client->Pump();
-  EXPECT_EQ(client->Unread(MSG_MONTHCARD_GET_MONTH_DIAMOND_RES), 0u);
+  const auto refused = client->WaitFor<pb::MsgMonthCardGetMonthDiamondRes>(MSG_MONTHCARD_GET_MONTH_DIAMOND_RES);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->type(), 0u) << "refused: the reply names card 0";
   EXPECT_EQ(Held(kLedgerDiamond), kTop);
   EXPECT_EQ(Reasons().count("month card"), 0u);
   ASSERT_TRUE(store.Take(role, kLedgerDiamond, kTop - before));
   client->Send(MSG_MONTHCARD_GET_MONTH_DIAMOND_REQ, req);
-  ASSERT_TRUE(client->WaitForFrame(MSG_MONTHCARD_GET_MONTH_DIAMOND_RES));
+  const auto paid = client->WaitFor<pb::MsgMonthCardGetMonthDiamondRes>(MSG_MONTHCARD_GET_MONTH_DIAMOND_RES);
+  ASSERT_TRUE(paid);
+  EXPECT_EQ(paid->type(), 1u);
   EXPECT_EQ(Held(kLedgerDiamond), before + 100);
   EXPECT_EQ(Reasons().count("month card"), 1u);
 }

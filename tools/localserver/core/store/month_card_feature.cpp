@@ -96,6 +96,7 @@ void ServerMonthCards::Claim(Session& session, std::uint32_t type) {
   }
   if (refusal != nullptr) {
     LogRefusal(fmt::format("card {} claim", type), role, refusal);
+    RefuseClaim(session, type == kForever);
     return;
   }
   if (type == kForever) {
@@ -106,6 +107,15 @@ void ServerMonthCards::Claim(Session& session, std::uint32_t type) {
     session.Send(MSG_MONTHCARD_GET_MONTH_DIAMOND_RES, res);
   }
   Push(session);
+}
+
+void ServerMonthCards::RefuseClaim(Session& session, bool forever) {
+  // The permanent card's reply has no fields, so any would fly its diamonds in: the cards as they
+  // stand answer it. A month card's names card 0, which the client shows nothing for.
+  if (forever) return Push(session);
+  pb::MsgMonthCardGetMonthDiamondRes res;
+  res.set_type(0);
+  session.Send(MSG_MONTHCARD_GET_MONTH_DIAMOND_RES, res);
 }
 
 void ServerMonthCards::Set(std::uint64_t role, std::uint32_t type, std::uint32_t days) {
@@ -136,7 +146,7 @@ ServerMonthCards& RegisterMonthCardFeature(ServerContext& ctx, RewardGrants& gra
       L::Gate, MSG_MONTHCARD_GET_MONTH_DIAMOND_REQ, Needs::InWorld, [&cards](Session& s, const pb::MsgMonthCardGetMonthDiamondReq& r) {
         if (r.type() != kMonthCard && r.type() != kGoodMonthCard) {
           LogRefusal("card claim", s.roleDbid, fmt::format("no card type {}", r.type()));
-          return;
+          return cards.RefuseClaim(s, false);
         }
         cards.Claim(s, r.type());
       });

@@ -20,6 +20,8 @@ class ServerMonthCards {
   void Push(Session& session);
   // Card types 1 and 2, or kForever.
   void Claim(Session& session, std::uint32_t type);
+  // A refused claim's answer, after its logged line.
+  void RefuseClaim(Session& session, bool forever);
   void Set(std::uint64_t role, std::uint32_t type, std::uint32_t days);
   // Days left on a card (0 when not held), counted up to today.
   std::uint32_t Days(std::uint64_t role, std::uint32_t type);

@@ -38,6 +38,19 @@ void WelfareRefuse(const char* what, std::uint64_t role, const std::string& why)
   LogRefusal(what, role, why);
 }
 
+bool WelfareRefused(const char* what, std::uint64_t role, const std::string& why) {
+  WelfareRefuse(what, role, why);
+  return false;
+}
+
+// A refused claim's reply names row 0, which no table has: the button lets go, nothing flies in.
+template <class Reply>
+void WelfareAnswerRefused(Session& session, MsgTypes type) {
+  Reply res;
+  res.set_cfgid(0);
+  session.Send(type, res);
+}
+
 std::int64_t WelfareRoleKey(std::uint64_t role) { return static_cast<std::int64_t>(role); }
 
 bool WelfareHasRow(ServerContext& ctx, const char* sql, std::uint64_t role, std::int64_t a, std::int64_t b = 0, bool useB = false) {
@@ -144,12 +157,12 @@ void ServerWelfare::PushLogin(Session& session) {
   session.Send(MSG_ACCUMULATE_LOGIN_SYNC, sync);
 }
 
-void ServerWelfare::ClaimLoginDay(Session& session, std::uint32_t cfgId) {
+bool ServerWelfare::ClaimLoginDay(Session& session, std::uint32_t cfgId) {
   const std::uint64_t role = session.roleDbid;
   constexpr const char* what = "login day reward";
-  if (!IsOpen(kWelfareLoginType, what, role)) return;
+  if (!IsOpen(kWelfareLoginType, what, role)) return false;
   const AccumulateLoginConfig* row = WelfareRow<AccumulateLoginConfig>(ctx, "reward/accumulatelogin", cfgId);
-  if (row == nullptr) return WelfareRefuse(what, role, "row " + std::to_string(cfgId) + " has no table row");
+  if (row == nullptr) return WelfareRefused(what, role, "row " + std::to_string(cfgId) + " has no table row");
   std::uint32_t days = 0;
   {
     auto lock = ctx.db.Lock();
@@ -157,12 +170,13 @@ void ServerWelfare::ClaimLoginDay(Session& session, std::uint32_t cfgId) {
     s.Bind(1, WelfareRoleKey(role));
     if (s.Step()) days = static_cast<std::uint32_t>(s.Int(0));
   }
-  if (days < row->Days) return WelfareRefuse(what, role, "row " + std::to_string(cfgId) + " needs " + std::to_string(row->Days) + " days");
-  if (!GrantOnce(what, session, kLoginClaims, cfgId, row->rwdCfgMgr.GetRewardItemList())) return;
+  if (days < row->Days) return WelfareRefused(what, role, "row " + std::to_string(cfgId) + " needs " + std::to_string(row->Days) + " days");
+  if (!GrantOnce(what, session, kLoginClaims, cfgId, row->rwdCfgMgr.GetRewardItemList())) return false;
   pb::MsgAccumulateLoginRewardRes res;
   res.set_cfgid(cfgId);
   session.Send(MSG_ACCUMULATE_LOGIN_REWARD_RES, res);
   PushLogin(session);
+  return true;
 }
 
 // Daily sign-in.
@@ -230,23 +244,23 @@ void ServerWelfare::Sign(Session& session) {
   PushSign(session);
 }
 
-void ServerWelfare::OpenSignBox(Session& session, std::uint32_t cfgId) {
+bool ServerWelfare::OpenSignBox(Session& session, std::uint32_t cfgId) {
   const std::uint64_t role = session.roleDbid;
   constexpr const char* what = "sign-in box";
-  if (!IsOpen(kWelfareSignType, what, role)) return;
+  if (!IsOpen(kWelfareSignType, what, role)) return false;
   const DailySignBoxConfig* box = WelfareRow<DailySignBoxConfig>(ctx, "reward/DailySignBox", cfgId);
-  if (box == nullptr) return WelfareRefuse(what, role, "box " + std::to_string(cfgId) + " has no table row");
+  if (box == nullptr) return WelfareRefused(what, role, "box " + std::to_string(cfgId) + " has no table row");
   const std::uint32_t month = MonthKey();
   {
     ServerDb::Transaction tx(ctx.db);
     const SignState state = LoadSign(role);
     if (state.total < box->SignDay) {
-      return WelfareRefuse(what, role, "box " + std::to_string(cfgId) + " needs " + std::to_string(box->SignDay) + " signed days");
+      return WelfareRefused(what, role, "box " + std::to_string(cfgId) + " needs " + std::to_string(box->SignDay) + " signed days");
     }
     if (WelfareHasRow(ctx, "SELECT 1 FROM welfare_sign_boxes WHERE role = ? AND month = ? AND id = ?", role, month, cfgId, true)) {
-      return WelfareRefuse(what, role, "box " + std::to_string(cfgId) + " is open");
+      return WelfareRefused(what, role, "box " + std::to_string(cfgId) + " is open");
     }
-    if (!Grant(role, box->rwdCfgMgr.GetRewardItemList(), session)) return WelfareRefuse(what, role, "the holdings cannot take it");
+    if (!Grant(role, box->rwdCfgMgr.GetRewardItemList(), session)) return WelfareRefused(what, role, "the holdings cannot take it");
     {
       auto lock = ctx.db.Lock();
       Stmt s(ctx.db, "INSERT INTO welfare_sign_boxes (role, month, id) VALUES (?, ?, ?)");
@@ -259,6 +273,7 @@ void ServerWelfare::OpenSignBox(Session& session, std::uint32_t cfgId) {
   res.set_cfgid(cfgId);
   session.Send(MSG_DAILY_SIGN_GETBOX_RES, res);
   PushSign(session);
+  return true;
 }
 
 // Level rewards.
@@ -269,23 +284,24 @@ void ServerWelfare::PushLevel(Session& session) {
   session.Send(MSG_LEVEL_REWARD_INFO_SYNC, sync);
 }
 
-void ServerWelfare::ClaimLevel(Session& session, std::uint32_t cfgId) {
+bool ServerWelfare::ClaimLevel(Session& session, std::uint32_t cfgId) {
   const std::uint64_t role = session.roleDbid;
   constexpr const char* what = "level reward";
-  if (!IsOpen(kWelfareLevelType, what, role)) return;
+  if (!IsOpen(kWelfareLevelType, what, role)) return false;
   const LevelRewardConfig* row = WelfareRow<LevelRewardConfig>(ctx, "reward/levelreward", cfgId);
-  if (row == nullptr) return WelfareRefuse(what, role, "row " + std::to_string(cfgId) + " has no table row");
+  if (row == nullptr) return WelfareRefused(what, role, "row " + std::to_string(cfgId) + " has no table row");
   const auto level = ctx.roles.Level(role);
   if (!level || level->first < row->Level) {
-    return WelfareRefuse(what, role, "row " + std::to_string(cfgId) + " needs level " + std::to_string(row->Level));
+    return WelfareRefused(what, role, "row " + std::to_string(cfgId) + " needs level " + std::to_string(row->Level));
   }
   // The partner item follows the role's first pet, its starter.
   const std::uint32_t firstPet = pets.Store().Starter(role).value_or(0);
-  if (!GrantOnce(what, session, kLevelClaims, cfgId, row->GetRewardItemList(firstPet))) return;
+  if (!GrantOnce(what, session, kLevelClaims, cfgId, row->GetRewardItemList(firstPet))) return false;
   pb::MsgLevelRewardGetRewardRes res;
   res.set_cfgid(cfgId);
   session.Send(MSG_LEVEL_REWARD_GETREWARD_RES, res);
   PushLevel(session);
+  return true;
 }
 
 ServerWelfare& RegisterWelfareFeature(ServerContext& ctx, RewardGrants& grants, ServerVip& vip, ServerActivities& activities,
@@ -323,13 +339,19 @@ ServerWelfare& RegisterWelfareFeature(ServerContext& ctx, RewardGrants& grants, 
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgAccumulateLoginRewardReq>(
       L::Gate, MSG_ACCUMULATE_LOGIN_REWARD_REQ, Needs::InWorld,
-      [&welfare](Session& s, const pb::MsgAccumulateLoginRewardReq& r) { welfare.ClaimLoginDay(s, r.cfgid()); });
+      [&welfare](Session& s, const pb::MsgAccumulateLoginRewardReq& r) {
+        if (!welfare.ClaimLoginDay(s, r.cfgid())) WelfareAnswerRefused<pb::MsgAccumulateLoginRewardRes>(s, MSG_ACCUMULATE_LOGIN_REWARD_RES);
+      });
   ctx.handlers.Handle<pb::MsgDailySignSignReq>(L::Gate, MSG_DAILY_SIGN_SIGN_REQ, Needs::InWorld,
                                                [&welfare](Session& s, const pb::MsgDailySignSignReq&) { welfare.Sign(s); });
   ctx.handlers.Handle<pb::MsgDailySignGetBoxReq>(L::Gate, MSG_DAILY_SIGN_GETBOX_REQ, Needs::InWorld,
-                                                 [&welfare](Session& s, const pb::MsgDailySignGetBoxReq& r) { welfare.OpenSignBox(s, r.cfgid()); });
+                                                 [&welfare](Session& s, const pb::MsgDailySignGetBoxReq& r) {
+                                                   if (!welfare.OpenSignBox(s, r.cfgid())) WelfareAnswerRefused<pb::MsgDailySignGetBoxRes>(s, MSG_DAILY_SIGN_GETBOX_RES);
+                                                 });
   ctx.handlers.Handle<pb::MsgLevelRewardGetRewardReq>(
       L::Gate, MSG_LEVEL_REWARD_GETREWARD_REQ, Needs::InWorld,
-      [&welfare](Session& s, const pb::MsgLevelRewardGetRewardReq& r) { welfare.ClaimLevel(s, r.cfgid()); });
+      [&welfare](Session& s, const pb::MsgLevelRewardGetRewardReq& r) {
+        if (!welfare.ClaimLevel(s, r.cfgid())) WelfareAnswerRefused<pb::MsgLevelRewardGetRewardRes>(s, MSG_LEVEL_REWARD_GETREWARD_RES);
+      });
   return welfare;
 }

@@ -34,11 +34,12 @@ class ServerWelfare {
   void PushSign(Session& session);
   void PushLevel(Session& session);
 
-  void ClaimLoginDay(Session& session, std::uint32_t cfgId);
+  // The claims answer and push what they did; false when refused (the refusal logged).
+  bool ClaimLoginDay(Session& session, std::uint32_t cfgId);
   // Signs today; a repeat the same day answers the unchanged state alone.
   void Sign(Session& session);
-  void OpenSignBox(Session& session, std::uint32_t cfgId);
-  void ClaimLevel(Session& session, std::uint32_t cfgId);
+  bool OpenSignBox(Session& session, std::uint32_t cfgId);
+  bool ClaimLevel(Session& session, std::uint32_t cfgId);
 
   // The month number (year * 12 + month from 0) of the server's day.
   std::uint32_t MonthKey() const;

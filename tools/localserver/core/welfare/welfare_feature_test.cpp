@@ -70,6 +70,13 @@ class WelfareFeatureTest : public ::testing::Test {
     (void)Answers(MSG_DAILY_SIGN_SIGN_RES);
     return Last<pb::MsgDailySignSync>(MSG_DAILY_SIGN_INFO_SYNC);
   }
+  // The row the last reply of the type names (0 for a refusal), kNoReply when none came.
+  static constexpr std::uint32_t kNoReply = 999;
+  template <class T>
+  std::uint32_t Named(MsgTypes type) {
+    const auto res = Last<T>(type);
+    return res ? res->cfgid() : kNoReply;
+  }
   std::size_t Answers(MsgTypes type) {
     RoundTrip();
     std::size_t n = 0;
@@ -142,7 +149,7 @@ TEST_F(WelfareFeatureTest, ABoxOpensOnceItsSignedDaysAreReached) {
     pb::MsgDailySignGetBoxReq req;
     req.set_cfgid(id);
     client->Send(MSG_DAILY_SIGN_GETBOX_REQ, req);
-    return Answers(MSG_DAILY_SIGN_GETBOX_RES);
+    return Named<pb::MsgDailySignGetBoxRes>(MSG_DAILY_SIGN_GETBOX_RES);
   };
   for (int day = 0; day < 4; ++day) {
     ASSERT_TRUE(Sign());
@@ -182,21 +189,19 @@ TEST_F(WelfareFeatureTest, ALoginDayCountsOncePerDayAndEachRowIsClaimedOnce) {
     pb::MsgAccumulateLoginRewardReq req;
     req.set_cfgid(id);
     client->Send(MSG_ACCUMULATE_LOGIN_REWARD_REQ, req);
-    return Last<pb::MsgAccumulateLoginRewardRes>(MSG_ACCUMULATE_LOGIN_REWARD_RES);
+    return Named<pb::MsgAccumulateLoginRewardRes>(MSG_ACCUMULATE_LOGIN_REWARD_RES);
   };
   const std::uint64_t gold = Held(kGold);
-  EXPECT_FALSE(claim(3)) << "3 days needed";
-  EXPECT_FALSE(claim(42)) << "no such row";
-  const auto res = claim(1);
-  ASSERT_TRUE(res);
-  EXPECT_EQ(res->cfgid(), 1u);
+  EXPECT_EQ(claim(3), 0u) << "3 days needed";
+  EXPECT_EQ(claim(42), 0u) << "no such row";
+  EXPECT_EQ(claim(1), 1u);
   EXPECT_EQ(Held(kGold), gold + 5000);
   EXPECT_EQ(WelfareLogRows(), 1u);
   login = Last<pb::MsgAccumulateLoginSync>(MSG_ACCUMULATE_LOGIN_SYNC);
   ASSERT_TRUE(login);
   ASSERT_EQ(login->getrwdid_size(), 1);
   EXPECT_EQ(login->getrwdid(0), 1u);
-  EXPECT_FALSE(claim(1)) << "claimed already";
+  EXPECT_EQ(claim(1), 0u) << "claimed already";
   EXPECT_EQ(Held(kGold), gold + 5000);
   EXPECT_EQ(WelfareLogRows(), 1u);
 
@@ -211,7 +216,7 @@ TEST_F(WelfareFeatureTest, ALoginDayCountsOncePerDayAndEachRowIsClaimedOnce) {
   ASSERT_TRUE(login);
   EXPECT_EQ(login->logincnt(), 3u);
   const std::uint32_t salves = Items(1001);
-  ASSERT_TRUE(claim(3));
+  ASSERT_EQ(claim(3), 3u);
   EXPECT_EQ(Items(1001), salves + 5);
 }
 
@@ -223,7 +228,7 @@ TEST_F(WelfareFeatureTest, ALevelRowIsRefusedBelowItsLevelAndGrantedOnceAtIt) {
     pb::MsgLevelRewardGetRewardReq req;
     req.set_cfgid(id);
     client->Send(MSG_LEVEL_REWARD_GETREWARD_REQ, req);
-    return Answers(MSG_LEVEL_REWARD_GETREWARD_RES);
+    return Named<pb::MsgLevelRewardGetRewardRes>(MSG_LEVEL_REWARD_GETREWARD_RES);
   };
   const std::uint64_t diamonds = Held(kDiamond);
   EXPECT_EQ(claim(2), 0u) << "level 10 needed";
@@ -237,7 +242,7 @@ TEST_F(WelfareFeatureTest, ALevelRowIsRefusedBelowItsLevelAndGrantedOnceAtIt) {
   ASSERT_GE(change->tolv(), 10u);
   EXPECT_TRUE(Last<pb::MsgLevelRewardInfoSync>(MSG_LEVEL_REWARD_INFO_SYNC)) << "the level change pushes the claimed rows";
   const std::uint32_t orbs = Items(2001);
-  EXPECT_EQ(claim(2), 1u);
+  EXPECT_EQ(claim(2), 2u);
   EXPECT_EQ(Held(kDiamond), diamonds + 50);
   EXPECT_EQ(Items(2001), orbs + 10);
   EXPECT_EQ(WelfareLogRows(), 1u);
@@ -268,12 +273,12 @@ TEST_F(WelfareFeatureTest, ALevelRowPaysThePartnerItemOfTheRolesStarter) {
       pb::MsgLevelRewardGetRewardReq req;
       req.set_cfgid(id);
       client->Send(MSG_LEVEL_REWARD_GETREWARD_REQ, req);
-      return Answers(MSG_LEVEL_REWARD_GETREWARD_RES);
+      return Named<pb::MsgLevelRewardGetRewardRes>(MSG_LEVEL_REWARD_GETREWARD_RES);
     };
     EXPECT_EQ(claim(1), 1u) << c.name;
     Command("addexp 300000");
     ASSERT_TRUE(Last<pb::MsgPlayerChangeLvSync>(MSG_PLAYER_CHANGE_LV_SYNC));
-    EXPECT_EQ(claim(3), 1u) << c.name;
+    EXPECT_EQ(claim(3), 3u) << c.name;
     for (const std::uint32_t item : partners) {
       EXPECT_EQ(Items(item), item == c.atOne || item == c.atTwenty ? 1u : 0u) << c.name << " item " << item;
     }

@@ -171,15 +171,23 @@ void ServerDaily::PushActiveness(Session& session) {
 
 void ServerDaily::RefuseTask(Session& session, std::uint32_t cfgId, const std::string& why) {
   DailyRefuse("task reward", session.roleDbid, why);
-  // The task and the activeness as they stand answer the refusal, so the get button is let go.
+  // The task and the activeness as they stand, then the reply naming task 0 (no task has that
+  // id, so nothing flies in), which lets the get button go.
   const auto* tasks = DailyTasks(ctx);
   if (tasks != nullptr && tasks->Find(cfgId) != nullptr) PushTasks(session, {cfgId});
   PushActiveness(session);
+  pb::DailyRewardRes res;
+  res.set_cfgid(0);
+  session.Send(MSG_DAILY_GET_REWARD_RES, res);
 }
 
 void ServerDaily::RefuseBox(Session& session, const std::string& why) {
   DailyRefuse("activeness box", session.roleDbid, why);
   PushActiveness(session);
+  // Box 0 is no box: the reply lets the button go and opens no reward window.
+  pb::MsgDailyGetRwdBoxRes res;
+  res.set_cfgid(0);
+  session.Send(MSG_DAILY_GETRWDBOX_RES, res);
 }
 
 void ServerDaily::ClaimTask(Session& session, std::uint32_t cfgId) {

@@ -49,7 +49,7 @@ class DailyFeatureTest : public ActivityRoleTest {
     ASSERT_TRUE(finished);
     ASSERT_EQ(finished->fightresult(), 5u) << "not caught";
   }
-  // The claim's answers: the reply's id when one came.
+  // The claim's answers: the id the reply names (0 for a refusal), none when no reply came.
   std::optional<std::uint32_t> Claim(std::uint32_t id) {
     pb::DailyRewardReq req;
     req.set_cfgid(id);
@@ -86,7 +86,7 @@ TEST_F(DailyFeatureTest, EntryPushesEveryTaskAtNothingAndTheActiveness) {
 
 TEST_F(DailyFeatureTest, ADrawCountsItsTaskAloneAndItsClaimPaysOnce) {
   (void)All<pb::DailyTaskSync>(MSG_DAILY_INFO_SYNC);
-  EXPECT_FALSE(Claim(3)) << "refused before the task is done";
+  EXPECT_EQ(Claim(3), 0u) << "refused before the task is done";
   // A refusal changes nothing and is answered by the task and the activeness as they stand.
   const auto refused = Last<pb::DailyTaskSync>(MSG_DAILY_INFO_SYNC);
   ASSERT_TRUE(refused && TaskIn(*refused, 3));
@@ -111,19 +111,19 @@ TEST_F(DailyFeatureTest, ADrawCountsItsTaskAloneAndItsClaimPaysOnce) {
   EXPECT_EQ(activeness->weekactiveness(), 20u);
   EXPECT_EQ(Held(kDiamond), diamonds + 10);
 
-  EXPECT_FALSE(Claim(3)) << "taken today";
+  EXPECT_EQ(Claim(3), 0u) << "taken today";
   (void)All<pb::DailyTaskSync>(MSG_DAILY_INFO_SYNC);
   DrawEgg();
   EXPECT_TRUE(All<pb::DailyTaskSync>(MSG_DAILY_INFO_SYNC).empty()) << "a taken task counts no further";
   EXPECT_EQ(Held(kDiamond), diamonds + 10);
-  EXPECT_FALSE(Claim(99)) << "no such task";
+  EXPECT_EQ(Claim(99), 0u) << "no such task";
 }
 
 TEST_F(DailyFeatureTest, CatchesCountAndTheBoxesOpenAtTheirNeedOncePerPeriod) {
   DrawEgg();
   ASSERT_EQ(Claim(3), 3u);
   (void)All<pb::MsgDailyRwdInfoSync>(MSG_DAILY_RWDINFO_SYNC);
-  EXPECT_FALSE(Open(1)) << "20 of the 30 needed";
+  EXPECT_EQ(Open(1), 0u) << "20 of the 30 needed";
   const auto unopened = Last<pb::MsgDailyRwdInfoSync>(MSG_DAILY_RWDINFO_SYNC);
   ASSERT_TRUE(unopened) << "the refusal is answered by the activeness";
   EXPECT_EQ(unopened->todayactiveness(), 20u);
@@ -144,10 +144,10 @@ TEST_F(DailyFeatureTest, CatchesCountAndTheBoxesOpenAtTheirNeedOncePerPeriod) {
   ASSERT_EQ(activeness->gettodayrwdboxid_size(), 1);
   EXPECT_EQ(activeness->gettodayrwdboxid(0), 1u);
   EXPECT_EQ(activeness->getweekrwdboxid_size(), 0);
-  EXPECT_FALSE(Open(1)) << "opened today";
-  EXPECT_FALSE(Open(2)) << "30 of the 60 needed";
-  EXPECT_FALSE(Open(4)) << "the week's 30 of 300";
-  EXPECT_FALSE(Open(77)) << "no such box";
+  EXPECT_EQ(Open(1), 0u) << "opened today";
+  EXPECT_EQ(Open(2), 0u) << "30 of the 60 needed";
+  EXPECT_EQ(Open(4), 0u) << "the week's 30 of 300";
+  EXPECT_EQ(Open(77), 0u) << "no such box";
   EXPECT_EQ(Held(kGold), gold + 3000);
 }
 

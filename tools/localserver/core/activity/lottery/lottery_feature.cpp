@@ -463,21 +463,48 @@ void RegisterLotteryFeature(ServerContext& ctx, ServerActivities& activities, Se
   });
   using L = Session::Listener;
   auto& h = ctx.handlers;
-  h.HandleRefusable(L::Gate, MSG_LOTTERYEGG_DRAW_REQ, Needs::InWorld, "lottery egg draw", lottery, &LotteryServer::Draw);
-  h.HandleRefusable(L::Gate, MSG_LOTTERYEGG_CONVERT_EGGPOINT_REQ, Needs::InWorld,
-                                                "lottery egg point purchase", lottery, &LotteryServer::ConvertPoints);
-  h.HandleRefusable(L::Gate, MSG_LOTTERYEGG_CONVERT_LOTTERYTOKEN_REQ, Needs::InWorld,
-                                                    "lottery token conversion", lottery, &LotteryServer::ConvertTokens);
-  h.HandleRefusable(L::Gate, MSG_LOTTERY_RESET_REWARD_REQ, Needs::InWorld, "lottery line reset", lottery,
-                                         &LotteryServer::Reset);
-  h.HandleRefusable(L::Gate, MSG_LOTTERY_MOVING_NUMBER_REQ, Needs::InWorld, "lottery number move",
-                                          lottery, &LotteryServer::Move);
-  h.HandleRefusable(L::Gate, MSG_LOTTERY_GET_REWARD_REQ, Needs::InWorld, "lottery line reward", lottery,
-                                       &LotteryServer::Collect);
-  // The card's own draw and its screen info have no sender in this client.
-  for (const MsgTypes type : {MSG_LOTTERY_DRAW_REQ, MSG_LOTTERY_UI_INFO_REQ}) {
-    h.On(L::Gate, type, Needs::InWorld, [type](Session& s, HandlerRegistry::Frame) {
-      ELOG_WARN("localserver: lottery message {} of role {} is not served", static_cast<std::uint32_t>(type), s.roleDbid);
-    });
-  }
+  // Every refusal answers its reply naming nothing done: no number drawn, nothing converted, the
+  // card as it stands (the screens read the card from its push).
+  h.HandleRefusable(L::Gate, MSG_LOTTERYEGG_DRAW_REQ, Needs::InWorld, "lottery egg draw", lottery, &LotteryServer::Draw,
+                    MSG_LOTTERYEGG_DRAW_RES, [](const pb::MsgLotteryEggDrawReq& r) {
+                      pb::MsgLotteryEggDrawRes res;
+                      res.set_drawtype(r.drawtype());
+                      res.set_istendraw(r.istendraw());
+                      return res;
+                    });
+  h.HandleRefusable(L::Gate, MSG_LOTTERYEGG_CONVERT_EGGPOINT_REQ, Needs::InWorld, "lottery egg point purchase", lottery,
+                    &LotteryServer::ConvertPoints, MSG_LOTTERYEGG_CONVERT_EGGPOINT_RES, [](const pb::MsgLotteryEggConvertEggPointReq&) {
+                      pb::MsgLotteryEggConvertEggPointRes res;
+                      res.set_convertnumber(0);
+                      return res;
+                    });
+  h.HandleRefusable(L::Gate, MSG_LOTTERYEGG_CONVERT_LOTTERYTOKEN_REQ, Needs::InWorld, "lottery token conversion", lottery,
+                    &LotteryServer::ConvertTokens, MSG_LOTTERYEGG_CONVERT_LOTTERYTOKEN_RES,
+                    [](const pb::MsgLotteryEggConvertLotteryTokenReq&) {
+                      pb::MsgLotteryEggConvertLotteryTokenRes res;
+                      res.set_getdiamond(0);
+                      return res;
+                    });
+  h.HandleRefusable(L::Gate, MSG_LOTTERY_RESET_REWARD_REQ, Needs::InWorld, "lottery line reset", lottery, &LotteryServer::Reset,
+                    MSG_LOTTERY_RESET_REWARD_RES, [](const pb::MsgLotteryResetRewardReq&) { return pb::MsgLotteryResetRewardRes(); });
+  h.HandleRefusable(L::Gate, MSG_LOTTERY_MOVING_NUMBER_REQ, Needs::InWorld, "lottery number move", lottery, &LotteryServer::Move,
+                    MSG_LOTTERY_MOVING_NUMBER_RES, [](const pb::MsgLotteryMovingNumberReq&) { return pb::MsgLotteryMovingNumberRes(); });
+  h.HandleRefusable(L::Gate, MSG_LOTTERY_GET_REWARD_REQ, Needs::InWorld, "lottery line reward", lottery, &LotteryServer::Collect,
+                    MSG_LOTTERY_GET_REWARD_RES, [](const pb::MsgLotteryGetRewardReq& r) {
+                      pb::MsgLotteryGetRewardRes res;
+                      res.set_rwdindex(r.rwdindex());
+                      return res;
+                    });
+  // The card's own draw and its screen info have no sender in this client: refused, each answered
+  // with its empty reply.
+  h.On(L::Gate, MSG_LOTTERY_DRAW_REQ, Needs::InWorld, [](Session& s, HandlerRegistry::Frame) {
+    LogRefusal("lottery card draw", s.roleDbid, "not served");
+    pb::MsgLotteryDrawRes res;
+    res.set_istendraw(false);
+    s.Send(MSG_LOTTERY_DRAW_RES, res);
+  });
+  h.On(L::Gate, MSG_LOTTERY_UI_INFO_REQ, Needs::InWorld, [](Session& s, HandlerRegistry::Frame) {
+    LogRefusal("lottery screen info", s.roleDbid, "not served");
+    s.Send(MSG_LOTTERY_UI_INFO_RES, pb::MsgLotteryUIInfoRes());
+  });
 }

@@ -94,17 +94,32 @@ class LotteryFeatureTest : public ::testing::Test {
     req.set_istendraw(ten);
     return Ask<pb::MsgLotteryEggDrawReq, pb::MsgLotteryEggDrawRes>(MSG_LOTTERYEGG_DRAW_REQ, req, MSG_LOTTERYEGG_DRAW_RES);
   }
-  // The answer, or none for a refusal (which has no answer): a heartbeat's round trip after the
-  // request is answered after it, so "no answer" is firm however slow the server is.
+  // The answer of a request done, none for a refusal, whose reply must come all the same: a
+  // heartbeat's round trip after the request is answered after it, so "no reply" is firm however
+  // slow the server is.
   template <class Req, class Res>
   std::optional<Res> Ask(MsgTypes reqType, const Req& req, MsgTypes resType) {
     while (client->Unread(MSG_SERVER_TIME_STAMP_SYNC) > 0) (void)client->WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC);
+    client->Pump();
+    const std::size_t cards = client->Unread(MSG_LOTTERY_INFO_SYNC);
     client->Send(reqType, req);
     client->Send(MSG_HEARTBEAT, pb::MsgServerTimeStampSync());
     if (!client->WaitForFrame(MSG_SERVER_TIME_STAMP_SYNC)) return std::nullopt;
-    if (client->Unread(resType) == 0) return std::nullopt;
-    return client->WaitFor<Res>(resType);
+    if (client->Unread(resType) == 0) {
+      ADD_FAILURE() << "request " << static_cast<std::uint32_t>(reqType) << " got no reply";
+      return std::nullopt;
+    }
+    auto res = client->WaitFor<Res>(resType);
+    if (!res || !Done(*res, client->Unread(MSG_LOTTERY_INFO_SYNC) > cards)) return std::nullopt;
+    return res;
   }
+  // Whether a reply tells a request done: a refusal's names nothing drawn or converted. The
+  // card's own replies read alike either way: the card's push after a done one tells.
+  static bool Done(const pb::MsgLotteryEggDrawRes& r, bool) { return r.randnumber_size() > 0; }
+  static bool Done(const pb::MsgLotteryEggConvertEggPointRes& r, bool) { return r.convertnumber() > 0; }
+  static bool Done(const pb::MsgLotteryEggConvertLotteryTokenRes& r, bool) { return r.getdiamond() > 0; }
+  template <class Res>
+  static bool Done(const Res&, bool cardPushed) { return cardPushed; }
   static std::string Things(const pb::MsgLotteryEggDrawRes& res) {
     std::string out;
     for (const auto& t : res.atythingrwditem()) {

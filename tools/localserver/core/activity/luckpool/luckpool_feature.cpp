@@ -268,8 +268,15 @@ void RegisterLuckPoolFeature(ServerContext& ctx, ServerActivities& activities, S
   });
   using L = Session::Listener;
   auto& h = ctx.handlers;
-  h.HandleRefusable(L::Gate, MSG_LUCKWHEEL_DRAW_REQ, Needs::InWorld, "luck wheel draw", wheel, &LuckPoolServer::Draw);
-  h.HandleRefusable(L::Gate, MSG_LUCKWHEEL_GETBOXRWD_REQ, Needs::InWorld, "luck wheel box", wheel, &LuckPoolServer::Box);
+  // A refused draw answers no cell drawn, a refused box box 0 (no box has that id): nothing shown.
+  h.HandleRefusable(L::Gate, MSG_LUCKWHEEL_DRAW_REQ, Needs::InWorld, "luck wheel draw", wheel, &LuckPoolServer::Draw,
+                    MSG_LUCKWHEEL_DRAW_RES, [](const pb::MsgLuckWheelDrawReq&) { return pb::MsgLuckWheelDrawRes(); });
+  h.HandleRefusable(L::Gate, MSG_LUCKWHEEL_GETBOXRWD_REQ, Needs::InWorld, "luck wheel box", wheel, &LuckPoolServer::Box,
+                    MSG_LUCKWHEEL_GETBOXRWD_RES, [](const pb::MsgLuckWheelGetBoxRwdReq&) {
+                      pb::MsgLuckWheelGetBoxRwdIdRes res;
+                      res.set_boxrwdid(0);
+                      return res;
+                    });
   h.On(L::Gate, MSG_LUCKWHEEL_SERVERPLAYEGETRWD_REQ, Needs::InWorld,
        [&wheel](Session& s, HandlerRegistry::Frame f) { wheel.Winners(s, f); });
 }

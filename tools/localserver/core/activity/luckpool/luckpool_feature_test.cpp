@@ -35,8 +35,6 @@ class LuckPoolFeatureTest : public ::testing::Test {
     pb::MsgLuckWheelDrawReq req;
     req.set_istendraw(ten);
     c.Send(MSG_LUCKWHEEL_DRAW_REQ, req);
-    c.Pump();
-    if (c.Unread(MSG_LUCKWHEEL_DRAW_RES) == 0) return std::nullopt;
     return c.WaitFor<pb::MsgLuckWheelDrawRes>(MSG_LUCKWHEEL_DRAW_RES);
   }
   static std::vector<std::uint32_t> Winners(ScriptClient& c, std::vector<std::string>* names = nullptr) {
@@ -59,7 +57,9 @@ TEST_F(LuckPoolFeatureTest, ADrawNeedsDrawsLeftAndCountsTowardsTheBoxesOnce) {
   auto wheel = LastWheel(*lea);
   ASSERT_TRUE(wheel);
   EXPECT_EQ(wheel->leftdraw(), 0u);
-  EXPECT_FALSE(Draw(*lea, false));  // refused: nothing changes, nothing answers
+  const auto refused = Draw(*lea, false);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->rwdid_size(), 0) << "refused: nothing drawn, nothing changes";
   EXPECT_FALSE(LastWheel(*lea));
 
   Gm(*lea, "wheel draws 10");
@@ -76,7 +76,9 @@ TEST_F(LuckPoolFeatureTest, ADrawNeedsDrawsLeftAndCountsTowardsTheBoxesOnce) {
   pb::MsgLuckWheelGetBoxRwdReq box;
   box.set_boxrwdid(101);
   lea->Send(MSG_LUCKWHEEL_GETBOXRWD_REQ, box);
-  ASSERT_TRUE(lea->WaitFor<pb::MsgLuckWheelGetBoxRwdIdRes>(MSG_LUCKWHEEL_GETBOXRWD_RES));
+  const auto opened = lea->WaitFor<pb::MsgLuckWheelGetBoxRwdIdRes>(MSG_LUCKWHEEL_GETBOXRWD_RES);
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->boxrwdid(), 101u);
   wheel = LastWheel(*lea);
   ASSERT_TRUE(wheel);
   ASSERT_EQ(wheel->getboxrwdid_size(), 1);
@@ -84,8 +86,13 @@ TEST_F(LuckPoolFeatureTest, ADrawNeedsDrawsLeftAndCountsTowardsTheBoxesOnce) {
   lea->Send(MSG_LUCKWHEEL_GETBOXRWD_REQ, box);
   box.set_boxrwdid(102);  // 30 draws: not yet
   lea->Send(MSG_LUCKWHEEL_GETBOXRWD_REQ, box);
-  lea->Pump();
-  EXPECT_EQ(lea->Unread(MSG_LUCKWHEEL_GETBOXRWD_RES), 0u);
+  // Both refused: each answered naming box 0, and nothing claimed.
+  for (int i = 0; i < 2; ++i) {
+    const auto refusedBox = lea->WaitFor<pb::MsgLuckWheelGetBoxRwdIdRes>(MSG_LUCKWHEEL_GETBOXRWD_RES);
+    ASSERT_TRUE(refusedBox);
+    EXPECT_EQ(refusedBox->boxrwdid(), 0u);
+  }
+  EXPECT_FALSE(LastWheel(*lea));
 }
 
 TEST_F(LuckPoolFeatureTest, TwoRolesSeeEachOthersWinsAndTheTopUpHappensOnEntry) {

@@ -130,6 +130,11 @@ void RegisterNewerRecruitFeature(ServerContext& ctx, ServerActivities& activitie
   ctx.onDayChange.push_back([&shop, &ctx](std::int64_t) {
     for (Session* session : ctx.sessions.InWorld()) shop.Push(*session);
   });
+  // A refused purchase answers offer 0 (no offer has that id): nothing shown as bought.
   ctx.handlers.HandleRefusable(Session::Listener::Gate, MSG_NEWERRECRUIT_BUY_REQ, Needs::InWorld, "newcomer purchase", shop,
-                               &NewerRecruitServer::Buy);
+                               &NewerRecruitServer::Buy, MSG_NEWERRECRUIT_BUY_RES, [](const pb::MsgNewerRecruitBuyReq&) {
+                                 pb::MsgNewerRecruitBuyRes res;
+                                 res.set_rwdid(0);
+                                 return res;
+                               });
 }

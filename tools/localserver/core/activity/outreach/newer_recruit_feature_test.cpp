@@ -47,7 +47,7 @@ class NewerRecruitFeatureTest : public ::testing::Test {
     Command("currency 2 " + std::to_string(n));
     (void)lea->TakeAll<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC);
   }
-  // The offer's reply, none when the purchase was refused (a refusal answers nothing).
+  // The offer the reply names (0 for a refused purchase), none when no reply came.
   std::optional<std::uint32_t> Buy(std::uint32_t id) {
     pb::MsgNewerRecruitBuyReq req;
     req.set_rwdid(id);
@@ -82,7 +82,7 @@ TEST_F(NewerRecruitFeatureTest, APurchaseIsChargedAndGrantedOnceWithinTheDailyLi
   ASSERT_TRUE(shop);
   EXPECT_EQ(shop->bought, (std::map<std::uint32_t, std::uint32_t>{{kOnceADay, 1}}));
   // The limit reached: nothing is charged, counted or answered.
-  EXPECT_FALSE(Buy(kOnceADay));
+  EXPECT_EQ(Buy(kOnceADay), 0u);
   EXPECT_FALSE(DiamondsPushed());
   EXPECT_FALSE(LastShop());
   EXPECT_EQ(Buy(kThriceADay), kThriceADay);
@@ -104,7 +104,7 @@ TEST_F(NewerRecruitFeatureTest, ARefusedPurchaseChangesNothing) {
     SCOPED_TRACE(c.what);
     SetDiamonds(c.diamonds);
     (void)LastShop();
-    EXPECT_FALSE(Buy(c.offer));
+    EXPECT_EQ(Buy(c.offer), 0u);
     EXPECT_FALSE(DiamondsPushed());
     EXPECT_FALSE(LastShop());
   }
@@ -119,7 +119,7 @@ TEST_F(NewerRecruitFeatureTest, TheDayNumberCountsFromTheRolesFirstDay) {
   SetDiamonds(1000);
   ASSERT_EQ(Buy(kThriceADay), kThriceADay);
   Command("clock +86400");
-  EXPECT_FALSE(Buy(kThriceADay));
+  EXPECT_EQ(Buy(kThriceADay), 0u);
   EXPECT_EQ(Buy(kDayTwo), kDayTwo);
   const auto shop = LastShop();
   ASSERT_TRUE(shop);

@@ -205,6 +205,10 @@ ServerRanks& RegisterRankFeature(ServerContext& ctx, ServerPets& pets, ServerPro
   ctx.handlers.Handle<pb::MsgRankRankLikeReq>(L::Gate, MSG_RANK_LIKE_REQ, Needs::InWorld, [&ranks](Session& s, const pb::MsgRankRankLikeReq& r) {
     if (const auto refusal = ranks.Like(s, r.rankvaluetype())) {
       LogRefusal("like", s.roleDbid, *refusal);
+      // Counter 0 is no like counter: the button lets go, nothing counts as liked.
+      pb::MsgRankRankLikeRes res;
+      res.set_rankvaluetype(0);
+      s.Send(MSG_RANK_LIKE_RES, res);
     }
   });
   return ranks;

@@ -74,12 +74,17 @@ class RankFeatureTest : public ::testing::Test {
     return res.value_or(pb::MsgRankRankListRes());
   }
   // The counter's value in the push that follows an accepted like, or none when the server
-  // answered nothing.
+  // refused it (its reply names counter 0).
   static std::optional<std::uint32_t> Like(Role& r, std::uint32_t counter) {
     pb::MsgRankRankLikeReq req;
     req.set_rankvaluetype(counter);
     r->Send(MSG_RANK_LIKE_REQ, req);
-    if (!r->Answered(MSG_RANK_LIKE_RES)) return std::nullopt;
+    const auto res = r->TakeLast<pb::MsgRankRankLikeRes>(MSG_RANK_LIKE_RES);
+    if (!res) {
+      ADD_FAILURE() << "no reply to the like of counter " << counter;
+      return std::nullopt;
+    }
+    if (res->rankvaluetype() != counter) return std::nullopt;
     std::optional<std::uint32_t> value;
     while (r->Unread(MSG_VALUE_INFO_SYNC) > 0) {
       const auto values = r->WaitFor<pb::MsgValueInfoSync>(MSG_VALUE_INFO_SYNC);
