@@ -37,8 +37,8 @@ void Fill(ServerDb& db) {
 
 struct Ladder {
   Ladder() : pets(harness.Server().Context()), currency(harness.Server().Context()), items(harness.Server().Context()),
-             vip(harness.Server().Context(), currency, items), runes(harness.Server().Context(), pets), bikes(harness.Server().Context()),
-             grants(harness.Server().Context(), currency, items, pets, runes, bikes),
+             runes(harness.Server().Context(), pets), bikes(harness.Server().Context()),
+             grants(harness.Server().Context(), currency, items, pets, runes, bikes), vip(harness.Server().Context(), grants),
              arena(harness.Server().Context(), pets, currency, vip, road, grants) {
     Fill(harness.Server().Db());
   }
@@ -46,10 +46,10 @@ struct Ladder {
   ServerPets pets;
   ServerCurrency currency;
   ServerItems items;
-  ServerVip vip;
   ServerRunes runes;
   ServerBikes bikes;
   RewardGrants grants;
+  ServerVip vip;
   BattleRoad road;
   ServerArena arena;
 };
