@@ -18,8 +18,10 @@
 #include "tools/localserver/core/activity/stamina/stamina_feature.h"
 #include "tools/localserver/core/bikes/bikes_feature.h"
 #include "tools/localserver/core/items/items_feature.h"
+#include "tools/localserver/core/mainui/reward_grant.h"
 #include "tools/localserver/core/pets/pets_feature.h"
 #include "tools/localserver/core/proxy_player/proxy_player_feature.h"
+#include "tools/localserver/core/rune/rune_feature.h"
 #include "tools/localserver/core/pvp/rank/rank_feature.h"
 #include "tools/localserver/core/social/friends_feature.h"
 #include "tools/localserver/core/store/currency_feature.h"
@@ -39,7 +41,8 @@ struct World {
           o.secondTimer = false;
           o.clockSource = [this] { return now.load(); };
         }),
-        pets(Ctx()), bikes(Ctx()), players(Ctx(), pets, bikes), currency(Ctx()), items(Ctx()), vip(Ctx(), currency, items),
+        pets(Ctx()), bikes(Ctx()), players(Ctx(), pets, bikes), currency(Ctx()), items(Ctx()), runes(Ctx(), pets),
+        grants(Ctx(), currency, items, pets, runes, bikes), vip(Ctx(), grants),
         ranks(Ctx(), pets, players), stamina(Ctx(), currency, vip) {
     pets.Store().onTeamWritten.push_back([this](std::uint64_t role) { ranks.TeamWritten(role); });
     Fill();
@@ -90,6 +93,8 @@ struct World {
   ServerProxyPlayers players;
   ServerCurrency currency;
   ServerItems items;
+  ServerRunes runes;
+  RewardGrants grants;
   ServerVip vip;
   ServerRanks ranks;
   ServerStamina stamina;
