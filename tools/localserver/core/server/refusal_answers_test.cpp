@@ -104,6 +104,10 @@ const std::map<MsgTypes, const char*> kNoReply{
     {MSG_NPC_FIGHT_STATE_REQ, "a report of the NPC battle screen's state"},
     {MSG_GUIDE_TYPE_FINISH_REQ, "a report that a guide step ended"},
     {MSG_INVITE_REWARD_BEINVITED_REQ, "its reply has no fields, so any would read as the code taken: a refusal is answered by the invite state"},
+    {MSG_NPC_STORE_BUY_REQ, "any reply shows the purchase made: a refusal is answered by the currencies as they stand"},
+    {MSG_NPC_AUTOFIGHT_REQ, "any reply opens the sweep result window: a refusal is answered by the NPC's record (112013)"},
+    {MSG_BUY_BIKE_REQ, "any reply opens the bought window: a refusal is answered by the rides as they stand"},
+    {MSG_SCENE_FISH_REQ, "any reply starts the cast on the screen: a refusal is answered by the rod as it stands"},
 };
 
 // Refused today without their own reply: each still to be answered. The case fails once one is
@@ -142,36 +146,6 @@ const std::set<MsgTypes> kNotYetAnswered{
     MSG_RUNE_LOCK_REQ,
     MSG_RUNE_EXCHANGE_PREVIEW_REQ,
     MSG_RUNE_EXCHANGE_REQ,
-
-    // the world: battles' extras, NPCs, the map, scenes, rides, hatching and berries
-    MSG_FIGHT_PET_DEATH_CHOOSE_REQ,
-    MSG_FIGHT_SEND_EMOJI_REQ,
-    MSG_QUEST_CHECKOPENUI_REQ,
-    MSG_NPC_TALK_REQ,
-    MSG_NPC_STORE_BUY_REQ,
-    MSG_NPC_AUTOFIGHT_REQ,
-    MSG_NPC_FIGHT_REQ,
-    MSG_NPC_BUYFIGHTCNT_REQ,
-    MSG_PROXYPLAYER_INFO_REQ,
-    MSG_BUY_BIKE_REQ,
-    MSG_SALE_BIKE_REQ,
-    MSG_WEARSTYLISH_CHANGE_HAIR_REQ,
-    MSG_DROPITEM_PICKITEM_REQ,
-    MSG_HATCHPET_PUTPET_REQ,
-    MSG_HATCHPET_GETPET_REQ,
-    MSG_BERRYSOFTSOIL_PLANT_REQ,
-    MSG_BERRYSOFTSOIL_WATERING_REQ,
-    MSG_BERRYSOFTSOIL_PICK_BERRY_REQ,
-    MSG_MAP_FLY_REQ,
-    MSG_MAP_GETRWD_REQ,
-    MSG_MAP_NPCSTAR_GETREWARD_REQ,
-    MSG_SCENE_FISH_REQ,
-    MSG_SCENE_FISH_ACTION_REQ,
-    MSG_SCENEPET_TALK_REQ,
-    MSG_WALK_FLYSCENE_REQ,
-    MSG_WALK_FORCE_CONVEY_REQ,
-    MSG_FIELDPET_CONTINUEFIGHT_REQ,
-    MSG_PERFECTCATCHPET_USEITEM_REQ,
 
     // the challenge modes
     MSG_HUNTINGFIELD_ENTER_REQ,
