@@ -256,7 +256,8 @@ void FightUI::OnSystemFunctionUpdateAction() {
 
 void FightUI::OnFightSendEmojiRes(NetMsgData _bytes) {
   auto msg = ParseOrLog<pb::MsgFightSendEmojiRes>(_bytes, "battle", "emoji");
-  if (!msg) return;
+  // Pick 0 is the server's refusal: no bubble.
+  if (!msg || msg->emoji() == 0) return;
   const std::int32_t side = msg->senduserid() == PlayerMgr::Instance().GetDBID() ? 1 : 2;
   if (auto it = dialogDict.find(side); it != dialogDict.end()) it->second->Show(msg->emoji());
 }

@@ -237,6 +237,13 @@ TEST_F(FightScreenEmojiTest, TheEmoticonHandlerIsRegisteredOncePerOpen) {
   Frames(3);
   Receive(MSG_FIGHT_SEND_EMOJI_RES, res);
   EXPECT_EQ(other, (std::vector<std::uint32_t>{3}));
+  // A refused pick comes back as pick 0 from player 0: neither side shows a bubble.
+  pb::MsgFightSendEmojiRes refused;
+  refused.set_senduserid(0);
+  refused.set_emoji(0);
+  Receive(MSG_FIGHT_SEND_EMOJI_RES, refused);
+  EXPECT_EQ(own, (std::vector<std::uint32_t>{3, 3}));
+  EXPECT_EQ(other, (std::vector<std::uint32_t>{3}));
 }
 
 struct Recorder : IFightTopLeftContainer {

@@ -223,7 +223,8 @@ void WorldNpcNewRewardBar::OnBtnRelease(std::uint32_t) {
 
 void WorldNpcNewRewardBar::OnGetRewardRes(NetMsgData _data) {
   const auto res = ParseOrLog<pb::MsgMapNpcStarGetRewardRes>(_data, "world NPC", "star reward answer");
-  if (!res) return;
+  // Map 0 is the server's refusal: nothing was granted and nothing is told.
+  if (!res || res->mapid() == 0) return;
   // Only for the map shown and a button that exists: the answer's index picks both.
   const WorldMapConfig* map = WorldMapConfigMgr::Instance().GetConfig(res->mapid());
   const WorldMapConfig* shown = KeptMap();

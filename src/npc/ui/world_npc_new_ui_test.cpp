@@ -15,6 +15,7 @@
 #include "config/tables/quest_config.h"
 #include "core/loop/return_main_scene_mgr.h"
 #include "core/services/local_save.h"
+#include "engine/log/log.h"
 #include "engine/ui/ui_button.h"
 #include "npc/fight/npc_fight_ports.h"
 #include "npc/manager/npc_mgr.h"
@@ -322,6 +323,12 @@ TEST_F(WorldNpcNewUITest, TheStarBarSplitsAtTheThresholdsAndClaimsOnlyAReachedUn
     res.set_index(index);
     ReceiveRecord(MSG_MAP_NPCSTAR_GETREWARD_RES, res);
   };
+  {
+    // The server's refusal names map 0: nothing changes and nothing is warned of.
+    engine::log::Capture log;
+    answer(0, 0);
+    EXPECT_FALSE(log.Contains("not for the bar shown"));
+  }
   answer(1000, 1);
   answer(2000, 3);
   EXPECT_FALSE(bar->GetButton(1)->IsClaimedShown());

@@ -291,8 +291,13 @@ TEST_F(BattleFeatureTest, AFaintWithAReserveAsksForAReplacement) {
   choose.mutable_posmap()->set_fightpos(1);
   choose.mutable_posmap()->set_bagpos(1);
   c->Send(MSG_FIGHT_PET_DEATH_CHOOSE_REQ, choose);
+  // Refused: answered in camp 0, which switches no pet.
+  const auto refused = c->WaitFor<pb::FightPetDeathChooseRes>(MSG_FIGHT_PET_DEATH_CHOOSE_RES);
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->camptype(), 0u);
+  EXPECT_EQ(refused->posmap().bagpos(), 0u);
+  EXPECT_EQ(refused->petchangeinfo().petid(), 0u);
   c->Pump();
-  EXPECT_EQ(c->Unread(MSG_FIGHT_PET_DEATH_CHOOSE_RES), 0u);
   EXPECT_EQ(c->Unread(MSG_FIGHT_SWITCH_STATE_SYNC), 0u);
   choose.mutable_posmap()->set_bagpos(2);
   c->Send(MSG_FIGHT_PET_DEATH_CHOOSE_REQ, choose);
@@ -483,12 +488,18 @@ TEST_F(BattleFeatureTest, APreparedCatchGivesTheNextWildPetItsTraitsOnceAndBadRe
     for (const std::uint32_t f : flutes) req.add_fluteitemidlist(f);
     c->Send(MSG_PERFECTCATCHPET_USEITEM_REQ, req);
   };
-  // Refused, each answered with nothing: a ball as honey, a ball as flute, a flute not held, two
-  // flutes of one trait.
+  // Refused, each answered with honey 0 and nothing taken: a ball as honey, a ball as flute, a
+  // flute not held, two flutes of one trait.
   request(100000, {});
   request(170001, {100003});
   request(170001, {90104});
   request(170001, {90101, 90101});
+  for (int i = 0; i < 4; ++i) {
+    const auto refused = c->WaitFor<pb::MsgPerfectCatchPetUseItemRes>(MSG_PERFECTCATCHPET_USEITEM_RES);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->honeyitemid(), 0u);
+    EXPECT_EQ(refused->fluteitemidlist_size(), 0);
+  }
   request(170001, {90101, 90102, 90103});
   const auto res = c->WaitFor<pb::MsgPerfectCatchPetUseItemRes>(MSG_PERFECTCATCHPET_USEITEM_RES);
   ASSERT_TRUE(res);
@@ -511,8 +522,9 @@ TEST_F(BattleFeatureTest, APreparedCatchGivesTheNextWildPetItsTraitsOnceAndBadRe
   EXPECT_FALSE(second->fightpets(second->fightpets_size() - 1).isshiny());
   // The items were taken once: a second request finds them gone.
   request(170001, {});
-  c->Pump();
-  EXPECT_EQ(c->Unread(MSG_PERFECTCATCHPET_USEITEM_RES), 0u);
+  const auto gone = c->WaitFor<pb::MsgPerfectCatchPetUseItemRes>(MSG_PERFECTCATCHPET_USEITEM_RES);
+  ASSERT_TRUE(gone);
+  EXPECT_EQ(gone->honeyitemid(), 0u);
 }
 
 TEST_F(BattleFeatureTest, APetWithoutPowerPointsFallsBackOnTheLastResortSkill) {
@@ -809,7 +821,7 @@ TEST_F(BattleFeatureTest, AHuntingBattleTakesMudBaitAndBallsAndEndsWhenThePlayer
 
 namespace {
 
-TEST_F(BattleFeatureTest, AChatPickOutsideAPlayerBattleIsRefusedWithoutAnAnswer) {
+TEST_F(BattleFeatureTest, AChatPickOutsideAPlayerBattleIsAnsweredWithPickZero) {
   auto c = Player("Anna", {{1, 9}});
   ASSERT_TRUE(Wild(*c, 14, 3));
   ASSERT_TRUE(Enter(*c));
@@ -817,8 +829,10 @@ TEST_F(BattleFeatureTest, AChatPickOutsideAPlayerBattleIsRefusedWithoutAnAnswer)
   pb::MsgFightSendEmojiReq pick;
   pick.set_emoji(6);
   c->Send(MSG_FIGHT_SEND_EMOJI_REQ, pick);
-  c->Pump(5);
-  EXPECT_EQ(c->Unread(MSG_FIGHT_SEND_EMOJI_RES), 0u);
+  const auto res = c->WaitFor<pb::MsgFightSendEmojiRes>(MSG_FIGHT_SEND_EMOJI_RES);
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->emoji(), 0u);
+  EXPECT_EQ(res->senduserid(), 0u);
   EXPECT_TRUE(log.Contains("localserver: chat pick 6 of role " + std::to_string(roleId) + " refused: not in a player battle"))
       << log.Lines().size();
 }

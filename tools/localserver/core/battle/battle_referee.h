@@ -150,7 +150,8 @@ class Referee {
   // Battles between two roles.
   void PlayerEnter(Session& session, PlayerRoom& room, std::size_t side);
   void PlayerCommand(Session& session, PlayerRoom& room, std::size_t side, const pb::FightCommand& c);
-  void PlayerDeathChoose(PlayerRoom& room, std::size_t side, std::uint32_t bag);
+  // False when refused (logged); the caller answers a request's refusal.
+  bool PlayerDeathChoose(PlayerRoom& room, std::size_t side, std::uint32_t bag);
   // The side's first skill with power points left, else the fallback skill.
   Action DefaultAction(PlayerRoom& room, std::size_t side);
   void ResolvePlayerRound(PlayerRoom& room);

@@ -19,8 +19,12 @@ namespace battle_referee {
 
 void Referee::OnPerfectCatch(Session& session, const pb::MsgPerfectCatchPetUseItemReq& req) {
   const std::uint64_t role = session.roleDbid;
+  // Honey 0 and no flutes: nothing was taken or prepared.
   const auto refuse = [&](const std::string& why) {
     LogRefusal("perfect catch", role, why);
+    pb::MsgPerfectCatchPetUseItemRes res;
+    res.set_honeyitemid(0);
+    session.Send(MSG_PERFECTCATCHPET_USEITEM_RES, res);
   };
   const auto& itemRows = ctx.tables.Get<uint32_t, ItemConfig>("Item");
   const auto* honey = itemRows.Find(req.honeyitemid());

@@ -58,8 +58,20 @@ void Referee::OnCommand(Session& session, const pb::FightUseCommand& req) {
 
 void Referee::OnDeathChoose(Session& session, const pb::FightPetDeathChooseReq& req) {
   const std::uint64_t role = session.roleDbid;
+  // Camp 0 is no side of the battle: the screen switches no pet.
+  const auto refuse = [&session] {
+    pb::FightPetDeathChooseRes res;
+    res.set_camptype(0);
+    res.mutable_posmap()->set_fightpos(0);
+    res.mutable_posmap()->set_bagpos(0);
+    res.mutable_petchangeinfo();
+    session.Send(MSG_FIGHT_PET_DEATH_CHOOSE_RES, res);
+  };
   std::size_t side = 0;
-  if (PlayerRoom* room = RoomOf(role, &side)) return PlayerDeathChoose(*room, side, req.posmap().bagpos());
+  if (PlayerRoom* room = RoomOf(role, &side)) {
+    if (!PlayerDeathChoose(*room, side, req.posmap().bagpos())) refuse();
+    return;
+  }
   auto battle = store.Find(role);
   const std::uint32_t bag = req.posmap().bagpos();
   const char* refusal = nullptr;
@@ -75,7 +87,7 @@ void Referee::OnDeathChoose(Session& session, const pb::FightPetDeathChooseReq& 
   }
   if (refusal != nullptr) {
     LogRefusal(fmt::format("replacement {}", bag), role, refusal);
-    return;
+    return refuse();
   }
   SetField(*battle, bag);
   pb::FightPetDeathChooseRes res;

@@ -316,6 +316,7 @@ void Referee::OnContinue(Session& session, const pb::MsgFieldPetContinueFightReq
   auto battle = store.Find(role);
   if (!battle || battle->phase != BattlePhase::Offered) {
     LogRefusal("answer to an unfinished battle", role, "none is offered");
+    session.Send(MSG_FIELDPET_CONTINUEFIGHT_RES, pb::MsgFieldPetContinueFightRes());
     return;
   }
   if (!req.iscontinuefight()) {

@@ -309,7 +309,7 @@ void Referee::NextPlayerRound(PlayerRoom& room) {
   for (std::size_t side = 0; side < 2; ++side) SendPlayerCommandState(room, side);
 }
 
-void Referee::PlayerDeathChoose(PlayerRoom& room, std::size_t side, std::uint32_t bag) {
+bool Referee::PlayerDeathChoose(PlayerRoom& room, std::size_t side, std::uint32_t bag) {
   const std::uint64_t role = room.roles[side];
   const std::uint32_t camp = CampOfSide(side);
   pb::FightPet* pet = Pet(room.battle, role, bag);
@@ -321,7 +321,7 @@ void Referee::PlayerDeathChoose(PlayerRoom& room, std::size_t side, std::uint32_
   }
   if (refusal != nullptr) {
     LogRefusal(fmt::format("replacement {}", bag), role, refusal);
-    return;
+    return false;
   }
   SetFieldOf(room.battle, camp, bag);
   room.choosing[side] = false;
@@ -333,9 +333,10 @@ void Referee::PlayerDeathChoose(PlayerRoom& room, std::size_t side, std::uint32_
   SendBoth(room, MSG_FIGHT_PET_DEATH_CHOOSE_RES, res);
   if (room.choosing[1 - side]) {
     StoreRoom(room);
-    return;
+    return true;
   }
   NextPlayerRound(room);
+  return true;
 }
 
 void Referee::FinishPlayer(PlayerRoom& room, std::size_t loser, bool surrender, bool offline) {
@@ -398,12 +399,16 @@ void Referee::FinishPlayer(PlayerRoom& room, std::size_t loser, bool surrender, 
 
 void Referee::OnEmoji(Session& session, const pb::MsgFightSendEmojiReq& req) {
   PlayerRoom* room = RoomOf(session.roleDbid);
-  if (room == nullptr) {
-    LogRefusal(fmt::format("chat pick {}", req.emoji()), session.roleDbid, "not in a player battle");
-    return;
-  }
-  if (req.emoji() < 1 || req.emoji() > kChatPicks) {
-    LogRefusal(fmt::format("chat pick {}", req.emoji()), session.roleDbid, "no such pick");
+  const char* refusal = room == nullptr                                 ? "not in a player battle"
+                        : req.emoji() < 1 || req.emoji() > kChatPicks ? "no such pick"
+                                                                        : nullptr;
+  if (refusal != nullptr) {
+    LogRefusal(fmt::format("chat pick {}", req.emoji()), session.roleDbid, refusal);
+    // Pick 0 from nobody: the screen shows no bubble.
+    pb::MsgFightSendEmojiRes res;
+    res.set_emoji(0);
+    res.set_senduserid(0);
+    session.Send(MSG_FIGHT_SEND_EMOJI_RES, res);
     return;
   }
   pb::MsgFightSendEmojiRes res;

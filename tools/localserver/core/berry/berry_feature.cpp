@@ -28,8 +28,18 @@ const ConfigTable<uint32_t, BerrySoftSoilConfig>* Plots(ServerContext& ctx) {
   return Table<uint32_t, BerrySoftSoilConfig>(ctx, "scene/berrysoftsoil");
 }
 
-void Refuse(const char* what, std::uint64_t role, std::uint32_t objId, const char* why) {
+// Plot 0 is no scene object (and berry 0 no item): the screen shows nothing planted, watered or
+// picked.
+template <class Reply>
+void AnswerRefused(Session& session, MsgTypes type) {
+  Reply res;
+  res.set_berrysoftsoilid(0);
+  session.Send(type, res);
+}
+
+bool Refuse(const char* what, std::uint64_t role, std::uint32_t objId, const char* why) {
   LogRefusal(fmt::format("berry {} on plot {}", what, objId), role, why);
+  return false;
 }
 
 }  // namespace
@@ -157,10 +167,10 @@ bool ServerBerries::HoldsSprinkler(std::uint64_t role) {
   return false;
 }
 
-void ServerBerries::Plant(Session& session, std::uint32_t objId, std::uint32_t itemId) {
+bool ServerBerries::Plant(Session& session, std::uint32_t objId, std::uint32_t itemId) {
   const std::uint64_t role = session.roleDbid;
   const auto plot = PlotInScene(session, objId, "plant");
-  if (!plot) return;
+  if (!plot) return false;
   BerryPlot state = store.Get(role, *plot);
   const auto* kinds = Table<uint32_t, BerryPlantConfig>(ctx, "berryplant");
   const char* why = state.stage != 0                                        ? "the plot is planted"
@@ -188,12 +198,13 @@ void ServerBerries::Plant(Session& session, std::uint32_t objId, std::uint32_t i
   res.set_itemcfgid(itemId);
   session.Send(MSG_BERRYSOFTSOIL_PLANT_RES, res);
   SendState(session, state);
+  return true;
 }
 
-void ServerBerries::Water(Session& session, std::uint32_t objId) {
+bool ServerBerries::Water(Session& session, std::uint32_t objId) {
   const std::uint64_t role = session.roleDbid;
   const auto plot = PlotInScene(session, objId, "watering");
-  if (!plot) return;
+  if (!plot) return false;
   BerryPlot state = store.Get(role, *plot);
   const char* why = state.stage == 0         ? "nothing is planted"
                     : state.stage >= kRipe   ? "the berries are ripe"
@@ -208,12 +219,13 @@ void ServerBerries::Water(Session& session, std::uint32_t objId) {
   res.set_berrysoftsoilid(objId);
   session.Send(MSG_BERRYSOFTSOIL_WATERING_RES, res);
   SendState(session, state);
+  return true;
 }
 
-void ServerBerries::Pick(Session& session, std::uint32_t objId) {
+bool ServerBerries::Pick(Session& session, std::uint32_t objId) {
   const std::uint64_t role = session.roleDbid;
   const auto plot = PlotInScene(session, objId, "pick");
-  if (!plot) return;
+  if (!plot) return false;
   BerryPlot state = store.Get(role, *plot);
   if (state.stage != kRipe) return Refuse("pick", role, objId, "the berries are not ripe");
   const std::uint32_t berry = state.berry;
@@ -232,6 +244,7 @@ void ServerBerries::Pick(Session& session, std::uint32_t objId) {
   res.set_berrynumber(kPickYield);
   session.Send(MSG_BERRYSOFTSOIL_PICK_BERRY_RES, res);
   SendState(session, state);
+  return true;
 }
 
 void ServerBerries::Second() {
@@ -266,12 +279,18 @@ ServerBerries& RegisterBerryFeature(ServerContext& ctx, WalkHooks& walk, ServerI
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgBerrySoftSoilPlantReq>(
       L::Gate, MSG_BERRYSOFTSOIL_PLANT_REQ, Needs::InWorld,
-      [&berries](Session& s, const pb::MsgBerrySoftSoilPlantReq& r) { berries.Plant(s, r.berrysoftsoilid(), r.itemcfgid()); });
+      [&berries](Session& s, const pb::MsgBerrySoftSoilPlantReq& r) {
+        if (!berries.Plant(s, r.berrysoftsoilid(), r.itemcfgid())) AnswerRefused<pb::MsgBerrySoftSoilPlantRes>(s, MSG_BERRYSOFTSOIL_PLANT_RES);
+      });
   ctx.handlers.Handle<pb::MsgBerrySoftSoilWateringReq>(
       L::Gate, MSG_BERRYSOFTSOIL_WATERING_REQ, Needs::InWorld,
-      [&berries](Session& s, const pb::MsgBerrySoftSoilWateringReq& r) { berries.Water(s, r.berrysoftsoilid()); });
+      [&berries](Session& s, const pb::MsgBerrySoftSoilWateringReq& r) {
+        if (!berries.Water(s, r.berrysoftsoilid())) AnswerRefused<pb::MsgBerrySoftSoilWateringRes>(s, MSG_BERRYSOFTSOIL_WATERING_RES);
+      });
   ctx.handlers.Handle<pb::MsgBerrySoftSoilPickBerryReq>(
       L::Gate, MSG_BERRYSOFTSOIL_PICK_BERRY_REQ, Needs::InWorld,
-      [&berries](Session& s, const pb::MsgBerrySoftSoilPickBerryReq& r) { berries.Pick(s, r.berrysoftsoilid()); });
+      [&berries](Session& s, const pb::MsgBerrySoftSoilPickBerryReq& r) {
+        if (!berries.Pick(s, r.berrysoftsoilid())) AnswerRefused<pb::MsgBerrySoftSoilPickBerryRes>(s, MSG_BERRYSOFTSOIL_PICK_BERRY_RES);
+      });
   return berries;
 }

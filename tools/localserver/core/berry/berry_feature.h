@@ -54,9 +54,10 @@ class ServerBerries {
 
   void EnterScene(Session& session, std::uint32_t sceneId);
   void LeaveScene(Session& session, std::uint32_t sceneId);
-  void Plant(Session& session, std::uint32_t objId, std::uint32_t itemId);
-  void Water(Session& session, std::uint32_t objId);
-  void Pick(Session& session, std::uint32_t objId);
+  // False when refused (logged): the handler answers plot 0.
+  bool Plant(Session& session, std::uint32_t objId, std::uint32_t itemId);
+  bool Water(Session& session, std::uint32_t objId);
+  bool Pick(Session& session, std::uint32_t objId);
   // Grows the watered plants whose stage time is up, telling their roles in the plot's scene.
   void Second();
 

@@ -86,11 +86,25 @@ class BerryTest : public ::testing::Test {
     req.set_berrysoftsoilid(plot);
     client->Send(MSG_BERRYSOFTSOIL_PICK_BERRY_REQ, req);
   }
-  // The answers that arrived, by type.
-  std::size_t Answers() {
+  // The refusals that arrived: replies naming plot 0. A reply naming a plot is a failure here.
+  std::size_t Refusals() {
     RoundTrip();
-    return client->Unread(MSG_BERRYSOFTSOIL_PLANT_RES) + client->Unread(MSG_BERRYSOFTSOIL_WATERING_RES) +
-           client->Unread(MSG_BERRYSOFTSOIL_PICK_BERRY_RES);
+    std::size_t refused = 0;
+    const auto read = [&]<class Reply>(MsgTypes type) {
+      while (client->Unread(type) > 0) {
+        const auto reply = client->WaitFor<Reply>(type);
+        if (!reply) return;
+        if (reply->berrysoftsoilid() == 0) {
+          ++refused;
+        } else {
+          ADD_FAILURE() << "a reply for plot " << reply->berrysoftsoilid();
+        }
+      }
+    };
+    read.operator()<pb::MsgBerrySoftSoilPlantRes>(MSG_BERRYSOFTSOIL_PLANT_RES);
+    read.operator()<pb::MsgBerrySoftSoilWateringRes>(MSG_BERRYSOFTSOIL_WATERING_RES);
+    read.operator()<pb::MsgBerrySoftSoilPickBerryRes>(MSG_BERRYSOFTSOIL_PICK_BERRY_RES);
+    return refused;
   }
   const pb::MsgBerrySoftSoilInfoSync& State(std::uint32_t plot) { return states[plot]; }
 
@@ -108,8 +122,8 @@ struct Refusal {
 };
 
 // Requests on a bare plot, for a plot elsewhere or unknown, or with an item that does not grow:
-// no answer, no change.
-TEST_F(BerryTest, RequestsTheServerRefusesAreNotAnsweredAndChangeNothing) {
+// each answered naming plot 0, no change.
+TEST_F(BerryTest, RequestsTheServerRefusesAreAnsweredWithPlotZeroAndChangeNothing) {
   RoundTrip();
   const std::uint32_t berries = bag[kBerry];
   EXPECT_EQ(berries, 2u);
@@ -128,7 +142,7 @@ TEST_F(BerryTest, RequestsTheServerRefusesAreNotAnsweredAndChangeNothing) {
   };
   for (const Refusal& r : refusals) {
     r.send(*this);
-    EXPECT_EQ(Answers(), 0u) << r.why;
+    EXPECT_EQ(Refusals(), 1u) << r.why;
   }
   EXPECT_EQ(pushes, 0);
   EXPECT_EQ(bag[kBerry], berries);
@@ -149,7 +163,7 @@ TEST_F(BerryTest, APlotIsPlantedGrownOnlyWhenWateredAndPicked) {
   EXPECT_EQ(State(kPlot).berrycfgid(), kBerry);
   EXPECT_FALSE(State(kPlot).iswatering());
   Plant(kPlot, kBerry);
-  EXPECT_EQ(Answers(), 0u) << "a planted plot takes no second berry";
+  EXPECT_EQ(Refusals(), 1u) << "a planted plot takes no second berry";
   // Dry, it does not grow.
   pushes = 0;
   Seconds(25);
@@ -160,7 +174,7 @@ TEST_F(BerryTest, APlotIsPlantedGrownOnlyWhenWateredAndPicked) {
     RoundTrip();
     EXPECT_TRUE(State(kPlot).iswatering());
     Water(kPlot);
-    EXPECT_EQ(Answers(), 0u) << "watered already, stage " << stage;
+    EXPECT_EQ(Refusals(), 1u) << "watered already, stage " << stage;
     // Half the stage time (the server clock is the machine's, shifted: a loaded machine's own
     // seconds must not reach the stage time early).
     Seconds(5);
@@ -179,7 +193,7 @@ TEST_F(BerryTest, APlotIsPlantedGrownOnlyWhenWateredAndPicked) {
   }
   EXPECT_EQ(State(kPlot).berrynumber(), ServerBerries::kPickYield);
   Water(kPlot);
-  EXPECT_EQ(Answers(), 0u) << "a ripe plant takes no water";
+  EXPECT_EQ(Refusals(), 1u) << "a ripe plant takes no water";
   RoundTrip();
   const std::uint32_t before = bag[kBerry];
   Pick(kPlot);
@@ -191,7 +205,7 @@ TEST_F(BerryTest, APlotIsPlantedGrownOnlyWhenWateredAndPicked) {
   EXPECT_EQ(bag[kBerry], before + ServerBerries::kPickYield);
   EXPECT_EQ(State(kPlot).berrystage(), 0u);
   Pick(kPlot);
-  EXPECT_EQ(Answers(), 0u) << "picked once";
+  EXPECT_EQ(Refusals(), 1u) << "picked once";
 }
 
 // The pick goes through the one grant path with the bare plot: a bag that cannot take the three
@@ -208,7 +222,7 @@ TEST_F(BerryTest, APickTheBagRefusesLeavesThePlantRipe) {
   ItemStore held(harness.Server().Db());
   ASSERT_TRUE(held.Apply(role, {{kBerry, static_cast<std::int64_t>(UINT32_MAX) - 2 - held.Count(role, kBerry)}}));
   Pick(kPlot);
-  EXPECT_EQ(Answers(), 0u);
+  EXPECT_EQ(Refusals(), 1u);
   EXPECT_EQ(held.Count(role, kBerry), UINT32_MAX - 2);
   EXPECT_EQ(State(kPlot).berrystage(), ServerBerries::kRipe);
 
@@ -231,7 +245,7 @@ TEST_F(BerryTest, RequestsFromBeyondThePlotsReachAreRefusedWithNothingTaken) {
   RoundTrip();
   away();
   Water(kPlot);
-  EXPECT_EQ(Answers(), 0u) << "watering from across the town";
+  EXPECT_EQ(Refusals(), 1u) << "watering from across the town";
   EXPECT_FALSE(State(kPlot).iswatering());
   near();
   for (std::uint32_t stage = 2; stage <= ServerBerries::kRipe; ++stage) {
@@ -244,7 +258,7 @@ TEST_F(BerryTest, RequestsFromBeyondThePlotsReachAreRefusedWithNothingTaken) {
   pushes = 0;
   away();
   Pick(kPlot);
-  EXPECT_EQ(Answers(), 0u) << "picking from across the town";
+  EXPECT_EQ(Refusals(), 1u) << "picking from across the town";
   EXPECT_EQ(pushes, 0);
   EXPECT_EQ(bag[kBerry], berries);
   EXPECT_EQ(State(kPlot).berrystage(), ServerBerries::kRipe);
@@ -264,7 +278,7 @@ TEST_F(BerryWithoutSprinklerTest, WateringNeedsASprinklerHeld) {
   Plant(kPlot, kBerry);
   ASSERT_TRUE(client->WaitFor<pb::MsgBerrySoftSoilPlantRes>(MSG_BERRYSOFTSOIL_PLANT_RES).has_value());
   Water(kPlot);
-  EXPECT_EQ(Answers(), 0u);
+  EXPECT_EQ(Refusals(), 1u);
   EXPECT_FALSE(State(kPlot).iswatering());
 }
 

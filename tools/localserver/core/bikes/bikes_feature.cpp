@@ -57,8 +57,11 @@ std::optional<std::string> ServerBikes::BuyRefusal(std::uint64_t role, std::uint
 
 void ServerBikes::Buy(Session& session, std::uint32_t bike) {
   const std::uint64_t role = session.roleDbid;
+  // Any purchase reply opens the bought window, so a refusal is answered by the rides as they
+  // stand instead.
   if (const auto refusal = BuyRefusal(role, bike)) {
     ELOG_WARN("localserver: role {} may not buy bike {}: {}", role, bike, *refusal);
+    Push(session);
     return;
   }
   const std::uint32_t cost = (*ctx.tables.Get<std::uint32_t, BikeConfig>(kBikeTable).Find(bike))->CostDiamond;
@@ -73,10 +76,12 @@ void ServerBikes::Buy(Session& session, std::uint32_t bike) {
   const auto diamond = static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond);
   if (cost != 0 && !currency->Change(role, {{diamond, -static_cast<std::int64_t>(cost)}}, "bike", &session)) {
     ELOG_WARN("localserver: role {} may not buy bike {}: fewer than {} diamonds", role, bike, cost);
+    Push(session);
     return;
   }
   if (!store.Add(role, bike)) {
     ELOG_WARN("localserver: role {} may not buy bike {}: owned already", role, bike);
+    Push(session);
     return;
   }
   tx.Commit();
@@ -100,6 +105,10 @@ void ServerBikes::Sale(Session& session, std::uint32_t bike) {
   const std::uint64_t role = session.roleDbid;
   if (!store.Remove(role, bike)) {
     ELOG_WARN("localserver: role {} may not sell bike {}: not owned", role, bike);
+    // Bike 0 has no row: the bag tells of no sale.
+    pb::MsgSaleBikeRes res;
+    res.set_bikecfgid(0);
+    session.Send(MSG_SALE_BIKE_RES, res);
     return;
   }
   pb::MsgSaleBikeRes res;

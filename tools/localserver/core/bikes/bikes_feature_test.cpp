@@ -85,8 +85,9 @@ std::uint64_t BikeDiamonds(const pb::MsgCurrencyNumberSync& sync) {
 }
 
 // A purchase pays the bike's diamonds once: the answer, the rides and the lowered amount, in that
-// order. Every refusal changes nothing and answers nothing, so no success screen opens.
-TEST(BikesFeature, ABikeIsBoughtOnceForItsDiamondsAndEveryRefusalIsUnanswered) {
+// order. Every refusal changes nothing and gets no purchase reply, so no success screen opens:
+// the rides as they stand answer it.
+TEST(BikesFeature, ABikeIsBoughtOnceForItsDiamondsAndEveryRefusalIsAnsweredByTheRides) {
   LocalServerHarness harness([](LocalServerOptions& o) { o.demoCurrency = {{kBikeDiamond, 350}}; });
   auto anna = harness.NewClient();
   ASSERT_TRUE(anna->Play("device-anna", "Anna"));
@@ -128,10 +129,13 @@ TEST(BikesFeature, ABikeIsBoughtOnceForItsDiamondsAndEveryRefusalIsUnanswered) {
   for (const Case& c : refused) {
     SCOPED_TRACE(c.why);
     anna->Send(MSG_BUY_BIKE_REQ, Request<pb::MsgBuyBikeReq>(c.bike));
+    const auto rides = anna->WaitFor<pb::MsgBikeInfoSync>(MSG_BIKE_INFO_SYNC);
+    ASSERT_TRUE(rides);
+    EXPECT_EQ(Owned(*rides), std::vector<std::uint32_t>{kBikeScooter});
     anna->Pump();
     EXPECT_EQ(anna->Unread(MSG_BUY_BIKE_RES), 0u);
-    EXPECT_EQ(anna->Unread(MSG_BIKE_INFO_SYNC), 0u);
     EXPECT_EQ(anna->Unread(MSG_CURRENCY_NUMBER_SYNC), 0u);
+    anna->Forget();
   }
 }
 
@@ -143,10 +147,15 @@ TEST(BikesFeature, TheStarterBikeIsASetting) {
   ASSERT_TRUE(sync);
   EXPECT_TRUE(Owned(*sync).empty());
   bo->Send(MSG_BUY_BIKE_REQ, Request<pb::MsgBuyBikeReq>(99));  // not in the table: refused
-  bo->Send(MSG_SALE_BIKE_REQ, Request<pb::MsgSaleBikeReq>(1));  // not owned: refused
+  const auto rides = bo->WaitFor<pb::MsgBikeInfoSync>(MSG_BIKE_INFO_SYNC);
+  ASSERT_TRUE(rides);
+  EXPECT_TRUE(Owned(*rides).empty());
+  bo->Send(MSG_SALE_BIKE_REQ, Request<pb::MsgSaleBikeReq>(1));  // not owned: refused, naming bike 0
+  const auto sale = bo->WaitFor<pb::MsgSaleBikeRes>(MSG_SALE_BIKE_RES);
+  ASSERT_TRUE(sale);
+  EXPECT_EQ(sale->bikecfgid(), 0u);
   bo->Pump();
   EXPECT_EQ(bo->Unread(MSG_BUY_BIKE_RES), 0u);
-  EXPECT_EQ(bo->Unread(MSG_SALE_BIKE_RES), 0u);
   EXPECT_EQ(bo->Unread(MSG_BIKE_INFO_SYNC), 0u);
 }
 

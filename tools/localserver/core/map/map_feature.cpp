@@ -112,11 +112,15 @@ std::vector<std::set<std::uint32_t>> ServerMaps::MapPetKinds(const WorldMapConfi
 
 void ServerMaps::ClaimMapReward(Session& session, std::uint32_t mapId) {
   const std::uint64_t role = session.roleDbid;
+  // Map 0 has no row: the screen shows no reward.
+  const auto refuse = [&session, role](const std::string& why) {
+    LogRefusal("map reward", role, why);
+    pb::MsgMapGetRwdRes res;
+    res.set_mapid(0);
+    session.Send(MSG_MAP_GETRWD_RES, res);
+  };
   const WorldMapConfig* map = MapRow(mapId);
-  if (map == nullptr || !IsOpen(role, *map)) {
-    LogRefusal("map reward", role, fmt::format("map {} is not open", mapId));
-    return;
-  }
+  if (map == nullptr || !IsOpen(role, *map)) return refuse(fmt::format("map {} is not open", mapId));
   const std::vector<std::set<std::uint32_t>> scenes = MapPetKinds(*map);
   bool complete = !scenes.empty();
   for (const auto& kinds : scenes) {
@@ -126,27 +130,17 @@ void ServerMaps::ClaimMapReward(Session& session, std::uint32_t mapId) {
       if (!record || !record->iscatched()) complete = false;
     }
   }
-  if (!complete) {
-    LogRefusal("map reward", role, fmt::format("map {} has pets not caught yet (or none)", mapId));
-    return;
-  }
+  if (!complete) return refuse(fmt::format("map {} has pets not caught yet (or none)", mapId));
   std::vector<RewardItem> rewards;
   try {
     rewards = map->GetRewardItemList();
   } catch (const std::exception& e) {
-    LogRefusal("map reward", role, e.what());
-    return;
+    return refuse(e.what());
   }
   {
     ServerDb::Transaction tx(ctx.db);
-    if (!store.TakeReward(role, mapId)) {
-      LogRefusal("map reward", role, fmt::format("map {} was claimed already", mapId));
-      return;
-    }
-    if (auto why = grants.GrantRewards(role, rewards, "map reward", &session)) {
-      LogRefusal("map reward", role, "the holdings cannot take it: " + *why);
-      return;
-    }
+    if (!store.TakeReward(role, mapId)) return refuse(fmt::format("map {} was claimed already", mapId));
+    if (auto why = grants.GrantRewards(role, rewards, "map reward", &session)) return refuse("the holdings cannot take it: " + *why);
     tx.Commit();
   }
   pb::MsgMapGetRwdRes res;
@@ -157,11 +151,16 @@ void ServerMaps::ClaimMapReward(Session& session, std::uint32_t mapId) {
 
 void ServerMaps::ClaimNpcStar(Session& session, std::uint32_t mapId, std::uint32_t index) {
   const std::uint64_t role = session.roleDbid;
+  // Map 0 has no row: the bar shows no reward and keeps its buttons.
+  const auto refuse = [&session, role, mapId, index](const std::string& why) {
+    ELOG_WARN("localserver: NPC star reward {} of map {} refused for role {}: {}", index, mapId, role, why);
+    pb::MsgMapNpcStarGetRewardRes res;
+    res.set_mapid(0);
+    res.set_index(0);
+    session.Send(MSG_MAP_NPCSTAR_GETREWARD_RES, res);
+  };
   const WorldMapConfig* map = MapRow(mapId);
-  if (map == nullptr || index >= map->NpcStar.size() || NpcStars(role, mapId) < map->NpcStar[index]) {
-    ELOG_WARN("localserver: NPC star reward {} of map {} refused for role {}: not reached", index, mapId, role);
-    return;
-  }
+  if (map == nullptr || index >= map->NpcStar.size() || NpcStars(role, mapId) < map->NpcStar[index]) return refuse("not reached");
   std::vector<RewardItem> rewards;
   if (index < map->NpcGetGold.size() && map->NpcGetGold[index] != 0) {
     rewards.emplace_back(eRewardItemType::eRTT_Gold, 0u, map->NpcGetGold[index], 0u);
@@ -177,14 +176,8 @@ void ServerMaps::ClaimNpcStar(Session& session, std::uint32_t mapId, std::uint32
   }
   {
     ServerDb::Transaction tx(ctx.db);
-    if (!store.TakeStar(role, mapId, index)) {
-      ELOG_WARN("localserver: NPC star reward {} of map {} refused for role {}: taken already", index, mapId, role);
-      return;
-    }
-    if (auto why = grants.GrantRewards(role, rewards, "NPC star reward", &session)) {
-      ELOG_WARN("localserver: NPC star reward {} of map {} refused for role {}: {}", index, mapId, role, *why);
-      return;
-    }
+    if (!store.TakeStar(role, mapId, index)) return refuse("taken already");
+    if (auto why = grants.GrantRewards(role, rewards, "NPC star reward", &session)) return refuse(*why);
     tx.Commit();
   }
   pb::MsgMapNpcStarGetRewardRes res;
@@ -224,11 +217,12 @@ void ServerMaps::Fly(Session& session, const pb::MsgMapFlyReq& req) {
     refusal = FlyRefusal(session, *map, map->FlySceneId);
   }
   if (!refusal && req.costdiamond()) refusal = "no diamonds are kept";
+  // The reply has no fields and moves nothing: a refusal is answered by it too.
+  session.Send(MSG_MAP_FLY_RES, pb::MsgMapFlyRes());
   if (refusal) {
     ELOG_WARN("localserver: fly of role {} to map {} refused: {}", role, req.mapid(), *refusal);
     return;
   }
-  session.Send(MSG_MAP_FLY_RES, pb::MsgMapFlyRes());
   walk.moveRole(session, map->FlySceneId, map->FlyPosition);
 }
 

@@ -53,6 +53,18 @@ void ClaimMap(ScriptClient& client, std::uint32_t map) {
 // A walk into the town's convey to the route.
 void WalkIntoTheRoute(ScriptClient& client) { client.ReportWalk(101, 30, 0, 1); }
 
+// Reads the replies of `count` refused requests, each naming map 0, and finds no other.
+template <class Reply>
+void ExpectRefused(ScriptClient& client, MsgTypes type, int count) {
+  for (int i = 0; i < count; ++i) {
+    const auto res = client.WaitFor<Reply>(type);
+    ASSERT_TRUE(res) << "refusal " << i << " unanswered";
+    EXPECT_EQ(res->mapid(), 0u) << "refusal " << i;
+  }
+  client.Pump();
+  EXPECT_EQ(client.Unread(type), 0u);
+}
+
 TEST(MapFeature, AMapOpensWhenTheRoleFirstEntersOneOfItsScenes) {
   LocalServerHarness harness;
   auto anna = harness.NewClient();
@@ -84,8 +96,8 @@ TEST(MapFeature, TheCollectionRewardIsGrantedOnceAndOnlyForAFullDex) {
     ASSERT_TRUE(anna->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC));
   }
   ClaimMap(*anna, 2000);  // pet 18 is missing
-  anna->Pump();
-  EXPECT_EQ(anna->Unread(MSG_MAP_GETRWD_RES), 0u);
+  ExpectRefused<pb::MsgMapGetRwdRes>(*anna, MSG_MAP_GETRWD_RES, 4);
+  EXPECT_EQ(anna->Unread(MSG_CURRENCY_NUMBER_SYNC), 0u);
 
   Gm(*anna, "addpet 18 5");
   ASSERT_TRUE(anna->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC));
@@ -101,8 +113,7 @@ TEST(MapFeature, TheCollectionRewardIsGrantedOnceAndOnlyForAFullDex) {
   EXPECT_EQ(NextStates(*anna)[1], (State{2000, true, true, {false, false, false}}));
 
   ClaimMap(*anna, 2000);  // a second claim
-  anna->Pump();
-  EXPECT_EQ(anna->Unread(MSG_MAP_GETRWD_RES), 0u);
+  ExpectRefused<pb::MsgMapGetRwdRes>(*anna, MSG_MAP_GETRWD_RES, 1);
   EXPECT_EQ(anna->Unread(MSG_CURRENCY_NUMBER_SYNC), 0u);
 }
 
@@ -123,8 +134,7 @@ TEST(MapFeature, ACollectionRewardTheHoldingsRefuseStaysUnclaimed) {
   CurrencyStore wallet(harness.Server().Db());
   ASSERT_TRUE(wallet.Add(self->dbid(), 1, static_cast<std::uint64_t>(INT64_MAX) - wallet.Amount(self->dbid(), 1)));
   ClaimMap(*anna, 2000);
-  ASSERT_TRUE(anna->RoundTrip());
-  EXPECT_EQ(anna->Unread(MSG_MAP_GETRWD_RES), 0u);
+  ExpectRefused<pb::MsgMapGetRwdRes>(*anna, MSG_MAP_GETRWD_RES, 1);
   EXPECT_EQ(anna->Unread(MSG_MAP_ITEMINFO_SYNC), 0u);
   EXPECT_EQ(wallet.Amount(self->dbid(), 1), static_cast<std::uint64_t>(INT64_MAX));
 
@@ -146,8 +156,7 @@ TEST(MapFeature, AnNpcStarRewardWaitsForItsStars) {
     req.set_index(index);
     anna->Send(MSG_MAP_NPCSTAR_GETREWARD_REQ, req);
   }
-  anna->Pump();
-  EXPECT_EQ(anna->Unread(MSG_MAP_NPCSTAR_GETREWARD_RES), 0u);
+  ExpectRefused<pb::MsgMapNpcStarGetRewardRes>(*anna, MSG_MAP_NPCSTAR_GETREWARD_RES, 3);
   EXPECT_EQ(anna->Unread(MSG_MAP_ITEMINFO_SYNC), 0u);
 }
 
@@ -167,15 +176,19 @@ TEST(MapFeature, AFlyGoesToAnOpenMapsFlyPositionAndIsStored) {
   Fly(*anna, 1000);  // the town is where she stands
   Fly(*anna, 2000);  // the route is not open before she enters it
   Fly(*anna, 77);    // no such map
-  anna->Pump();
-  EXPECT_EQ(anna->Unread(MSG_MAP_FLY_RES), 0u);
+  // Each refusal answered with the empty reply, and no one moves.
+  ASSERT_TRUE(anna->RoundTrip());
+  EXPECT_EQ(anna->Unread(MSG_MAP_FLY_RES), 3u);
   EXPECT_EQ(anna->Unread(MSG_SCENE_CHANGE), 0u);
+  anna->Forget();
 
   WalkIntoTheRoute(*anna);
   ASSERT_TRUE(anna->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE));
   Fly(*anna, 1000, true);  // no diamonds are kept
-  anna->Pump();
-  EXPECT_EQ(anna->Unread(MSG_MAP_FLY_RES), 0u);
+  ASSERT_TRUE(anna->RoundTrip());
+  EXPECT_EQ(anna->Unread(MSG_MAP_FLY_RES), 1u);
+  EXPECT_EQ(anna->Unread(MSG_SCENE_CHANGE), 0u);
+  anna->Forget();
   Fly(*anna, 1000);
   ASSERT_TRUE(anna->WaitFor<pb::MsgMapFlyRes>(MSG_MAP_FLY_RES));
   const auto change = anna->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE);

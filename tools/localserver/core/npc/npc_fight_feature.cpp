@@ -478,19 +478,37 @@ ServerNpcFights& RegisterNpcFightFeature(ServerContext& ctx, WalkHooks& walk, Se
                                                 s.Send(MSG_NPC_FIGHTINFO_RES, fights.Record(s.roleDbid, r.npccfgid()));
                                               });
   ctx.handlers.Handle<pb::MsgNpcFightReq>(L::Gate, MSG_NPC_FIGHT_REQ, Needs::InWorld, [&fights, &ctx](Session& s, const pb::MsgNpcFightReq& r) {
+    std::optional<std::string> refusal;
     const auto* npc = ctx.tables.Get<uint32_t, NpcPlaceConfig>("scene/npc").Find(r.npccfgid());
-    if (npc == nullptr) return RefuseNpcFight("battle", s.roleDbid, r.npccfgid(), "no such NPC");
-    if (fights.isSceneOpen && !fights.isSceneOpen(s.roleDbid, static_cast<std::uint32_t>((*npc)->SceneId))) {
-      return RefuseNpcFight("battle", s.roleDbid, r.npccfgid(), "the NPC's map is not open");
+    if (npc == nullptr) {
+      refusal = "no such NPC";
+    } else if (fights.isSceneOpen && !fights.isSceneOpen(s.roleDbid, static_cast<std::uint32_t>((*npc)->SceneId))) {
+      refusal = "the NPC's map is not open";
+    } else {
+      refusal = fights.Start(s, r.npccfgid(), r.diffcultytype());
     }
-    if (auto refusal = fights.Start(s, r.npccfgid(), r.diffcultytype())) RefuseNpcFight("battle", s.roleDbid, r.npccfgid(), *refusal);
+    if (!refusal) return;
+    RefuseNpcFight("battle", s.roleDbid, r.npccfgid(), *refusal);
+    // The reply has no fields; no battle begins.
+    s.Send(MSG_NPC_FIGHT_RES, pb::MsgNpcFightRes());
   });
+  // Any sweep reply opens the sweep result window, so a refusal is answered by the NPC's record
+  // as it stands (attempts, stars) instead.
   ctx.handlers.Handle<pb::MSgNpcAutoFightReq>(L::Gate, MSG_NPC_AUTOFIGHT_REQ, Needs::InWorld, [&fights](Session& s, const pb::MSgNpcAutoFightReq& r) {
-    if (auto refusal = fights.Sweep(s, r)) RefuseNpcFight("sweep", s.roleDbid, r.npccfgid(), *refusal);
+    if (auto refusal = fights.Sweep(s, r)) {
+      RefuseNpcFight("sweep", s.roleDbid, r.npccfgid(), *refusal);
+      s.Send(MSG_NPC_FIGHTINFO_RES, fights.Record(s.roleDbid, r.npccfgid()));
+    }
   });
+  // The reply names the NPC asked: the screen asks its record again, which shows no attempt bought.
   ctx.handlers.Handle<pb::MsgNpcBuyFightCntReq>(L::Gate, MSG_NPC_BUYFIGHTCNT_REQ, Needs::InWorld,
                                                 [&fights](Session& s, const pb::MsgNpcBuyFightCntReq& r) {
-                                                  if (auto refusal = fights.Buy(s, r.npccfgid())) RefuseNpcFight("purchase", s.roleDbid, r.npccfgid(), *refusal);
+                                                  if (auto refusal = fights.Buy(s, r.npccfgid())) {
+                                                    RefuseNpcFight("purchase", s.roleDbid, r.npccfgid(), *refusal);
+                                                    pb::MsgNpcBuyFightCntRes res;
+                                                    res.set_npccfgid(r.npccfgid());
+                                                    s.Send(MSG_NPC_BUYFIGHTCNT_RES, res);
+                                                  }
                                                 });
   ctx.handlers.Handle<pb::MsgNpcMapNpcReq>(L::Gate, MSG_NPC_MAP_NPC_REQ, Needs::InWorld,
                                            [&fights](Session& s, const pb::MsgNpcMapNpcReq& r) { fights.MapNpcs(s, r.mapid()); });

@@ -136,16 +136,21 @@ TEST_F(NpcFightTest, ARefusedBattleChangesNothing) {
   byRequest.set_diffcultytype(2);
   c->Send(MSG_NPC_FIGHT_REQ, byRequest);
   EXPECT_FALSE(Answered(MSG_FIGHT_BEGIN));
+  EXPECT_EQ(c->Unread(MSG_NPC_FIGHT_RES), 2u) << "each refusal answered with the empty reply";
   const auto record = Record(kTrainer);
   ASSERT_EQ(record.npcfightinfo_size(), 2);
   for (const auto& i : record.npcfightinfo()) {
     EXPECT_EQ(i.todayfightcnt(), 0u);
     EXPECT_EQ(i.starnumber(), 0u);
   }
-  // A sweep without three stars is refused.
+  // A sweep without three stars is refused: no sweep reply, which would open the result window,
+  // but the record as it stands.
   Sweep(kTrainer, false);
   EXPECT_FALSE(Answered(MSG_NPC_AUTOFIGHT_RES));
-  EXPECT_EQ(Normal(Record(kTrainer)).todayfightcnt(), 0u);
+  const auto told = c->WaitFor<pb::MsgNpcFightInfoRes>(MSG_NPC_FIGHTINFO_RES);
+  ASSERT_TRUE(told);
+  EXPECT_EQ(told->npccfgid(), kTrainer);
+  EXPECT_EQ(Normal(*told).todayfightcnt(), 0u);
 }
 
 TEST_F(NpcFightTest, AWonBattleKeepsStarsAndCountsThenSweepsBuysAndTheDayStartsAgain) {
@@ -197,18 +202,32 @@ TEST_F(NpcFightTest, AWonBattleKeepsStarsAndCountsThenSweepsBuysAndTheDayStartsA
     req.set_index(index);
     c->Send(MSG_MAP_NPCSTAR_GETREWARD_REQ, req);
   };
+  // A refusal is answered naming map 0.
+  const auto refusedClaim = [this] {
+    const auto refused = c->WaitFor<pb::MsgMapNpcStarGetRewardRes>(MSG_MAP_NPCSTAR_GETREWARD_RES);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->mapid(), 0u);
+  };
   claim(1);
-  EXPECT_FALSE(Answered(MSG_MAP_NPCSTAR_GETREWARD_RES));
+  refusedClaim();
   claim(0);
   const auto granted = c->WaitFor<pb::MsgMapNpcStarGetRewardRes>(MSG_MAP_NPCSTAR_GETREWARD_RES);
   ASSERT_TRUE(granted);
+  EXPECT_EQ(granted->mapid(), kRouteMap);
   EXPECT_EQ(granted->index(), 0u);
   claim(0);
-  EXPECT_FALSE(Answered(MSG_MAP_NPCSTAR_GETREWARD_RES));
+  refusedClaim();
 
-  // Attempts are left: nothing is bought.
+  // Attempts are left: nothing is bought. The refusal names the NPC, whose record shows no
+  // attempt bought.
+  const auto refusedBuy = [this] {
+    const auto refused = c->WaitFor<pb::MsgNpcBuyFightCntRes>(MSG_NPC_BUYFIGHTCNT_RES);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->npccfgid(), kTrainer);
+    EXPECT_EQ(Normal(Record(kTrainer)).buyfightcnt(), 0u);
+  };
   Buy(kTrainer);
-  EXPECT_FALSE(Answered(MSG_NPC_BUYFIGHTCNT_RES));
+  refusedBuy();
 
   // The next day the counts start again; the stars stay.
   Gm("clock +86400");
@@ -226,8 +245,7 @@ TEST_F(NpcFightTest, AWonBattleKeepsStarsAndCountsThenSweepsBuysAndTheDayStartsA
   EXPECT_EQ(ten->fightfinishrwd_size(), 10);
   EXPECT_EQ(Normal(Record(kTrainer)).todayfightcnt(), 10u);
   Buy(kTrainer);
-  EXPECT_FALSE(Answered(MSG_NPC_BUYFIGHTCNT_RES));
-  EXPECT_EQ(Normal(Record(kTrainer)).buyfightcnt(), 0u);
+  refusedBuy();
   Gm("currency 2 10");
   c->Pump(5);
   Buy(kTrainer);

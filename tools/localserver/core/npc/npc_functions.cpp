@@ -104,6 +104,10 @@ void ServerNpcFunctions::Talk(Session& session, const pb::MsgNpcTalkReq& req) {
   const NpcPlaceConfig* npc = npcs.NpcInScene(session, req.npcid());
   if (npc == nullptr) {
     ELOG_WARN("localserver: talk of role {} with NPC {} dropped: not an NPC of scene {}", session.roleDbid, req.npcid(), session.sceneId);
+    // NPC 0 is no scene object: the screen opens no talk.
+    pb::MsgNpcTalkRes res;
+    res.set_npcid(0);
+    session.Send(MSG_NPC_TALK_RES, res);
     return;
   }
   pb::MsgNpcTalkRes res;

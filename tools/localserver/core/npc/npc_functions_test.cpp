@@ -83,14 +83,19 @@ class NpcFunctionsTest : public ::testing::Test {
   void RoundTrip() {
     ASSERT_TRUE(client->RoundTrip());
   }
-  // The flags of the NPC's talk answer; none when the talk went unanswered.
+  // The flags of the NPC's talk answer; none when the talk was refused (answered as NPC 0).
   std::optional<std::vector<std::uint32_t>> Talk(std::uint32_t npc) {
     pb::MsgNpcTalkReq req;
     req.set_npcid(npc);
     client->Send(MSG_NPC_TALK_REQ, req);
     RoundTrip();
-    if (client->Unread(MSG_NPC_TALK_RES) == 0) return std::nullopt;
+    EXPECT_EQ(client->Unread(MSG_NPC_TALK_RES), 1u) << "every talk is answered";
     const auto res = client->WaitFor<pb::MsgNpcTalkRes>(MSG_NPC_TALK_RES);
+    if (!res) return std::nullopt;
+    if (res->npcid() == 0) {
+      EXPECT_EQ(res->sysflag_size(), 0);
+      return std::nullopt;
+    }
     EXPECT_EQ(res->npcid(), npc);
     return std::vector<std::uint32_t>(res->sysflag().begin(), res->sysflag().end());
   }
@@ -132,7 +137,7 @@ TEST_F(NpcFunctionsTest, TheHealerHealsTheTeamAndOnlyTheSceneNpcsAnswer) {
   EXPECT_EQ(Talk(kEggKeeper), (std::vector<std::uint32_t>{12}));
   EXPECT_EQ(Talk(kCollector), (std::vector<std::uint32_t>{14}));
   EXPECT_EQ(Talk(kMum), (std::vector<std::uint32_t>{}));
-  // The route's trainer is not in the town: no answer.
+  // The route's trainer is not in the town: refused.
   EXPECT_EQ(Talk(kTrainer), std::nullopt);
 
   Command("addpet 4 12");

@@ -328,6 +328,11 @@ void ServerProxyPlayers::OnInfoReq(Session& session, const pb::MsgProxyPlayerInf
     for (const pb::MsgPetInfo& pet : WandererTeam(*w)) *res.add_teampetinfos() = pet;
   } else {
     ELOG_WARN("localserver: role {} asked for player {}, who does not exist", session.roleDbid, req.playerid());
+    // Kind 0 and player 0: no information screen takes it, and no one's record is cached empty.
+    pb::MsgProxyPlayerInfoRes none;
+    none.set_reqtype(0);
+    none.set_playerid(0);
+    session.Send(MSG_PROXYPLAYER_INFO_RES, none);
     return;
   }
   res.set_offlinetime(0);

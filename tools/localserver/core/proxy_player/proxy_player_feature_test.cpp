@@ -187,11 +187,14 @@ TEST(ProxyPlayerFeatureTest, TheInformationRequestIsAnsweredFromTheDatabaseWithT
   const auto again = anna->WaitFor<pb::MsgProxyPlayerInfoRes>(MSG_PROXYPLAYER_INFO_RES);
   ASSERT_TRUE(again);
   EXPECT_EQ(again->SerializeAsString(), wanderer->SerializeAsString());
-  // Nobody of that id: no answer.
+  // Nobody of that id: answered for player 0 with kind 0, which no information screen takes.
   req.set_playerid(123456789);
   anna->Send(MSG_PROXYPLAYER_INFO_REQ, req);
-  anna->Pump();
-  EXPECT_EQ(anna->Unread(MSG_PROXYPLAYER_INFO_RES), 0u);
+  const auto nobody = anna->WaitFor<pb::MsgProxyPlayerInfoRes>(MSG_PROXYPLAYER_INFO_RES);
+  ASSERT_TRUE(nobody);
+  EXPECT_EQ(nobody->playerid(), 0u);
+  EXPECT_EQ(nobody->reqtype(), 0u);
+  EXPECT_EQ(nobody->teampetinfos_size(), 0);
 }
 
 }  // namespace

@@ -679,8 +679,11 @@ QuestEngine& RegisterQuestFeature(ServerContext& ctx, WalkHooks& walk, ServerNpc
                                                    res.set_npcid(req.npcid());
                                                    session.Send(MSG_QUEST_NPC_COMMAND_RES, res);
                                                  });
-  // Counted by the quests with open-screen targets, which this server does not observe.
+  // Counted by the quests with open-screen targets, which this server does not observe: answered
+  // with its empty reply, nothing counted.
   ctx.handlers.Handle<pb::MsgQuestCheckOpenUIReq>(Session::Listener::Gate, MSG_QUEST_CHECKOPENUI_REQ, Needs::InWorld,
-                                                  [](Session&, const pb::MsgQuestCheckOpenUIReq&) {});
+                                                  [](Session& session, const pb::MsgQuestCheckOpenUIReq&) {
+                                                    session.Send(MSG_QUEST_CHECKOPENUI_RES, pb::MsgQuestCheckOpenUIRes());
+                                                  });
   return engine;
 }

@@ -87,6 +87,10 @@ const ScenePetConfig* ServerScenePets::RowInScene(const Session& session, std::u
 void ServerScenePets::Talk(Session& session, std::uint32_t objId) {
   if (RowInScene(session, objId) == nullptr) {
     ELOG_WARN("localserver: talk of role {} to scene pet {} refused: not in its scene", session.roleDbid, objId);
+    // Object 0 is no scene pet: the screen opens no talk.
+    pb::MsgScenePetTalkRes res;
+    res.set_objid(0);
+    session.Send(MSG_SCENEPET_TALK_RES, res);
     return;
   }
   const std::uint32_t talks = store.CountTalk(session.roleDbid, objId);

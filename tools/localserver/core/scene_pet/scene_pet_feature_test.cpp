@@ -120,11 +120,13 @@ TEST(ScenePetFeature, TalksAreCountedAndFightsNeedTheLevelAndATeam) {
     ScenePetStore store(db);
     EXPECT_EQ(store.Talks(self->dbid(), pet), 2u);
   }
-  // A pet of another scene is no pet of this one: no answer.
+  // A pet of another scene is no pet of this one: answered for object 0, no talk counted.
   talk.set_objid(town->record.id());
   bo->Send(MSG_SCENEPET_TALK_REQ, talk);
-  bo->Pump();
-  EXPECT_EQ(bo->Unread(MSG_SCENEPET_TALK_RES), 0u);
+  const auto elsewhere = bo->WaitFor<pb::MsgScenePetTalkRes>(MSG_SCENEPET_TALK_RES);
+  ASSERT_TRUE(elsewhere);
+  EXPECT_EQ(elsewhere->objid(), 0u);
+  EXPECT_EQ(ScenePetStore(harness.Server().Db()).Talks(self->dbid(), town->record.id()), 0u);
 
   const struct {
     std::uint32_t objId;

@@ -108,6 +108,10 @@ const std::map<MsgTypes, const char*> kNoReply{
     {MSG_DETECTIVE_QUICK_FINISH_REQ, "the detective screen reads any reply as done (slot 0 is a slot): a refusal is answered by the slots"},
     {MSG_DETECTIVE_GETRWD_REQ, "the detective screen reads any reply as done: a refusal is answered by the slots"},
     {MSG_MONTHCARD_GET_FOREVER_DIAMOND_REQ, "its reply has no fields, so any would fly the day's diamonds in: a refusal is answered by the cards' state"},
+    {MSG_NPC_STORE_BUY_REQ, "any reply shows the purchase made: a refusal is answered by the currencies as they stand"},
+    {MSG_NPC_AUTOFIGHT_REQ, "any reply opens the sweep result window: a refusal is answered by the NPC's record (112013)"},
+    {MSG_BUY_BIKE_REQ, "any reply opens the bought window: a refusal is answered by the rides as they stand"},
+    {MSG_SCENE_FISH_REQ, "any reply starts the cast on the screen: a refusal is answered by the rod as it stands"},
 };
 
 // Refused today without their own reply: each still to be answered. The case fails once one is
@@ -146,36 +150,6 @@ const std::set<MsgTypes> kNotYetAnswered{
     MSG_RUNE_LOCK_REQ,
     MSG_RUNE_EXCHANGE_PREVIEW_REQ,
     MSG_RUNE_EXCHANGE_REQ,
-
-    // the world: battles' extras, NPCs, the map, scenes, rides, hatching and berries
-    MSG_FIGHT_PET_DEATH_CHOOSE_REQ,
-    MSG_FIGHT_SEND_EMOJI_REQ,
-    MSG_QUEST_CHECKOPENUI_REQ,
-    MSG_NPC_TALK_REQ,
-    MSG_NPC_STORE_BUY_REQ,
-    MSG_NPC_AUTOFIGHT_REQ,
-    MSG_NPC_FIGHT_REQ,
-    MSG_NPC_BUYFIGHTCNT_REQ,
-    MSG_PROXYPLAYER_INFO_REQ,
-    MSG_BUY_BIKE_REQ,
-    MSG_SALE_BIKE_REQ,
-    MSG_WEARSTYLISH_CHANGE_HAIR_REQ,
-    MSG_DROPITEM_PICKITEM_REQ,
-    MSG_HATCHPET_PUTPET_REQ,
-    MSG_HATCHPET_GETPET_REQ,
-    MSG_BERRYSOFTSOIL_PLANT_REQ,
-    MSG_BERRYSOFTSOIL_WATERING_REQ,
-    MSG_BERRYSOFTSOIL_PICK_BERRY_REQ,
-    MSG_MAP_FLY_REQ,
-    MSG_MAP_GETRWD_REQ,
-    MSG_MAP_NPCSTAR_GETREWARD_REQ,
-    MSG_SCENE_FISH_REQ,
-    MSG_SCENE_FISH_ACTION_REQ,
-    MSG_SCENEPET_TALK_REQ,
-    MSG_WALK_FLYSCENE_REQ,
-    MSG_WALK_FORCE_CONVEY_REQ,
-    MSG_FIELDPET_CONTINUEFIGHT_REQ,
-    MSG_PERFECTCATCHPET_USEITEM_REQ,
 
 };
 

@@ -175,6 +175,7 @@ bool ServerStylish::NpcHair(Session& session, std::uint32_t cfgId, std::uint32_t
   ServerDb::Transaction tx(ctx.db);
   const auto type = static_cast<std::uint32_t>((*offer)->CostCurrencyType);
   if ((*offer)->CostNumber > 0 && !currency.Change(role, {{type, -static_cast<std::int64_t>((*offer)->CostNumber)}}, "hair", &session)) {
+    ELOG_WARN("localserver: role {} may not take hair row {} of NPC {}: not enough currency", role, cfgId, npcId);
     return false;
   }
   if (!PutOn(session, piece->ID, true, false)) return false;
@@ -183,10 +184,11 @@ bool ServerStylish::NpcHair(Session& session, std::uint32_t cfgId, std::uint32_t
 }
 
 void ServerStylish::Hair(Session& session, std::uint32_t cfgId, std::uint32_t npcId) {
-  if (!(npcId != 0 ? NpcHair(session, cfgId, npcId) : PutOn(session, cfgId, true))) return;
+  const bool done = npcId != 0 ? NpcHair(session, cfgId, npcId) : PutOn(session, cfgId, true);
+  // A refusal names row 0 of NPC 0, and the worn pieces as they stand follow.
   pb::MsgWearStylishChangeHairRes res;
-  res.set_cfgid(cfgId);
-  res.set_npcid(npcId);
+  res.set_cfgid(done ? cfgId : 0);
+  res.set_npcid(done ? npcId : 0);
   session.Send(MSG_WEARSTYLISH_CHANGE_HAIR_RES, res);
   PushWorn(session);
 }

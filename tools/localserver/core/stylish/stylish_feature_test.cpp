@@ -6,6 +6,7 @@
 #include "proto/gm_command.pb.h"
 #include "proto/msg_types.h"
 #include "proto/stylish.pb.h"
+#include "tools/localserver/core/store/currency_store.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
@@ -19,7 +20,9 @@ class StylishFeatureTest : public ::testing::Test {
  protected:
   void Enter() {
     client = harness.NewClient();
-    ASSERT_TRUE(client->Play("device-dana", "Dana"));
+    const auto self = client->Play("device-dana", "Dana");
+    ASSERT_TRUE(self);
+    role = self->dbid();
     worn = client->WaitFor<pb::MsgWearStylishInfoSync>(MSG_WEARSTYLISH_INFO_SYNC);
     owned = client->WaitFor<pb::MsgBagStylishItemSync>(MSG_BAGSTYLISH_ITEM_SYNC);
     ASSERT_TRUE(worn && owned);
@@ -51,6 +54,7 @@ class StylishFeatureTest : public ::testing::Test {
   std::unique_ptr<ScriptClient> client;
   std::optional<pb::MsgWearStylishInfoSync> worn;
   std::optional<pb::MsgBagStylishItemSync> owned;
+  std::uint64_t role = 0;
 };
 
 TEST_F(StylishFeatureTest, PiecesAreBoughtWornAndTakenOffAndKeptAcrossLogins) {
@@ -109,12 +113,24 @@ TEST_F(StylishFeatureTest, PiecesAreBoughtWornAndTakenOffAndKeptAcrossLogins) {
   EXPECT_EQ(worn->avatarinfo().hat(), 1u);
   EXPECT_EQ(client->Unread(MSG_WEARSTYLISH_CHANGE_RES), 0u);
 
-  // Hair: only a hair piece of the role's sex that it owns; the long hair is a default.
+  // Hair: only a hair piece of the role's sex that it owns; the long hair is a default. A refusal
+  // is answered naming row 0 of NPC 0, then the hair as it stands.
+  std::uint32_t hairBefore = worn->avatarinfo().hair();
+  const auto hairRefused = [&] {
+    const auto res = client->WaitFor<pb::MsgWearStylishChangeHairRes>(MSG_WEARSTYLISH_CHANGE_HAIR_RES);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->cfgid(), 0u);
+    EXPECT_EQ(res->npcid(), 0u);
+    const auto stands = client->WaitFor<pb::MsgWearStylishInfoSync>(MSG_WEARSTYLISH_INFO_SYNC);
+    ASSERT_TRUE(stands);
+    EXPECT_EQ(stands->avatarinfo().hair(), hairBefore);
+  };
   pb::MsgWearStylishChangeHairReq hair;
   hair.set_npcid(0);
   for (std::uint32_t refused : {2101u, 101u}) {
     hair.set_cfgid(refused);
     client->Send(MSG_WEARSTYLISH_CHANGE_HAIR_REQ, hair);
+    hairRefused();
   }
   hair.set_cfgid(2100);
   client->Send(MSG_WEARSTYLISH_CHANGE_HAIR_REQ, hair);
@@ -129,10 +145,12 @@ TEST_F(StylishFeatureTest, PiecesAreBoughtWornAndTakenOffAndKeptAcrossLogins) {
   // An NPC's style: that NPC's row for the role's sex, paid and worn without being owned.
   Command("currency " + std::to_string(kDiamond) + " 100");
   const std::pair<std::uint32_t, std::uint32_t> npcRefused[] = {{1, 1002}, {4, 1001}, {4, 1003}};
+  hairBefore = 1;
   for (const auto& [row, npc] : npcRefused) {
     hair.set_cfgid(row);
     hair.set_npcid(npc);
     client->Send(MSG_WEARSTYLISH_CHANGE_HAIR_REQ, hair);
+    hairRefused();
   }
   hair.set_cfgid(4);
   hair.set_npcid(1002);
@@ -151,6 +169,11 @@ TEST_F(StylishFeatureTest, PiecesAreBoughtWornAndTakenOffAndKeptAcrossLogins) {
     }
   }
   EXPECT_EQ(diamonds, 20u);
+  // The style again, its 80 diamonds not held: refused, the diamonds and the hair as they were.
+  hairBefore = 3;
+  client->Send(MSG_WEARSTYLISH_CHANGE_HAIR_REQ, hair);
+  hairRefused();
+  EXPECT_EQ(CurrencyStore(harness.Server().Db()).Amount(role, kDiamond), 20u);
 
   client->Send(MSG_WEARSTYLISH_TAKEOFF_HAT_REQ, pb::MsgWearStylishTakeoffHatReq());
   ASSERT_TRUE(client->WaitFor<pb::MsgWearStylishTakeoffHatRes>(MSG_WEARSTYLISH_TAKEOFF_HAT_RES));

@@ -207,6 +207,10 @@ void OnForceConvey(ServerContext& ctx, WalkPaces& paces, Session& session, const
   const ConveyConfig* row = found != nullptr ? found->get() : nullptr;
   if (row == nullptr || static_cast<std::uint32_t>(row->SceneId) != session.sceneId || row->ToScene != row->SceneId) {
     ELOG_WARN("localserver: same-scene convey {} of role {} refused", req.conveyid(), session.roleDbid);
+    // Convey 0 has no row: the role stays where it stands.
+    pb::MsgWalkForceConveyRes res;
+    res.set_conveyid(0);
+    session.Send(MSG_WALK_FORCE_CONVEY_RES, res);
     return;
   }
   ctx.roles.SetPosition(session.roleDbid, session.sceneId, row->ToPosition.x, row->ToPosition.y, row->ToPosition.z);
@@ -236,6 +240,8 @@ void OnFly(ServerContext& ctx, WalkPaces& paces, WalkHooks& hooks, Session& sess
   if (!refusal) refusal = hooks.flyRefusal ? hooks.flyRefusal(session, target) : std::optional<std::string>("no world maps");
   if (refusal) {
     ELOG_WARN("localserver: fly of role {} (type {}, scene {}) refused: {}", session.roleDbid, req.flytype(), target, *refusal);
+    // The reply has no fields and moves nothing.
+    session.Send(MSG_WALK_FLYSCENE_RES, pb::MsgWalkFlySceneRes());
     return;
   }
   MoveRole(ctx, paces, hooks, session, target, (*found)->FlyPosition);

@@ -345,7 +345,11 @@ TEST_F(WalkBoundTest, TheFlySceneRequestTakesTheMapFlysRules) {
   }
   RoundTrip();
   EXPECT_EQ(client->Unread(MSG_SCENE_CHANGE), 0u);
-  EXPECT_EQ(client->Unread(MSG_WALK_FORCE_CONVEY_RES), 0u);
+  // Each refusal answered with its empty reply; the convey's names convey 0.
+  EXPECT_EQ(client->Unread(MSG_WALK_FLYSCENE_RES), std::size(refused));
+  const auto stays = client->WaitFor<pb::MsgWalkForceConveyRes>(MSG_WALK_FORCE_CONVEY_RES);
+  ASSERT_TRUE(stays);
+  EXPECT_EQ(stays->conveyid(), 0u);
   // Walked to the path (which opens its map) and back, the role may fly there.
   client->ReportWalk(101, 30, 0);
   ASSERT_TRUE(client->WaitFor<pb::SceneChange>(MSG_SCENE_CHANGE));

@@ -332,14 +332,17 @@ ServerHatch& RegisterHatchFeature(ServerContext& ctx, ServerPets& pets, ServerCu
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgHatchPetPutPetReq>(L::Gate, MSG_HATCHPET_PUTPET_REQ, Needs::InWorld,
                                                 [&hatch](Session& s, const pb::MsgHatchPetPutPetReq& r) {
+                                                  // A reply with no pet: the keeper says nothing and nothing moved.
                                                   if (auto refusal = hatch.Put(s, r.containertype(), r.posindex())) {
                                                     LogRefusal("hatch put", s.roleDbid, *refusal);
+                                                    s.Send(MSG_HATCHPET_PUTPET_RES, pb::MsgHatchPetPutPetRes());
                                                   }
                                                 });
   ctx.handlers.Handle<pb::MsgHatchPetGetPetReq>(L::Gate, MSG_HATCHPET_GETPET_REQ, Needs::InWorld,
                                                 [&hatch](Session& s, const pb::MsgHatchPetGetPetReq& r) {
                                                   if (auto refusal = hatch.TakeBack(s, r.hatchpos())) {
                                                     LogRefusal("hatch take-back", s.roleDbid, *refusal);
+                                                    s.Send(MSG_HATCHPET_GETPET_RES, pb::MsgHatchPetGetPetRes());
                                                   }
                                                 });
   ctx.handlers.Handle<pb::MsgHatchPetGetHatchEggReq>(L::Gate, MSG_HATCHPET_GET_HATCHEGG_REQ, Needs::InWorld,

@@ -60,8 +60,12 @@ class HatchTest : public ::testing::Test {
 };
 
 TEST_F(HatchTest, PairPutEggFetchedHatchedOnTheServerAndTakeBackCharged) {
-  // The last usable team pet stays; the refusal sends nothing.
+  // The last usable team pet stays; the refusal's reply names no pet.
   Put(1, 1);
+  const auto refused = anna->WaitFor<pb::MsgHatchPetPutPetRes>(MSG_HATCHPET_PUTPET_RES);
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_FALSE(refused->has_petpetinfo());
+  EXPECT_EQ(anna->Unread(MSG_HATCHPET_INFO_RES), 0u);
   Put(2, 1);
   const auto first = anna->WaitFor<pb::MsgHatchPetInfoRes>(MSG_HATCHPET_INFO_RES);
   ASSERT_TRUE(first && first->has_hatchpet1() && !first->has_hatchpet2());
@@ -129,10 +133,11 @@ TEST_F(HatchTest, PairPutEggFetchedHatchedOnTheServerAndTakeBackCharged) {
     if (anna->Unread(MSG_CURRENCY_NUMBER_SYNC) == 0) break;
   }
   EXPECT_EQ(gold, 50u);
-  // An empty place is refused without an answer.
+  // An empty place is refused: the reply names no pet.
   anna->Send(MSG_HATCHPET_GETPET_REQ, back);
-  anna->Pump();
-  EXPECT_EQ(anna->Unread(MSG_HATCHPET_GETPET_RES), 0u);
+  const auto empty = anna->WaitFor<pb::MsgHatchPetGetPetRes>(MSG_HATCHPET_GETPET_RES);
+  ASSERT_TRUE(empty.has_value());
+  EXPECT_FALSE(empty->has_petpetinfo());
 
   // A second login finds the places as left.
   auto again = harness.NewClient();
@@ -152,9 +157,15 @@ TEST_F(HatchTest, TakeBackWithTooLittleGoldIsRefused) {
   anna->Pump();
   pb::MsgHatchPetGetPetReq back;
   back.set_hatchpos(1);
+  anna->Forget();
   anna->Send(MSG_HATCHPET_GETPET_REQ, back);
+  const auto refused = anna->WaitFor<pb::MsgHatchPetGetPetRes>(MSG_HATCHPET_GETPET_RES);
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_FALSE(refused->has_petpetinfo());
+  // Nothing paid and the pet still in its place.
   anna->Pump();
-  EXPECT_EQ(anna->Unread(MSG_HATCHPET_GETPET_RES), 0u);
+  EXPECT_EQ(anna->Unread(MSG_CURRENCY_NUMBER_SYNC), 0u);
+  EXPECT_EQ(anna->Unread(MSG_HATCHPET_INFO_RES), 0u);
 }
 
 // The egg goes through the one grant: with no free team or storage position the fetch answers 1,

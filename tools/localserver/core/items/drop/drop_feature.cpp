@@ -26,8 +26,13 @@ const ConfigTable<uint32_t, DropPointConfig>* Points(ServerContext& ctx) {
   return DropTable<DropPointConfig>(ctx, "scene/droppoint");
 }
 
-void RefusePick(std::uint64_t role, std::uint32_t dropId, const char* why) {
-  LogRefusal(fmt::format("pick of drop {}", dropId), role, why);
+// Drop 0 of row 0: the screen shows no pick-up.
+void RefusePick(Session& session, std::uint32_t dropId, const char* why) {
+  LogRefusal(fmt::format("pick of drop {}", dropId), session.roleDbid, why);
+  pb::MsgDropItemPickItemRes res;
+  res.set_dropitemid(0);
+  res.set_dropitemcfgid(0);
+  session.Send(MSG_DROPITEM_PICKITEM_RES, res);
 }
 
 }  // namespace
@@ -127,23 +132,23 @@ void ServerDrops::Pick(Session& session, std::uint32_t dropId) {
   const std::uint64_t role = session.roleDbid;
   const auto* points = Points(ctx);
   const auto* found = points != nullptr && dropId > kFirstObjectId ? points->Find(dropId - kFirstObjectId) : nullptr;
-  if (found == nullptr || (*found)->SceneId != session.sceneId) return RefusePick(role, dropId, "no such drop in the role's scene");
+  if (found == nullptr || (*found)->SceneId != session.sceneId) return RefusePick(session, dropId, "no such drop in the role's scene");
   const DropPointConfig& point = **found;
   const auto* rows = DropTable<DropItemConfig>(ctx, "scene/dropitem");
   const auto* drop = rows != nullptr ? rows->Find(point.DropId) : nullptr;
-  if (drop == nullptr) return RefusePick(role, dropId, "the point names no drop row");
-  if (!IsVisible(role, point.ID)) return RefusePick(role, dropId, "the drop is hidden for the role");
+  if (drop == nullptr) return RefusePick(session, dropId, "the point names no drop row");
+  if (!IsVisible(role, point.ID)) return RefusePick(session, dropId, "the drop is hidden for the role");
   const auto at = ctx.roles.FindByDbid(role);
-  if (!at || at->sceneId != session.sceneId) return RefusePick(role, dropId, "the role's position is unknown");
+  if (!at || at->sceneId != session.sceneId) return RefusePick(session, dropId, "the role's position is unknown");
   // The client's own range rule, on the last position the role reported, which may trail it.
   if (!IsInDropPickRange((*drop)->PickRange + kWalkReportSpacing, point.Position, {at->x, at->y, at->z})) {
-    return RefusePick(role, dropId, "the role stands out of pick range");
+    return RefusePick(session, dropId, "the role stands out of pick range");
   }
   {
     ServerDb::Transaction tx(ctx.db);
     if ((*drop)->ItemNumber > 0) {
       const std::vector<RewardItem> picked{RewardItem(eRewardItemType::eRTT_Item, (*drop)->ItemId, (*drop)->ItemNumber, 0u)};
-      if (auto why = grants.GrantRewards(role, picked, "drop pick", &session)) return RefusePick(role, dropId, "the bag takes no more of the item");
+      if (auto why = grants.GrantRewards(role, picked, "drop pick", &session)) return RefusePick(session, dropId, "the bag takes no more of the item");
     }
     store.Hide(role, point.ID, ctx.clock.Now() + ctx.options.dropRespawnSeconds);
     tx.Commit();

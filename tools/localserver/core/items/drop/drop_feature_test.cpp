@@ -58,7 +58,7 @@ class DropTest : public ::testing::Test {
     }
   }
   // Walks the role to (x, z) (the seconds that takes pass without the once-a-second work), then
-  // picks; whether the pick was answered.
+  // picks; whether the pick was granted.
   bool PickFrom(float x, float z, float y = 0.0f) {
     harness.Server().Clock().Shift(static_cast<std::int64_t>(std::ceil(std::hypot(x - at.first, z - at.second) / 5.0f)));
     at = {x, z};
@@ -72,14 +72,21 @@ class DropTest : public ::testing::Test {
     pb::MsgDropItemPickItemReq pick;
     pick.set_dropitemid(kTownDrop);
     client->Send(MSG_DROPITEM_PICKITEM_REQ, pick);
+    return Granted();
+  }
+  // Whether the pick just sent was granted: a refusal is answered naming drop 0 of row 0.
+  bool Granted() {
     RoundTrip();
-    const bool answered = client->Unread(MSG_DROPITEM_PICKITEM_RES) > 0;
-    if (answered) {
-      const auto res = client->WaitFor<pb::MsgDropItemPickItemRes>(MSG_DROPITEM_PICKITEM_RES);
-      EXPECT_EQ(res->dropitemid(), kTownDrop);
-      EXPECT_EQ(res->dropitemcfgid(), 11u);
+    EXPECT_EQ(client->Unread(MSG_DROPITEM_PICKITEM_RES), 1u);
+    const auto res = client->WaitFor<pb::MsgDropItemPickItemRes>(MSG_DROPITEM_PICKITEM_RES);
+    if (!res) return false;
+    if (res->dropitemid() == 0) {
+      EXPECT_EQ(res->dropitemcfgid(), 0u);
+      return false;
     }
-    return answered;
+    EXPECT_EQ(res->dropitemid(), kTownDrop);
+    EXPECT_EQ(res->dropitemcfgid(), 11u);
+    return true;
   }
   void Seconds(std::int64_t n) {
     for (std::int64_t i = 0; i < n; ++i) {
@@ -132,8 +139,7 @@ TEST_F(DropTest, APickIsGrantedOnlyWithinTheRangeHorizontallyAndHidesTheDropUnti
       EXPECT_FALSE(PickFrom(r.x, r.z)) << r.why;
     } else {
       client->Send(MSG_DROPITEM_PICKITEM_REQ, pick);
-      RoundTrip();
-      EXPECT_EQ(client->Unread(MSG_DROPITEM_PICKITEM_RES), 0u) << r.why;
+      EXPECT_FALSE(Granted()) << r.why;
     }
   }
   EXPECT_TRUE(visible);

@@ -97,7 +97,11 @@ std::optional<std::string> ServerFishing::BiteNow(Session& session) {
 std::optional<std::string> ServerFishing::Pull(Session& session) {
   const std::uint64_t role = session.roleDbid;
   auto it = casts.find(role);
-  if (it == casts.end()) return "no cast is out";
+  if (it == casts.end()) {
+    // No catch, no fight and no "nothing caught": the screen just ends the cast it shows.
+    session.Send(MSG_SCENE_FISH_ACTION_RES, pb::MsgSceneFishActionRes());
+    return "no cast is out";
+  }
   const Line cast = it->second;
   casts.erase(it);
   pb::MsgSceneFishActionRes res;
@@ -204,8 +208,11 @@ ServerFishing& RegisterFishingFeature(ServerContext& ctx, WalkHooks& walk, Serve
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgSceneFishReq>(L::Gate, MSG_SCENE_FISH_REQ, Needs::InWorld,
                                            [&fishing](Session& s, const pb::MsgSceneFishReq& r) {
+                                             // Any cast reply starts the cast on the screen, so a
+                                             // refusal is answered by the rod as it stands instead.
                                              if (auto why = fishing.Cast(s, r.fishcfgid())) {
                                                LogRefusal("cast", s.roleDbid, *why);
+                                               fishing.PushRod(s);
                                              }
                                            });
   ctx.handlers.Handle<pb::MsgSceneFishActionReq>(L::Gate, MSG_SCENE_FISH_ACTION_REQ, Needs::InWorld,

@@ -94,9 +94,10 @@ class FishingTest : public ::testing::Test {
   bool CastOut() {
     Pull();
     RoundTrip();
-    const bool answered = client->Unread(MSG_SCENE_FISH_ACTION_RES) > 0;
-    if (answered) (void)client->WaitFor<pb::MsgSceneFishActionRes>(MSG_SCENE_FISH_ACTION_RES);
-    return answered;
+    EXPECT_EQ(client->Unread(MSG_SCENE_FISH_ACTION_RES), 1u) << "every pull is answered";
+    const auto res = client->WaitFor<pb::MsgSceneFishActionRes>(MSG_SCENE_FISH_ACTION_RES);
+    // With no cast out the reply names nothing at all.
+    return res && (res->isnothing() || res->isfight() || res->itemid() != 0);
   }
 
   LocalServerHarness harness;
@@ -118,10 +119,12 @@ TEST_F(FishingTest, ARodIsChosenByItsUseKeptInTheBagAndPushedOnTheNextEntry) {
 }
 
 // Outside the polygon, another scene's area, an unknown row, without a rod, without fatigue and a
-// second cast.
-TEST_F(FishingTest, CastsTheServerRefusesAreNotAnswered) {
+// second cast: none gets a cast reply, which would start the cast on the screen; the rod as it
+// stands answers each.
+TEST_F(FishingTest, CastsTheServerRefusesAreAnsweredByTheRodNotACast) {
   const auto refused = [this](std::uint32_t area, const char* why) {
     Cast(area);
+    EXPECT_TRUE(client->WaitFor<pb::MsgFishInfoSync>(MSG_FISH_INFO_SYNC).has_value()) << why;
     RoundTrip();
     EXPECT_EQ(client->Unread(MSG_SCENE_FISH_RES), 0u) << why;
   };
@@ -181,9 +184,7 @@ TEST_F(FishingTest, TheBiteAndHookWindowsFollowTheServerClock) {
   ASSERT_TRUE(client->WaitFor<pb::MsgSceneFishHookSync>(MSG_SCENE_FISH_HOOK_SYNC).has_value());
   Seconds(30);
   ASSERT_TRUE(client->WaitFor<pb::MsgSceneFishTimePassedSync>(MSG_SCENE_FISH_TIMEPASSED_SYNC).has_value());
-  Pull();
-  RoundTrip();
-  EXPECT_EQ(client->Unread(MSG_SCENE_FISH_ACTION_RES), 0u);
+  EXPECT_FALSE(CastOut());
 
   // Early: nothing on the line.
   Cast(kLake);
