@@ -104,45 +104,12 @@ const std::map<MsgTypes, const char*> kNoReply{
     {MSG_NPC_FIGHT_STATE_REQ, "a report of the NPC battle screen's state"},
     {MSG_GUIDE_TYPE_FINISH_REQ, "a report that a guide step ended"},
     {MSG_INVITE_REWARD_BEINVITED_REQ, "its reply has no fields, so any would read as the code taken: a refusal is answered by the invite state"},
+    {MSG_PET_TEAM_SELECT_START_PET_REQ, "any answer enters the world: a refusal asks for a starter again while the entry waits on it"},
 };
 
 // Refused today without their own reply: each still to be answered. The case fails once one is
 // answered, so the list only shrinks.
 const std::set<MsgTypes> kNotYetAnswered{
-    // pets, items and runes
-    MSG_PLAYER_CHANGE_HEADIMAGE_REQ,
-    MSG_PET_TEAM_SELECT_NEW_SKILL_REQ,
-    MSG_PET_TEAM_EVOLUTION_REQ,
-    MSG_PET_TEAM_SELECT_START_PET_REQ,
-    MSG_PET_TAKEOFF_ITEM_REQ,
-    MSG_PET_DEGREE_WEAR_ITEM_REQ,
-    MSG_PET_DEGREE_QUICKWEAR_ITEM_REQ,
-    MSG_PET_DEGREE_UP_REQ,
-    MSG_PET_DEGREE_COMPOSITE_REQ,
-    MSG_PET_CHANGECHARACTERISTIC_DRAW_REQ,
-    MSG_PET_CHANGECHARACTERISTIC_REPLACE_REQ,
-    MSG_PETINTIMACY_WASH_REQ,
-    MSG_PETINTIMACY_UPLV_REQ,
-    MSG_PETINTIMACY_LOCKATTR_REQ,
-    MSG_PETTRAIN_UPLV_REQ,
-    MSG_PETTRAIN_BREAK_REQ,
-    MSG_PETTRAIN_ITEMCHANGE_REQ,
-    MSG_PET_RESETINFO_REQ,
-    MSG_PET_INTIMACYCONVERT_REQ,
-    MSG_MERGE_ITEM_REQ,
-    MSG_ITEM_COMPOSE_REQ,
-    MSG_MERGE_PETPIECES_ITEM_REQ,
-    MSG_ITEM_CONVERSION_ITEM_REQ,
-    MSG_ITEM_SYNTHESIS_ITEM_REQ,
-    MSG_RUNE_EQUIP_REQ,
-    MSG_RUNE_TAKEOFF_REQ,
-    MSG_RUNE_POWERUP_REQ,
-    MSG_RUNE_POWERUP_TEN_REQ,
-    MSG_RUNE_CONVERT_REQ,
-    MSG_RUNE_LOCK_REQ,
-    MSG_RUNE_EXCHANGE_PREVIEW_REQ,
-    MSG_RUNE_EXCHANGE_REQ,
-
     // the world: battles' extras, NPCs, the map, scenes, rides, hatching and berries
     MSG_FIGHT_PET_DEATH_CHOOSE_REQ,
     MSG_FIGHT_SEND_EMOJI_REQ,
