@@ -283,9 +283,10 @@ void RegisterItemCraftFeature(ServerContext& ctx, ServerItems& items, ServerPets
   pb::MsgItemConversionItemRes noConversion;
   noConversion.set_cfgid(0);
   noConversion.set_number(0);
-  ctx.handlers.Handle<pb::MsgMergeItemReq>(L::Gate, MSG_MERGE_ITEM_REQ, Needs::InWorld, [&h, noMerge](Session& s, const pb::MsgMergeItemReq& r) {
-    if (!h.MakeItem(s, r.itemid(), r.isallmerge(), false)) s.Send(MSG_MERGE_ITEM_RES, noMerge);
-  });
+  ctx.handlers.Handle<pb::MsgMergeItemReq>(L::Gate, MSG_MERGE_ITEM_REQ, Needs::InWorld,
+                                           [&h, noMerge](Session& s, const pb::MsgMergeItemReq& r) {
+                                             if (!h.MakeItem(s, r.itemid(), r.isallmerge(), false)) s.Send(MSG_MERGE_ITEM_RES, noMerge);
+                                           });
   ctx.handlers.Handle<pb::MsgItemComposeReq>(L::Gate, MSG_ITEM_COMPOSE_REQ, Needs::InWorld,
                                              [&h, noCompose](Session& s, const pb::MsgItemComposeReq& r) {
                                                if (!h.MakeItem(s, r.itemid(), r.isallmerge(), true)) s.Send(MSG_ITEM_COMPOSE_RES, noCompose);

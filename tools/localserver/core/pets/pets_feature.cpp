@@ -481,7 +481,9 @@ struct PetHandlers {
     }
     const auto pos = pets.Grant(role, species, kStarterLevel, nullptr);
     if (!pos) return refuse("the pet could not be granted");
-    if (!store.SetStarter(role, species)) return LogRefusal(fmt::format("starter {}", species), role, "the choice could not be stored");
+    if (!store.SetStarter(role, species)) {
+      return LogRefusal(fmt::format("starter {}", species), role, "the choice could not be stored");
+    }
     RolePets state = store.GetRolePets(role);
     if (const auto held = store.At(role, pos->first, pos->second)) state.followPet = held->info.petobjid();
     store.SetRolePets(role, state);

@@ -82,13 +82,14 @@ class HandlerRegistry {
   void HandleRefusable(Session::Listener listener, MsgTypes type, Needs needs, std::string what, Feature& feature,
                        std::optional<std::string> (Feature::*decide)(Session&, const Record&), MsgTypes reply,
                        Reply refused) {
-    Handle<Record>(listener, type, needs,
-                   [what = std::move(what), &feature, decide, reply, refused = std::move(refused)](Session& session, const Record& record) {
-                     if (const auto refusal = (feature.*decide)(session, record)) {
-                       LogRefusal(what, session.roleDbid, *refusal);
-                       session.Send(reply, refused);
-                     }
-                   });
+    auto answer = [what = std::move(what), &feature, decide, reply, refused = std::move(refused)](Session& session,
+                                                                                                 const Record& record) {
+      if (const auto refusal = (feature.*decide)(session, record)) {
+        LogRefusal(what, session.roleDbid, *refusal);
+        session.Send(reply, refused);
+      }
+    };
+    Handle<Record>(listener, type, needs, std::move(answer));
   }
 
   // Asked before the handler of an in-world message; false refuses the message (the gate logs why).
