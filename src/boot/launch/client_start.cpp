@@ -51,6 +51,7 @@
 #include "proto/guild_pvp.pb.h"
 #include "proto/level_reward.pb.h"
 #include "proto/pay_activity.pb.h"
+#include "proto/pet_growth.pb.h"
 #include "proto/rank.pb.h"
 #include "proto/store.pb.h"
 #include "proto/stylish.pb.h"
@@ -369,12 +370,19 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
       }
       record(line);
     });
-    NetMgr::Instance().RegMsgAction(MSG_PET_DEGREE_QUICKWEAR_ITEM_RES,
-                                    [record](NetMsgData) { record("received degree items worn"); });
-    NetMgr::Instance().RegMsgAction(MSG_PETINTIMACY_WASH_RES,
-                                    [record](NetMsgData) { record("received intimacy washed"); });
-    NetMgr::Instance().RegMsgAction(MSG_PET_CHANGECHARACTERISTIC_DRAW_RES,
-                                    [record](NetMsgData) { record("received nature drawn"); });
+    // A refusal's answer names no pet (place 0:0) or nature 0, so a run tells it from the done one.
+    NetMgr::Instance().RegMsgAction(MSG_PET_DEGREE_QUICKWEAR_ITEM_RES, [record](NetMsgData data) {
+      const auto res = ParseOrLog<pb::MsgPetDegreeQuickWearItemRes>(data, "road", "degree wear-all reply");
+      if (res) record(res->petposinfo().container() != 0 ? "received degree items worn" : "received degree wear-all refused");
+    });
+    NetMgr::Instance().RegMsgAction(MSG_PETINTIMACY_WASH_RES, [record](NetMsgData data) {
+      const auto res = ParseOrLog<pb::MsgPetIntimacyWashRes>(data, "road", "intimacy wash reply");
+      if (res) record(res->petposinfo().container() != 0 ? "received intimacy washed" : "received intimacy wash refused");
+    });
+    NetMgr::Instance().RegMsgAction(MSG_PET_CHANGECHARACTERISTIC_DRAW_RES, [record](NetMsgData data) {
+      const auto res = ParseOrLog<pb::MsgPetChangeCharacteristicDrawRes>(data, "road", "nature draw reply");
+      if (res) record(res->drawpetcharacteristic() != 0 ? "received nature drawn" : "received nature draw refused");
+    });
     NetMgr::Instance().RegMsgAction(MSG_PET_CHANGECHARACTERISTIC_REPLACE_RES,
                                     [record](NetMsgData) { record("received nature chosen"); });
     NetMgr::Instance().RegMsgAction(MSG_DROPITEM_PICKITEM_RES, [record](NetMsgData) { record("received drop picked"); });

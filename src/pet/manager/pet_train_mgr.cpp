@@ -8,6 +8,7 @@
 #include "engine/log/log.h"
 #include "net/manager/net_mgr.h"
 #include "net/parse_or_log.h"
+#include "pet/pet_define.h"
 #include "proto/msg_types.h"
 #include "proto/pet_growth.pb.h"
 #include "proto/pet_train.pb.h"
@@ -26,12 +27,20 @@ pb::MsgPetPosInfo Pos(ePetContainerType _ePCT, std::uint32_t _petIndex) {
 }
 
 template <class Msg>
-void Raise(const Event<const Msg&>& event, NetMsgData data, const char* what) {
+void Raise(const Event<const Msg&>& event, NetMsgData data, const char* what, bool (*done)(const Msg&) = nullptr) {
   // Parsed only for a listener: an answer while no screen listens changes nothing.
   if (!event.HasSubscribers()) return;
   const auto msg = ParseOrLog<Msg>(data, "pet training", what);
-  if (msg) event.Invoke(*msg);
+  if (msg && (done == nullptr || done(*msg))) event.Invoke(*msg);
 }
+
+// The server answers a refusal naming no pet (place 0, no container) or a switch of none: nothing
+// changed, so nothing is shown.
+template <class Msg>
+bool NamesPet(const Msg& msg) {
+  return msg.srcpetposinfo().container() != ePCT_NoneContainer;
+}
+bool SwitchedSome(const pb::MsgPetTrainItemChangeRes& msg) { return msg.number() != 0; }
 
 }  // namespace
 
@@ -92,9 +101,13 @@ std::string PetTrainMgr::GetTrainName(std::uint32_t _attrType, std::uint32_t _de
   return StringFormat(kDegreeColours[_degree - 1], text);
 }
 
-void PetTrainMgr::OnUpLvRes(NetMsgData data) { Raise(OnTrainLvUpAction, data, "level-up answer"); }
-void PetTrainMgr::OnBreakRes(NetMsgData data) { Raise(OnTrainBreakAction, data, "break-through answer"); }
-void PetTrainMgr::OnItemChangeRes(NetMsgData data) { Raise(OnTrainItemChangeAction, data, "item switch answer"); }
+void PetTrainMgr::OnUpLvRes(NetMsgData data) {
+  Raise(OnTrainLvUpAction, data, "level-up answer", &NamesPet<pb::MsgPetTrainUpLvRes>);
+}
+void PetTrainMgr::OnBreakRes(NetMsgData data) {
+  Raise(OnTrainBreakAction, data, "break-through answer", &NamesPet<pb::MsgPetTrainBreakRes>);
+}
+void PetTrainMgr::OnItemChangeRes(NetMsgData data) { Raise(OnTrainItemChangeAction, data, "item switch answer", &SwitchedSome); }
 void PetTrainMgr::OnPetExchangeItemRes(NetMsgData data) {
   Raise(OnTrainPetExchangeItemAction, data, "exchange answer");
 }

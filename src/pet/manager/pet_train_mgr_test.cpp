@@ -54,4 +54,29 @@ TEST_F(PetTrainMgrTest, EachAnswerRaisesItsEventOnlyWhileSomeoneListens) {
   EXPECT_EQ(seen, (std::vector<std::string>{"up 2 3", "break", "switch 4", "exchange 0"}));
 }
 
+// The server answers a refused training naming no pet (place 0:0) and a refused switch naming
+// none: no screen hears of them, so no effect or "switched" hint shows.
+TEST_F(PetTrainMgrTest, RefusalAnswersRaiseNoEvent) {
+  int seen = 0;
+  mgr.OnTrainLvUpAction.Add([&seen](const pb::MsgPetTrainUpLvRes&) { ++seen; });
+  mgr.OnTrainBreakAction.Add([&seen](const pb::MsgPetTrainBreakRes&) { ++seen; });
+  mgr.OnTrainItemChangeAction.Add([&seen](const pb::MsgPetTrainItemChangeRes&) { ++seen; });
+  pb::MsgPetPosInfo none;
+  none.set_container(0);
+  none.set_posindex(0);
+  pb::MsgPetTrainUpLvRes up;
+  *up.mutable_srcpetposinfo() = none;
+  up.set_attrtype(0);
+  Receive(MSG_PETTRAIN_UPLV_RES, up);
+  pb::MsgPetTrainBreakRes broke;
+  *broke.mutable_srcpetposinfo() = none;
+  Receive(MSG_PETTRAIN_BREAK_RES, broke);
+  pb::MsgPetTrainItemChangeRes change;
+  change.set_srcitemid(0);
+  change.set_targetitemid(0);
+  change.set_number(0);
+  Receive(MSG_PETTRAIN_ITEMCHANGE_RES, change);
+  EXPECT_EQ(seen, 0);
+}
+
 }  // namespace

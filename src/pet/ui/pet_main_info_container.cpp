@@ -354,6 +354,8 @@ void PetMainInfoContainer::OnFollowPetChangeAction() {
 }
 
 void PetMainInfoContainer::OnResetInfoAction(const pb::MsgPetResetInfoRes& _answer) {
+  // Place 0 (no container) is the server's refusal: no pet to reset.
+  if (_answer.petposinfo().container() == ePCT_NoneContainer) return;
   if (PetResetUI* ui = PetResetUI::Instance()) ui->Show(&_answer);
 }
 

@@ -118,7 +118,8 @@ void RuneConvertNewUI::OnPreClose() {
 
 void RuneConvertNewUI::onPreviewRes(NetMsgData _data) {
   const auto msg = ParseOrLog<pb::MsgRuneExchangePreviewRes>(_data, "runes", "exchange preview");
-  if (!msg || !itemGrid) return;
+  // A rune without an id is the server's refusal: nothing to exchange, nothing shown.
+  if (!msg || !itemGrid || msg->exchangedinfo().changedrunedata().runeid().empty()) return;
   const pb::MsgRuneExchangedInfo& info = msg->exchangedinfo();
   itemGrid->RemoveAll();
   std::uint32_t number = 0;
@@ -142,7 +143,7 @@ void RuneConvertNewUI::onPreviewRes(NetMsgData _data) {
 
 void RuneConvertNewUI::onExchangeRes(NetMsgData _data) {
   const auto msg = ParseOrLog<pb::MsgRuneExchangeRes>(_data, "runes", "exchange");
-  if (!msg) return;
+  if (!msg || msg->exchangedinfo().changedrunedata().runeid().empty()) return;
   const pb::MsgRuneExchangedInfo& info = msg->exchangedinfo();
   std::vector<RewardItem> rewards;
   for (const pb::MsgItemNumberInfo& entry : info.getiteminfo()) {

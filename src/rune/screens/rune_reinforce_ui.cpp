@@ -343,8 +343,13 @@ void RuneReinforceUI::showAttempt(bool _success, const pb::MsgRuneDataInfo* _run
   Refresh(rune.groupid(), _slotIndex, rune);
 }
 
-void RuneReinforceUI::OnPowerUpRes(const pb::MsgRunePowerUpRes& _res) { CoDelegator::Coroutine(playOne(_res)); }
-void RuneReinforceUI::OnPowerUpTenRes(const pb::MsgRunePowerUpTenRes& _res) { CoDelegator::Coroutine(playTen(_res)); }
+// An answer without a rune record or an attempt is the server's refusal: nothing was tried or paid.
+void RuneReinforceUI::OnPowerUpRes(const pb::MsgRunePowerUpRes& _res) {
+  if (_res.has_runedata()) CoDelegator::Coroutine(playOne(_res));
+}
+void RuneReinforceUI::OnPowerUpTenRes(const pb::MsgRunePowerUpTenRes& _res) {
+  if (_res.success_size() != 0) CoDelegator::Coroutine(playTen(_res));
+}
 
 engine::Routine RuneReinforceUI::playOne(pb::MsgRunePowerUpRes _res) {
   float duration = 0.0f;

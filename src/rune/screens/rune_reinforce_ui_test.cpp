@@ -207,6 +207,25 @@ TEST_F(RuneReinforceUITest, LevelsFourteenAndFifteenShowTheValueTimesOnePointTwo
   EXPECT_FALSE(NextShown());
 }
 
+// The server answers a refused power-up with no rune record and a refused ten with no attempt:
+// neither plays an effect or tells of a failed attempt.
+TEST_F(RuneReinforceUITest, RefusalAnswersShowNoAttempt) {
+  Open(0, 2, Rune(5));
+  pb::MsgRunePowerUpRes one;
+  one.mutable_posinfo()->set_groupid(0);
+  one.mutable_posinfo()->set_slotindex(0);
+  one.set_success(false);
+  Receive(MSG_RUNE_POWERUP_RES, one);
+  pb::MsgRunePowerUpTenRes ten;
+  *ten.mutable_posinfo() = one.posinfo();
+  Receive(MSG_RUNE_POWERUP_TEN_RES, ten);
+  clock.StepFrames(2, 0.01f);
+  EXPECT_FALSE(ui->GetBtnContainer()->IsStopState());
+  clock.StepFrames(20, 0.05f);
+  EXPECT_TRUE(hints.empty());
+  EXPECT_EQ(ui->GetRuneDataInfo()->lv(), 5u);
+}
+
 TEST_F(RuneReinforceUITest, TenAttemptsPlayOneEffectLengthApartAndStopShowsTheRestAtOnce) {
   Open(0, 2, Rune(5));
   pb::MsgRunePowerUpTenRes res;

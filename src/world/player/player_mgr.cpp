@@ -105,7 +105,8 @@ void PlayerMgr::onPlayerChangeLv(NetMsgData _data) {
 
 void PlayerMgr::onChangeHeadImageRes(NetMsgData _data) {
   const auto res = ParseOrLog<pb::MsgPlayerChangeHeadImageRes>(_data, kFeature, "head image result");
-  if (!res) return;
+  // Picture 0 is the server's refusal: the picture stays as it was.
+  if (!res || res->headimage() == 0) return;
   headImage = res->headimage();
   OnChangeHeadImageResAction.Invoke(*res);
 }

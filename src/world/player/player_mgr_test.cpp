@@ -242,6 +242,14 @@ TEST_F(PlayerMgrTest, TheRenameResultChangesTheNameOnlyOnSuccessButIsAlwaysPasse
   ReceiveRecord(MSG_PLAYER_CHANGE_HEADIMAGE_RES, head);
   EXPECT_EQ(mgr.GetHeadImage(), 9u);
   EXPECT_EQ(infoEvents.size(), 1u);
+  // Picture 0 is the server's refusal: the picture stays and no screen hears of a change.
+  int told = 0;
+  const auto token = mgr.OnChangeHeadImageResAction.Add([&told](const pb::MsgPlayerChangeHeadImageRes&) { ++told; });
+  head.set_headimage(0);
+  ReceiveRecord(MSG_PLAYER_CHANGE_HEADIMAGE_RES, head);
+  EXPECT_EQ(mgr.GetHeadImage(), 9u);
+  EXPECT_EQ(told, 0);
+  mgr.OnChangeHeadImageResAction.Remove(token);
 }
 
 TEST_F(PlayerMgrTest, AFinishedSwitchStopsTheWalkAndBackInTheWorldPointsTheCamera) {

@@ -411,6 +411,8 @@ void PetNewCharacterUI::OnDrawRes(NetMsgData _data) {
   const auto res = ParseOrLog<pb::MsgPetChangeCharacteristicDrawRes>(std::move(_data), "pets", "nature draw answer");
   if (!res) return;
   if (engine::UIButton* b = washButton.Get()) b->SetIsEnabled(true);
+  // Nature 0 is the server's refusal: nothing was drawn or paid, the draw buttons stay.
+  if (res->drawpetcharacteristic() == 0) return;
   const PetNewCharacterTarget t = Target();
   const std::uint32_t current = t.pet ? t.pet->characterstictype() : 0u;
   const std::uint32_t drawn = res->drawpetcharacteristic();

@@ -134,6 +134,12 @@ TEST_F(PetNewCharacterUITest, ADrawNeedsGoldAndAMaterialThenSpinsToTheDrawnNatur
   EXPECT_EQ(req.washpetposinfo().posindex(), 1u);
   EXPECT_EQ(ui->GetSelectItem()->GetSelectPetInfo(), nullptr);  // a second draw needs a new material
 
+  // Nature 0 is the server's refusal: the draw buttons stay and nothing spins.
+  Draw(0);
+  clock.StepFrames(1);
+  EXPECT_FALSE(ui->IsReplaceGroupShown());
+  EXPECT_FALSE(ui->IsSpinning());
+
   // Drawn 5 from lit 8: 21 steps of 0.05 s; taps on nature buttons do nothing meanwhile.
   Draw(5);
   clock.StepFrames(1);

@@ -29,7 +29,8 @@ void PetEvolutionShowModule::Run() {
 
 void PetEvolutionShowModule::OnEvolutionRes(NetMsgData _data) {
   const auto res = ParseOrLog<pb::MsgPetTeamEvolutionRes>(_data, "evolution show", "evolution reply");
-  if (!res) return;
+  // Species 0 is the server's refusal: nothing evolved, nothing to show.
+  if (!res || res->evolutioninfo().evolvedpetcfgid() == 0) return;
   msgEvolutionList.push_back(res->evolutioninfo());
 }
 

@@ -131,6 +131,14 @@ TEST_F(EvolutionShowTest, TwoEvolutionsPlayInTurnOnTheTimelineAndEachTipCloseEnd
   EXPECT_FALSE(module.CheckHandle());
 }
 
+// The server answers a refused evolution naming species 0: nothing is queued, nothing finishes.
+TEST_F(EvolutionShowTest, ARefusalAnswerQueuesNoShow) {
+  Push(0, 0, 0, true);
+  EXPECT_TRUE(module.Waiting().empty());
+  EXPECT_FALSE(module.CheckHandle());
+  EXPECT_TRUE(finished.empty());
+}
+
 TEST_F(EvolutionShowTest, AnEvolutionWithoutASpeciesRowIsDroppedAndStillFinishes) {
   Push(9, 2, 43);
   Push(1, 2, 44);

@@ -11,11 +11,13 @@
 #include "engine/log/log.h"
 #include "engine/ui/ui_widget.h"
 #include "net/manager/net_mgr.h"
+#include "net/parse_or_log.h"
 #include "pet/growth/intimacy/pet_intimacy_mgr.h"
 #include "pet/manager/pet_mgr.h"
 #include "pet/tools/pet_tool.h"
 #include "pet/ui/pet_ui_tool.h"
 #include "proto/msg_types.h"
+#include "proto/pet_growth.pb.h"
 #include "store/currency/currency_mgr.h"
 #include "ui/dialog/message_box_ui.h"
 #include "ui/dialog/ui_logic_tool_mgr.h"
@@ -184,7 +186,10 @@ void IntimacyInheritUI::Confirm() {
   pets.IntimacyConvert(*from, *to);
 }
 
-void IntimacyInheritUI::OnConvertRes(NetMsgData) {
+void IntimacyInheritUI::OnConvertRes(NetMsgData _data) {
+  const auto res = ParseOrLog<pb::MsgPetIntimacyConvertRes>(_data, "intimacy", "inherit reply");
+  // Place 0 (no container) is the server's refusal: nothing passed on, the screen stays.
+  if (!res || res->srcposinfo().container() == ePCT_NoneContainer) return;
   pet_ui::Hint(MsgCfgTool::GetMsgByMsgId("IntimacyInheritUI_5"));
   SetVisible(false, false);
   pet_ui::Shown(tipContainer, true);

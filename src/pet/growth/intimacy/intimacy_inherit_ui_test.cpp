@@ -169,6 +169,17 @@ TEST_F(IntimacyInheritUITest, ConfirmingAsksForATargetAndDiamondsThenSendsAfterY
   ASSERT_TRUE(engine::UIDriver::Click("UI Root/MessageBoxUI/YesButton"));
   for (int i = 0; i < 5; ++i) clock.Step(0.1f);
   EXPECT_EQ(Converts(), (std::vector<std::uint32_t>{11, 21}));
+  // A refusal names no place: nothing passed on, no hint, the screen stays open.
+  pb::MsgPetIntimacyConvertRes refused;
+  for (pb::MsgPetPosInfo* place : {refused.mutable_srcposinfo(), refused.mutable_targetposinfo()}) {
+    place->set_container(0);
+    place->set_posindex(0);
+  }
+  const std::size_t hinted = hints->shown.size();
+  Receive(MSG_PET_INTIMACYCONVERT_RES, refused);
+  clock.Step(0.1f);
+  EXPECT_EQ(hints->shown.size(), hinted);
+  EXPECT_TRUE(ui->IsVisible());
   pb::MsgPetIntimacyConvertRes res;
   res.mutable_srcposinfo()->set_container(1);
   res.mutable_srcposinfo()->set_posindex(1);

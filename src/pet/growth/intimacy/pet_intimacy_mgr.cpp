@@ -68,10 +68,13 @@ void PetIntimacyMgr::OnLockAttrRes(NetMsgData data) {
   if (const auto msg = ParseOrLog<pb::MsgPetIntimacyLockAttrRes>(data, "intimacy", "lock reply")) OnLockAttrAction.Invoke(*msg);
 }
 
+// Place 0 (no container) is the server's refusal: no pet changed, so no effect plays.
 void PetIntimacyMgr::OnUpLvRes(NetMsgData data) {
-  if (const auto msg = ParseOrLog<pb::MsgPetIntimacyUpLvRes>(data, "intimacy", "level-up reply")) OnUpLvAction.Invoke(*msg);
+  const auto msg = ParseOrLog<pb::MsgPetIntimacyUpLvRes>(data, "intimacy", "level-up reply");
+  if (msg && msg->petposinfo().container() != ePCT_NoneContainer) OnUpLvAction.Invoke(*msg);
 }
 
 void PetIntimacyMgr::OnWashRes(NetMsgData data) {
-  if (const auto msg = ParseOrLog<pb::MsgPetIntimacyWashRes>(data, "intimacy", "wash reply")) OnWashAction.Invoke(*msg);
+  const auto msg = ParseOrLog<pb::MsgPetIntimacyWashRes>(data, "intimacy", "wash reply");
+  if (msg && msg->petposinfo().container() != ePCT_NoneContainer) OnWashAction.Invoke(*msg);
 }

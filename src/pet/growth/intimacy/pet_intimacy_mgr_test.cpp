@@ -113,4 +113,26 @@ TEST_F(PetIntimacyMgrTest, RequestsNameThePlaceAndRepliesReachSubscribersOnly) {
   EXPECT_EQ(washes, 3);
 }
 
+// A refused wash or level-up is answered naming no pet (place 0:0): no effect plays for it.
+TEST_F(PetIntimacyMgrTest, RefusalAnswersReachNoSubscriber) {
+  PetIntimacyMgr& mgr = PetIntimacyMgr::Instance();
+  int heard = 0;
+  const auto washed = mgr.OnWashAction.Add([&heard](const pb::MsgPetIntimacyWashRes&) { ++heard; });
+  const auto rose = mgr.OnUpLvAction.Add([&heard](const pb::MsgPetIntimacyUpLvRes&) { ++heard; });
+  pb::MsgPetIntimacyWashRes wash;
+  wash.mutable_petposinfo()->set_container(0);
+  wash.mutable_petposinfo()->set_posindex(0);
+  Receive(MSG_PETINTIMACY_WASH_RES, wash);
+  pb::MsgPetIntimacyUpLvRes up;
+  *up.mutable_petposinfo() = wash.petposinfo();
+  Receive(MSG_PETINTIMACY_UPLV_RES, up);
+  EXPECT_EQ(heard, 0);
+  up.mutable_petposinfo()->set_container(1);
+  up.mutable_petposinfo()->set_posindex(1);
+  Receive(MSG_PETINTIMACY_UPLV_RES, up);
+  EXPECT_EQ(heard, 1);
+  mgr.OnWashAction.Remove(washed);
+  mgr.OnUpLvAction.Remove(rose);
+}
+
 }  // namespace

@@ -301,7 +301,9 @@ void PetRuneInfoModule::onRuneLockRes(const pb::MsgRuneLockRes&) {
   if (bagHandleContainer && bagHandleContainer->IsVisible()) bagHandleContainer->Refresh();
 }
 
-void PetRuneInfoModule::onRuneEquip(const pb::MsgRuneEquipRes&) {
+void PetRuneInfoModule::onRuneEquip(const pb::MsgRuneEquipRes& _res) {
+  // Pet 0 is the server's refusal: no rune went on.
+  if (_res.petid() == 0) return;
   if (EquipRuneWidget* widget = GetRuneWidget(bagHandleContainer->LastRunePos)) widget->PlayEffect();
 }
 

@@ -42,8 +42,10 @@ struct ItemCraft {
   ServerCurrency& currency;
   RewardGrants& grants;
 
-  static void Refuse(const char* what, std::uint64_t role, std::uint32_t id, const std::string& why) {
+  // Logs the refusal; false, for the crafts that return whether they were done.
+  static bool Refuse(const char* what, std::uint64_t role, std::uint32_t id, const std::string& why) {
     LogRefusal(fmt::format("{} of {}", what, id), role, why);
+    return false;
   }
 
   // How many things a request makes: one, or with the all flag as many as the materials and the
@@ -114,7 +116,7 @@ struct ItemCraft {
   }
 
   // A piece merge (fossil pieces into the item of Param2) or a compose (into CompoundItemID).
-  void MakeItem(Session& session, std::uint32_t itemId, bool all, bool compose) {
+  bool MakeItem(Session& session, std::uint32_t itemId, bool all, bool compose) {
     const std::uint64_t role = session.roleDbid;
     const char* what = compose ? "compose" : "piece merge";
     const ItemConfig* row = ctx.tables.Find<uint32_t, ItemConfig>("Item", itemId, "crafting");
@@ -151,10 +153,11 @@ struct ItemCraft {
       res.set_itemnumber(n);
       session.Send(MSG_MERGE_ITEM_RES, res);
     }
+    return true;
   }
 
   // Pet pieces into pets of the species Param2, one storage place per pet.
-  void MakePet(Session& session, const pb::MsgMergePetPiecesItemReq& req) {
+  bool MakePet(Session& session, const pb::MsgMergePetPiecesItemReq& req) {
     const std::uint64_t role = session.roleDbid;
     const char* what = "pet piece merge";
     const ItemConfig* row = ctx.tables.Find<uint32_t, ItemConfig>("Item", req.itemid(), "crafting");
@@ -180,10 +183,11 @@ struct ItemCraft {
     res.set_petid(r.made);
     res.set_petnumber(made);
     session.Send(MSG_MERGE_PETPIECES_ITEM_RES, res);
+    return true;
   }
 
   // Fragments of one kind into another by a synthesis row.
-  void Synthesis(Session& session, const pb::MsgItemSynthesisItemReq& req) {
+  bool Synthesis(Session& session, const pb::MsgItemSynthesisItemReq& req) {
     const std::uint64_t role = session.roleDbid;
     const char* what = "synthesis";
     const ItemSynthesisConfig* row = ctx.tables.Find<uint32_t, ItemSynthesisConfig>("ItemSynthesis", req.cfgid(), "crafting");
@@ -208,10 +212,11 @@ struct ItemCraft {
     res.set_cfgid(req.cfgid());
     res.set_number(req.number());
     session.Send(MSG_ITEM_SYNTHESIS_ITEM_RES, res);
+    return true;
   }
 
   // Items into another item or into diamonds by a conversion row.
-  void Convert(Session& session, const pb::MsgItemConversionItemReq& req) {
+  bool Convert(Session& session, const pb::MsgItemConversionItemReq& req) {
     const std::uint64_t role = session.roleDbid;
     const char* what = "conversion";
     const ItemConvertConfig* row = ctx.tables.Find<uint32_t, ItemConvertConfig>("ItemConversion", req.cfgid(), "crafting");
@@ -246,6 +251,7 @@ struct ItemCraft {
     res.set_cfgid(req.cfgid());
     res.set_number(req.number());
     session.Send(MSG_ITEM_CONVERSION_ITEM_RES, res);
+    return true;
   }
 };
 
@@ -260,15 +266,41 @@ void RegisterItemCraftFeature(ServerContext& ctx, ServerItems& items, ServerPets
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgSaleItemReq>(L::Gate, MSG_SALE_ITEM_REQ, Needs::InWorld,
                                           [&h](Session& s, const pb::MsgSaleItemReq& r) { h.Sale(s, r); });
-  ctx.handlers.Handle<pb::MsgMergeItemReq>(L::Gate, MSG_MERGE_ITEM_REQ, Needs::InWorld, [&h](Session& s, const pb::MsgMergeItemReq& r) {
-    h.MakeItem(s, r.itemid(), r.isallmerge(), false);
-  });
+  // A refused craft is answered naming item, species or row 0 with a count of 0, which the screens
+  // pass over: the button lets go and nothing shows made.
+  pb::MsgMergeItemRes noMerge;
+  noMerge.set_itemid(0);
+  noMerge.set_itemnumber(0);
+  pb::MsgItemComposeRes noCompose;
+  noCompose.set_itemid(0);
+  noCompose.set_itemnumber(0);
+  pb::MsgMergePetPiecesItemRes noPets;
+  noPets.set_petid(0);
+  noPets.set_petnumber(0);
+  pb::MsgItemSynthesisItemRes noSynthesis;
+  noSynthesis.set_cfgid(0);
+  noSynthesis.set_number(0);
+  pb::MsgItemConversionItemRes noConversion;
+  noConversion.set_cfgid(0);
+  noConversion.set_number(0);
+  ctx.handlers.Handle<pb::MsgMergeItemReq>(L::Gate, MSG_MERGE_ITEM_REQ, Needs::InWorld,
+                                           [&h, noMerge](Session& s, const pb::MsgMergeItemReq& r) {
+                                             if (!h.MakeItem(s, r.itemid(), r.isallmerge(), false)) s.Send(MSG_MERGE_ITEM_RES, noMerge);
+                                           });
   ctx.handlers.Handle<pb::MsgItemComposeReq>(L::Gate, MSG_ITEM_COMPOSE_REQ, Needs::InWorld,
-                                             [&h](Session& s, const pb::MsgItemComposeReq& r) { h.MakeItem(s, r.itemid(), r.isallmerge(), true); });
+                                             [&h, noCompose](Session& s, const pb::MsgItemComposeReq& r) {
+                                               if (!h.MakeItem(s, r.itemid(), r.isallmerge(), true)) s.Send(MSG_ITEM_COMPOSE_RES, noCompose);
+                                             });
   ctx.handlers.Handle<pb::MsgMergePetPiecesItemReq>(L::Gate, MSG_MERGE_PETPIECES_ITEM_REQ, Needs::InWorld,
-                                                    [&h](Session& s, const pb::MsgMergePetPiecesItemReq& r) { h.MakePet(s, r); });
+                                                    [&h, noPets](Session& s, const pb::MsgMergePetPiecesItemReq& r) {
+                                                      if (!h.MakePet(s, r)) s.Send(MSG_MERGE_PETPIECES_ITEM_RES, noPets);
+                                                    });
   ctx.handlers.Handle<pb::MsgItemSynthesisItemReq>(L::Gate, MSG_ITEM_SYNTHESIS_ITEM_REQ, Needs::InWorld,
-                                                   [&h](Session& s, const pb::MsgItemSynthesisItemReq& r) { h.Synthesis(s, r); });
+                                                   [&h, noSynthesis](Session& s, const pb::MsgItemSynthesisItemReq& r) {
+                                                     if (!h.Synthesis(s, r)) s.Send(MSG_ITEM_SYNTHESIS_ITEM_RES, noSynthesis);
+                                                   });
   ctx.handlers.Handle<pb::MsgItemConversionItemReq>(L::Gate, MSG_ITEM_CONVERSION_ITEM_REQ, Needs::InWorld,
-                                                    [&h](Session& s, const pb::MsgItemConversionItemReq& r) { h.Convert(s, r); });
+                                                    [&h, noConversion](Session& s, const pb::MsgItemConversionItemReq& r) {
+                                                      if (!h.Convert(s, r)) s.Send(MSG_ITEM_CONVERSION_ITEM_RES, noConversion);
+                                                    });
 }

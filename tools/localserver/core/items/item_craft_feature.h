@@ -3,7 +3,8 @@
 // 108009, 108011, 108013, 108015). Each request is decided from the stored bag, gold and pets and
 // the content tables; the client names only an item or a table row and a count. Materials and
 // gold are taken and the made things granted together; the item and currency pushes go out before
-// the answer. A refused request changes nothing, gets no answer and leaves one log line.
+// the answer. A refused request changes nothing, leaves one log line and is answered naming item,
+// species or row 0 with a count of 0.
 #include <cstdint>
 
 #include "tools/localserver/core/items/items_feature.h"

@@ -91,7 +91,13 @@ class ItemCraftTest : public ::testing::Test {
     EXPECT_EQ(client->Unread(MSG_ITEM_SYNC), 0u);
     EXPECT_EQ(client->Unread(MSG_CURRENCY_NUMBER_SYNC), 0u);
   }
+  // A refused craft is answered once naming 0 made, and moves nothing. Every craft answer is a
+  // thing and a count (fields 1 and 2), so the merge answer's record reads each.
   void ExpectRefused(MsgTypes answer) {
+    const auto res = client->WaitFor<pb::MsgMergeItemRes>(answer);
+    ASSERT_TRUE(res.has_value()) << "a refused craft is answered";
+    EXPECT_EQ(res->itemid(), 0u);
+    EXPECT_EQ(res->itemnumber(), 0u);
     client->Pump();
     EXPECT_EQ(client->Unread(answer), 0u);
     EXPECT_EQ(client->Unread(MSG_ITEM_SYNC), 0u);

@@ -107,8 +107,14 @@ class ItemUse {
     const std::uint64_t role = session.roleDbid;
     const std::uint32_t container = Container(req.petposinfo().container());
     const std::uint32_t pos = req.petposinfo().posindex();
+    // No pet (place 0:0), with the slot kind asked: the button lets go, nothing moved.
     const auto refuse = [&](const std::string& why) {
       LogRefusal(fmt::format("take-off from pet {}:{}", container, pos), role, why);
+      pb::MsgPetTakeOffItemRes none;
+      none.mutable_petposinfo()->set_container(0);
+      none.mutable_petposinfo()->set_posindex(0);
+      none.set_wearitemtype(req.wearitemtype());
+      session.Send(MSG_PET_TAKEOFF_ITEM_RES, none);
     };
     if (req.wearitemtype() != 1 && req.wearitemtype() != 2) return refuse("slot kind " + std::to_string(req.wearitemtype()) + " is no slot");
     auto pet = pets.Store().At(role, container, pos);

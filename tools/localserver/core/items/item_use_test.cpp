@@ -325,10 +325,15 @@ TEST_F(PetSlotTest, TakeOffReturnsTheHeldItemToTheBagAndAnEmptySlotIsRefused) {
   EXPECT_EQ(NextBagChange(*anna), (std::map<std::uint32_t, std::uint32_t>{{120101, 0}}));
   while (anna->Unread(MSG_PET_TEAM_INFO_SYNC) > 0) anna->WaitForFrame(MSG_PET_TEAM_INFO_SYNC);
 
-  TakeOff(*anna, 2);  // no berry: refused without an answer
+  TakeOff(*anna, 2);  // no berry: refused, answered naming no pet
+  const auto refused = anna->WaitFor<pb::MsgPetTakeOffItemRes>(MSG_PET_TAKEOFF_ITEM_RES);
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(refused->petposinfo().container(), 0u);
+  EXPECT_EQ(refused->wearitemtype(), 2u);
   TakeOff(*anna, 1);
   const auto res = anna->WaitFor<pb::MsgPetTakeOffItemRes>(MSG_PET_TAKEOFF_ITEM_RES);
   ASSERT_TRUE(res.has_value());
+  EXPECT_EQ(res->petposinfo().container(), 1u);  // the team
   EXPECT_EQ(res->wearitemtype(), 1u);
   EXPECT_EQ(anna->Unread(MSG_PET_TAKEOFF_ITEM_RES), 0u);
   EXPECT_EQ(NextBagChange(*anna), (std::map<std::uint32_t, std::uint32_t>{{120101, 1}}));
@@ -336,8 +341,11 @@ TEST_F(PetSlotTest, TakeOffReturnsTheHeldItemToTheBagAndAnEmptySlotIsRefused) {
   ASSERT_TRUE(team && team->teampetinfos_size() == 1);
   EXPECT_EQ(team->teampetinfos(0).petinfo().carryitemid(), 0u);
   TakeOff(*anna, 1);  // now empty
+  const auto empty = anna->WaitFor<pb::MsgPetTakeOffItemRes>(MSG_PET_TAKEOFF_ITEM_RES);
+  ASSERT_TRUE(empty.has_value());
+  EXPECT_EQ(empty->petposinfo().container(), 0u);
   anna->Pump();
-  EXPECT_EQ(anna->Unread(MSG_PET_TAKEOFF_ITEM_RES), 0u);
+  EXPECT_EQ(anna->Unread(MSG_ITEM_SYNC), 0u);
 }
 
 }  // namespace

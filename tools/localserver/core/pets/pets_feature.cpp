@@ -468,12 +468,22 @@ struct PetHandlers {
     const std::uint64_t role = session.roleDbid;
     const std::uint32_t species = req.petcfgid();
     const bool starter = std::find(kStarterPetCfgIds.begin(), kStarterPetCfgIds.end(), species) != kStarterPetCfgIds.end();
+    // Any answer enters the world, so a refusal is answered by asking again while the entry is
+    // still held for the choice.
+    const auto refuse = [&](const char* why) {
+      LogRefusal(fmt::format("starter {}", species), role, why);
+      if (role != 0 && session.state != Session::State::InWorld && !store.Starter(role)) {
+        session.Send(MSG_PET_TEAM_NEED_SELECT_PET_SYNC, pb::MsgPetTeamNeedSelectPetSync());
+      }
+    };
     if (role == 0 || session.state == Session::State::InWorld || !starter || store.Starter(role)) {
-      LogRefusal(fmt::format("starter {}", species), role, !starter ? "not a starter species" : store.Starter(role) ? "the role has chosen already" : "not asked");
-      return;
+      return refuse(!starter ? "not a starter species" : store.Starter(role) ? "the role has chosen already" : "not asked");
     }
     const auto pos = pets.Grant(role, species, kStarterLevel, nullptr);
-    if (!pos || !store.SetStarter(role, species)) return;
+    if (!pos) return refuse("the pet could not be granted");
+    if (!store.SetStarter(role, species)) {
+      return LogRefusal(fmt::format("starter {}", species), role, "the choice could not be stored");
+    }
     RolePets state = store.GetRolePets(role);
     if (const auto held = store.At(role, pos->first, pos->second)) state.followPet = held->info.petobjid();
     store.SetRolePets(role, state);

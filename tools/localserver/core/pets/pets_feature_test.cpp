@@ -237,13 +237,16 @@ TEST_F(StarterChoiceTest, OnlyTheThreeStartersAreAcceptedAndTheEntryWaitsForOne)
   auto bob = harness.NewClient();
   ASSERT_FALSE(bob->Play("device-bob", "Bob"));  // asked, and no choice made
   EXPECT_EQ(bob->Unread(MSG_PLAYER_ENTERWORLD), 0u);
+  const std::size_t asked = bob->Unread(MSG_PET_TEAM_NEED_SELECT_PET_SYNC);
   for (const std::uint32_t species : {0u, 2u, 105u}) {
     pb::MsgPetTeamSelectStartPetReq choice;
     choice.set_petcfgid(species);
     bob->Send(MSG_PET_TEAM_SELECT_START_PET_REQ, choice);
   }
   bob->Pump();
+  // Any answer would enter the world: each refusal asks for a starter again instead.
   EXPECT_EQ(bob->Unread(MSG_PET_TEAM_SELECT_START_PET_RES), 0u);
+  EXPECT_EQ(bob->Unread(MSG_PET_TEAM_NEED_SELECT_PET_SYNC), asked + 3);
   EXPECT_EQ(bob->Unread(MSG_PLAYER_ENTERWORLD), 0u);
   pb::MsgPetTeamSelectStartPetReq choice;
   choice.set_petcfgid(107);

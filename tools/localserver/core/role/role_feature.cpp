@@ -117,14 +117,15 @@ void OnChangeName(ServerContext& ctx, Session& session, const pb::MsgPlayerChang
 void OnChangeHeadImage(ServerContext& ctx, Session& session, const pb::MsgPlayerChangeHeadImageReq& req) {
   constexpr std::uint32_t kHeadImages = 16;
   const std::uint32_t head = req.headimage();
-  if (head < 1 || head > kHeadImages) {
-    LogRefusal(fmt::format("head image {}", head), session.roleDbid, "no such picture");
-    return;
-  }
-  if (!ctx.roles.SetHeadImage(session.roleDbid, head)) {
-    LogRefusal("head image", session.roleDbid, "no such role");
-    return;
-  }
+  // Picture 0, which none is: the client keeps the picture it shows.
+  const auto refuse = [&](const char* why) {
+    LogRefusal(fmt::format("head image {}", head), session.roleDbid, why);
+    pb::MsgPlayerChangeHeadImageRes none;
+    none.set_headimage(0);
+    session.Send(MSG_PLAYER_CHANGE_HEADIMAGE_RES, none);
+  };
+  if (head < 1 || head > kHeadImages) return refuse("no such picture");
+  if (!ctx.roles.SetHeadImage(session.roleDbid, head)) return refuse("no such role");
   pb::MsgPlayerChangeHeadImageRes res;
   res.set_headimage(head);
   session.Send(MSG_PLAYER_CHANGE_HEADIMAGE_RES, res);

@@ -664,50 +664,108 @@ ServerRunes& RegisterRuneFeature(ServerContext& ctx, ServerPets& pets) {
   RuneStore::AddMigrations(ctx.db);
   ServerRunes& runes = ctx.Keep<ServerRunes>(ctx, pets);
   ctx.onEnterWorld.push_back([&runes](Session& session) { runes.EnterWorld(session); });
+  // A refusal names no rune (group 0, bag index 0, which no rune holds) and nothing done, which
+  // the screens pass over: the button lets go and nothing shows changed.
+  pb::MsgRunePosInfo none;
+  none.set_groupid(0);
+  none.set_slotindex(0);
+  const auto refused = [](const char* what, const Session& s, const std::string& refusal) {
+    LogRefusal(fmt::format("rune {}", what), s.roleDbid, refusal);
+  };
   ctx.handlers.Handle<pb::MsgRuneEquipReq>(Session::Listener::Gate, MSG_RUNE_EQUIP_REQ, Needs::InWorld,
                                            [&runes](Session& s, const pb::MsgRuneEquipReq& r) {
                                              if (auto refusal = runes.Equip(s, r.bagindex(), r.petid())) {
                                                LogRefusal("rune equip", s.roleDbid, *refusal);
+                                               pb::MsgRuneEquipRes res;
+                                               res.set_bagindex(0);
+                                               res.set_petid(0);
+                                               s.Send(MSG_RUNE_EQUIP_RES, res);
                                              }
                                            });
   ctx.handlers.Handle<pb::MsgRuneLockReq>(Session::Listener::Gate, MSG_RUNE_LOCK_REQ, Needs::InWorld,
-                                          [&runes](Session& s, const pb::MsgRuneLockReq& r) {
+                                          [&runes, none](Session& s, const pb::MsgRuneLockReq& r) {
                                             if (auto refusal = runes.Lock(s, r.posinfo(), r.action())) {
                                               LogRefusal("rune mark", s.roleDbid, *refusal);
+                                              pb::MsgRuneLockRes res;
+                                              *res.mutable_posinfo() = none;
+                                              res.set_action(0);
+                                              s.Send(MSG_RUNE_LOCK_RES, res);
                                             }
                                           });
-  const auto refused = [](const char* what, const Session& s, const std::string& refusal) {
-    LogRefusal(fmt::format("rune {}", what), s.roleDbid, refusal);
-  };
   ctx.handlers.Handle<pb::MsgRuneTakeOffReq>(Session::Listener::Gate, MSG_RUNE_TAKEOFF_REQ, Needs::InWorld,
-                                             [&runes, refused](Session& s, const pb::MsgRuneTakeOffReq& r) {
-                                               if (auto refusal = runes.TakeOff(s, r.posinfo())) refused("take-off", s, *refusal);
+                                             [&runes, refused, none](Session& s, const pb::MsgRuneTakeOffReq& r) {
+                                               pb::MsgRuneTakeOffRes res;
+                                               *res.mutable_posinfo() = r.posinfo();
+                                               if (auto refusal = runes.TakeOff(s, r.posinfo())) {
+                                                 refused("take-off", s, *refusal);
+                                                 *res.mutable_posinfo() = none;
+                                               }
+                                               s.Send(MSG_RUNE_TAKEOFF_RES, res);
                                              });
   ctx.handlers.Handle<pb::MsgRunePowerUpReq>(Session::Listener::Gate, MSG_RUNE_POWERUP_REQ, Needs::InWorld,
-                                             [&runes, refused](Session& s, const pb::MsgRunePowerUpReq& r) {
+                                             [&runes, refused, none](Session& s, const pb::MsgRunePowerUpReq& r) {
                                                if (auto refusal = runes.PowerUp(s, r.posinfo(), r.updateoddsitem(), false)) {
                                                  refused("power-up", s, *refusal);
+                                                 // No rune record: no attempt was made.
+                                                 pb::MsgRunePowerUpRes res;
+                                                 *res.mutable_posinfo() = none;
+                                                 res.set_success(false);
+                                                 s.Send(MSG_RUNE_POWERUP_RES, res);
                                                }
                                              });
   ctx.handlers.Handle<pb::MsgRunePowerUpTenReq>(Session::Listener::Gate, MSG_RUNE_POWERUP_TEN_REQ, Needs::InWorld,
-                                                [&runes, refused](Session& s, const pb::MsgRunePowerUpTenReq& r) {
+                                                [&runes, refused, none](Session& s, const pb::MsgRunePowerUpTenReq& r) {
                                                   if (auto refusal = runes.PowerUp(s, r.posinfo(), r.updateoddsitem(), true)) {
                                                     refused("power-up", s, *refusal);
+                                                    pb::MsgRunePowerUpTenRes res;
+                                                    *res.mutable_posinfo() = none;
+                                                    s.Send(MSG_RUNE_POWERUP_TEN_RES, res);
                                                   }
                                                 });
   ctx.handlers.Handle<pb::MsgRuneConvertReq>(Session::Listener::Gate, MSG_RUNE_CONVERT_REQ, Needs::InWorld,
                                              [&runes, refused](Session& s, const pb::MsgRuneConvertReq& r) {
                                                const std::vector<std::uint32_t> indices(r.runeindex().begin(), r.runeindex().end());
-                                               if (auto refusal = runes.Convert(s, indices)) refused("convert", s, *refusal);
+                                               if (auto refusal = runes.Convert(s, indices)) {
+                                                 refused("convert", s, *refusal);
+                                                 s.Send(MSG_RUNE_CONVERT_RES, pb::MsgRuneConvertRes());
+                                               }
                                              });
+  // An exchange that changes no rune: the rune record empty (no id), no gold, no items.
+  pb::MsgRuneExchangedInfo noExchange;
+  noExchange.set_getgold(0);
+  pb::MsgRuneDataInfo& noRune = *noExchange.mutable_changedrunedata();
+  noRune.set_runeid("");
+  noRune.set_runetype(0);
+  noRune.set_pos(0);
+  noRune.set_groupid(0);
+  noRune.set_star(0);
+  noRune.set_rarity(0);
+  noRune.set_lv(0);
+  noRune.mutable_mainstats()->set_statstype(0);
+  noRune.mutable_mainstats()->set_statsvalue(0);
+  noRune.set_islock(false);
+  noRune.set_isdiscard(false);
+  noRune.set_originrarity(0);
   ctx.handlers.Handle<pb::MsgRuneExchangePreviewReq>(
       Session::Listener::Gate, MSG_RUNE_EXCHANGE_PREVIEW_REQ, Needs::InWorld,
-      [&runes, refused](Session& s, const pb::MsgRuneExchangePreviewReq& r) {
-        if (auto refusal = runes.Exchange(s, r.posinfo(), false)) refused("exchange preview", s, *refusal);
+      [&runes, refused, none, noExchange](Session& s, const pb::MsgRuneExchangePreviewReq& r) {
+        if (auto refusal = runes.Exchange(s, r.posinfo(), false)) {
+          refused("exchange preview", s, *refusal);
+          pb::MsgRuneExchangePreviewRes res;
+          *res.mutable_posinfo() = none;
+          *res.mutable_exchangedinfo() = noExchange;
+          s.Send(MSG_RUNE_EXCHANGE_PREVIEW_RES, res);
+        }
       });
   ctx.handlers.Handle<pb::MsgRuneExchangeReq>(Session::Listener::Gate, MSG_RUNE_EXCHANGE_REQ, Needs::InWorld,
-                                              [&runes, refused](Session& s, const pb::MsgRuneExchangeReq& r) {
-                                                if (auto refusal = runes.Exchange(s, r.posinfo(), true)) refused("exchange", s, *refusal);
+                                              [&runes, refused, none, noExchange](Session& s, const pb::MsgRuneExchangeReq& r) {
+                                                if (auto refusal = runes.Exchange(s, r.posinfo(), true)) {
+                                                  refused("exchange", s, *refusal);
+                                                  pb::MsgRuneExchangeRes res;
+                                                  *res.mutable_posinfo() = none;
+                                                  *res.mutable_exchangedinfo() = noExchange;
+                                                  s.Send(MSG_RUNE_EXCHANGE_RES, res);
+                                                }
                                               });
   return runes;
 }

@@ -5,7 +5,8 @@
 // push on entering the world and the equip request: the bag rune moves onto the pet's slot of its
 // pos, a rune already there goes back into the bag in its place; the lock and discard marks; the
 // take-off, the power-ups (paid in gold and star dust, rolled on the role's random sequence), the
-// conversion of bag runes into items and the exchange of a never-exchanged rune.
+// conversion of bag runes into items and the exchange of a never-exchanged rune. Each refusal is
+// logged and answered with its request's reply naming no rune (group 0, bag index 0).
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -29,6 +29,31 @@ std::map<std::uint32_t, std::pair<std::string, std::uint32_t>> Bag(const pb::Msg
   return bag;
 }
 
+// Each of `count` refusals answered naming no rune (group 0, bag index 0); then no more. The
+// answers that name a rune lead with its place, so the take-off answer's record reads it.
+void ExpectNoRuneNamed(ScriptClient& c, MsgTypes answer, int count) {
+  for (int i = 0; i < count; ++i) {
+    const auto res = c.WaitFor<pb::MsgRuneTakeOffRes>(answer);
+    ASSERT_TRUE(res.has_value()) << "refusal " << i << " is answered";
+    EXPECT_EQ(res->posinfo().groupid(), 0u) << i;
+    EXPECT_EQ(res->posinfo().slotindex(), 0u) << i;
+  }
+  c.Pump();
+  EXPECT_EQ(c.Unread(answer), 0u);
+}
+
+// Each of `count` refused conversions answered converting nothing.
+void ExpectNothingConverted(ScriptClient& c, int count) {
+  for (int i = 0; i < count; ++i) {
+    const auto res = c.WaitFor<pb::MsgRuneConvertRes>(MSG_RUNE_CONVERT_RES);
+    ASSERT_TRUE(res.has_value()) << "refusal " << i << " is answered";
+    EXPECT_EQ(res->runeindex_size(), 0) << i;
+    EXPECT_EQ(res->iteminfo_size(), 0) << i;
+  }
+  c.Pump();
+  EXPECT_EQ(c.Unread(MSG_RUNE_CONVERT_RES), 0u);
+}
+
 class RuneFeatureTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -65,9 +90,15 @@ TEST_F(RuneFeatureTest, ARuneMovesFromTheBagOntoItsSlotAndAnotherSessionSeesBoth
   ASSERT_EQ(start.size(), 3u);
   EXPECT_EQ(start.at(1).second, 1u);
   EXPECT_EQ(start.at(3).second, 2u);
-  // Refused: an empty bag index, a pet the role does not hold. Nothing answers.
+  // Refused: an empty bag index, a pet the role does not hold. Each answered naming pet 0.
   Equip(9, petId);
   Equip(1, petId + 1000);
+  for (int i = 0; i < 2; ++i) {
+    const auto refused = anna->WaitFor<pb::MsgRuneEquipRes>(MSG_RUNE_EQUIP_RES);
+    ASSERT_TRUE(refused.has_value()) << i;
+    EXPECT_EQ(refused->petid(), 0u) << i;
+    EXPECT_EQ(refused->bagindex(), 0u) << i;
+  }
   anna->Pump();
   EXPECT_EQ(anna->Unread(MSG_RUNE_EQUIP_RES), 0u);
   EXPECT_EQ(anna->Unread(MSG_PET_RUNE_SYNC), 0u);
@@ -167,8 +198,8 @@ TEST_F(RuneMarkTest, BagAndWornRunesLockAndDiscardAndALockedRuneIsNeverDiscarded
   ASSERT_TRUE(worn.has_value());
   EXPECT_TRUE(worn->runedata().islock());
 
-  // Refused, nothing answers: discarding a locked rune, worn or in the bag, an empty slot or
-  // index, an unknown action.
+  // Refused, each answered naming no rune: discarding a locked rune, worn or in the bag, an empty
+  // slot or index, an unknown action.
   anna->Pump();
   anna->Forget();
   Mark(petId, 0, 2);
@@ -176,8 +207,7 @@ TEST_F(RuneMarkTest, BagAndWornRunesLockAndDiscardAndALockedRuneIsNeverDiscarded
   Mark(petId, 4, 1);
   Mark(0, 99, 1);
   Mark(0, 2, 7);
-  anna->Pump();
-  EXPECT_EQ(anna->Unread(MSG_RUNE_LOCK_RES), 0u);
+  ExpectNoRuneNamed(*anna, MSG_RUNE_LOCK_RES, 5);
   EXPECT_EQ(anna->Unread(MSG_RUNE_BAG_SYNC), 0u);
   EXPECT_EQ(anna->Unread(MSG_PET_RUNE_SYNC), 0u);
 
@@ -465,8 +495,7 @@ TEST_F(RuneWorkTest, APowerUpAtTheHighestLevelOrUnpaidOrOfAnotherRoleChangesNoth
     *req.mutable_posinfo() = Pos(group, slot);
     anna->Send(MSG_RUNE_POWERUP_REQ, req);
   }
-  anna->Pump();
-  EXPECT_EQ(anna->Unread(MSG_RUNE_POWERUP_RES), 0u);
+  ExpectNoRuneNamed(*anna, MSG_RUNE_POWERUP_RES, 4);
   EXPECT_EQ(anna->Unread(MSG_CURRENCY_NUMBER_SYNC), 0u);
   EXPECT_EQ(anna->Unread(MSG_ITEM_SYNC), 0u);
   Drain();
@@ -532,8 +561,7 @@ TEST_F(RuneWorkTest, AConvertOfALockedOrUnknownRuneChangesNothingAndAPlainOneBec
   Convert({3});
   Convert({2, 2});
   Convert({9});
-  anna->Pump();
-  EXPECT_EQ(anna->Unread(MSG_RUNE_CONVERT_RES), 0u);
+  ExpectNothingConverted(*anna, 4);
   EXPECT_EQ(anna->Unread(MSG_RUNE_DELETE_SYNC), 0u);
   const Holdings same = Reread();
   EXPECT_EQ(same.bag.size(), before.bag.size());
@@ -587,9 +615,8 @@ TEST_F(RuneWorkTest, AnExchangeIsPreviewedThenPerformedOnceAndTheRuneIsNotOffere
   anna->Forget();
   anna->Send(MSG_RUNE_EXCHANGE_PREVIEW_REQ, preview);
   anna->Send(MSG_RUNE_EXCHANGE_REQ, exchange);
-  anna->Pump();
-  EXPECT_EQ(anna->Unread(MSG_RUNE_EXCHANGE_PREVIEW_RES), 0u);
-  EXPECT_EQ(anna->Unread(MSG_RUNE_EXCHANGE_RES), 0u);
+  ExpectNoRuneNamed(*anna, MSG_RUNE_EXCHANGE_PREVIEW_RES, 1);
+  ExpectNoRuneNamed(*anna, MSG_RUNE_EXCHANGE_RES, 1);
 }
 
 // Rune ash at the bag's top count: neither a conversion nor an exchange can give its ash, so both
@@ -612,9 +639,8 @@ TEST_F(RuneFullBagTest, AConversionOrAnExchangeWhoseAshTheBagCannotTakeIsRefused
   pb::MsgRuneExchangeReq exchange;
   *exchange.mutable_posinfo() = Pos(0, 2);
   anna->Send(MSG_RUNE_EXCHANGE_REQ, exchange);
-  anna->Pump();
-  EXPECT_EQ(anna->Unread(MSG_RUNE_CONVERT_RES), 0u);
-  EXPECT_EQ(anna->Unread(MSG_RUNE_EXCHANGE_RES), 0u);
+  ExpectNothingConverted(*anna, 1);
+  ExpectNoRuneNamed(*anna, MSG_RUNE_EXCHANGE_RES, 1);
   EXPECT_EQ(anna->Unread(MSG_RUNE_DELETE_SYNC), 0u);
   const Holdings after = Reread();
   ASSERT_NE(AtIndex(after, 2), nullptr);

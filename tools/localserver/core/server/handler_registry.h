@@ -20,6 +20,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -77,16 +78,20 @@ class HandlerRegistry {
       }
     });
   }
-  // As above, and a refusal is answered with `reply`, the record `refused(record)` makes (nothing
-  // granted), so the button the client locked on the request lets go.
-  template <class Feature, class Record, class MakeRefused>
+  // As above, and a refusal is answered with `reply`: the record `refused` names (nothing granted),
+  // or the one `refused(record)` makes from the request, so the button the client locked lets go.
+  template <class Feature, class Record, class Refused>
   void HandleRefusable(Session::Listener listener, MsgTypes type, Needs needs, std::string what, Feature& feature,
-                       std::optional<std::string> (Feature::*decide)(Session&, const Record&), MsgTypes reply, MakeRefused refused) {
+                       std::optional<std::string> (Feature::*decide)(Session&, const Record&), MsgTypes reply, Refused refused) {
     Handle<Record>(listener, type, needs,
                    [what = std::move(what), &feature, decide, reply, refused = std::move(refused)](Session& session, const Record& record) {
                      if (const auto refusal = (feature.*decide)(session, record)) {
                        LogRefusal(what, session.roleDbid, *refusal);
-                       session.Send(reply, refused(record));
+                       if constexpr (std::is_invocable_v<const Refused&, const Record&>) {
+                         session.Send(reply, refused(record));
+                       } else {
+                         session.Send(reply, refused);
+                       }
                      }
                    });
   }

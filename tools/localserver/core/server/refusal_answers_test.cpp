@@ -112,45 +112,7 @@ const std::map<MsgTypes, const char*> kNoReply{
     {MSG_NPC_AUTOFIGHT_REQ, "any reply opens the sweep result window: a refusal is answered by the NPC's record (112013)"},
     {MSG_BUY_BIKE_REQ, "any reply opens the bought window: a refusal is answered by the rides as they stand"},
     {MSG_SCENE_FISH_REQ, "any reply starts the cast on the screen: a refusal is answered by the rod as it stands"},
-};
-
-// Refused today without their own reply: each still to be answered. The case fails once one is
-// answered, so the list only shrinks.
-const std::set<MsgTypes> kNotYetAnswered{
-    // pets, items and runes
-    MSG_PLAYER_CHANGE_HEADIMAGE_REQ,
-    MSG_PET_TEAM_SELECT_NEW_SKILL_REQ,
-    MSG_PET_TEAM_EVOLUTION_REQ,
-    MSG_PET_TEAM_SELECT_START_PET_REQ,
-    MSG_PET_TAKEOFF_ITEM_REQ,
-    MSG_PET_DEGREE_WEAR_ITEM_REQ,
-    MSG_PET_DEGREE_QUICKWEAR_ITEM_REQ,
-    MSG_PET_DEGREE_UP_REQ,
-    MSG_PET_DEGREE_COMPOSITE_REQ,
-    MSG_PET_CHANGECHARACTERISTIC_DRAW_REQ,
-    MSG_PET_CHANGECHARACTERISTIC_REPLACE_REQ,
-    MSG_PETINTIMACY_WASH_REQ,
-    MSG_PETINTIMACY_UPLV_REQ,
-    MSG_PETINTIMACY_LOCKATTR_REQ,
-    MSG_PETTRAIN_UPLV_REQ,
-    MSG_PETTRAIN_BREAK_REQ,
-    MSG_PETTRAIN_ITEMCHANGE_REQ,
-    MSG_PET_RESETINFO_REQ,
-    MSG_PET_INTIMACYCONVERT_REQ,
-    MSG_MERGE_ITEM_REQ,
-    MSG_ITEM_COMPOSE_REQ,
-    MSG_MERGE_PETPIECES_ITEM_REQ,
-    MSG_ITEM_CONVERSION_ITEM_REQ,
-    MSG_ITEM_SYNTHESIS_ITEM_REQ,
-    MSG_RUNE_EQUIP_REQ,
-    MSG_RUNE_TAKEOFF_REQ,
-    MSG_RUNE_POWERUP_REQ,
-    MSG_RUNE_POWERUP_TEN_REQ,
-    MSG_RUNE_CONVERT_REQ,
-    MSG_RUNE_LOCK_REQ,
-    MSG_RUNE_EXCHANGE_PREVIEW_REQ,
-    MSG_RUNE_EXCHANGE_REQ,
-
+    {MSG_PET_TEAM_SELECT_START_PET_REQ, "any answer enters the world: a refusal asks for a starter again while the entry waits on it"},
 };
 
 // Every in-world request the server registers, sent by a new level-1 role with every function open
@@ -181,16 +143,10 @@ TEST(RefusalAnswers, EveryRegisteredRequestRefusedGetsItsOwnReply) {
       client->SendBytes(ProtocolTools::MakeFrame(id, {}));
     }
     ASSERT_TRUE(client->RoundTrip()) << NameOf(id) << " lost the connection";
-    const bool answered = client->Unread(static_cast<MsgTypes>(*reply)) > 0;
-    if (kNotYetAnswered.contains(type)) {
-      EXPECT_FALSE(answered) << NameOf(id) << " is answered now: take it off kNotYetAnswered";
-    } else {
-      EXPECT_TRUE(answered) << NameOf(id) << " refused without its reply " << NameOf(*reply);
-    }
+    EXPECT_GT(client->Unread(static_cast<MsgTypes>(*reply)), 0u) << NameOf(id) << " refused without its reply " << NameOf(*reply);
     client->Forget();
   }
   for (const auto& [type, why] : kNoReply) EXPECT_TRUE(registered.contains(type)) << NameOf(type) << " is not registered";
-  for (const MsgTypes type : kNotYetAnswered) EXPECT_TRUE(registered.contains(type)) << NameOf(type) << " is not registered";
 }
 
 }  // namespace

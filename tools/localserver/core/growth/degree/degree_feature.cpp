@@ -195,13 +195,25 @@ ServerDegree& RegisterDegreeFeature(ServerContext& ctx, ServerPets& pets, Server
   ctx.tables.Declare<uint32_t, PetAdvancedConfig>("PetAdvanced");
   auto& degree = ctx.Keep<ServerDegree>(ctx, pets, items, currency);
   using L = Session::Listener;
+  // A refusal names no pet (place 0:0) or recipe 0, which the screens pass over.
+  pb::MsgPetDegreeWearItemRes noWear;
+  noWear.mutable_petposinfo()->set_container(0);
+  noWear.mutable_petposinfo()->set_posindex(0);
+  noWear.set_itemid(0);
+  pb::MsgPetDegreeQuickWearItemRes noWearAll;
+  *noWearAll.mutable_petposinfo() = noWear.petposinfo();
+  pb::MsgPetDegreeUpRes noRaise;
+  *noRaise.mutable_petposinfo() = noWear.petposinfo();
+  noRaise.set_petdegree(0);
+  pb::MsgPetDegreeCompositeRes noCompose;
+  noCompose.set_cfgid(0);
   ctx.handlers.HandleRefusable(L::Gate, MSG_PET_DEGREE_WEAR_ITEM_REQ, Needs::InWorld, "degree wear", degree,
-                               &ServerDegree::Wear);
+                               &ServerDegree::Wear, MSG_PET_DEGREE_WEAR_ITEM_RES, noWear);
   ctx.handlers.HandleRefusable(L::Gate, MSG_PET_DEGREE_QUICKWEAR_ITEM_REQ, Needs::InWorld, "degree wear-all", degree,
-                               &ServerDegree::QuickWear);
+                               &ServerDegree::QuickWear, MSG_PET_DEGREE_QUICKWEAR_ITEM_RES, noWearAll);
   ctx.handlers.HandleRefusable(L::Gate, MSG_PET_DEGREE_UP_REQ, Needs::InWorld, "degree raise", degree,
-                               &ServerDegree::Raise);
+                               &ServerDegree::Raise, MSG_PET_DEGREE_UP_RES, noRaise);
   ctx.handlers.HandleRefusable(L::Gate, MSG_PET_DEGREE_COMPOSITE_REQ, Needs::InWorld, "degree compose", degree,
-                               &ServerDegree::Compose);
+                               &ServerDegree::Compose, MSG_PET_DEGREE_COMPOSITE_RES, noCompose);
   return degree;
 }

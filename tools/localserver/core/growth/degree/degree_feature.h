@@ -3,7 +3,8 @@
 // raising the degree (107604) and composing a degree item (107606). The degree row of a pet and
 // the raise test are the client's own rules over the server's tables; the pet, the bag and the
 // gold come from the store. A granted request changes the store, pushes the pet, bag and gold
-// and answers; a refusal changes nothing, writes one log line and sends no answer.
+// and answers; a refusal changes nothing, writes one log line and is answered naming no pet (place
+// 0:0) or recipe 0.
 #include <optional>
 #include <string>
 

@@ -65,8 +65,15 @@ class DegreeTest : public ::testing::Test {
     EXPECT_TRUE(sync && sync->teampetinfos_size() == 1);
     return sync && sync->teampetinfos_size() == 1 ? sync->teampetinfos(0).petinfo() : pb::MsgPetInfo();
   }
-  // Nothing answers and nothing is pushed.
-  void ExpectRefused(MsgTypes answer) {
+  // Each of `count` refusals answered naming no pet (place 0:0); nothing is pushed.
+  template <class Res>
+  void ExpectRefused(MsgTypes answer, int count = 1) {
+    for (int i = 0; i < count; ++i) {
+      const auto res = anna->WaitFor<Res>(answer);
+      ASSERT_TRUE(res.has_value()) << "refusal " << i << " is answered";
+      EXPECT_EQ(res->petposinfo().container(), 0u) << i;
+      EXPECT_EQ(res->petposinfo().posindex(), 0u) << i;
+    }
     anna->Pump();
     EXPECT_EQ(anna->Unread(answer), 0u);
     EXPECT_EQ(anna->Unread(MSG_PET_TEAM_INFO_SYNC), 0u);
@@ -120,7 +127,7 @@ TEST_F(DegreeTest, WearWearAllComposeAndARaiseRefusedForGoldThenGranted) {
   wear.mutable_petposinfo()->set_posindex(6);
   wear.set_itemid(kShell);
   anna->Send(MSG_PET_DEGREE_WEAR_ITEM_REQ, wear);
-  ExpectRefused(MSG_PET_DEGREE_WEAR_ITEM_RES);
+  ExpectRefused<pb::MsgPetDegreeWearItemRes>(MSG_PET_DEGREE_WEAR_ITEM_RES, 3);
 
   pb::MsgPetDegreeQuickWearItemReq all;
   *all.mutable_petposinfo() = pos;
@@ -146,8 +153,15 @@ TEST_F(DegreeTest, WearWearAllComposeAndARaiseRefusedForGoldThenGranted) {
   anna->Send(MSG_PET_DEGREE_COMPOSITE_REQ, compose);  // the dust is gone
   compose.set_cfgid(999);
   anna->Send(MSG_PET_DEGREE_COMPOSITE_REQ, compose);
+  // Both refused: each answered naming recipe 0, nothing made.
+  for (int i = 0; i < 2; ++i) {
+    const auto refused = anna->WaitFor<pb::MsgPetDegreeCompositeRes>(MSG_PET_DEGREE_COMPOSITE_RES);
+    ASSERT_TRUE(refused.has_value()) << i;
+    EXPECT_EQ(refused->cfgid(), 0u) << i;
+  }
   anna->Pump();
   EXPECT_EQ(anna->Unread(MSG_PET_DEGREE_COMPOSITE_RES), 0u);
+  EXPECT_EQ(anna->Unread(MSG_ITEM_SYNC), 0u);
 
   // 150 - 50 = 100 gold left; at 99 the raise is refused.
   Gm("currency 1 99");
@@ -156,7 +170,7 @@ TEST_F(DegreeTest, WearWearAllComposeAndARaiseRefusedForGoldThenGranted) {
   pb::MsgPetDegreeUpReq up;
   *up.mutable_petposinfo() = pos;
   anna->Send(MSG_PET_DEGREE_UP_REQ, up);
-  ExpectRefused(MSG_PET_DEGREE_UP_RES);
+  ExpectRefused<pb::MsgPetDegreeUpRes>(MSG_PET_DEGREE_UP_RES);
   Gm("currency 1 100");
   anna->Pump();
   Drain();
@@ -174,7 +188,7 @@ TEST_F(DegreeTest, WearWearAllComposeAndARaiseRefusedForGoldThenGranted) {
   anna->Pump();
   Drain();
   anna->Send(MSG_PET_DEGREE_UP_REQ, up);
-  ExpectRefused(MSG_PET_DEGREE_UP_RES);
+  ExpectRefused<pb::MsgPetDegreeUpRes>(MSG_PET_DEGREE_UP_RES);
 }
 
 }  // namespace

@@ -151,6 +151,16 @@ ServerEvolution& RegisterEvolutionFeature(ServerContext& ctx, ServerPets& pets, 
         if (auto refusal = evolution.Request(s, r.petid(), r.evolvedpetcfgid())) {
           ELOG_WARN("localserver: evolution of pet {} of role {} into {} refused: {}", r.petid(), s.roleDbid,
                     r.evolvedpetcfgid(), *refusal);
+          // Pet 0 from species 0 into 0: the button lets go and no evolution is shown.
+          pb::MsgPetTeamEvolutionRes none;
+          none.set_petid(0);
+          pb::MsgPetEvolutionInfo& info = *none.mutable_evolutioninfo();
+          info.set_frompetcfgid(0);
+          info.set_evolvedpetcfgid(0);
+          info.set_petsextype(0);
+          info.set_isshiny(false);
+          info.set_petid(0);
+          s.Send(MSG_PET_TEAM_EVOLUTION_RES, none);
         }
       });
   pets.onLevelChanged.push_back([&evolution](Session& s, std::uint32_t container, std::uint32_t pos) {

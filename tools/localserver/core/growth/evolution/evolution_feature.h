@@ -4,10 +4,10 @@
 // client's evolve button checks, PetGrowthRules::CheckEvolution) and the materials are held; the
 // materials are taken, the species changes (level, experience, skills, values and name kept), the
 // bag and team pushes go out, then the answer (107006). A refused request changes nothing, is
-// logged and gets no answer. After any level change the server makes, the first level evolution
-// of the pet's next stages (table order) whose conditions hold is applied the same way and pushed
-// as 107400. Trade evolutions are never applied here. The hour of "DayTime" is the server clock's,
-// shifted by the time-zone setting. Any thread.
+// logged and answered naming pet 0 and species 0. After any level change the server makes, the
+// first level evolution of the pet's next stages (table order) whose conditions hold is applied
+// the same way and pushed as 107400. Trade evolutions are never applied here. The hour of
+// "DayTime" is the server clock's, shifted by the time-zone setting. Any thread.
 #include <cstdint>
 #include <functional>
 #include <vector>

@@ -73,6 +73,18 @@ class EvolutionTest : public ::testing::Test {
     req.set_evolvedpetcfgid(target);
     anna->Send(MSG_PET_TEAM_EVOLUTION_REQ, req);
   }
+  // Each of `count` refusals answered naming pet 0 into species 0; no team push.
+  void ExpectRefused(int count) {
+    for (int i = 0; i < count; ++i) {
+      const auto res = anna->WaitFor<pb::MsgPetTeamEvolutionRes>(MSG_PET_TEAM_EVOLUTION_RES);
+      ASSERT_TRUE(res.has_value()) << "refusal " << i << " is answered";
+      EXPECT_EQ(res->petid(), 0u) << i;
+      EXPECT_EQ(res->evolutioninfo().evolvedpetcfgid(), 0u) << i;
+    }
+    anna->Pump();
+    EXPECT_EQ(anna->Unread(MSG_PET_TEAM_EVOLUTION_RES), 0u);
+    EXPECT_EQ(anna->Unread(MSG_PET_TEAM_INFO_SYNC), 0u);
+  }
   std::uint32_t TeamSpecies(std::uint32_t pos) {
     const auto sync = anna->WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
     EXPECT_TRUE(sync && sync->teampetinfos_size() == 1 && sync->teampetinfos(0).posindex() == pos);
@@ -100,13 +112,11 @@ TEST_F(EvolutionTest, AnItemEvolutionTakesItsMaterialAndIsRefusedWithout) {
   const pb::MsgPetInfo second = Grant(5, 12);
   const pb::MsgPetInfo young = Grant(5, 9);
 
-  // Refused without an answer or a change: a stage that is not next, a level evolution asked
-  // for, a pet below the row's level.
+  // Refused without a change: a stage that is not next, a level evolution asked for, a pet below
+  // the row's level.
   Evolve(first, 3);
   Evolve(young, 6);
-  anna->Pump();
-  EXPECT_EQ(anna->Unread(MSG_PET_TEAM_EVOLUTION_RES), 0u);
-  EXPECT_EQ(anna->Unread(MSG_PET_TEAM_INFO_SYNC), 0u);
+  ExpectRefused(2);
 
   Evolve(first, 6);
   const auto bag = anna->WaitFor<pb::MsgItemSync>(MSG_ITEM_SYNC);
@@ -124,9 +134,7 @@ TEST_F(EvolutionTest, AnItemEvolutionTakesItsMaterialAndIsRefusedWithout) {
 
   // The stone is gone: the second pet stays as it is.
   Evolve(second, 6);
-  anna->Pump();
-  EXPECT_EQ(anna->Unread(MSG_PET_TEAM_EVOLUTION_RES), 0u);
-  EXPECT_EQ(anna->Unread(MSG_PET_TEAM_INFO_SYNC), 0u);
+  ExpectRefused(1);
 
   // The server kept the new species with the level, experience, skills and values.
   anna.reset();

@@ -216,13 +216,28 @@ ServerIntimacy& RegisterIntimacyFeature(ServerContext& ctx, ServerPets& pets, Se
   ctx.tables.Declare<uint32_t, PetIntimacyConfig>("PetIntimacy");
   auto& intimacy = ctx.Keep<ServerIntimacy>(ctx, pets, items, currency);
   using L = Session::Listener;
+  // A refusal names no pet (place 0:0), which the screens pass over.
+  pb::MsgPetPosInfo none;
+  none.set_container(0);
+  none.set_posindex(0);
+  pb::MsgPetIntimacyWashRes noWash;
+  *noWash.mutable_petposinfo() = none;
+  pb::MsgPetIntimacyLockAttrRes noLock;
+  *noLock.mutable_petposinfo() = none;
+  noLock.set_attrtype(0);
+  noLock.set_islock(false);
+  pb::MsgPetIntimacyUpLvRes noRise;
+  *noRise.mutable_petposinfo() = none;
+  pb::MsgPetIntimacyConvertRes noConvert;
+  *noConvert.mutable_srcposinfo() = none;
+  *noConvert.mutable_targetposinfo() = none;
   ctx.handlers.HandleRefusable(L::Gate, MSG_PETINTIMACY_WASH_REQ, Needs::InWorld, "intimacy wash", intimacy,
-                               &ServerIntimacy::Wash);
+                               &ServerIntimacy::Wash, MSG_PETINTIMACY_WASH_RES, noWash);
   ctx.handlers.HandleRefusable(L::Gate, MSG_PETINTIMACY_LOCKATTR_REQ, Needs::InWorld, "intimacy lock", intimacy,
-                               &ServerIntimacy::Lock);
+                               &ServerIntimacy::Lock, MSG_PETINTIMACY_LOCKATTR_RES, noLock);
   ctx.handlers.HandleRefusable(L::Gate, MSG_PETINTIMACY_UPLV_REQ, Needs::InWorld, "intimacy level-up", intimacy,
-                               &ServerIntimacy::UpLv);
+                               &ServerIntimacy::UpLv, MSG_PETINTIMACY_UPLV_RES, noRise);
   ctx.handlers.HandleRefusable(L::Gate, MSG_PET_INTIMACYCONVERT_REQ, Needs::InWorld, "intimacy convert", intimacy,
-                               &ServerIntimacy::Convert);
+                               &ServerIntimacy::Convert, MSG_PET_INTIMACYCONVERT_RES, noConvert);
   return intimacy;
 }

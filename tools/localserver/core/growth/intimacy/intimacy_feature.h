@@ -4,7 +4,8 @@
 // passing one pet's intimacy to another for diamonds (107804). New values come from the role's
 // seeded generator within the level's range, so a rerun on a fresh data folder draws the same.
 // A granted request stores the pets (with the bag and currencies it took, in one transaction),
-// pushes them and answers; a refusal changes nothing, writes one log line and sends no answer.
+// pushes them and answers; a refusal changes nothing, writes one log line and is answered naming no
+// pet (place 0:0).
 #include <cstdint>
 #include <functional>
 #include <optional>

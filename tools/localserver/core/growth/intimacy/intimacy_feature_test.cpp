@@ -77,7 +77,15 @@ class IntimacyTest : public ::testing::Test {
     for (const bool b : sync->teampetinfos(0).petinfo().intimacyattrlock()) out += b ? '1' : '0';
     return out;
   }
-  void ExpectRefused(MsgTypes answer) {
+  // Each of `count` refusals answered naming no pet, nothing pushed. Every intimacy answer leads
+  // with a place, so the wash answer's record reads it.
+  void ExpectRefused(MsgTypes answer, int count = 1) {
+    for (int i = 0; i < count; ++i) {
+      const auto res = anna->WaitFor<pb::MsgPetIntimacyWashRes>(answer);
+      ASSERT_TRUE(res.has_value()) << "refusal " << i << " is answered";
+      EXPECT_EQ(res->petposinfo().container(), 0u) << i;
+      EXPECT_EQ(res->petposinfo().posindex(), 0u) << i;
+    }
     anna->Pump();
     EXPECT_EQ(anna->Unread(answer), 0u);
     EXPECT_EQ(anna->Unread(MSG_PET_TEAM_INFO_SYNC), 0u);
@@ -142,7 +150,7 @@ TEST_F(IntimacyTest, FiveLocksAreStoredTheSixthAndBadIndexesAreRefusedAndUnlocki
   ExpectRefused(MSG_PETINTIMACY_LOCKATTR_RES);
   Lock(0, false);
   Lock(7, true);
-  ExpectRefused(MSG_PETINTIMACY_LOCKATTR_RES);
+  ExpectRefused(MSG_PETINTIMACY_LOCKATTR_RES, 2);
   Lock(2, false);
   EXPECT_EQ(Locks(), "101110");
   ASSERT_TRUE(anna->WaitFor<pb::MsgPetIntimacyLockAttrRes>(MSG_PETINTIMACY_LOCKATTR_RES).has_value());

@@ -81,41 +81,52 @@ struct NatureHandlers {
     return out;
   }
 
-  void Refuse(Session& session, const char* what, const char* why) {
+  void Refuse(Session& session, const char* what, const std::string& why) {
     LogRefusal(fmt::format("nature {}", what), session.roleDbid, why);
+  }
+  // Nature 0 drawn for no pet (place 0:0): the wash button lets go and nothing is shown drawn.
+  void RefuseDraw(Session& session, const pb::MsgPetChangeCharacteristicDrawReq& req, const std::string& why) {
+    Refuse(session, "draw", why);
+    pb::MsgPetChangeCharacteristicDrawRes none;
+    none.set_usetype(req.usetype());
+    none.mutable_petposinfo()->set_container(0);
+    none.mutable_petposinfo()->set_posindex(0);
+    none.set_drawpetcharacteristic(0);
+    session.Send(MSG_PET_CHANGECHARACTERISTIC_DRAW_RES, none);
   }
 
   void Draw(Session& session, const pb::MsgPetChangeCharacteristicDrawReq& req) {
     const std::uint64_t role = session.roleDbid;
     const auto& pos = req.petposinfo();
     const auto& mat = req.washpetposinfo();
-    if (req.usetype() != kGoldAndPet) return Refuse(session, "draw", "only gold and a material pet pay for a draw");
-    if (!ValidPos(pos.container(), pos.posindex())) return Refuse(session, "draw", "no such position");
+    if (req.usetype() != kGoldAndPet) return RefuseDraw(session, req, "only gold and a material pet pay for a draw");
+    if (!ValidPos(pos.container(), pos.posindex())) return RefuseDraw(session, req, "no such position");
     const auto pet = pets.Store().At(role, pos.container(), pos.posindex());
-    if (!pet) return Refuse(session, "draw", "no pet there");
-    if (pet->info.isegg()) return Refuse(session, "draw", "an egg");
+    if (!pet) return RefuseDraw(session, req, "no pet there");
+    if (pet->info.isegg()) return RefuseDraw(session, req, "an egg");
     const PetConfig* species = Species(pet->info);
     const PetWashCharacterConfig* wash = species == nullptr ? nullptr : WashRow(species->Rank);
-    if (wash == nullptr) return Refuse(session, "draw", "no wash row for the pet's rank");
-    if (!req.has_washpetposinfo() || !ValidPos(mat.container(), mat.posindex())) return Refuse(session, "draw", "no material pet");
-    if (mat.container() == pos.container() && mat.posindex() == pos.posindex()) return Refuse(session, "draw", "the material is the pet itself");
+    if (wash == nullptr) return RefuseDraw(session, req, "no wash row for the pet's rank");
+    if (!req.has_washpetposinfo() || !ValidPos(mat.container(), mat.posindex())) return RefuseDraw(session, req, "no material pet");
+    if (mat.container() == pos.container() && mat.posindex() == pos.posindex()) return RefuseDraw(session, req, "the material is the pet itself");
     const auto material = pets.Store().At(role, mat.container(), mat.posindex());
-    if (!material) return Refuse(session, "draw", "no material pet there");
+    if (!material) return RefuseDraw(session, req, "no material pet there");
     const PetConfig* matSpecies = Species(material->info);
-    if (matSpecies == nullptr || matSpecies->Rank != wash->NeedRankPet) return Refuse(session, "draw", "the material pet's rank");
+    if (matSpecies == nullptr || matSpecies->Rank != wash->NeedRankPet) return RefuseDraw(session, req, "the material pet's rank");
     if (const auto why = pets.DeleteRefusal(role, {{mat.container(), mat.posindex()}})) {
-      LogRefusal("nature draw", role, fmt::format("the material may not go: {}", *why));
-      return;
+      return RefuseDraw(session, req, fmt::format("the material may not go: {}", *why));
     }
     const auto gold = static_cast<std::uint32_t>(eCurrencyType::eCT_Gold);
-    if (currency.Get(role, gold) < wash->CostGold) return Refuse(session, "draw", "too little gold");
+    if (currency.Get(role, gold) < wash->CostGold) return RefuseDraw(session, req, "too little gold");
     const std::vector<std::uint32_t> choices = Choices(pet->info.characterstictype());
-    if (choices.empty()) return Refuse(session, "draw", "no nature to draw");
+    if (choices.empty()) return RefuseDraw(session, req, "no nature to draw");
     std::uint32_t nature = 0;
     {
       ServerDb::Transaction tx(ctx.db);
       nature = choices[ctx.random.Below(role, choices.size())];
-      if (!currency.Change(role, {{gold, -static_cast<std::int64_t>(wash->CostGold)}}, "nature draw", &session)) return;
+      if (!currency.Change(role, {{gold, -static_cast<std::int64_t>(wash->CostGold)}}, "nature draw", &session)) {
+        return RefuseDraw(session, req, "the gold changed under it");
+      }
       pending.Set(role, {pet->info.petobjid(), nature});
       // The material goes with the gold, or neither does.
       pets.Delete(session, mat.container(), mat.posindex());
@@ -133,7 +144,13 @@ struct NatureHandlers {
   void Replace(Session& session, const pb::MsgPetChangeCharacteristicReplaceReq& req) {
     const std::uint64_t role = session.roleDbid;
     const auto draw = pending.Get(role);
-    if (!draw) return Refuse(session, "choice", "no draw pending");
+    if (!draw) {
+      // Kept as it was: the screen goes back to its draw buttons and shows nothing chosen.
+      Refuse(session, "choice", "no draw pending");
+      pb::MsgPetChangeCharacteristicReplaceRes none;
+      none.set_isreplace(false);
+      return session.Send(MSG_PET_CHANGECHARACTERISTIC_REPLACE_RES, none);
+    }
     pending.Clear(role);
     if (req.isreplace()) {
       auto pet = pets.FindPet(role, draw->petObjId);

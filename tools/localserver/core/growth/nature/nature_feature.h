@@ -4,7 +4,7 @@
 // and the material pet, draws a nature other than the current one from the role's seeded
 // sequence and keeps it pending in SQLite (one per role, so it outlives a reconnection); 107651
 // answers. 107652 applies the pending nature (replace) or drops it (cancel); 107653 answers. A
-// refusal is one log line and no answer.
+// refusal is one log line, answered by nature 0 for no pet (place 0:0) or by a cancel.
 #include <cstdint>
 #include <optional>
 

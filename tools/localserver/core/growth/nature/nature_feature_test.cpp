@@ -66,17 +66,21 @@ class NatureFeatureTest : public ::testing::Test {
     *req.mutable_petposinfo() = Pos(1);
     *req.mutable_washpetposinfo() = Pos(materialPos);
     client->Send(MSG_PET_CHANGECHARACTERISTIC_DRAW_REQ, req);
-    client->Pump();
-    if (client->Unread(MSG_PET_CHANGECHARACTERISTIC_DRAW_RES) == 0) return std::nullopt;
     return client->WaitFor<pb::MsgPetChangeCharacteristicDrawRes>(MSG_PET_CHANGECHARACTERISTIC_DRAW_RES);
   }
   static std::optional<pb::MsgPetChangeCharacteristicReplaceRes> Choose(ScriptClient& c, bool replace) {
     pb::MsgPetChangeCharacteristicReplaceReq req;
     req.set_isreplace(replace);
     c.Send(MSG_PET_CHANGECHARACTERISTIC_REPLACE_REQ, req);
-    c.Pump();
-    if (c.Unread(MSG_PET_CHANGECHARACTERISTIC_REPLACE_RES) == 0) return std::nullopt;
     return c.WaitFor<pb::MsgPetChangeCharacteristicReplaceRes>(MSG_PET_CHANGECHARACTERISTIC_REPLACE_RES);
+  }
+  // A replace with no draw pending: answered as a cancel, and no pet changes.
+  static void ExpectNothingToSettle(ScriptClient& c) {
+    const auto none = Choose(c, true);
+    ASSERT_TRUE(none.has_value()) << "a refused choice is answered";
+    EXPECT_FALSE(none->isreplace());
+    c.Pump();
+    EXPECT_EQ(c.Unread(MSG_PET_TEAM_INFO_SYNC), 0u);
   }
 
   LocalServerHarness harness{[](LocalServerOptions& o) {
@@ -108,12 +112,14 @@ TEST_F(NatureFeatureTest, ADrawTakesTheGoldAndTheMaterialAndAReplaceAppliesTheNa
   ASSERT_EQ(team.count(2), 0u);
   EXPECT_EQ(team.at(1).characterstictype(), drawn->drawpetcharacteristic());
   // The draw is settled: a second choice has nothing to settle.
-  EXPECT_FALSE(Choose(*client, true).has_value());
+  ExpectNothingToSettle(*client);
 }
 
 TEST_F(NatureFeatureTest, ACancelKeepsTheOldNatureAndAPendingDrawOutlivesAReconnection) {
   Material(4, 300);
-  ASSERT_TRUE(Draw(2).has_value());
+  const auto drawn = Draw(2);
+  ASSERT_TRUE(drawn.has_value());
+  ASSERT_NE(drawn->drawpetcharacteristic(), 0u);
   client->Close();
   auto again = Enter();
   again->Pump();
@@ -122,7 +128,7 @@ TEST_F(NatureFeatureTest, ACancelKeepsTheOldNatureAndAPendingDrawOutlivesAReconn
   EXPECT_FALSE(chosen->isreplace());
   EXPECT_EQ(again->Unread(MSG_PET_TEAM_INFO_SYNC) > 0 ? Team(*again).at(1).characterstictype() : lead.characterstictype(),
             lead.characterstictype());
-  EXPECT_FALSE(Choose(*again, false).has_value());
+  ExpectNothingToSettle(*again);
 }
 
 TEST_F(NatureFeatureTest, RefusedDrawsTakeNothing) {
@@ -151,10 +157,15 @@ TEST_F(NatureFeatureTest, RefusedDrawsTakeNothing) {
       client->Pump();
       while (client->Unread(MSG_PET_TEAM_INFO_SYNC) > 0) client->WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
     }
-    EXPECT_FALSE(Draw(c.materialPos).has_value());
+    // Answered as nature 0 drawn for no pet: nothing is taken and nothing is pending.
+    const auto refused = Draw(c.materialPos);
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(refused->drawpetcharacteristic(), 0u);
+    EXPECT_EQ(refused->petposinfo().container(), 0u);
+    client->Pump();
     EXPECT_EQ(client->Unread(MSG_PET_DELETE_SYNC), 0u);
     EXPECT_EQ(client->Unread(MSG_CURRENCY_NUMBER_SYNC), 0u);
-    EXPECT_FALSE(Choose(*client, true).has_value());
+    ExpectNothingToSettle(*client);
     // Give the material back up so the next case starts from the lead alone.
     pb::MsgPetLockReq unlock;
     if (c.lock) {

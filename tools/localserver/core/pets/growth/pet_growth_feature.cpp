@@ -175,6 +175,14 @@ struct PetGrowthHandlers {
     session.Send(MSG_PET_TEAM_UPGRATE_STAR_RES, res);
   }
 
+  // The place a refused training answer names: no container, so the screens pass over it.
+  static pb::MsgPetPosInfo NoPet() {
+    pb::MsgPetPosInfo none;
+    none.set_container(0);
+    none.set_posindex(0);
+    return none;
+  }
+
   std::optional<StoredPet> Held(Session& session, const pb::MsgPetPosInfo& pos) {
     if (!ValidPos(pos.container(), pos.posindex())) return std::nullopt;
     return pets.Store().At(session.roleDbid, pos.container(), pos.posindex());
@@ -225,7 +233,11 @@ struct PetGrowthHandlers {
     }
     if (refusal != nullptr) {
       LogRefusal(fmt::format("training of stat {}", attr), role, refusal);
-      return;
+      // Stat 0 of no pet (place 0:0): the button lets go and no training is shown.
+      pb::MsgPetTrainUpLvRes none;
+      *none.mutable_srcpetposinfo() = NoPet();
+      none.set_attrtype(0);
+      return session.Send(MSG_PETTRAIN_UPLV_RES, none);
     }
     ELOG_INFO("localserver: role {} trained stat {} of pet {} to level {} with {} of item {}", role, attr,
               pet->info.petobjid(), pet->info.pettraininfo(static_cast<int>(attr) - 1).level(), count, itemId);
@@ -271,7 +283,9 @@ struct PetGrowthHandlers {
     }
     if (refusal != nullptr) {
       LogRefusal("training break-through", role, refusal);
-      return;
+      pb::MsgPetTrainBreakRes none;
+      *none.mutable_srcpetposinfo() = NoPet();
+      return session.Send(MSG_PETTRAIN_BREAK_RES, none);
     }
     ELOG_INFO("localserver: role {} broke pet {} through to stage {}.{}", role, pet->info.petobjid(),
               pet->info.pettraindegreeinfo().degree(), pet->info.pettraindegreeinfo().subdegree());
@@ -322,7 +336,12 @@ struct PetGrowthHandlers {
     }
     if (refusal != nullptr) {
       LogRefusal(fmt::format("training item switch {} -> {}", src, dst), role, refusal);
-      return;
+      // None of item 0 for item 0: nothing is shown switched.
+      pb::MsgPetTrainItemChangeRes none;
+      none.set_srcitemid(0);
+      none.set_targetitemid(0);
+      none.set_number(0);
+      return session.Send(MSG_PETTRAIN_ITEMCHANGE_RES, none);
     }
     ELOG_INFO("localserver: role {} switched {} of item {} for item {} ({} diamonds)", role, n, src, dst, price);
     ServerItems::Push(session, *changed);

@@ -4,8 +4,8 @@
 // switch of training items for others of the same item rank at a diamond price (107754). Each
 // request names a pet; its costs, levels and limits come from the stored pet, bag and currencies
 // and the server's own tables. A granted request spends, stores, pushes the pet, bag and currency
-// changes and answers; a refusal changes nothing and writes one log line (an up-star refusal
-// still answers 107004 with the pet's old star).
+// changes and answers; a refusal changes nothing, writes one log line and answers: an up-star
+// with the pet's old star, training naming no pet (place 0:0), a switch naming item 0.
 #include <cstdint>
 
 #include "proto/pet.pb.h"

@@ -98,8 +98,14 @@ class PetGrowthFeatureTest : public ::testing::Test {
     const auto team = client->WaitFor<pb::MsgTeamPetSync>(MSG_PET_TEAM_INFO_SYNC);
     return team && team->teampetinfos_size() > 0 ? team->teampetinfos(0).petinfo() : pb::MsgPetInfo();
   }
-  // A refused request gets no answer and changes nothing: a later probe's answer comes first.
-  void ExpectNothing() {
+  // Each of `count` refused requests answered naming no pet (place 0:0), nothing changed. Both
+  // training answers lead with the place, so the break-through answer's record reads it.
+  void ExpectRefused(MsgTypes answer, int count = 1) {
+    for (int i = 0; i < count; ++i) {
+      const auto res = client->WaitFor<pb::MsgPetTrainBreakRes>(answer);
+      ASSERT_TRUE(res.has_value()) << "refusal " << i << " is answered";
+      EXPECT_EQ(res->srcpetposinfo().container(), 0u) << i;
+    }
     client->Pump();
     EXPECT_EQ(client->Unread(MSG_PETTRAIN_UPLV_RES), 0u);
     EXPECT_EQ(client->Unread(MSG_PETTRAIN_BREAK_RES), 0u);
@@ -148,7 +154,7 @@ TEST_F(PetGrowthFeatureTest, TrainingSpendsHeldItemsOfTheSpeciesAndStopsAtTheSta
   Train(1, 7, kEmber, 1);    // no such stat
   Train(1, 1, kEmber, 0);
   Train(2, 1, kEmber, 1);    // no pet there
-  ExpectNothing();
+  ExpectRefused(MSG_PETTRAIN_UPLV_RES, 5);
   Train(1, 1, kEmber, 2);  // 120: level 0 needs 100
   pb::MsgPetInfo pet = Trained();
   EXPECT_EQ(pet.pettraininfo(0).level(), 1u);
@@ -163,7 +169,7 @@ TEST_F(PetGrowthFeatureTest, TrainingSpendsHeldItemsOfTheSpeciesAndStopsAtTheSta
   EXPECT_EQ(pet.pettraininfo(0).exp(), 0u);
   client->WaitFor<pb::MsgItemSync>(MSG_ITEM_SYNC);
   Train(1, 1, kBlaze, 1);  // at the maximum already
-  ExpectNothing();
+  ExpectRefused(MSG_PETTRAIN_UPLV_RES);
 }
 
 TEST_F(PetGrowthFeatureTest, BreakThroughNeedsEveryStatAtTheMaximumTheStarsAndTheGold) {
@@ -173,14 +179,14 @@ TEST_F(PetGrowthFeatureTest, BreakThroughNeedsEveryStatAtTheMaximumTheStarsAndTh
   req.mutable_srcpetposinfo()->set_container(1);
   req.mutable_srcpetposinfo()->set_posindex(1);
   client->Send(MSG_PETTRAIN_BREAK_REQ, req);
-  ExpectNothing();
+  ExpectRefused(MSG_PETTRAIN_BREAK_RES);
   for (std::uint32_t attr = 1; attr <= 6; ++attr) {
     Train(1, attr, kBlaze, 1);
     EXPECT_EQ(Trained().pettraininfo(static_cast<int>(attr) - 1).level(), 2u);
     client->WaitFor<pb::MsgItemSync>(MSG_ITEM_SYNC);
   }
   client->Send(MSG_PETTRAIN_BREAK_REQ, req);  // the stage wants one star
-  ExpectNothing();
+  ExpectRefused(MSG_PETTRAIN_BREAK_RES);
   ASSERT_TRUE(UpStar(pet.petobjid(), 1).has_value());
   client->WaitFor<pb::MsgItemSync>(MSG_ITEM_SYNC);
   client->WaitFor<pb::MsgCurrencyNumberSync>(MSG_CURRENCY_NUMBER_SYNC);
@@ -214,6 +220,11 @@ TEST_F(PetGrowthFeatureTest, TrainingItemsSwitchWithinOneItemRankForTheSourcesDi
   send(kEmber, kDroplet, 6);   // five held
   send(kEmber, kDroplet, 5);   // 2 diamonds each: ten, nine held
   send(kStarshard, kEmber, 1); // not a training item
+  for (int i = 0; i < 5; ++i) {
+    const auto refused = client->WaitFor<pb::MsgPetTrainItemChangeRes>(MSG_PETTRAIN_ITEMCHANGE_RES);
+    ASSERT_TRUE(refused.has_value()) << i;
+    EXPECT_EQ(refused->number(), 0u) << i;
+  }
   client->Pump();
   EXPECT_EQ(client->Unread(MSG_PETTRAIN_ITEMCHANGE_RES), 0u);
   EXPECT_EQ(client->Unread(MSG_ITEM_SYNC), 0u);

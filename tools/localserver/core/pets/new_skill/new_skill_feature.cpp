@@ -64,27 +64,26 @@ struct NewSkillHandlers {
 
   void Select(Session& session, const pb::MsgPetTeamSelectNewSkillReq& req) {
     const std::uint64_t role = session.roleDbid;
+    // Pet 0 in slot 0: the choice lets go and no skill is shown learned.
+    const auto refuse = [&](const std::string& why) {
+      LogRefusal(fmt::format("new skill {} for pet {}", req.skillid(), req.petid()), role, why);
+      pb::MsgPetTeamSelectNewSkillRes none;
+      none.set_petid(0);
+      none.set_index(0);
+      none.set_skillid(0);
+      session.Send(MSG_PET_TEAM_SELECT_NEW_SKILL_RES, none);
+    };
     auto held = pets.FindPet(role, req.petid());
-    if (!held) {
-      LogRefusal(fmt::format("new skill {} for pet {}", req.skillid(), req.petid()), role, "no such pet");
-      return;
-    }
-    if (!pending.Has(role, req.petid(), req.skillid())) {
-      LogRefusal(fmt::format("new skill {} for pet {}", req.skillid(), req.petid()), role, "not pending");
-      return;
-    }
+    if (!held) return refuse("no such pet");
+    if (!pending.Has(role, req.petid(), req.skillid())) return refuse("not pending");
     if (req.index() > static_cast<std::uint32_t>(ePetConstDef::ePCD_PetMaxSkillNumber)) {
-      LogRefusal(fmt::format("new skill {} for pet {}", req.skillid(), req.petid()), role, fmt::format("slot {} out of range", req.index()));
-      return;
+      return refuse(fmt::format("slot {} out of range", req.index()));
     }
     if (req.index() != 0) {
       const auto* skill = ctx.tables.Get<int32_t, SkillConfig>("Skill").Find(static_cast<std::int32_t>(req.skillid()));
       auto& slots = *held->info.mutable_skillinfo();
       const auto slot = std::find_if(slots.begin(), slots.end(), [&](const pb::MsgPetSkillInfo& s) { return s.skillindex() == req.index(); });
-      if (skill == nullptr || slot == slots.end()) {
-        LogRefusal(fmt::format("new skill {} for pet {}", req.skillid(), req.petid()), role, fmt::format("no skill row or no skill in slot {}", req.index()));
-        return;
-      }
+      if (skill == nullptr || slot == slots.end()) return refuse(fmt::format("no skill row or no skill in slot {}", req.index()));
       const auto pp = static_cast<std::uint32_t>(std::max(0, (*skill)->PP));
       slot->set_skillid(req.skillid());
       slot->set_curentpp(pp);

@@ -2,7 +2,8 @@
 // Level-up skills that found the pet's four slots full: kept pending per role and pet until the
 // player places them (107001: give up with index 0, or replace slot 1 to 4), answered by 107002.
 // A choice for a skill that is not pending for that pet, or for a slot the pet does not hold, is
-// refused with one log line. Pending skills of a pet that is given up go with it.
+// refused with one log line and answered naming pet 0 in slot 0. Pending skills of a pet that is
+// given up go with it.
 #include <cstdint>
 #include <vector>
 

@@ -59,6 +59,18 @@ class NewSkillFeatureTest : public ::testing::Test {
     req.set_skillid(skill);
     c.Send(MSG_PET_TEAM_SELECT_NEW_SKILL_REQ, req);
   }
+  // Each of `count` refused choices answered naming pet 0 and skill 0, and no pet pushed.
+  static void ExpectRefused(ScriptClient& c, int count) {
+    for (int i = 0; i < count; ++i) {
+      const auto res = c.WaitFor<pb::MsgPetTeamSelectNewSkillRes>(MSG_PET_TEAM_SELECT_NEW_SKILL_RES);
+      ASSERT_TRUE(res) << "refusal " << i << " is answered";
+      EXPECT_EQ(res->petid(), 0u) << i;
+      EXPECT_EQ(res->skillid(), 0u) << i;
+    }
+    c.Pump(3);
+    EXPECT_EQ(c.Unread(MSG_PET_TEAM_SELECT_NEW_SKILL_RES), 0u);
+    EXPECT_EQ(c.Unread(MSG_PET_TEAM_INFO_SYNC), 0u);
+  }
 
   LocalServerHarness harness;
 };
@@ -78,8 +90,7 @@ TEST_F(NewSkillFeatureTest, ASkillPastTheFourthSlotWaitsForTheChoiceAndTheReplac
 
   // Nothing is pending before the battle.
   Choose(*c, pet, 2, 1010);
-  c->Pump(3);
-  EXPECT_EQ(c->Unread(MSG_PET_TEAM_SELECT_NEW_SKILL_RES), 0u);
+  ExpectRefused(*c, 1);
 
   const auto finished = FightToLevel20(*c);
   ASSERT_TRUE(finished);
@@ -94,8 +105,7 @@ TEST_F(NewSkillFeatureTest, ASkillPastTheFourthSlotWaitsForTheChoiceAndTheReplac
   // Refused: another skill, a slot past 4.
   Choose(*c, pet, 2, 1026);
   Choose(*c, pet, 5, 1010);
-  c->Pump(3);
-  EXPECT_EQ(c->Unread(MSG_PET_TEAM_SELECT_NEW_SKILL_RES), 0u);
+  ExpectRefused(*c, 2);
 
   Choose(*c, pet, 2, 1010);
   const auto res = c->WaitFor<pb::MsgPetTeamSelectNewSkillRes>(MSG_PET_TEAM_SELECT_NEW_SKILL_RES);
@@ -108,8 +118,7 @@ TEST_F(NewSkillFeatureTest, ASkillPastTheFourthSlotWaitsForTheChoiceAndTheReplac
   EXPECT_EQ(replaced->skillinfo(1).curentpp(), replaced->skillinfo(1).maxpp());
   // The pending entry is gone: the same choice again is refused.
   Choose(*c, pet, 3, 1010);
-  c->Pump(3);
-  EXPECT_EQ(c->Unread(MSG_PET_TEAM_SELECT_NEW_SKILL_RES), 0u);
+  ExpectRefused(*c, 1);
 
   // A second session sees the stored skill.
   c.reset();
@@ -137,8 +146,7 @@ TEST_F(NewSkillFeatureTest, GivingUpKeepsTheSkillsAndClearsThePendingEntry) {
   c->Pump(3);
   EXPECT_EQ(c->Unread(MSG_PET_TEAM_INFO_SYNC), 0u);
   Choose(*c, before->petobjid(), 1, 1010);
-  c->Pump(3);
-  EXPECT_EQ(c->Unread(MSG_PET_TEAM_SELECT_NEW_SKILL_RES), 0u);
+  ExpectRefused(*c, 1);
 }
 
 }  // namespace

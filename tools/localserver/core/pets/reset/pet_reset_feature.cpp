@@ -117,7 +117,13 @@ struct PetResetHandlers {
     const auto pet = Held(session, pos);
     if (!pet) {
       LogRefusal(fmt::format("reset preview of {}:{}", pos.container(), pos.posindex()), session.roleDbid, "no pet there");
-      return;
+      // No pet (place 0:0), nothing back: the reset screen does not open.
+      pb::MsgPetPosInfo none;
+      none.set_container(0);
+      none.set_posindex(0);
+      pb::MsgPetResetInfoRes res;
+      Fill(res, none, PetResetReturn{});
+      return session.Send(MSG_PET_RESETINFO_RES, res);
     }
     const PetMathTables::Scope scope(pets.MathTables());
     pb::MsgPetResetInfoRes res;
