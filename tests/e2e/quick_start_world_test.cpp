@@ -1266,7 +1266,9 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   EXPECT_TRUE(pets.GetTeamPetInfo(1)->islock());
   EXPECT_EQ(pets.GetTeamPetInfo(1)->petname(), "Sparky");
   // The star tab: no star lit before the up-star, the first lit after the server's answer, and the
-  // cost area of the first step; the training tab's bar moves with one sandbag.
+  // cost area of the first step. The training tab: the first run's sandbag moved the bar and its
+  // one-key training reached the first stage's highest level, where pets.play's sandbag is refused
+  // with the client's hint and nothing changes.
   const auto starBefore = std::find(played.cbegin(), played.cend(), std::string("> tree PetNewUI/PetContainer/StarContainer/TopContainer/BackSprite"));
   ASSERT_NE(starBefore, played.cend()) << Joined(played);
   EXPECT_NE(shown(starBefore, "  StarSprite1 [sprite \"SX_baikong\"]"), played.cend()) << Joined(played);
@@ -1281,10 +1283,19 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
             starTipEnd)
       << Joined(played);
   EXPECT_EQ(pets.GetTeamPetInfo(1)->star(), 1u);
-  const auto feed = std::find(upStar, played.cend(), std::string("> click PetNewUI/PetContainer/TrainContainer/UpLvContainer/RwdItemWidget1"));
+  const std::string sandbag = "> click PetNewUI/PetContainer/TrainContainer/UpLvContainer/RwdItemWidget1";
+  const auto fed = std::find(played.cbegin(), upStar, sandbag);
+  ASSERT_NE(fed, upStar) << Joined(played);
+  EXPECT_NE(shown(fed, "  ExpLabel [label \"60/100\"]"), played.cend()) << Joined(played);
+  const auto trained = std::find(fed, upStar, std::string("> click PetNewUI/PetContainer/TrainContainer/UpLvContainer/TrainButton"));
+  ASSERT_NE(trained, upStar) << Joined(played);
+  EXPECT_NE(shown(trained, "LvLabel [label \"Level 2/2\"]"), upStar) << Joined(played);
+  const auto feed = std::find(upStar, played.cend(), sandbag);
   ASSERT_NE(feed, played.cend()) << Joined(played);
-  EXPECT_NE(shown(feed, "  ExpLabel [label \"60/100\"]"), played.cend()) << Joined(played);
-  EXPECT_EQ(pets.GetTeamPetInfo(1)->pettraininfo(0).exp(), 60u);
+  ASSERT_NE(feed + 2, played.cend()) << Joined(played);
+  EXPECT_EQ(feed[1], "> wait text HintsUI \"This stage's highest level is reached\" 120") << Joined(played);
+  EXPECT_EQ(feed[2], "HintsUI holds \"This stage's highest level is reached\"") << Joined(played);
+  EXPECT_EQ(pets.GetTeamPetInfo(1)->pettraininfo(0).level(), 2u);
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(420001), 2u);  // one starshard of the three spent
   // The kit's 1000, the entry's gift of 10, quest 1's 500 and the 1480 the spare rune's three
   // levels cost, given back by its exchange, less the first run's degree raise (100) and the step's 200.
@@ -1385,14 +1396,16 @@ TEST_F(QuickStartTest, ThePetScreenLocksRenamesFollowsAndResetsThroughTheServer)
   EXPECT_EQ(again.GetFollowPetInstId(), second);
   // The star and the training the first session bought, and what they cost, as the server kept them.
   EXPECT_EQ(again.GetTeamPetInfo(1)->star(), 1u);
-  EXPECT_EQ(again.GetTeamPetInfo(1)->pettraininfo(0).exp(), 60u);
+  EXPECT_EQ(again.GetTeamPetInfo(1)->pettraininfo(0).level(), 2u);
+  EXPECT_EQ(again.GetTeamPetInfo(1)->pettraininfo(0).exp(), 0u);
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(420001), 2u);
   const PetConfig* lead = PetConfigMgr::Instance().GetConfig(static_cast<std::int32_t>(again.GetTeamPetInfo(1)->petcfgid()));
   ASSERT_NE(lead, nullptr);
   const PetTrainItemConfig* sandbags = PetTrainItemConfigTool::GetByAttributeAndRank(lead->Type[0], lead->Rank);
   ASSERT_NE(sandbags, nullptr);
-  // Six ember sandbags, one fed to the pet, one switched from a droplet sandbag for diamonds.
-  EXPECT_EQ(ItemMgr::Instance().GetItemNumber(sandbags->ItemId[0]), 6u);
+  // Six ember sandbags, one fed to the pet and three more by the one-key training up to the stage's
+  // highest level, one switched from a droplet sandbag for diamonds.
+  EXPECT_EQ(ItemMgr::Instance().GetItemNumber(sandbags->ItemId[0]), 3u);
   EXPECT_EQ(ItemMgr::Instance().GetItemNumber(423111), 5u);
 }
 
