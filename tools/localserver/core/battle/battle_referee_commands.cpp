@@ -106,11 +106,15 @@ void Referee::OnDeathChoose(Session& session, const pb::FightPetDeathChooseReq& 
   const std::uint32_t bag = req.posmap().bagpos();
   const char* refusal = nullptr;
   pb::FightPet* pet = battle ? Pet(*battle, role, bag) : nullptr;
-  const std::uint32_t pos = req.posmap().fightpos();
-  if (!battle || battle->phase != BattlePhase::DeathChoice) {
+  // The replacement goes to the position named when it waits for one, else to the first that
+  // waits: the client's switch screen always names position 1.
+  std::uint32_t pos = req.posmap().fightpos();
+  const auto waiting = battle ? ChoicePositions(*battle) : std::vector<std::uint32_t>{};
+  if (!waiting.empty() && std::ranges::find(waiting, pos) == waiting.end()) pos = waiting.front();
+  if (!battle || battle->phase != BattlePhase::DeathChoice || waiting.empty()) {
     refusal = "no replacement is asked for";
-  } else if (const auto waiting = ChoicePositions(*battle); std::ranges::find(waiting, pos) == waiting.end()) {
-    refusal = "no replacement is asked for at that battle position";
+  } else if (pos != req.posmap().fightpos() && (req.posmap().fightpos() < 1 || req.posmap().fightpos() > Positions(*battle))) {
+    refusal = "no such battle position";
   } else if (pet == nullptr || pet->hp() == 0) {
     refusal = "no living team pet there";
   } else if (OnField(*battle, kCampA, bag)) {

@@ -3,6 +3,7 @@
 // the trainer's own replacements in its order, and the end paid as a single battle's.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,8 @@ struct Transcript {
   std::vector<std::string> bytes;
   // The refusals, each answered with an empty result.
   std::vector<std::size_t> refusedResults;
+  // Critical hits of each side.
+  std::array<int, 2> criticals{};
   // The trainer's replacements as (battle position, bag index), in order.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> trainerIn;
   // The player's replacement and the position it was asked at.
@@ -151,6 +154,7 @@ class DoubleBattleTest : public ::testing::Test {
       if (!results) break;
       t.bytes.push_back(results->SerializeAsString());
       for (const auto& r : results->commendresults()) {
+        if (r.has_skillresult() && r.skillresult().skillcode() == 2) ++t.criticals[r.camptype() == kCampA ? 0 : 1];
         if (r.camptype() == kCampA && r.has_changeresult() && r.changeresult().posmap().fightpos() == 2 &&
             r.changeresult().posmap().bagpos() == kWeakBag) {
           t.switchedIn = true;
@@ -166,11 +170,13 @@ class DoubleBattleTest : public ::testing::Test {
         break;
       }
       if (!c->TakeAll<pb::FightWaitChoosePetDeathSync>(MSG_FIGHT_WAIT_CHOOSE_PET_DEATH_SYNC).empty()) {
-        // The weak pet at position 2 is down: the pet beside and a position still fighting are
-        // refused, the bench's strong pet comes in.
+        // The weak pet at position 2 is down: the pet beside, the fainted pet itself and a position
+        // a side does not have are refused; the bench's strong pet comes in at position 2 though
+        // the request names position 1, as the client's switch screen does.
         Choose(2, 1);
+        Choose(2, kWeakBag);
+        Choose(3, 2);
         Choose(1, 2);
-        Choose(2, 2);
         for (const auto& res : Settled<pb::FightPetDeathChooseRes>(MSG_FIGHT_PET_DEATH_CHOOSE_RES)) {
           t.bytes.push_back(res.SerializeAsString());
           if (res.camptype() != kCampA) continue;
@@ -220,6 +226,8 @@ TEST_F(DoubleBattleTest, TwoPetsASideFightToTheEndWithSwitchesAndReplacementsAnd
   EXPECT_TRUE(t.switchedIn) << "the weak pet comes in at position 2";
   ASSERT_TRUE(t.playerIn) << "the faint is replaced by the player's choice";
   EXPECT_EQ(t.wrongReplacements, 0);
+  // The critical-hit row acts on each pet's hits, from the battle's sequence.
+  EXPECT_GT(t.criticals[0] + t.criticals[1], 0);
   // The trainer's four pets: its bench comes in one after another, bag 3 then bag 4.
   ASSERT_EQ(t.trainerIn.size(), 2u);
   EXPECT_EQ(t.trainerIn[0].second, 3u);
