@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "proto/fight.pb.h"
+#include "proto/item.pb.h"
 #include "proto/npc.pb.h"
 #include "proto/pet.pb.h"
 #include "proto/server_time.pb.h"
@@ -31,6 +32,7 @@ constexpr std::uint32_t kCampB = 2;
 // The team by bag index: two strong pets, a weak one that comes in and faints, a strong reserve.
 const std::vector<std::pair<int, int>> kTeam{{4, 40}, {7, 40}, {11, 2}, {20, 40}};
 constexpr std::uint32_t kWeakBag = 3;
+constexpr std::uint32_t kMossSalve = 1001;
 
 // What a played battle showed, for the checks and for comparing two runs.
 struct Transcript {
@@ -57,21 +59,21 @@ struct Transcript {
 
 class DoubleBattleTest : public ::testing::Test {
  protected:
-  void Start(std::uint64_t seed) {
+  void Start(std::uint64_t seed, const std::vector<std::pair<int, int>>& team = kTeam) {
     harness = std::make_unique<LocalServerHarness>([seed](LocalServerOptions& o) {
       o.entryGiftGold = 0;
       o.secondTimer = false;
       o.startSceneId = 101;
       o.startX = 20;
       o.startZ = 6;
-      o.demoItems = {{kZoneCostItem, 1}};
+      o.demoItems = {{kZoneCostItem, 1}, {kMossSalve, 1}};
       o.seed = seed;
     });
     c = harness->NewClient();
     const auto self = c->Play("device-double", "Twofold");
     ASSERT_TRUE(self);
     role = self->dbid();
-    for (const auto& [species, level] : kTeam) {
+    for (const auto& [species, level] : team) {
       c->SendGm("addpet " + std::to_string(species) + " " + std::to_string(level));
       ASSERT_TRUE(c->WaitFor<pb::MsgPetGetNewPetSync>(MSG_PET_GETNEWPET_SYNC));
     }
@@ -115,11 +117,7 @@ class DoubleBattleTest : public ::testing::Test {
   // trainer's second pet and switches pet 2 out for the weak pet (after a refused switch to the pet
   // beside); then both fight with their first skill until the end, the weak pet's faint replaced
   // by the second strong pet (after refusals of the pet beside and of a position still fighting).
-  Transcript PlayBattle(std::uint64_t seed) {
-    Transcript t;
-    Start(seed);
-    CurrencyStore wallet(harness->Server().Db());
-    t.goldBefore = wallet.Amount(role, 1);
+  std::optional<pb::FightBegin> Begin() {
     pb::MsgNpcSelectCommandReq fight;
     fight.set_npcid(ServerNpcs::ObjectId(kStonecutter));
     fight.set_commandtype(1);
@@ -128,12 +126,21 @@ class DoubleBattleTest : public ::testing::Test {
     c->Send(MSG_NPC_SELECT_COMMAND_REQ, fight);
     const auto answer = c->WaitFor<pb::MsgNpcSelectCommandRes>(MSG_NPC_SELECT_COMMAND_RES);
     EXPECT_TRUE(answer && answer->errorcode() == 0);
-    const auto begin = c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN);
-    if (!begin) return t;
-    t.begin = *begin;
+    auto begin = c->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN);
+    if (!begin) return std::nullopt;
     c->Send(MSG_FIGHT_ENTER_SCENE_REQ, pb::FightEnterSceneReq());
     EXPECT_TRUE(c->WaitForFrame(MSG_FIGHT_ENTER_SCENE_FINISHED));
     EXPECT_TRUE(c->WaitFor<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC));
+    return begin;
+  }
+  Transcript PlayBattle(std::uint64_t seed) {
+    Transcript t;
+    Start(seed);
+    CurrencyStore wallet(harness->Server().Db());
+    t.goldBefore = wallet.Amount(role, 1);
+    const auto begin = Begin();
+    if (!begin) return t;
+    t.begin = *begin;
 
     const auto refusedOne = [&] {
       const auto empty = c->WaitFor<pb::FightCommandResultSync>(MSG_FIGHT_COMMAND_RESULT_SYNC);
@@ -239,6 +246,56 @@ TEST_F(DoubleBattleTest, TwoPetsASideFightToTheEndWithSwitchesAndReplacementsAnd
 
   const Transcript again = PlayBattle(7);
   EXPECT_EQ(again.bytes, t.bytes);
+}
+
+// A held Moss Salve acts for the pet at position 2 as for a single battle's pet: once, at the
+// first round's end that finds it at half its hit points or below.
+TEST_F(DoubleBattleTest, AHeldItemActsForThePetAtTheSecondPosition) {
+  Start(7, {{4, 40}, {7, 20}});
+  pb::MsgCarryItemReq hold;
+  hold.set_itemid(kMossSalve);
+  hold.set_param1(1);
+  hold.set_param2(2);
+  hold.set_wearitemtype(1);
+  c->Send(MSG_CARRY_ITEM_REQ, hold);
+  ASSERT_TRUE(c->WaitFor<pb::MsgCarryItemRes>(MSG_CARRY_ITEM_RES));
+  const auto begin = Begin();
+  ASSERT_TRUE(begin);
+  ASSERT_EQ(begin->campainfo().posmap_size(), 2);
+  std::uint64_t second = 0;
+  for (const auto& p : begin->fightpets()) {
+    if (p.ownplayerid() == role && p.bagpetindex() == 2) second = p.petobjid();
+  }
+  ASSERT_NE(second, 0u);
+  int salves = 0;
+  bool ended = false;
+  std::vector<std::uint32_t> fighting{1, 2};
+  for (int round = 0; round < 30 && !ended; ++round) {
+    for (const std::uint32_t pos : fighting) Give(kSkill, pos, 1, 1);
+    if (!c->WaitFor<pb::FightCommandResultSync>(MSG_FIGHT_COMMAND_RESULT_SYNC)) break;
+    for (const auto& change : Settled<pb::FightPetChangeInfo>(MSG_FIGHT_ROUND_CHANGE_INFO_SYNC)) {
+      for (const auto& hp : change.changehptypeinfo()) {
+        if (hp.useitemid() == kMossSalve) {
+          ++salves;
+          EXPECT_EQ(hp.petid(), second);
+          EXPECT_GT(hp.changehpvalue(), 0);
+        }
+      }
+    }
+    ended = c->Unread(MSG_FIGHT_FINISHED) > 0;
+    const auto states = c->TakeAll<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC);
+    if (ended || states.empty() || states.back().roomstate() != 0) break;
+    fighting.clear();
+    int pos = 0;
+    for (const auto& p : states.back().roundinfo().petinfo()) {
+      if (!Mine(*begin, p.petid())) continue;
+      ++pos;
+      if (p.hp() > 0) fighting.push_back(static_cast<std::uint32_t>(pos));
+    }
+    (void)c->TakeAll<pb::FightWaitingCommandSync>(MSG_FIGHT_WAITING_COMMAND_SYNC);
+  }
+  EXPECT_TRUE(ended);
+  EXPECT_EQ(salves, 1);
 }
 
 }  // namespace battle_double_test
