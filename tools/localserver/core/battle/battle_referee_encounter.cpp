@@ -298,6 +298,8 @@ void Referee::OnEnter(Session& session) {
   }
   session.Send(MSG_FIGHT_ENTER_SCENE_FINISHED, pb::FightEnterSceneFinished());
   battle->phase = BattlePhase::Command;
+  // A battle entered again asks each fighting pet for its command anew.
+  battle->given.clear();
   store.Put(session.roleDbid, *battle);
   SendCommandState(session, *battle);
 }
