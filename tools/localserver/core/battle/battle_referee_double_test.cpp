@@ -167,9 +167,9 @@ class DoubleBattleTest : public ::testing::Test {
           t.switchedIn = true;
         }
       }
-      for (const auto& change : Settled<pb::FightPetChangeInfo>(MSG_FIGHT_ROUND_CHANGE_INFO_SYNC)) t.bytes.push_back(change.SerializeAsString());
+      for (const auto& change : Settled<pb::FightPetChangeInfo>(MSG_FIGHT_ROUND_CHANGE_INFO_SYNC)) t.bytes.push_back(change.SerializePartialAsString());
       for (const auto& res : c->TakeAll<pb::FightPetDeathChooseRes>(MSG_FIGHT_PET_DEATH_CHOOSE_RES)) {
-        t.bytes.push_back(res.SerializeAsString());
+        t.bytes.push_back(res.SerializePartialAsString());
         if (res.camptype() == kCampB) t.trainerIn.emplace_back(res.posmap().fightpos(), res.posmap().bagpos());
       }
       if (c->Unread(MSG_FIGHT_FINISHED) > 0) {
@@ -185,7 +185,7 @@ class DoubleBattleTest : public ::testing::Test {
         Choose(3, 2);
         Choose(1, 2);
         for (const auto& res : Settled<pb::FightPetDeathChooseRes>(MSG_FIGHT_PET_DEATH_CHOOSE_RES)) {
-          t.bytes.push_back(res.SerializeAsString());
+          t.bytes.push_back(res.SerializePartialAsString());
           if (res.camptype() != kCampA) continue;
           if (res.posmap().fightpos() == 2 && res.posmap().bagpos() == 2) {
             t.playerIn = res;
