@@ -2111,14 +2111,20 @@ std::string ClientPlayWorld::FightAction(const std::vector<std::string>& args, b
     refused = true;
     return "the battle is not choosing commands";
   }
+  // A double battle's second pet is named by its battle position; the battle screen's selection
+  // otherwise.
   if (action == "skill") {
     const std::uint32_t target = args.size() > 2 ? number(2) : FightMgr::Instance().GetSelectTargetFightIndex();
-    FightSendCommandTool::UseBattleCommand(FightMgr::Instance().GetSelectOurFightIndex(), number(1), target);
-    return fmt::format("fight: skill {} at {} sent", number(1), target);
+    const std::uint32_t pos = args.size() > 3 ? number(3) : FightMgr::Instance().GetSelectOurFightIndex();
+    FightSendCommandTool::UseBattleCommand(pos, number(1), target);
+    return pos == 1 ? fmt::format("fight: skill {} at {} sent", number(1), target)
+                    : fmt::format("fight: skill {} of position {} at {} sent", number(1), pos, target);
   }
   if (action == "switch") {
-    FightSendCommandTool::ChangePetCommand(FightMgr::Instance().GetSelectOurFightIndex(), number(1));
-    return fmt::format("fight: switch to bag index {} sent", number(1));
+    const std::uint32_t pos = args.size() > 2 ? number(2) : FightMgr::Instance().GetSelectOurFightIndex();
+    FightSendCommandTool::ChangePetCommand(pos, number(1));
+    return pos == 1 ? fmt::format("fight: switch to bag index {} sent", number(1))
+                    : fmt::format("fight: switch of position {} to bag index {} sent", pos, number(1));
   }
   if (action == "ball") {
     auto* balls = room->GetRoomModule<FightJLBallRoomModule>();

@@ -862,6 +862,14 @@ bool PlayRunner::Run(PlayCommand& command) {
     case Kind::WaitFight: {
       const std::optional<std::string> reached = world->FightReached(command.target);
       if (!Wait(command, reached.has_value(), "fight " + command.target)) return false;
+      if (command.ifComes) {
+        // A selection that comes only while the battle lasts: its end skips the steps of the round.
+        lastConditionalSkipped = reached->find("fight select reached") == std::string::npos;
+        if (lastConditionalSkipped) {
+          Say("skipped: no more command phases (" + *reached + ")");
+          return true;
+        }
+      }
       Say(*reached);
       return true;
     }

@@ -106,6 +106,22 @@ class FakeWorld final : public IPlayWorld {
 
   // The payment sheet: the orders that reached it in order, the held ones, and a purchase whose
   // order the backend has not answered yet.
+  // The lines `wait fight` reaches in turn (the default's once they are spent); the fight actions sent.
+  std::optional<std::string> FightReached(const std::string& state) override {
+    if (fightPhases.empty()) return IPlayWorld::FightReached(state);
+    std::string line = fightPhases.front();
+    fightPhases.erase(fightPhases.begin());
+    return line;
+  }
+  std::string FightAction(const std::vector<std::string>& args, bool& refused) override {
+    refused = false;
+    std::string line = "fight:";
+    for (const std::string& a : args) line += " " + a;
+    fightActions.push_back(line);
+    return line;
+  }
+  std::vector<std::string> fightPhases;
+  std::vector<std::string> fightActions;
   bool PurchaseUnderWay() override { return underWay; }
   bool IsPayHeld() override { return !sheet.empty() && held.contains(sheet.back()); }
   std::optional<std::string> Pay(bool confirm) override {
@@ -912,6 +928,24 @@ TEST_F(PlayRunnerTest, AWaitForAScreenIfItComesPassesOverItsAbsence) {
                                            "> wait screen LevelUI 4 if comes", "skipped: LevelUI did not open",
                                            "> frames 9 if done", "skipped: the step before was skipped"}));
   EXPECT_THROW(PlayScript::Parse("wait stage eGS_Main 5 if comes"), PlayError);
+}
+
+// A battle whose rounds differ between runs: each round's command phase is waited for if it
+// comes, and once the battle has ended the round's commands are passed over.
+TEST_F(PlayRunnerTest, ACommandPhaseIfItComesPassesOverTheRoundsOfAnEndedBattle) {
+  world->fightPhases = {"fight select reached", "fight select: the battle has finished"};
+  PlayRunner runner = Runner();
+  runner.Add(PlayScript::Parse("wait fight select 5 if comes\nfight skill 1 1 if done\nfight skill 1 2 2 if done\n"
+                               "wait fight select 5 if comes\nfight skill 1 1 if done\nfight skill 1 2 2 if done"));
+  EXPECT_EQ(RunAll(runner), PlayRunner::Status::Finished);
+  EXPECT_EQ(world->fightActions, (std::vector<std::string>{"fight: skill 1 1", "fight: skill 1 2 2"}));
+  EXPECT_EQ(out, (std::vector<std::string>{"> wait fight select 5 if comes", "fight select reached", "> fight skill 1 1 if done",
+                                           "fight: skill 1 1", "> fight skill 1 2 2 if done", "fight: skill 1 2 2",
+                                           "> wait fight select 5 if comes",
+                                           "skipped: no more command phases (fight select: the battle has finished)",
+                                           "> fight skill 1 1 if done", "skipped: the step before was skipped",
+                                           "> fight skill 1 2 2 if done", "skipped: the step before was skipped"}));
+  EXPECT_THROW(PlayScript::Parse("wait fight end 5 if comes"), PlayError);
 }
 
 // A scene change or a state line that comes on some runs only (an entry the server refuses later

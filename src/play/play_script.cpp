@@ -115,9 +115,12 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     words.resize(words.size() - 2);
   }
   // "wait screen|scene|state|text <...> [frames] if comes": for a pop-up that opens, a scene change,
-  // a state or a label's text that comes on some runs only.
+  // a state or a label's text that comes on some runs only;
+  // "wait fight select [frames] if comes": the next command phase of a battle whose length differs
+  // between runs (skipped once the battle has ended).
   if (words[0] == "wait" && words.size() >= 5 &&
-      (words[1] == "screen" || words[1] == "scene" || words[1] == "state" || words[1] == "text") &&
+      (words[1] == "screen" || words[1] == "scene" || words[1] == "state" || words[1] == "text" ||
+       (words[1] == "fight" && words[2] == "select")) &&
       words[words.size() - 2] == "if" && words.back() == "comes") {
     command.ifComes = true;
     words.resize(words.size() - 2);
@@ -584,18 +587,22 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
     command.frames = words.size() == 4 ? WholeNumber(words[3], lineNumber, "the frame limit") : PlayCommand::kDefaultWaitFrames;
   } else if (verb == "fight") {
     static constexpr const char* kUsage =
-        "fight [skill <slot> [target] | switch <bag index> | ball <item id> | throw <dx> <dy> [item id] | run | auto on|off]";
+        "fight [skill <slot> [target [position]] | switch <bag index> [position] | ball <item id> | throw <dx> <dy> [item id] | run | "
+        "auto on|off]";
     Arity(words, 1, 5, lineNumber, kUsage);
     command.kind = Kind::Fight;
     if (words.size() > 1) {
       const std::string& action = words[1];
       const std::size_t numbers = action == "skill"                      ? words.size() - 2
-                                  : action == "switch" || action == "ball" ? 1
+                                  : action == "switch"                     ? words.size() - 2
+                                  : action == "ball"                       ? 1
                                   : action == "throw"                      ? words.size() - 4
                                                                            : 0;
       if (action == "skill") {
+        Arity(words, 3, 5, lineNumber, kUsage);
+      } else if (action == "switch") {
         Arity(words, 3, 4, lineNumber, kUsage);
-      } else if (action == "switch" || action == "ball") {
+      } else if (action == "ball") {
         Arity(words, 3, 3, lineNumber, kUsage);
       } else if (action == "throw") {
         Arity(words, 4, 5, lineNumber, kUsage);
@@ -617,7 +624,7 @@ bool PlayScript::ParseLine(std::string_view line, std::int32_t lineNumber, PlayC
         const std::string& w = words[i];
         const auto [end, err] = std::from_chars(w.data(), w.data() + w.size(), n);
         if (err != std::errc() || end != w.data() + w.size() || n == 0) {
-          Fail(lineNumber, "a slot, target, bag index or item id must be a whole number above 0, not '" + w + "'");
+          Fail(lineNumber, "a slot, target, position, bag index or item id must be a whole number above 0, not '" + w + "'");
         }
       }
       command.args.assign(words.begin() + 1, words.end());

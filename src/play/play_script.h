@@ -64,10 +64,10 @@
 //   fight                        the battle room: kind, state, round, countdown and the local
 //                                player's camp, then each camp's players and positions' pets,
 //                                then the battle screen's panel groups and its two pet plates
-//   fight skill <slot> [target]  the battle commands the battle screen's buttons send: a skill,
-//   fight switch <bag index>       a pet switch, a ball used from the battle bag, running away,
-//   fight ball <item id>           automatic battle on or off
-//   fight run
+//   fight skill <slot> [target [position]]  the battle commands the battle screen's buttons
+//   fight switch <bag index> [position]       send: a skill, a pet switch, a ball used from the
+//   fight ball <item id>           battle bag, running away, automatic battle on or off; a
+//   fight run                      position names a double battle's own pet (else position 1)
 //   fight auto on|off
 //   fight throw <dx> <dy> [id]   a ball the player holds (that one, else the ball list's first)
 //                                offered for throwing, then a one-finger drag from it through the

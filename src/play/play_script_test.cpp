@@ -78,8 +78,11 @@ TEST(PlayScriptTest, EachCommandParsesWithItsArguments) {
 
   const std::vector<PlayCommand> battle =
       PlayScript::Parse("fight skill 2\nfight skill 1 1\nfight switch 3\nfight auto on\nwait fight end 12000\nfight ball 100003\n"
-                        "fight throw -20 400.5\nfight throw 0 90 100003");
-  ASSERT_EQ(battle.size(), 8u);
+                        "fight throw -20 400.5\nfight throw 0 90 100003\nfight skill 1 2 2\nfight switch 3 2");
+  ASSERT_EQ(battle.size(), 10u);
+  // A double battle's second pet, by its battle position.
+  EXPECT_EQ(battle[8].args, (std::vector<std::string>{"skill", "1", "2", "2"}));
+  EXPECT_EQ(battle[9].args, (std::vector<std::string>{"switch", "3", "2"}));
   EXPECT_EQ(battle[7].args, (std::vector<std::string>{"throw", "0", "90", "100003"}));
   EXPECT_EQ(battle[5].args, (std::vector<std::string>{"ball", "100003"}));
   EXPECT_EQ(battle[6].args[0], "throw");
@@ -206,16 +209,18 @@ TEST(PlayScriptTest, BadLinesAreRefusedNamingTheLineAndTheFault) {
       {"clipboard now", "line 1: usage: clipboard"},
       {"replay now", "line 1: usage: replay"},
       {"fight now", "line 1: unknown fight action 'now'"},
-      {"fight skill", "line 1: usage: fight [skill <slot> [target] | switch <bag index> | ball <item id> | throw <dx> <dy> [item id] | run | auto on|off]"},
-      {"fight skill 0", "line 1: a slot, target, bag index or item id must be a whole number above 0, not '0'"},
-      {"fight ball", "line 1: usage: fight [skill <slot> [target] | switch <bag index> | ball <item id> | throw <dx> <dy> [item id] | run | auto on|off]"},
-      {"fight ball x1", "line 1: a slot, target, bag index or item id must be a whole number above 0, not 'x1'"},
-      {"fight switch 2 3", "line 1: usage: fight [skill <slot> [target] | switch <bag index> | ball <item id> | throw <dx> <dy> [item id] | run | auto on|off]"},
-      {"fight run away", "line 1: usage: fight [skill <slot> [target] | switch <bag index> | ball <item id> | throw <dx> <dy> [item id] | run | auto on|off]"},
+      {"fight skill", "line 1: usage: fight [skill <slot> [target [position]] | switch <bag index> [position] | ball <item id> | throw <dx> <dy> [item id] | run | auto on|off]"},
+      {"fight skill 0", "line 1: a slot, target, position, bag index or item id must be a whole number above 0, not '0'"},
+      {"fight ball", "line 1: usage: fight [skill <slot> [target [position]] | switch <bag index> [position] | ball <item id> | throw <dx> <dy> [item id] | run | auto on|off]"},
+      {"fight skill 1 2 0", "line 1: a slot, target, position, bag index or item id must be a whole number above 0, not '0'"},
+      {"fight skill 1 2 2 1", "line 1: usage: fight [skill <slot> [target [position]] | switch <bag index> [position] | ball <item id> | throw <dx> <dy> [item id] | run | auto on|off]"},
+      {"fight ball x1", "line 1: a slot, target, position, bag index or item id must be a whole number above 0, not 'x1'"},
+      {"fight switch 2 3 4", "line 1: usage: fight [skill <slot> [target [position]] | switch <bag index> [position] | ball <item id> | throw <dx> <dy> [item id] | run | auto on|off]"},
+      {"fight run away", "line 1: usage: fight [skill <slot> [target [position]] | switch <bag index> [position] | ball <item id> | throw <dx> <dy> [item id] | run | auto on|off]"},
       {"fight auto maybe", "line 1: fight auto takes on or off, not 'maybe'"},
-      {"fight throw 0", "line 1: usage: fight [skill <slot> [target] | switch <bag index> | ball <item id> | throw <dx> <dy> [item id] | run | auto on|off]"},
+      {"fight throw 0", "line 1: usage: fight [skill <slot> [target [position]] | switch <bag index> [position] | ball <item id> | throw <dx> <dy> [item id] | run | auto on|off]"},
       {"fight throw 0 up", "line 1: fight throw needs a number of pixels, not 'up'"},
-      {"fight throw 0 9 ball", "line 1: a slot, target, bag index or item id must be a whole number above 0, not 'ball'"},
+      {"fight throw 0 9 ball", "line 1: a slot, target, position, bag index or item id must be a whole number above 0, not 'ball'"},
       {"wait fight over", "line 1: wait fight takes select, use, finished or end, not 'over'"},
       {"tap player 12 3", "line 1: usage: tap <scene object path> | tap <kind> <id>"},
       {"tap player Fennick", "line 1: an object id must be a whole number, not 'Fennick'"},

@@ -48,6 +48,7 @@ void NpcFightConfig::LoadByLine(const ConfigLine& _value) {
   BuyFightCntCostDiamond = GetList<uint32_t>("BuyFightCntCostDiamond");
   RoundNumber = GetUInt("RoundNumber");
   ShowOrder = GetInt("ShowOrder");
+  PetNumberType = GetValue<uint32_t>("PetNumberType").value_or(1);
 }
 
 std::vector<RewardItem> NpcFightConfig::GetSweepRwdItemList() const {

@@ -82,6 +82,8 @@ class NpcFightConfig : public ConfigBase {
   std::vector<uint32_t> BuyFightCntCostDiamond;
   uint32_t RoundNumber = 0;
   int32_t ShowOrder = 0;
+  // Pets each side has on the field (eFightMonsterNumberType); an empty cell is one.
+  uint32_t PetNumberType = 1;
 };
 
 // Flat stat increases of a battle pet; each column is optional.

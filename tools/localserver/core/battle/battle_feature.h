@@ -54,6 +54,9 @@ struct NpcBattle {
   std::vector<pb::MsgPetInfo> team;
   std::vector<pb::MsgPetInfo> npcPets;
   std::optional<NpcBoss> boss;
+  // Pets each side has on the field at once: 1, or 2 for a double battle, where each round takes
+  // one command per fighting pet and a fainted one is replaced from the bench.
+  std::uint32_t petsOnField = 1;
 };
 // How an NPC battle ended: won or not, each team pet's hit points at the end, and the rounds it
 // took. The end message the hook may add its stars and rewards to (null when there is none).

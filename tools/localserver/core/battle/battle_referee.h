@@ -9,8 +9,11 @@
 //   battle_referee_finish.cpp     the end: experience, learned skills and rewards
 //   battle_referee_player.cpp     battles between two roles: both commands per round, the
 //                                 countdown, surrender, a lost connection and the chat picks
+// An NPC row may field two pets a side (a double battle): each round takes one command per
+// fighting pet, a fainted pet is replaced from the bench, the battle ends when a side has none left.
 // Each step reads the stored battle and stores it again before it answers. Runs on the game
 // server's I/O thread.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -48,6 +51,7 @@ inline constexpr std::uint32_t kMinOdds = 50;
 inline constexpr std::uint32_t kMaxOdds = 200;
 inline constexpr std::uint32_t kBattleNormal = 1;
 inline constexpr std::uint32_t kOnePerSide = 1;
+inline constexpr std::uint32_t kTwoPerSide = 2;
 inline constexpr std::uint32_t kStateCommand = 0;
 inline constexpr std::uint32_t kStateResolve = 1;
 inline constexpr std::uint32_t kStateFinished = 2;
@@ -68,6 +72,8 @@ pb::MsgPetInfo PetInfoOf(const pb::FightPet& p);
 pb::FightPet FightPetOf(const pb::MsgPetInfo& i, std::uint64_t owner, std::uint32_t bag);
 pb::FightPetChangeInfo EntryOf(const pb::FightPet& p);
 pb::FightMsgCampInfo Camp(std::uint64_t player, std::uint32_t bag);
+// The camp of one player with a pet at each battle position, the bag indexes in position order.
+pb::FightMsgCampInfo Camp(std::uint64_t player, const std::vector<std::uint32_t>& bags);
 bool HasPP(const pb::FightPet& p);
 pb::FightCommand Command(std::uint32_t type, std::uint32_t target, std::uint32_t param1);
 
@@ -78,6 +84,8 @@ struct Action {
   std::int32_t skillId = 0;
   // The slot the skill takes its power point from; 0 for the fallback skill.
   std::uint32_t slot = 0;
+  // The battle position of the pet that acts (1 unless a double battle names another).
+  std::uint32_t Pos() const { return std::max(1u, command.fightposindex()); }
 };
 
 // A battle between two roles while it runs: the stored battle (kept under both roles), and per
@@ -175,26 +183,45 @@ class Referee {
   // The pet of a side by owner and bag index.
   static pb::FightPet* Pet(StoredBattle& b, std::uint64_t owner, std::uint32_t bag);
   static const pb::FightMsgCampInfo& CampOf(const StoredBattle& b, std::uint32_t camp);
-  static std::uint32_t FieldBag(const StoredBattle& b, std::uint32_t camp);
-  static const pb::FightPet* Field(const StoredBattle& b, std::uint32_t camp);
-  static pb::FightPet* Field(StoredBattle& b, std::uint32_t camp);
-  static void SetField(StoredBattle& b, std::uint32_t bag);
+  // Battle positions a side has: 1, or 2 in a double battle.
+  static std::uint32_t Positions(const StoredBattle& b) { return std::max(1u, b.begin.monsternumbertype()); }
+  // The bag index at the battle position; 0 when none stands there.
+  static std::uint32_t FieldBag(const StoredBattle& b, std::uint32_t camp, std::uint32_t pos = 1);
+  static const pb::FightPet* Field(const StoredBattle& b, std::uint32_t camp, std::uint32_t pos = 1);
+  static pb::FightPet* Field(StoredBattle& b, std::uint32_t camp, std::uint32_t pos = 1);
+  // The side's pets at their battle positions, in position order.
+  static std::vector<const pb::FightPet*> FieldPets(const StoredBattle& b, std::uint32_t camp);
+  // Whether the bag index stands at any battle position of the side.
+  static bool OnField(const StoredBattle& b, std::uint32_t camp, std::uint32_t bag);
+  // Puts the team pet of the bag index at camp A's battle position.
+  static void SetField(StoredBattle& b, std::uint32_t bag, std::uint32_t pos = 1);
+  // Whether the owner has a pet with hit points left.
+  static bool AnyLiving(const StoredBattle& b, std::uint64_t owner);
+  // Camp A's positions whose pet fainted while a living pet waits on the bench: the replacements
+  // the role is asked for.
+  static std::vector<std::uint32_t> ChoicePositions(const StoredBattle& b);
   // Rooms whose end goes to BattleRoad::onNpcEnd: neither a wild nor a hunting battle.
   static bool IsNpcRoom(const StoredBattle& b);
   // The hit points a boss battle's team took from the boss so far.
   static std::uint32_t BossDamage(const StoredBattle& b);
   // Whether a boss battle has played its last round.
   static bool RoundsRunOut(const StoredBattle& b) { return b.roundCap != 0 && b.round >= b.roundCap; }
-  // The NPC's next living pet comes in for the fainted one (its entry sent); false when none is left.
-  bool NextNpcPet(Session& session, StoredBattle& b);
+  // The NPC's next living pet off the field comes in for the fainted one at the battle position (its
+  // entry sent); false when none is left.
+  bool NextNpcPet(Session& session, StoredBattle& b, std::uint32_t pos = 1);
 
   // Commands and their order.
   std::optional<Action> PlayerAction(StoredBattle& b, const pb::FightCommand& c, std::string& refusal);
-  // The wild pet's skills with power points in slot order, one after another.
-  Action WildAction(StoredBattle& b);
-  // The round's actions, the player's and the wild pet's, in the order they act (the pet
+  // A double battle's command for one of the role's fighting pets: kept until every fighting pet
+  // has one, then the round is resolved; running away ends the battle at once.
+  void DoubleCommand(Session& session, StoredBattle& b, const pb::FightCommand& c);
+  // The wild pet's skills with power points in slot order, one after another. In a double battle
+  // the trainer's pet at the position takes its skills in turn by the round and a living rival
+  // drawn from the battle's sequence.
+  Action WildAction(StoredBattle& b, std::uint32_t pos = 1);
+  // The round's actions, the player's and the other side's, in the order they act (the pet
   // tables' scope must be open).
-  std::vector<Action> RoundOrder(StoredBattle& b, const Action& mine);
+  std::vector<Action> RoundOrder(StoredBattle& b, const std::vector<Action>& mine);
   const ItemConfig* ItemRow(std::uint32_t id) const;
   static bool IsHpPotion(eItemType type);
   // Why a hit-point item cannot go on the team pet at that bag index now; none when it can.
@@ -215,7 +242,10 @@ class Referee {
   // The round.
   std::uint32_t Attr(ePetValueType type, const pb::FightPet& p);
   pb::FightCommandResult UseSkill(StoredBattle& b, const Action& a);
-  void ResolveRound(Session& session, StoredBattle& b, const Action& mine);
+  void ResolveRound(Session& session, StoredBattle& b, const std::vector<Action>& mine);
+  // A double battle after its round: the trainer's fainted pets replaced, then the end, the role's
+  // replacements asked for, or the next round.
+  void EndDoubleRound(Session& session, StoredBattle& b);
   // The potion heals the team pet by its row's value (or share of the maximum) and is spent.
   void UsePotion(Session& session, StoredBattle& b, const ItemConfig& item, std::uint32_t bag, pb::FightItemUseResult& out);
 

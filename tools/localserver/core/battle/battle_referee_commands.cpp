@@ -46,6 +46,7 @@ void Referee::OnCommand(Session& session, const pb::FightUseCommand& req) {
     return;
   }
   if (battle->begin.roomtype() == kRoomHunting) return HuntingCommand(session, *battle, c);
+  if (Positions(*battle) > 1) return DoubleCommand(session, *battle, c);
   std::string refusal;
   const auto mine = PlayerAction(*battle, c, refusal);
   if (!mine) {
@@ -53,7 +54,48 @@ void Referee::OnCommand(Session& session, const pb::FightUseCommand& req) {
     session.Send(MSG_FIGHT_COMMAND_RESULT_SYNC, pb::FightCommandResultSync());
     return;
   }
-  ResolveRound(session, *battle, *mine);
+  ResolveRound(session, *battle, {*mine});
+}
+
+void Referee::DoubleCommand(Session& session, StoredBattle& b, const pb::FightCommand& c) {
+  const std::uint64_t role = session.roleDbid;
+  const auto refuse = [&](const std::string& why) {
+    LogRefusal(CommandName(c.commandtype()), role, why);
+    session.Send(MSG_FIGHT_COMMAND_RESULT_SYNC, pb::FightCommandResultSync());
+  };
+  std::string refusal;
+  const auto mine = PlayerAction(b, c, refusal);
+  if (!mine) return refuse(refusal);
+  // Running away takes the whole side along, whatever its other pet was told.
+  if (c.commandtype() == U(eFightCommandType::eFCT_RunAway)) {
+    b.given.clear();
+    return ResolveRound(session, b, {*mine});
+  }
+  for (const pb::FightCommand& given : b.given) {
+    if (given.fightposindex() == c.fightposindex()) return refuse("battle position " + std::to_string(c.fightposindex()) + " has its command");
+    if (c.commandtype() == U(eFightCommandType::eFCT_ChangeMonster) && given.commandtype() == c.commandtype() &&
+        given.param1() == c.param1()) {
+      return refuse("bag index " + std::to_string(c.param1()) + " comes onto the field already");
+    }
+  }
+  b.given.push_back(c);
+  for (std::uint32_t pos = 1; pos <= Positions(b); ++pos) {
+    const pb::FightPet* p = Field(b, kCampA, pos);
+    const bool waits = p != nullptr && p->hp() > 0 && std::none_of(b.given.begin(), b.given.end(), [&](const pb::FightCommand& g) {
+      return g.fightposindex() == pos;
+    });
+    if (!waits) continue;
+    store.Put(role, b);
+    session.Send(MSG_FIGHT_WAITING_COMMAND_SYNC, pb::FightWaitingCommandSync());
+    return;
+  }
+  // Every fighting pet has its command: the round is played in one.
+  std::vector<Action> actions;
+  for (const pb::FightCommand& given : b.given) {
+    if (auto a = PlayerAction(b, given, refusal)) actions.push_back(*a);
+  }
+  b.given.clear();
+  ResolveRound(session, b, actions);
 }
 
 void Referee::OnDeathChoose(Session& session, const pb::FightPetDeathChooseReq& req) {
@@ -76,26 +118,40 @@ void Referee::OnDeathChoose(Session& session, const pb::FightPetDeathChooseReq& 
   const std::uint32_t bag = req.posmap().bagpos();
   const char* refusal = nullptr;
   pb::FightPet* pet = battle ? Pet(*battle, role, bag) : nullptr;
-  if (!battle || battle->phase != BattlePhase::DeathChoice) {
+  // The replacement goes to the position named when it waits for one, else to the first that
+  // waits: the client's switch screen always names position 1.
+  std::uint32_t pos = req.posmap().fightpos();
+  const auto waiting = battle ? ChoicePositions(*battle) : std::vector<std::uint32_t>{};
+  if (!waiting.empty() && std::ranges::find(waiting, pos) == waiting.end()) pos = waiting.front();
+  if (!battle || battle->phase != BattlePhase::DeathChoice || waiting.empty()) {
     refusal = "no replacement is asked for";
-  } else if (req.posmap().fightpos() != 1) {
+  } else if (pos != req.posmap().fightpos() && (req.posmap().fightpos() < 1 || req.posmap().fightpos() > Positions(*battle))) {
     refusal = "no such battle position";
   } else if (pet == nullptr || pet->hp() == 0) {
     refusal = "no living team pet there";
-  } else if (FieldBag(*battle, kCampA) == bag) {
+  } else if (OnField(*battle, kCampA, bag)) {
     refusal = "that pet is on the field";
   }
   if (refusal != nullptr) {
     LogRefusal(fmt::format("replacement {}", bag), role, refusal);
     return refuse();
   }
-  SetField(*battle, bag);
+  SetField(*battle, bag, pos);
   pb::FightPetDeathChooseRes res;
   res.set_camptype(kCampA);
-  res.mutable_posmap()->set_fightpos(1);
+  res.mutable_posmap()->set_fightpos(pos);
   res.mutable_posmap()->set_bagpos(bag);
   *res.mutable_petchangeinfo() = EnterField(*battle, *pet);
   session.Send(MSG_FIGHT_PET_DEATH_CHOOSE_RES, res);
+  // Both pets of a double battle down: the second replacement is asked for in turn.
+  if (!ChoicePositions(*battle).empty()) {
+    store.Put(role, *battle);
+    pb::FightWaitChoosePetDeathSync wait;
+    wait.add_userid(role);
+    wait.set_waitingseconds(kChooseSeconds);
+    session.Send(MSG_FIGHT_WAIT_CHOOSE_PET_DEATH_SYNC, wait);
+    return;
+  }
   if (RoundsRunOut(*battle)) return Finish(session, *battle, ePlayerFightResult::ePFR_Win);
   ++battle->round;
   battle->phase = BattlePhase::Command;
@@ -106,14 +162,20 @@ void Referee::OnDeathChoose(Session& session, const pb::FightPetDeathChooseReq& 
 std::optional<Action> Referee::PlayerAction(StoredBattle& b, const pb::FightCommand& c, std::string& refusal) {
   const std::uint64_t role = CampOf(b, kCampA).playerpos().id(0);
   Action a{kCampA, c};
-  // One pet a side: the commands name battle position 1.
-  if (c.fightposindex() != 1) {
-    refusal = "no battle position " + std::to_string(c.fightposindex());
+  // The commands name one of the side's battle positions with a fighting pet.
+  const pb::FightPet* fighting = Field(b, kCampA, c.fightposindex());
+  const bool run = c.commandtype() == U(eFightCommandType::eFCT_RunAway);
+  if (!run && (c.fightposindex() < 1 || c.fightposindex() > Positions(b) || fighting == nullptr || fighting->hp() == 0)) {
+    refusal = "no fighting pet at battle position " + std::to_string(c.fightposindex());
     return std::nullopt;
   }
   switch (static_cast<eFightCommandType>(c.commandtype())) {
     case eFightCommandType::eFCT_Battle: {
-      const pb::FightPet& actor = *Field(b, kCampA);
+      const pb::FightPet& actor = *fighting;
+      if (Positions(b) > 1 && (c.targetfightposindex() < 1 || c.targetfightposindex() > Positions(b))) {
+        refusal = "no rival at battle position " + std::to_string(c.targetfightposindex());
+        return std::nullopt;
+      }
       for (const auto& s : actor.skillinfo()) {
         if (s.skillindex() == c.param1() && s.curentpp() > 0) {
           a.skillId = static_cast<std::int32_t>(s.skillid());
@@ -130,7 +192,8 @@ std::optional<Action> Referee::PlayerAction(StoredBattle& b, const pb::FightComm
     }
     case eFightCommandType::eFCT_ChangeMonster: {
       const pb::FightPet* pet = Pet(b, role, c.param1());
-      if (pet == nullptr || pet->hp() == 0 || FieldBag(b, kCampA) == c.param1()) {
+      // A pet fighting beside is already on the field.
+      if (pet == nullptr || pet->hp() == 0 || OnField(b, kCampA, c.param1())) {
         refusal = "bag index " + std::to_string(c.param1()) + " holds no living pet off the field";
         return std::nullopt;
       }
@@ -158,11 +221,28 @@ std::optional<Action> Referee::PlayerAction(StoredBattle& b, const pb::FightComm
   }
 }
 
-Action Referee::WildAction(StoredBattle& b) {
-  const pb::FightPet& wild = *Field(b, kCampB);
+Action Referee::WildAction(StoredBattle& b, std::uint32_t pos) {
+  const pb::FightPet& wild = *Field(b, kCampB, pos);
   std::vector<const pb::FightPetSkill*> slots;
   for (const auto& s : wild.skillinfo()) slots.push_back(&s);
   std::sort(slots.begin(), slots.end(), [](auto* x, auto* y) { return x->skillindex() < y->skillindex(); });
+  if (Positions(b) > 1) {
+    std::vector<const pb::FightPetSkill*> usable;
+    for (const auto* s : slots) {
+      if (s->curentpp() > 0) usable.push_back(s);
+    }
+    std::vector<std::uint32_t> rivals;
+    for (std::uint32_t at = 1; at <= Positions(b); ++at) {
+      if (const pb::FightPet* p = Field(b, kCampA, at); p != nullptr && p->hp() > 0) rivals.push_back(at);
+    }
+    const std::uint32_t target = rivals.empty() ? 1 : rivals[Draw(b) % rivals.size()];
+    const pb::FightPetSkill* chosen = usable.empty() ? nullptr : usable[(b.round - 1) % usable.size()];
+    Action a{kCampB, Command(U(eFightCommandType::eFCT_Battle), target, chosen != nullptr ? chosen->skillindex() : 1)};
+    a.command.set_fightposindex(pos);
+    a.skillId = chosen != nullptr ? static_cast<std::int32_t>(chosen->skillid()) : kFallbackSkill;
+    a.slot = chosen != nullptr ? chosen->skillindex() : 0;
+    return a;
+  }
   const pb::FightPetSkill* chosen = nullptr;
   for (std::size_t pass = 0; pass < 2 && chosen == nullptr; ++pass) {
     for (const auto* s : slots) {
@@ -183,14 +263,17 @@ Action Referee::WildAction(StoredBattle& b) {
   return a;
 }
 
-std::vector<Action> Referee::RoundOrder(StoredBattle& b, const Action& mine) {
-  std::vector<Action> actions{mine, WildAction(b)};
+std::vector<Action> Referee::RoundOrder(StoredBattle& b, const std::vector<Action>& mine) {
+  std::vector<Action> actions = mine;
+  for (std::uint32_t pos = 1; pos <= Positions(b); ++pos) {
+    if (const pb::FightPet* p = Field(b, kCampB, pos); p != nullptr && p->hp() > 0) actions.push_back(WildAction(b, pos));
+  }
   std::vector<BattleMath::Turn> turns;
   const auto& skills = ctx.tables.Get<int32_t, SkillConfig>("Skill");
   for (const Action& a : actions) {
     const bool isSkill = a.command.commandtype() == U(eFightCommandType::eFCT_Battle);
     const auto* row = isSkill ? skills.Find(a.skillId) : nullptr;
-    turns.push_back({a.camp, isSkill, row != nullptr ? (*row)->Priority : 0, Attr(ePetValueType::ePVT_Speed, *Field(b, a.camp))});
+    turns.push_back({a.camp, isSkill, row != nullptr ? (*row)->Priority : 0, Attr(ePetValueType::ePVT_Speed, *Field(b, a.camp, a.Pos()))});
   }
   std::vector<Action> ordered;
   for (const std::size_t i : BattleMath::TurnOrder(turns)) ordered.push_back(actions[i]);

@@ -102,6 +102,18 @@ pb::FightMsgCampInfo Camp(std::uint64_t player, std::uint32_t bag) {
   return camp;
 }
 
+pb::FightMsgCampInfo Camp(std::uint64_t player, const std::vector<std::uint32_t>& bags) {
+  pb::FightMsgCampInfo camp;
+  camp.mutable_playerpos()->add_index(1);
+  camp.mutable_playerpos()->add_id(player);
+  for (std::size_t i = 0; i < bags.size(); ++i) {
+    auto* pos = camp.add_posmap();
+    pos->set_fightpos(static_cast<std::uint32_t>(i + 1));
+    pos->set_bagpos(bags[i]);
+  }
+  return camp;
+}
+
 void Referee::OnAreaReport(Session& session, std::uint32_t scene, std::uint32_t area, std::uint32_t steps) {
   const std::uint64_t role = session.roleDbid;
   if (steps == 0 || area == 0) return;
@@ -199,14 +211,22 @@ std::optional<std::string> Referee::StartNpc(Session& session, const NpcBattle& 
   b.set_roomtype(npc.roomType);
   if (npc.npcCfgId != 0) b.set_npccfgid(npc.npcCfgId);
   b.set_battletype(kBattleNormal);
-  b.set_monsternumbertype(kOnePerSide);
+  // A boss stands alone.
+  const std::uint32_t positions = npc.petsOnField >= kTwoPerSide && !npc.boss ? kTwoPerSide : kOnePerSide;
+  b.set_monsternumbertype(positions);
   b.set_playernumbertype(kOnePerSide);
-  std::uint32_t leadBag = 0;
+  // The first living team pets in order take the battle positions.
+  std::vector<std::uint32_t> leads;
   for (std::size_t i = 0; i < npc.team.size(); ++i) {
     const auto bag = static_cast<std::uint32_t>(i + 1);
     *b.add_fightpets() = FightPetOf(npc.team[i], role, bag);
-    if (leadBag == 0 && Alive(npc.team[i])) leadBag = bag;
+    if (leads.size() < positions && Alive(npc.team[i])) {
+      leads.push_back(bag);
+      battle.fought.push_back(npc.team[i].petobjid());
+    }
   }
+  std::vector<std::uint32_t> npcLeads;
+  for (std::size_t i = 0; i < npc.npcPets.size() && i < positions; ++i) npcLeads.push_back(static_cast<std::uint32_t>(i + 1));
   for (std::size_t i = 0; i < npc.npcPets.size(); ++i) {
     pb::FightPet& p = *b.add_fightpets();
     p = FightPetOf(npc.npcPets[i], kWildPetOwnerId, static_cast<std::uint32_t>(i + 1));
@@ -221,9 +241,8 @@ std::optional<std::string> Referee::StartNpc(Session& session, const NpcBattle& 
     battle.roundCap = npc.boss->rounds;
     battle.bossStartHp = std::min(npc.boss->hp, npc.boss->maxHp);
   }
-  *b.mutable_campainfo() = Camp(role, leadBag);
-  *b.mutable_campbinfo() = Camp(kWildPetOwnerId, 1);
-  battle.fought = {lead->petobjid()};
+  *b.mutable_campainfo() = Camp(role, leads);
+  *b.mutable_campbinfo() = Camp(kWildPetOwnerId, npcLeads);
   battle.phase = BattlePhase::Entering;
   OpenField(battle);
   {
@@ -232,8 +251,8 @@ std::optional<std::string> Referee::StartNpc(Session& session, const NpcBattle& 
     store.Put(role, battle);
     tx.Commit();
   }
-  ELOG_INFO("localserver: role {} meets an NPC with {} pets in room {} (battle {})", role, npc.npcPets.size(), npc.roomType,
-            battle.counter);
+  ELOG_INFO("localserver: role {} meets an NPC with {} pets in room {} (battle {}, {} a side on the field)", role, npc.npcPets.size(),
+            npc.roomType, battle.counter, positions);
   // A caller may start the battle inside its own transaction (the arena stores its invitation
   // with it): the client hears of the battle only once it is stored.
   ctx.db.AfterCommit([this, &session, battle] { SendBegin(session, battle); });
@@ -250,15 +269,17 @@ bool Referee::IsNpcRoom(const StoredBattle& b) {
   return b.begin.roomtype() != kRoomFieldPet && b.begin.roomtype() != kRoomHunting;
 }
 
-bool Referee::NextNpcPet(Session& session, StoredBattle& b) {
+bool Referee::NextNpcPet(Session& session, StoredBattle& b, std::uint32_t pos) {
   if (!IsNpcRoom(b)) return false;
   for (const pb::FightPet& p : b.begin.fightpets()) {
-    if (p.ownplayerid() != kWildPetOwnerId || p.hp() == 0) continue;
-    b.begin.mutable_campbinfo()->mutable_posmap(0)->set_bagpos(p.bagpetindex());
+    if (p.ownplayerid() != kWildPetOwnerId || p.hp() == 0 || OnField(b, kCampB, p.bagpetindex())) continue;
+    for (auto& m : *b.begin.mutable_campbinfo()->mutable_posmap()) {
+      if (m.fightpos() == pos) m.set_bagpos(p.bagpetindex());
+    }
     b.wildSlot = 1;
     pb::FightPetDeathChooseRes res;
     res.set_camptype(kCampB);
-    res.mutable_posmap()->set_fightpos(1);
+    res.mutable_posmap()->set_fightpos(pos);
     res.mutable_posmap()->set_bagpos(p.bagpetindex());
     *res.mutable_petchangeinfo() = EnterField(b, p);
     session.Send(MSG_FIGHT_PET_DEATH_CHOOSE_RES, res);
@@ -277,6 +298,8 @@ void Referee::OnEnter(Session& session) {
   }
   session.Send(MSG_FIGHT_ENTER_SCENE_FINISHED, pb::FightEnterSceneFinished());
   battle->phase = BattlePhase::Command;
+  // A battle entered again asks each fighting pet for its command anew.
+  battle->given.clear();
   store.Put(session.roleDbid, *battle);
   SendCommandState(session, *battle);
 }
@@ -385,7 +408,7 @@ void Referee::SendBegin(Session& session, const StoredBattle& battle) {
   begin.clear_petchangeinfo();
   for (const std::uint32_t camp : {kCampA, kCampB}) {
     // A hunting battle's trainer side has no pet.
-    if (const pb::FightPet* p = Field(battle, camp)) {
+    for (const pb::FightPet* p : FieldPets(battle, camp)) {
       // What the pet's ability did on entry was done when the field opened: here it is shown.
       StoredBattle shown = battle;
       *begin.add_petchangeinfo() = EnterField(shown, *p);
@@ -400,15 +423,15 @@ void Referee::SendCommandState(Session& session, const StoredBattle& battle) {
   pb::FightRoundInfo& round = *state.mutable_roundinfo();
   round.set_weather(battle.weather);
   for (const std::uint32_t camp : {kCampA, kCampB}) {
-    const pb::FightPet* field = Field(battle, camp);
-    if (field == nullptr) continue;
-    const pb::FightPet& p = *field;
-    auto* info = round.add_petinfo();
-    info->set_petid(p.petobjid());
-    info->set_hp(p.hp());
-    info->set_petstatus(StatusOf(battle, p));
-    *info->mutable_petskill() = p.skillinfo();
-    info->set_ispassselectcommand(false);
+    for (const pb::FightPet* field : FieldPets(battle, camp)) {
+      const pb::FightPet& p = *field;
+      auto* info = round.add_petinfo();
+      info->set_petid(p.petobjid());
+      info->set_hp(p.hp());
+      info->set_petstatus(StatusOf(battle, p));
+      *info->mutable_petskill() = p.skillinfo();
+      info->set_ispassselectcommand(false);
+    }
   }
   round.set_roundnumber(battle.round);
   if (battle.begin.consortiabosscfgid() != 0) round.set_bossdamage(BossDamage(battle));
@@ -433,25 +456,75 @@ const pb::FightMsgCampInfo& Referee::CampOf(const StoredBattle& b, std::uint32_t
   return camp == kCampA ? b.begin.campainfo() : b.begin.campbinfo();
 }
 
-std::uint32_t Referee::FieldBag(const StoredBattle& b, std::uint32_t camp) { return CampOf(b, camp).posmap(0).bagpos(); }
+std::uint32_t Referee::FieldBag(const StoredBattle& b, std::uint32_t camp, std::uint32_t pos) {
+  for (const auto& m : CampOf(b, camp).posmap()) {
+    if (m.fightpos() == pos) return m.bagpos();
+  }
+  return 0;
+}
 
-const pb::FightPet* Referee::Field(const StoredBattle& b, std::uint32_t camp) {
+const pb::FightPet* Referee::Field(const StoredBattle& b, std::uint32_t camp, std::uint32_t pos) {
   const auto& c = CampOf(b, camp);
-  if (c.posmap_size() == 0 || c.playerpos().id_size() == 0) return nullptr;
+  const std::uint32_t bag = FieldBag(b, camp, pos);
+  if (bag == 0 || c.playerpos().id_size() == 0) return nullptr;
   for (const auto& p : b.begin.fightpets()) {
-    if (p.ownplayerid() == c.playerpos().id(0) && p.bagpetindex() == c.posmap(0).bagpos()) return &p;
+    if (p.ownplayerid() == c.playerpos().id(0) && p.bagpetindex() == bag) return &p;
   }
   return nullptr;
 }
 
-pb::FightPet* Referee::Field(StoredBattle& b, std::uint32_t camp) {
-  return const_cast<pb::FightPet*>(Field(static_cast<const StoredBattle&>(b), camp));
+pb::FightPet* Referee::Field(StoredBattle& b, std::uint32_t camp, std::uint32_t pos) {
+  return const_cast<pb::FightPet*>(Field(static_cast<const StoredBattle&>(b), camp, pos));
 }
 
-void Referee::SetField(StoredBattle& b, std::uint32_t bag) {
-  b.begin.mutable_campainfo()->mutable_posmap(0)->set_bagpos(bag);
-  const std::uint64_t id = Field(b, kCampA)->petobjid();
+std::vector<const pb::FightPet*> Referee::FieldPets(const StoredBattle& b, std::uint32_t camp) {
+  std::vector<const pb::FightPet*> out;
+  for (std::uint32_t pos = 1; pos <= Positions(b); ++pos) {
+    if (const pb::FightPet* p = Field(b, camp, pos)) out.push_back(p);
+  }
+  return out;
+}
+
+bool Referee::OnField(const StoredBattle& b, std::uint32_t camp, std::uint32_t bag) {
+  for (std::uint32_t pos = 1; pos <= Positions(b); ++pos) {
+    if (FieldBag(b, camp, pos) == bag) return true;
+  }
+  return false;
+}
+
+void Referee::SetField(StoredBattle& b, std::uint32_t bag, std::uint32_t pos) {
+  auto& camp = *b.begin.mutable_campainfo();
+  auto at = std::find_if(camp.mutable_posmap()->begin(), camp.mutable_posmap()->end(),
+                          [&](const pb::FightPosMapBagPos& m) { return m.fightpos() == pos; });
+  if (at == camp.mutable_posmap()->end()) {
+    // A double battle begun with one living pet fills its empty position.
+    auto* added = camp.add_posmap();
+    added->set_fightpos(pos);
+    added->set_bagpos(bag);
+  } else {
+    at->set_bagpos(bag);
+  }
+  const std::uint64_t id = Field(b, kCampA, pos)->petobjid();
   if (std::find(b.fought.begin(), b.fought.end(), id) == b.fought.end()) b.fought.push_back(id);
+}
+
+bool Referee::AnyLiving(const StoredBattle& b, std::uint64_t owner) {
+  return std::any_of(b.begin.fightpets().begin(), b.begin.fightpets().end(),
+                     [&](const pb::FightPet& p) { return p.ownplayerid() == owner && p.hp() > 0; });
+}
+
+std::vector<std::uint32_t> Referee::ChoicePositions(const StoredBattle& b) {
+  const std::uint64_t role = CampOf(b, kCampA).playerpos().id(0);
+  const bool bench = std::any_of(b.begin.fightpets().begin(), b.begin.fightpets().end(), [&](const pb::FightPet& p) {
+    return p.ownplayerid() == role && p.hp() > 0 && !OnField(b, kCampA, p.bagpetindex());
+  });
+  std::vector<std::uint32_t> out;
+  if (!bench) return out;
+  for (std::uint32_t pos = 1; pos <= Positions(b); ++pos) {
+    const pb::FightPet* p = Field(b, kCampA, pos);
+    if (p != nullptr && p->hp() == 0) out.push_back(pos);
+  }
+  return out;
 }
 
 }  // namespace battle_referee

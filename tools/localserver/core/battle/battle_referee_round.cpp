@@ -33,9 +33,17 @@ std::uint32_t MissedTurnCode(std::uint32_t status) {
 }  // namespace
 
 pb::FightCommandResult Referee::UseSkill(StoredBattle& b, const Action& a) {
-  pb::FightPet& user = *Field(b, a.camp);
+  pb::FightPet& user = *Field(b, a.camp, a.Pos());
   const std::uint32_t targetCamp = a.camp == kCampA ? kCampB : kCampA;
-  pb::FightPet& target = *Field(b, targetCamp);
+  // In a double battle the skill goes at the rival the command names, or at the other one when
+  // that one is down.
+  pb::FightPet* aimed = Field(b, targetCamp, Positions(b) > 1 ? std::max(1u, a.command.targetfightposindex()) : 1);
+  if (aimed == nullptr || aimed->hp() == 0) {
+    for (std::uint32_t pos = 1; pos <= Positions(b); ++pos) {
+      if (pb::FightPet* other = Field(b, targetCamp, pos); other != nullptr && other->hp() > 0) aimed = other;
+    }
+  }
+  pb::FightPet& target = *aimed;
   if (a.slot != 0) {
     for (auto& s : *user.mutable_skillinfo()) {
       if (s.skillindex() == a.slot) s.set_curentpp(s.curentpp() - 1);
@@ -129,7 +137,7 @@ pb::FightCommandResult Referee::UseSkill(StoredBattle& b, const Action& a) {
   return r;
 }
 
-void Referee::ResolveRound(Session& session, StoredBattle& b, const Action& mine) {
+void Referee::ResolveRound(Session& session, StoredBattle& b, const std::vector<Action>& mine) {
   const std::uint64_t role = session.roleDbid;
   const PetMathTables::Scope scope(pets.MathTables());
   const std::vector<Action> actions = RoundOrder(b, mine);
@@ -140,19 +148,21 @@ void Referee::ResolveRound(Session& session, StoredBattle& b, const Action& mine
   for (const Action& a : actions) {
     switch (static_cast<eFightCommandType>(a.command.commandtype())) {
       case eFightCommandType::eFCT_Battle:
-        if (Field(b, a.camp)->hp() == 0) continue;
+        if (Field(b, a.camp, a.Pos())->hp() == 0) continue;
+        // A double battle whose other side is all down has nothing left to hit.
+        if (!AnyLiving(b, CampOf(b, a.camp == kCampA ? kCampB : kCampA).playerpos().id(0))) continue;
         *results.add_commendresults() = UseSkill(b, a);
         break;
       case eFightCommandType::eFCT_ChangeMonster: {
-        SetField(b, a.command.param1());
+        SetField(b, a.command.param1(), a.Pos());
         auto& r = *results.add_commendresults();
         r.set_camptype(a.camp);
         *r.mutable_command() = a.command;
         auto& change = *r.mutable_changeresult();
         change.set_issuccess(true);
-        change.mutable_posmap()->set_fightpos(1);
+        change.mutable_posmap()->set_fightpos(a.Pos());
         change.mutable_posmap()->set_bagpos(a.command.param1());
-        *change.mutable_petchangeinfo() = EnterField(b, *Field(b, kCampA));
+        *change.mutable_petchangeinfo() = EnterField(b, *Field(b, kCampA, a.Pos()));
         break;
       }
       case eFightCommandType::eFCT_UseThings: {
@@ -185,6 +195,7 @@ void Referee::ResolveRound(Session& session, StoredBattle& b, const Action& mine
   }
   if (ranAway) return Finish(session, b, ePlayerFightResult::ePFR_RunAway);
   if (caught) return Finish(session, b, ePlayerFightResult::ePFR_CatchPet, &*caught);
+  if (Positions(b) > 1) return EndDoubleRound(session, b);
   if (Field(b, kCampB)->hp() == 0 && !NextNpcPet(session, b)) return Finish(session, b, ePlayerFightResult::ePFR_Win);
   if (Field(b, kCampA)->hp() == 0) {
     const bool reserve = std::any_of(b.begin.fightpets().begin(), b.begin.fightpets().end(), [&](const pb::FightPet& p) {
@@ -200,6 +211,29 @@ void Referee::ResolveRound(Session& session, StoredBattle& b, const Action& mine
     return;
   }
   // A boss battle ends on the damage done once its rounds are played.
+  if (RoundsRunOut(b)) return Finish(session, b, ePlayerFightResult::ePFR_Win);
+  ++b.round;
+  store.Put(role, b);
+  SendCommandState(session, b);
+}
+
+void Referee::EndDoubleRound(Session& session, StoredBattle& b) {
+  const std::uint64_t role = session.roleDbid;
+  // The trainer sends in its next pet for each one down, in its own order.
+  for (std::uint32_t pos = 1; pos <= Positions(b); ++pos) {
+    if (const pb::FightPet* p = Field(b, kCampB, pos); p != nullptr && p->hp() == 0) NextNpcPet(session, b, pos);
+  }
+  if (!AnyLiving(b, kWildPetOwnerId)) return Finish(session, b, ePlayerFightResult::ePFR_Win);
+  if (!AnyLiving(b, role)) return Finish(session, b, ePlayerFightResult::ePFR_Lose);
+  if (!ChoicePositions(b).empty()) {
+    b.phase = BattlePhase::DeathChoice;
+    store.Put(role, b);
+    pb::FightWaitChoosePetDeathSync wait;
+    wait.add_userid(role);
+    wait.set_waitingseconds(kChooseSeconds);
+    session.Send(MSG_FIGHT_WAIT_CHOOSE_PET_DEATH_SYNC, wait);
+    return;
+  }
   if (RoundsRunOut(b)) return Finish(session, b, ePlayerFightResult::ePFR_Win);
   ++b.round;
   store.Put(role, b);

@@ -56,6 +56,27 @@ void ReadConditions(const std::string& text, StoredBattle& b) {
   }
 }
 
+std::string WriteGiven(const std::vector<pb::FightCommand>& given) {
+  std::string out;
+  for (const auto& c : given) {
+    if (!out.empty()) out += ',';
+    out += StoredRecord::Write(c);
+  }
+  return out;
+}
+
+std::vector<pb::FightCommand> ReadGiven(const std::string& text) {
+  std::vector<pb::FightCommand> given;
+  std::stringstream in(text);
+  std::string piece;
+  while (std::getline(in, piece, ',')) {
+    pb::FightCommand c;
+    if (!StoredRecord::Read(piece, c)) throw ServerDbError("a stored battle command does not decode");
+    given.push_back(std::move(c));
+  }
+  return given;
+}
+
 }  // namespace
 
 void BattleStore::AddMigrations(ServerDb& db) {
@@ -75,6 +96,7 @@ void BattleStore::AddMigrations(ServerDb& db) {
                   "ALTER TABLE battles ADD COLUMN round_cap INTEGER NOT NULL DEFAULT 0;"
                   "ALTER TABLE battles ADD COLUMN boss_start_hp INTEGER NOT NULL DEFAULT 0;");
   db.AddMigration("battle", 6, "ALTER TABLE battles ADD COLUMN conditions TEXT NOT NULL DEFAULT '1:0';");
+  db.AddMigration("battle", 7, "ALTER TABLE battles ADD COLUMN given TEXT NOT NULL DEFAULT '';");
 }
 
 std::optional<BattleStore::PreparedCatch> BattleStore::FindPreparedCatch(std::uint64_t role) {
@@ -103,7 +125,7 @@ void BattleStore::RemovePreparedCatch(std::uint64_t role) {
 
 std::optional<StoredBattle> BattleStore::Find(std::uint64_t role) {
   auto lock = db.Lock();
-  Stmt s(db, "SELECT counter, seed, draws, round, phase, wild_slot, fought, begin, catch_odds, hunting_key, round_cap, boss_start_hp, conditions FROM battles WHERE role = ?");
+  Stmt s(db, "SELECT counter, seed, draws, round, phase, wild_slot, fought, begin, catch_odds, hunting_key, round_cap, boss_start_hp, conditions, given FROM battles WHERE role = ?");
   s.Bind(1, static_cast<std::int64_t>(role));
   if (!s.Step()) return std::nullopt;
   StoredBattle b;
@@ -119,6 +141,7 @@ std::optional<StoredBattle> BattleStore::Find(std::uint64_t role) {
   b.roundCap = static_cast<std::uint32_t>(s.Int(10));
   b.bossStartHp = static_cast<std::uint32_t>(s.Int(11));
   ReadConditions(s.Text(12), b);
+  b.given = ReadGiven(s.Text(13));
   if (!StoredRecord::Read(s.Text(7), b.begin)) throw ServerDbError("a stored battle does not decode");
   return b;
 }
@@ -127,7 +150,7 @@ void BattleStore::Put(std::uint64_t role, const StoredBattle& b) {
   auto lock = db.Lock();
   Stmt s(db,
          "INSERT OR REPLACE INTO battles (role, counter, seed, draws, round, phase, wild_slot, fought, begin, catch_odds,"
-         " hunting_key, round_cap, boss_start_hp, conditions) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+          " hunting_key, round_cap, boss_start_hp, conditions, given) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
   s.Bind(1, static_cast<std::int64_t>(role))
       .Bind(2, static_cast<std::int64_t>(b.counter))
       .Bind(3, static_cast<std::int64_t>(b.seed))
@@ -141,7 +164,8 @@ void BattleStore::Put(std::uint64_t role, const StoredBattle& b) {
       .Bind(11, static_cast<std::int64_t>(b.huntingKey))
       .Bind(12, static_cast<std::int64_t>(b.roundCap))
       .Bind(13, static_cast<std::int64_t>(b.bossStartHp))
-      .Bind(14, WriteConditions(b));
+      .Bind(14, WriteConditions(b))
+      .Bind(15, WriteGiven(b.given));
   s.Run();
 }
 

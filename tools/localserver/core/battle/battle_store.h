@@ -49,6 +49,8 @@ struct StoredBattle {
     std::uint32_t rounds = 0;
   };
   std::map<std::uint64_t, Condition> conditions;
+  // A double battle's commands given so far this round, one per fighting pet of the role.
+  std::vector<pb::FightCommand> given;
 };
 
 class BattleStore {

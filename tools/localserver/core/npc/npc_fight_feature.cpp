@@ -261,6 +261,7 @@ std::optional<std::string> ServerNpcFights::Start(Session& session, std::uint32_
     if (!p.info.isegg()) battle.team.push_back(p.info);
   }
   battle.npcPets = NpcPets(role, npcCfgId, difficulty);
+  battle.petsOnField = row->PetNumberType;
   ServerDb::Transaction tx(ctx.db);
   if (auto refusal = road.startNpc(session, battle)) return refusal;
   store.Open(role, npcCfgId, difficulty);
