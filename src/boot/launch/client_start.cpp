@@ -44,6 +44,7 @@
 #include "engine/time/frame_driver.h"
 #include "net/manager/net_mgr.h"
 #include "net/parse_or_log.h"
+#include "proto/bike.pb.h"
 #include "proto/charge.pb.h"
 #include "proto/common_store.pb.h"
 #include "proto/currency.pb.h"
@@ -352,7 +353,11 @@ void ClientStart::Prepare(const ClientStartOptions& options) {
       if (type == MSG_RIDE_BIKE_REQ) record("sent bike ride");
       if (type == MSG_FESTIVALPAY_GETRWD_REQ) record("sent festival claim");
     });
-    NetMgr::Instance().RegMsgAction(MSG_BUY_BIKE_RES, [record](NetMsgData) { record("received bike bought"); });
+    // Bike 0 is the server's refusal: nothing bought.
+    NetMgr::Instance().RegMsgAction(MSG_BUY_BIKE_RES, [record](NetMsgData data) {
+      const auto res = ParseOrLog<pb::MsgBuyBikeRes>(data, "road", "bike purchase reply");
+      record(res && res->buycfgid() != 0 ? "received bike bought" : "received bike refused");
+    });
     NetMgr::Instance().RegMsgAction(MSG_BIKE_INFO_SYNC, [record](NetMsgData) { record("received rides"); });
     NetMgr::Instance().RegMsgAction(MSG_BAGSTYLISH_ITEM_SYNC, [record](NetMsgData) { record("received fashion owned"); });
     NetMgr::Instance().RegMsgAction(MSG_BAGSTYLISH_BUY_RES, [record](NetMsgData) { record("received fashion bought"); });

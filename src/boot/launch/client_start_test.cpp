@@ -7,12 +7,17 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "boot/data/game_data_center.h"
 #include "core/services/local_save.h"
 #include "core/services/local_save_def.h"
 #include "engine/core/instance_registry.h"
 #include "engine/storage/storage.h"
+#include "net/manager/net_mgr.h"
+#include "net/protocol_tools.h"
+#include "proto/bike.pb.h"
+#include "proto/msg_types.h"
 #include "tests/support/source_tree.h"
 
 namespace {
@@ -70,6 +75,23 @@ TEST_F(ClientStartTest, AGivenBackendWinsOverTheStoredOneWhichServesWhenNoneIsGi
   EXPECT_EQ(BackendOfARun(""), "http://127.0.0.1:40001");
   EXPECT_EQ(BackendOfARun("http://127.0.0.1:40002"), "http://127.0.0.1:40002");
   EXPECT_EQ(BackendOfARun(""), kDefaultBackendUrl);
+}
+
+// The road's line for a bike purchase reply says bought only for a bike it names: bike 0 is the
+// server's refusal.
+TEST_F(ClientStartTest, TheRoadTellsABikeBoughtOnlyForABikeTheReplyNames) {
+  engine::InstanceRegistry::ResetAll();
+  ClientStart::Instance().Prepare(Options());
+  std::vector<std::string> told;
+  ClientStart::Instance().OnRoadAction().Add([&told](const std::string& line) {
+    if (line.starts_with("received bike")) told.push_back(line);
+  });
+  for (const std::uint32_t bike : {3u, 0u}) {
+    pb::MsgBuyBikeRes res;
+    res.set_buycfgid(bike);
+    NetMgr::Instance().OnReceiveBytes(ProtocolTools::MakeFrame(MSG_BUY_BIKE_RES, ProtocolTools::Encode(res)));
+  }
+  EXPECT_EQ(told, (std::vector<std::string>{"received bike bought", "received bike refused"}));
 }
 
 TEST_F(ClientStartTest, TheDeviceIdIsMadeOnceAndKept) {

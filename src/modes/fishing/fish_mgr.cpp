@@ -79,7 +79,8 @@ void FishMgr::setState(eFishingState _state) {
 
 void FishMgr::onFishRes(NetMsgData _data) {
   const auto res = ParseOrLog<pb::MsgSceneFishRes>(_data, "fishing", "fish reply");
-  if (!res) return;
+  // Area 0 is the server's refusal: no cast went out, and the area stood in is kept.
+  if (!res || res->fishcfgid() == 0) return;
   fishAreaCfgId = res->fishcfgid();
   setState(eFishingState::eFS_Start);
   fishShowHandler.Fish(selectedRodParam, fishAreaCfgId);

@@ -154,6 +154,14 @@ TEST_F(FishMgrTest, CastsAndPullsGoOutOnlyWhenTheStateAllowsThem) {
   EXPECT_TRUE(Sent().empty()) << "a pull with no cast out";
   fish.FishReq();
   EXPECT_EQ(Sent(), std::vector<std::uint32_t>{1});
+  // The server's refusal names area 0: no cast is shown, the area is kept and a cast may go again.
+  CastAnswer(0);
+  EXPECT_EQ(fish.GetFishingState(), eFishingState::eFS_None);
+  EXPECT_EQ(fish.GetFishAreaCfgId(), 1u);
+  EXPECT_EQ(fish.GetShowHandler().GetRod(), nullptr);
+  EXPECT_TRUE(fish.IsCanWalk());
+  fish.FishReq();
+  EXPECT_EQ(Sent(), std::vector<std::uint32_t>{1});
   CastAnswer(1);
   fish.FishReq();
   fish.ActionReq();

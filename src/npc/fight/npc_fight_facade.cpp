@@ -138,7 +138,8 @@ void NpcFightFacadeState::OnRecord(const pb::MsgNpcFightInfoRes& _res) {
 
 void NpcFightFacade::OnNpcAutoFightResAction(const pb::MSgNpcAutoFightRes& _msgRes) {
   NpcFightPorts& ports = NpcFightPorts::Instance();
-  if (!ports.showSweepResult) return;
+  // A refused sweep holds no sweep (and 0 stars): no result window.
+  if (!ports.showSweepResult || _msgRes.fightfinishrwd_size() == 0) return;
   std::vector<std::vector<RewardItem>> lists;
   if (_msgRes.fightfinishrwd_size() == 1) {
     lists.push_back(FightTool::HandleFightFinishRwd(&_msgRes.fightfinishrwd(0)));

@@ -126,6 +126,25 @@ class NpcFightToolTest : public ::testing::Test {
   int buyPowerShown = 0;
 };
 
+// A sweep reply opens the result window with its battles' rewards; the server's refusal holds no
+// sweep (and 0 stars) and opens none.
+TEST_F(NpcFightToolTest, OnlyASweepReplyHoldingASweepOpensTheResultWindow) {
+  std::vector<std::size_t> shown;
+  NpcFightPorts::Instance().showSweepResult = [&](const std::vector<std::vector<RewardItem>>& rewards, std::function<void()>) {
+    shown.push_back(rewards.size());
+  };
+  pb::MSgNpcAutoFightRes refused;
+  refused.set_starnumber(0);
+  NpcFightFacade::OnNpcAutoFightResAction(refused);
+  EXPECT_TRUE(shown.empty());
+  pb::MSgNpcAutoFightRes swept;
+  swept.set_starnumber(3);
+  swept.add_fightfinishrwd()->add_rwditems()->set_itemid(2001);
+  swept.mutable_fightfinishrwd(0)->mutable_rwditems(0)->set_itemnumber(2);
+  NpcFightFacade::OnNpcAutoFightResAction(swept);
+  EXPECT_EQ(shown, std::vector<std::size_t>{1});
+}
+
 TEST_F(NpcFightToolTest, AttemptsOfARequestInNormalAndEliteScenes) {
   const struct {
     bool elite;

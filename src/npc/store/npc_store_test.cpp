@@ -172,13 +172,23 @@ TEST_F(NpcStoreTest, TheBuyChecksTheWholeCostInSixtyFourBitsAndSendsTheOpenStore
   EXPECT_EQ(Bought(), Names{});
   EXPECT_EQ(hints, Names{"no diamonds"});
 
-  // Every purchase answer while open is a success; none after closing.
+  // A purchase answer while open is a success; a refusal (row 0, nothing bought) is none, and
+  // nothing is after closing.
+  const auto answer = [](std::uint32_t row, std::uint32_t count) {
+    pb::MsgNpcStoreBuyRes res;
+    res.set_npcid(40);
+    res.set_id(row);
+    res.set_buycnt(count);
+    NpcMgr::Instance().OnNpcStoreBuyResAction.Invoke(res);
+  };
   hints.clear();
-  NpcMgr::Instance().OnNpcStoreBuyResAction.Invoke(pb::MsgNpcStoreBuyRes());
+  answer(0, 0);
+  EXPECT_EQ(hints, Names{}) << "the server's refusal";
+  answer(1, 3);
   EXPECT_EQ(hints, Names{"bought"});
   ui->SetVisible(false, false);
   clock.StepFrames(2);
-  NpcMgr::Instance().OnNpcStoreBuyResAction.Invoke(pb::MsgNpcStoreBuyRes());
+  answer(1, 3);
   EXPECT_EQ(hints, Names{"bought"});
   EXPECT_FALSE(ui->GetSelectedConfig().has_value());
 }

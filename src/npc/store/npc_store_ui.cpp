@@ -145,4 +145,8 @@ void NpcStoreUI::onItemSelect(const NpcStoreConfig& _row) {
   if (const auto& show = CommonStoreHosts::Instance().showBuyItemModule) show(std::make_shared<NpcBuyItemModule>(_row));
 }
 
-void NpcStoreUI::onNpcStoreBuyRes(const pb::MsgNpcStoreBuyRes&) { ItemUseShow::Hint("StoreUI_BuySuccess"); }
+void NpcStoreUI::onNpcStoreBuyRes(const pb::MsgNpcStoreBuyRes& _res) {
+  // A refused purchase names row 0 with nothing bought.
+  if (_res.id() == 0 || _res.buycnt() == 0) return;
+  ItemUseShow::Hint("StoreUI_BuySuccess");
+}

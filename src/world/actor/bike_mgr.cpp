@@ -60,7 +60,10 @@ void BikeMgr::OnBikeInfoSync(NetMsgData _data) {
 }
 
 void BikeMgr::OnBuyBikeRes(NetMsgData _data) {
-  if (const auto res = ParseOrLog<pb::MsgBuyBikeRes>(_data, kFeature, "buy result")) OnBuyBikeAction.Invoke(res->buycfgid());
+  const auto res = ParseOrLog<pb::MsgBuyBikeRes>(_data, kFeature, "buy result");
+  // Bike 0 is the server's refusal: nothing was bought (the shop's button let go on the reply).
+  if (!res || res->buycfgid() == 0) return;
+  OnBuyBikeAction.Invoke(res->buycfgid());
 }
 
 void BikeMgr::OnRideBikeRes(NetMsgData _data) {

@@ -149,11 +149,13 @@ void WalkMgr::SetPosition(engine::Vector3 _target, bool _isSend) {
       OnWalkConveyAction.Invoke(found);
     }
   }
-  if (found != nullptr && found->ToScene == sceneConfig->ID) {
+  if (found == nullptr || found->ID != conveyRefused) conveyRefused.reset();
+  if (found != nullptr && found->ToScene == sceneConfig->ID && !conveyRefused) {
     pb::MsgWalkForceConveyReq req;
     req.set_conveyid(static_cast<std::uint32_t>(found->ID));
     send(MSG_WALK_FORCE_CONVEY_REQ, req);
     isConveyInSameScene = true;
+    conveyAsked = found->ID;
     if (player != nullptr) player->StopWalk();
   }
 }
@@ -299,11 +301,22 @@ void WalkMgr::OnWalkInfoSync(NetMsgData _data) {
 void WalkMgr::OnWalkForceConveyRes(NetMsgData _data) {
   const auto msg = ParseOrLog<pb::MsgWalkForceConveyRes>(_data, "walk", "convey reply");
   if (!msg || sceneConfig == nullptr) return;
-  const ConveyConfig* row = sceneConfig->ConveyCfgMgr.GetConfig(static_cast<std::int32_t>(msg->conveyid()));
+  const auto convey = static_cast<std::int32_t>(msg->conveyid());
+  if (convey == 0) {
+    // Convey 0 is the server's refusal: the player walks on from where he stands.
+    if (isConveyInSameScene) conveyRefused = conveyAsked;
+    isConveyInSameScene = false;
+    conveyAsked.reset();
+    return;
+  }
+  // An answer for another convey than the one asked ends no hold.
+  if (isConveyInSameScene && conveyAsked && convey != *conveyAsked) return;
+  const ConveyConfig* row = sceneConfig->ConveyCfgMgr.GetConfig(convey);
   SceneObject* player = WalkHosts::Instance().GetPlayerObject();
   if (row == nullptr || player == nullptr) return;
   player->SetPosition(row->ToPosition);
   isConveyInSameScene = false;
+  conveyAsked.reset();
 }
 
 void WalkMgr::OnSceneChange(NetMsgData _data) {
@@ -334,6 +347,8 @@ void WalkMgr::tryApplySceneChange() {
   conveyCfg = nullptr;
   // A same-scene convey whose answer never came ends with the scene change.
   isConveyInSameScene = false;
+  conveyAsked.reset();
+  conveyRefused.reset();
   msgSceneChange.reset();
   ELOG_INFO("world: scene {} loads, left scene {}, at ({:.1f}, {:.1f}, {:.1f})", row->ID, change.cursceneid(), change.x(),
             change.y(), change.z());
@@ -353,6 +368,8 @@ void WalkMgr::OnDisConnec() {
   cachedWalkStepNumber = 0;
   // The answer to a same-scene convey cannot come over a lost connection.
   isConveyInSameScene = false;
+  conveyAsked.reset();
+  conveyRefused.reset();
 }
 
 void WalkMgr::OnAddStep(std::uint32_t _count) {

@@ -97,5 +97,9 @@ class WalkMgr : public Singleton<WalkMgr>, public IGameModule {
   std::uint32_t cachedWalkStepNumber = 0;
   float lastShowNoFaticgueTime = 0.0f;
   bool isConveyInSameScene = false;
+  // The same-scene convey asked (its answer ends the hold), and the last one the server refused,
+  // not asked again while the player stands in it.
+  std::optional<std::int32_t> conveyAsked;
+  std::optional<std::int32_t> conveyRefused;
   bool initialised = false;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "config/tables/scene_config.h"
 #include "core/loop/stage_test_support.h"
 #include "core/services/login_events.h"
@@ -144,7 +146,7 @@ TEST_F(WalkMgrTest, AConveyReportsAtOnceAndASecondOneBeforeTheSceneChangeDoesNot
   EXPECT_TRUE(walk.IsInSceneId(102));
 }
 
-TEST_F(WalkMgrTest, ASameSceneConveyHoldsWalkingUntilTheAnswerOrADisconnection) {
+TEST_F(WalkMgrTest, ASameSceneConveyHoldsWalkingUntilItsAnswerARefusalOrADisconnection) {
   EnterTown();
   walk.SetPosition({41, 0, 0}, true);
   ASSERT_FALSE(sent.empty());
@@ -152,15 +154,37 @@ TEST_F(WalkMgrTest, ASameSceneConveyHoldsWalkingUntilTheAnswerOrADisconnection) 
   EXPECT_TRUE(walk.IsConveyInSameScene());
   walk.SetPosition({0, 0, 5}, true);
   EXPECT_FLOAT_EQ(player->GetPosition().x, 41.0f);
-  pb::MsgWalkForceConveyRes unknown;
-  unknown.set_conveyid(99);
-  ReceiveRecord(MSG_WALK_FORCE_CONVEY_RES, unknown);
-  EXPECT_TRUE(walk.IsConveyInSameScene());
+  // Neither an unknown convey nor another row than the one asked ends the hold.
+  for (const std::uint32_t other : {99u, 1u}) {
+    pb::MsgWalkForceConveyRes unknown;
+    unknown.set_conveyid(other);
+    ReceiveRecord(MSG_WALK_FORCE_CONVEY_RES, unknown);
+    EXPECT_TRUE(walk.IsConveyInSameScene()) << other;
+    EXPECT_FLOAT_EQ(player->GetPosition().x, 41.0f) << other;
+  }
   pb::MsgWalkForceConveyRes res;
   res.set_conveyid(2);
   ReceiveRecord(MSG_WALK_FORCE_CONVEY_RES, res);
   EXPECT_FALSE(walk.IsConveyInSameScene());
   EXPECT_FLOAT_EQ(player->GetPosition().x, 50.0f);
+
+  // The server's refusal names convey 0: the player walks on from where he stands, and the same
+  // convey is asked again only once he has left it.
+  EnterTown();
+  walk.SetPosition({41, 0, 1}, true);
+  ASSERT_TRUE(walk.IsConveyInSameScene());
+  pb::MsgWalkForceConveyRes refused;
+  refused.set_conveyid(0);
+  ReceiveRecord(MSG_WALK_FORCE_CONVEY_RES, refused);
+  EXPECT_FALSE(walk.IsConveyInSameScene());
+  EXPECT_FLOAT_EQ(player->GetPosition().x, 41.0f);
+  sent.clear();
+  walk.SetPosition({41, 0, 0.5f}, true);
+  EXPECT_FALSE(walk.IsConveyInSameScene()) << "still in the refused convey";
+  EXPECT_TRUE(std::none_of(sent.begin(), sent.end(), [](const auto& m) { return m.first == MSG_WALK_FORCE_CONVEY_REQ; }));
+  walk.SetPosition({38, 0, 0.5f}, true);
+  walk.SetPosition({41, 0, 0}, true);
+  EXPECT_TRUE(walk.IsConveyInSameScene()) << "back in after leaving it";
 
   // A lost answer: the disconnection ends the hold (and the current scene).
   EnterTown();

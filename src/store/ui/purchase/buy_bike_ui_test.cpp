@@ -149,13 +149,19 @@ TEST_F(BuyBikeUITest, ADeclinedQuestionSendsNothingAndKeepsTheButtonLockedUntilT
   EXPECT_TRUE(Buy(false).empty());
   EXPECT_FALSE(Click(std::string(kBikeRoot) + "BuyButton"));
   EXPECT_EQ(OpenBox(), nullptr);
-  // The purchase answer frees it.
-  pb::MsgBuyBikeRes res;
-  res.set_buycfgid(2);
-  Receive(MSG_BUY_BIKE_RES, res);
-  Frames();
-  EXPECT_TRUE(Click(std::string(kBikeRoot) + "BuyButton"));
-  EXPECT_NE(OpenBox(), nullptr);
+  // The purchase answer frees it, a refusal naming bike 0 as well.
+  for (const std::uint32_t bike : {2u, 0u}) {
+    SCOPED_TRACE(bike);
+    pb::MsgBuyBikeRes res;
+    res.set_buycfgid(bike);
+    Receive(MSG_BUY_BIKE_RES, res);
+    Frames();
+    EXPECT_TRUE(Click(std::string(kBikeRoot) + "BuyButton"));
+    EXPECT_NE(OpenBox(), nullptr);
+    ASSERT_TRUE(Click("UI Root/MessageBoxUI/NoButton"));
+    Frames();
+    EXPECT_FALSE(Click(std::string(kBikeRoot) + "BuyButton")) << "locked again";
+  }
 }
 
 TEST_F(BuyBikeUITest, WithoutBikeOneNothingIsSelectedAndTheButtonAsksNothing) {

@@ -86,6 +86,13 @@ TEST_F(BuyItemSuccessUITest, ABikeMissingFromTheTableOpensTheScreenWithoutAConta
   EXPECT_EQ(Previews(), 0u);
 }
 
+TEST_F(BuyItemSuccessUITest, ARefusedBikePurchaseNamingBikeZeroOpensNothing) {
+  BikeBought(0);
+  Frames();
+  EXPECT_FALSE(ui->IsVisible());
+  EXPECT_EQ(Previews(), 0u);
+}
+
 TEST_F(BuyItemSuccessUITest, OnlyASuccessfulStylishPurchaseOfAKnownRowOpens) {
   Piece(201, eStylishType::eST_Hat);
   StylishBought(1, 1201);

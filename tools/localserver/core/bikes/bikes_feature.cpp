@@ -57,11 +57,16 @@ std::optional<std::string> ServerBikes::BuyRefusal(std::uint64_t role, std::uint
 
 void ServerBikes::Buy(Session& session, std::uint32_t bike) {
   const std::uint64_t role = session.roleDbid;
-  // Any purchase reply opens the bought window, so a refusal is answered by the rides as they
-  // stand instead.
+  // Bike 0 has no row: the shop opens no bought window for it. The rides as they stand follow.
+  const auto refuse = [this, &session] {
+    pb::MsgBuyBikeRes res;
+    res.set_buycfgid(0);
+    session.Send(MSG_BUY_BIKE_RES, res);
+    Push(session);
+  };
   if (const auto refusal = BuyRefusal(role, bike)) {
     ELOG_WARN("localserver: role {} may not buy bike {}: {}", role, bike, *refusal);
-    Push(session);
+    refuse();
     return;
   }
   const std::uint32_t cost = (*ctx.tables.Get<std::uint32_t, BikeConfig>(kBikeTable).Find(bike))->CostDiamond;
@@ -76,12 +81,12 @@ void ServerBikes::Buy(Session& session, std::uint32_t bike) {
   const auto diamond = static_cast<std::uint32_t>(eCurrencyType::eCT_Diamond);
   if (cost != 0 && !currency->Change(role, {{diamond, -static_cast<std::int64_t>(cost)}}, "bike", &session)) {
     ELOG_WARN("localserver: role {} may not buy bike {}: fewer than {} diamonds", role, bike, cost);
-    Push(session);
+    refuse();
     return;
   }
   if (!store.Add(role, bike)) {
     ELOG_WARN("localserver: role {} may not buy bike {}: owned already", role, bike);
-    Push(session);
+    refuse();
     return;
   }
   tx.Commit();

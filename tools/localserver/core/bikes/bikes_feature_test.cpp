@@ -85,8 +85,8 @@ std::uint64_t BikeDiamonds(const pb::MsgCurrencyNumberSync& sync) {
 }
 
 // A purchase pays the bike's diamonds once: the answer, the rides and the lowered amount, in that
-// order. Every refusal changes nothing and gets no purchase reply, so no success screen opens:
-// the rides as they stand answer it.
+// order. Every refusal changes nothing and gets a purchase reply naming bike 0, for which no
+// success screen opens, then the rides as they stand.
 TEST(BikesFeature, ABikeIsBoughtOnceForItsDiamondsAndEveryRefusalIsAnsweredByTheRides) {
   LocalServerHarness harness([](LocalServerOptions& o) { o.demoCurrency = {{kBikeDiamond, 350}}; });
   auto anna = harness.NewClient();
@@ -129,6 +129,9 @@ TEST(BikesFeature, ABikeIsBoughtOnceForItsDiamondsAndEveryRefusalIsAnsweredByThe
   for (const Case& c : refused) {
     SCOPED_TRACE(c.why);
     anna->Send(MSG_BUY_BIKE_REQ, Request<pb::MsgBuyBikeReq>(c.bike));
+    const auto res = anna->WaitFor<pb::MsgBuyBikeRes>(MSG_BUY_BIKE_RES);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->buycfgid(), 0u) << "bike 0: nothing bought";
     const auto rides = anna->WaitFor<pb::MsgBikeInfoSync>(MSG_BIKE_INFO_SYNC);
     ASSERT_TRUE(rides);
     EXPECT_EQ(Owned(*rides), std::vector<std::uint32_t>{kBikeScooter});
@@ -147,6 +150,9 @@ TEST(BikesFeature, TheStarterBikeIsASetting) {
   ASSERT_TRUE(sync);
   EXPECT_TRUE(Owned(*sync).empty());
   bo->Send(MSG_BUY_BIKE_REQ, Request<pb::MsgBuyBikeReq>(99));  // not in the table: refused
+  const auto bought = bo->WaitFor<pb::MsgBuyBikeRes>(MSG_BUY_BIKE_RES);
+  ASSERT_TRUE(bought);
+  EXPECT_EQ(bought->buycfgid(), 0u);
   const auto rides = bo->WaitFor<pb::MsgBikeInfoSync>(MSG_BIKE_INFO_SYNC);
   ASSERT_TRUE(rides);
   EXPECT_TRUE(Owned(*rides).empty());
@@ -190,8 +196,9 @@ TEST(BikesFeature, AnActivityBikeIsSoldOnlyWhileItsActivityIsOpen) {
     auto anna = harness.NewClient();
     ASSERT_TRUE(anna->Play("device-anna", "Anna"));
     anna->Send(MSG_BUY_BIKE_REQ, Request<pb::MsgBuyBikeReq>(9));
-    anna->Pump();
-    EXPECT_EQ(anna->Answered(MSG_BUY_BIKE_RES), c.sold);
+    const auto res = anna->WaitFor<pb::MsgBuyBikeRes>(MSG_BUY_BIKE_RES);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->buycfgid(), c.sold ? 9u : 0u);
   }
   bfs::remove_all(folder);
 }

@@ -493,11 +493,15 @@ ServerNpcFights& RegisterNpcFightFeature(ServerContext& ctx, WalkHooks& walk, Se
     // The reply has no fields; no battle begins.
     s.Send(MSG_NPC_FIGHT_RES, pb::MsgNpcFightRes());
   });
-  // Any sweep reply opens the sweep result window, so a refusal is answered by the NPC's record
-  // as it stands (attempts, stars) instead.
+  // A refused sweep is answered with no sweep in it and 0 stars, which opens no result window,
+  // then the NPC's record as it stands (attempts, stars).
   ctx.handlers.Handle<pb::MSgNpcAutoFightReq>(L::Gate, MSG_NPC_AUTOFIGHT_REQ, Needs::InWorld, [&fights](Session& s, const pb::MSgNpcAutoFightReq& r) {
     if (auto refusal = fights.Sweep(s, r)) {
       RefuseNpcFight("sweep", s.roleDbid, r.npccfgid(), *refusal);
+      pb::MSgNpcAutoFightRes res;
+      res.set_starnumber(0);
+      res.set_isten(r.isten());
+      s.Send(MSG_NPC_AUTOFIGHT_RES, res);
       s.Send(MSG_NPC_FIGHTINFO_RES, fights.Record(s.roleDbid, r.npccfgid()));
     }
   });

@@ -71,6 +71,11 @@ class NpcFightTest : public ::testing::Test {
     const bool any = c->Unread(type) > 0;
     return any;
   }
+  // A refused sweep's reply sweeps nothing: no result entry and 0 stars, so no window opens.
+  bool RefusedSweep() {
+    const auto res = c->WaitFor<pb::MSgNpcAutoFightRes>(MSG_NPC_AUTOFIGHT_RES);
+    return res && res->fightfinishrwd_size() == 0 && res->starnumber() == 0 && !Answered(MSG_NPC_AUTOFIGHT_RES);
+  }
   void Drop(MsgTypes type) {
     while (c->Unread(type) > 0) (void)c->WaitForFrame(type);
   }
@@ -143,10 +148,10 @@ TEST_F(NpcFightTest, ARefusedBattleChangesNothing) {
     EXPECT_EQ(i.todayfightcnt(), 0u);
     EXPECT_EQ(i.starnumber(), 0u);
   }
-  // A sweep without three stars is refused: no sweep reply, which would open the result window,
-  // but the record as it stands.
+  // A sweep without three stars is refused: a sweep reply naming no sweep, which opens no result
+  // window, then the record as it stands.
   Sweep(kTrainer, false);
-  EXPECT_FALSE(Answered(MSG_NPC_AUTOFIGHT_RES));
+  EXPECT_TRUE(RefusedSweep());
   const auto told = c->WaitFor<pb::MsgNpcFightInfoRes>(MSG_NPC_FIGHTINFO_RES);
   ASSERT_TRUE(told);
   EXPECT_EQ(told->npccfgid(), kTrainer);
@@ -257,7 +262,7 @@ TEST_F(NpcFightTest, TheStarsCommandSetsTheNormalRowsStarsWhichTheSweepThenTakes
   Start(102, 52, 40);
   // Never fought: the sweep is refused and nothing is counted.
   Sweep(kTrainer, false);
-  EXPECT_FALSE(Answered(MSG_NPC_AUTOFIGHT_RES));
+  EXPECT_TRUE(RefusedSweep());
   EXPECT_EQ(Normal(Record(kTrainer)).todayfightcnt(), 0u);
   Drop(MSG_NPC_FIGHTINFO_RES);
   Gm("npcfight stars 1003 3");
@@ -276,12 +281,12 @@ TEST_F(NpcFightTest, TheStarsCommandSetsTheNormalRowsStarsWhichTheSweepThenTakes
   Drop(MSG_NPC_FIGHTINFO_RES);
   EXPECT_EQ(Normal(Record(kTrainer)).starnumber(), 2u);
   Sweep(kTrainer, false);
-  EXPECT_FALSE(Answered(MSG_NPC_AUTOFIGHT_RES));
+  EXPECT_TRUE(RefusedSweep());
 }
 
 // The sweep reward goes through the one grant path with the attempts it counts: granted, the bag
 // holds what the answer lists; refused (the orbs' stack at its most), nothing is given, nothing
-// counted and nothing answered.
+// counted and the answer sweeps nothing.
 TEST_F(NpcFightTest, ASweepTheBagRefusesGrantsAndCountsNothing) {
   Start(102, 52, 40);
   Gm("npcfight stars 1003 3");
@@ -301,7 +306,7 @@ TEST_F(NpcFightTest, ASweepTheBagRefusesGrantsAndCountsNothing) {
   ASSERT_TRUE(bag.Apply(role, {{2001, static_cast<std::int64_t>(UINT32_MAX) - bag.Count(role, 2001)}}));
   const std::uint32_t others = bag.Count(role, 2002);
   Sweep(kTrainer, false);
-  EXPECT_FALSE(Answered(MSG_NPC_AUTOFIGHT_RES));
+  EXPECT_TRUE(RefusedSweep());
   EXPECT_EQ(bag.Count(role, 2001), UINT32_MAX);
   EXPECT_EQ(bag.Count(role, 2002), others);
   EXPECT_EQ(Normal(Record(kTrainer)).todayfightcnt(), 1u);

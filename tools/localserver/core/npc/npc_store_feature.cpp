@@ -59,7 +59,13 @@ void ServerNpcStores::BuyItem(Session& session, const pb::MsgNpcStoreBuyReq& req
   }
   if (why != nullptr) {
     ELOG_WARN("localserver: role {} may not buy {} of NPC {} store row {}: {}", role, req.buycnt(), req.npcid(), req.id(), why);
-    // The answer has no code: the amounts as they stand answer the refusal.
+    // The answer has no code: it names row 0 with nothing bought, which the store screen reads as
+    // no purchase, then the amounts as they stand.
+    pb::MsgNpcStoreBuyRes res;
+    res.set_npcid(req.npcid());
+    res.set_id(0);
+    res.set_buycnt(0);
+    session.Send(MSG_NPC_STORE_BUY_RES, res);
     currency.PushAll(session);
     return;
   }

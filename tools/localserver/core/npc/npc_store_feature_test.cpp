@@ -129,7 +129,11 @@ TEST_F(NpcStoreFeatureTest, TheClerkSellsHerRowsPaidAndGrantedWholeAndRefusalsCh
   };
   for (const auto& r : refused) {
     while (client->Unread(MSG_CURRENCY_NUMBER_SYNC) > 0) (void)client->WaitForFrame(MSG_CURRENCY_NUMBER_SYNC);
-    EXPECT_FALSE(Buy(r.npc, r.row, r.count).has_value()) << r.what;
+    // Answered with row 0 and nothing bought, which the store screen shows no purchase for.
+    const auto res = Buy(r.npc, r.row, r.count);
+    ASSERT_TRUE(res.has_value()) << r.what;
+    EXPECT_EQ(res->id(), 0u) << r.what;
+    EXPECT_EQ(res->buycnt(), 0u) << r.what;
     EXPECT_GT(client->Unread(MSG_CURRENCY_NUMBER_SYNC), 0u) << "answered by the amounts: " << r.what;
     EXPECT_EQ(money->Amount(role, kGold), 700u) << r.what;
     EXPECT_EQ(bag->Count(role, kOrb), orbs + 3) << r.what;
@@ -141,7 +145,10 @@ TEST_F(NpcStoreFeatureTest, TheClerkSellsHerRowsPaidAndGrantedWholeAndRefusalsCh
 TEST_F(NpcStoreFeatureTest, TheClerksGymRowOpensOnceItsGymIsPassed) {
   Enter();
   Command("currency 2 100");
-  EXPECT_FALSE(Buy(kClerkCfg, 3, 1).has_value()) << "the gym is not passed";
+  const auto locked = Buy(kClerkCfg, 3, 1);
+  ASSERT_TRUE(locked.has_value());
+  EXPECT_EQ(locked->buycnt(), 0u) << "the gym is not passed";
+  EXPECT_EQ(money->Amount(role, 2), 100u);
   {
     ServerDb& db = harness.Server().Db();
     auto lock = db.Lock();
@@ -204,7 +211,9 @@ TEST_F(NpcStoreFeatureTest, AGrantTheHoldingsRefuseTakesNeitherThePriceNorTheFos
   Enter();
   Command("currency 1 1000");
   ASSERT_TRUE(bag->Apply(role, {{kOrb, static_cast<std::int64_t>(UINT32_MAX) - bag->Count(role, kOrb)}}));
-  EXPECT_FALSE(Buy(kClerkCfg, 2, 1).has_value());
+  const auto refused = Buy(kClerkCfg, 2, 1);
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(refused->buycnt(), 0u) << "nothing bought";
   EXPECT_EQ(money->Amount(role, kGold), 1000u);
   EXPECT_EQ(bag->Count(role, kOrb), UINT32_MAX);
 

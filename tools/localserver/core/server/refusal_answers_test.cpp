@@ -108,10 +108,6 @@ const std::map<MsgTypes, const char*> kNoReply{
     {MSG_DETECTIVE_QUICK_FINISH_REQ, "the detective screen reads any reply as done (slot 0 is a slot): a refusal is answered by the slots"},
     {MSG_DETECTIVE_GETRWD_REQ, "the detective screen reads any reply as done: a refusal is answered by the slots"},
     {MSG_MONTHCARD_GET_FOREVER_DIAMOND_REQ, "its reply has no fields, so any would fly the day's diamonds in: a refusal is answered by the cards' state"},
-    {MSG_NPC_STORE_BUY_REQ, "any reply shows the purchase made: a refusal is answered by the currencies as they stand"},
-    {MSG_NPC_AUTOFIGHT_REQ, "any reply opens the sweep result window: a refusal is answered by the NPC's record (112013)"},
-    {MSG_BUY_BIKE_REQ, "any reply opens the bought window: a refusal is answered by the rides as they stand"},
-    {MSG_SCENE_FISH_REQ, "any reply starts the cast on the screen: a refusal is answered by the rod as it stands"},
     {MSG_PET_TEAM_SELECT_START_PET_REQ, "any answer enters the world: a refusal asks for a starter again while the entry waits on it"},
 };
 

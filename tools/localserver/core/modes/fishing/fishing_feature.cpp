@@ -160,9 +160,14 @@ std::optional<std::string> ServerFishing::Pull(Session& session) {
     session.Send(MSG_SCENE_FISH_ACTION_RES, res);
     return "no living team pet to fight the hooked pet";
   }
+  // The fight is told only once the battle began: a refused start is answered as a pull with no
+  // cast out, naming no catch and no fight.
+  if (auto refused = road.startWild(session, caught.PetId, *level, 0)) {
+    session.Send(MSG_SCENE_FISH_ACTION_RES, pb::MsgSceneFishActionRes());
+    return "the hooked pet's battle: " + *refused;
+  }
   res.set_isfight(true);
   session.Send(MSG_SCENE_FISH_ACTION_RES, res);
-  if (auto refused = road.startWild(session, caught.PetId, *level, 0)) return "the hooked pet's battle: " + *refused;
   ELOG_INFO("localserver: role {} hooked pet {} in fish area {}; a battle starts", role, caught.PetId, cast.areaRow);
   return std::nullopt;
 }
@@ -208,10 +213,13 @@ ServerFishing& RegisterFishingFeature(ServerContext& ctx, WalkHooks& walk, Serve
   using L = Session::Listener;
   ctx.handlers.Handle<pb::MsgSceneFishReq>(L::Gate, MSG_SCENE_FISH_REQ, Needs::InWorld,
                                            [&fishing](Session& s, const pb::MsgSceneFishReq& r) {
-                                             // Any cast reply starts the cast on the screen, so a
-                                             // refusal is answered by the rod as it stands instead.
+                                             // Area 0 has no row: the screen starts no cast for
+                                             // it. The rod as it stands follows.
                                              if (auto why = fishing.Cast(s, r.fishcfgid())) {
                                                LogRefusal("cast", s.roleDbid, *why);
+                                               pb::MsgSceneFishRes res;
+                                               res.set_fishcfgid(0);
+                                               s.Send(MSG_SCENE_FISH_RES, res);
                                                fishing.PushRod(s);
                                              }
                                            });

@@ -14,6 +14,7 @@
 #include "proto/server_time.pb.h"
 #include "proto/walk.pb.h"
 #include "tools/localserver/core/items/item_store.h"
+#include "tools/localserver/core/pets/pet_store.h"
 #include "tools/localserver/testing/server_harness.h"
 
 namespace {
@@ -119,11 +120,14 @@ TEST_F(FishingTest, ARodIsChosenByItsUseKeptInTheBagAndPushedOnTheNextEntry) {
 }
 
 // Outside the polygon, another scene's area, an unknown row, without a rod, without fatigue and a
-// second cast: none gets a cast reply, which would start the cast on the screen; the rod as it
-// stands answers each.
-TEST_F(FishingTest, CastsTheServerRefusesAreAnsweredByTheRodNotACast) {
+// second cast: each gets a cast reply naming area 0, for which the screen starts no cast, then the
+// rod as it stands.
+TEST_F(FishingTest, CastsTheServerRefusesAreAnsweredByAreaZeroAndTheRod) {
   const auto refused = [this](std::uint32_t area, const char* why) {
     Cast(area);
+    const auto res = client->WaitFor<pb::MsgSceneFishRes>(MSG_SCENE_FISH_RES);
+    ASSERT_TRUE(res.has_value()) << why;
+    EXPECT_EQ(res->fishcfgid(), 0u) << why;
     EXPECT_TRUE(client->WaitFor<pb::MsgFishInfoSync>(MSG_FISH_INFO_SYNC).has_value()) << why;
     RoundTrip();
     EXPECT_EQ(client->Unread(MSG_SCENE_FISH_RES), 0u) << why;
@@ -252,6 +256,45 @@ TEST_F(FishingTest, AHookedPetIsFought) {
   EXPECT_TRUE(res->isfight());
   const auto begin = client->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN);
   ASSERT_TRUE(begin.has_value());
+}
+
+// A hooked pet's battle the referee refuses (a battle is open already) is answered as a pull with
+// no cast out: no fight, no catch, and nothing the role holds changes.
+TEST_F(FishingTest, AHookedPetWhoseBattleIsRefusedAnswersNoFightAndChangesNothing) {
+  UseRod(kWillowRod);
+  (void)client->WaitFor<pb::MsgFishInfoSync>(MSG_FISH_INFO_SYNC);
+  ToTheLake();
+  Cast(kLake);
+  ASSERT_TRUE(client->WaitFor<pb::MsgSceneFishRes>(MSG_SCENE_FISH_RES).has_value());
+  client->SendGm("fish bite");
+  ASSERT_TRUE(client->WaitFor<pb::MsgSceneFishHookSync>(MSG_SCENE_FISH_HOOK_SYNC).has_value());
+  client->SendGm("fight wild 4 3");
+  ASSERT_TRUE(client->WaitFor<pb::FightBegin>(MSG_FIGHT_BEGIN).has_value());
+  DrainBag();
+  ItemStore bag(harness.Server().Db());
+  const auto held = [&] {
+    std::map<std::uint32_t, std::uint32_t> out;
+    for (std::uint32_t item : {kReedRod, kWillowRod, 1001u, 110901u, 110902u}) out[item] = bag.Count(role, item);
+    return out;
+  };
+  PetStore pets(harness.Server().Db());
+  const auto petsHeld = [&] { return pets.List(role, PetStore::kTeam).size() + pets.List(role, PetStore::kBag).size(); };
+  const auto before = held();
+  const std::size_t petsBefore = petsHeld();
+  client->Forget();
+  Pull();
+  const auto res = client->WaitFor<pb::MsgSceneFishActionRes>(MSG_SCENE_FISH_ACTION_RES);
+  ASSERT_TRUE(res.has_value());
+  EXPECT_FALSE(res->isfight());
+  EXPECT_FALSE(res->isnothing());
+  EXPECT_EQ(res->itemid(), 0u);
+  RoundTrip();
+  EXPECT_EQ(client->Unread(MSG_FIGHT_BEGIN), 0u) << "no second battle";
+  EXPECT_EQ(client->Unread(MSG_ITEM_SYNC), 0u);
+  EXPECT_EQ(client->Unread(MSG_PET_GETNEWPET_SYNC), 0u);
+  EXPECT_EQ(held(), before);
+  EXPECT_EQ(petsHeld(), petsBefore);
+  EXPECT_FALSE(CastOut()) << "the pull ended the cast";
 }
 
 // Walking out of the area and leaving the scene end a cast.
