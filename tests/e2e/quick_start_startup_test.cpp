@@ -863,9 +863,9 @@ TEST_F(QuickStartTest, EveryRunOfTheQuickStartPlaysItsFilesToTheEnd) {
     EXPECT_TRUE((shared + 1)->starts_with("file last.png: a ") && (shared + 1)->ends_with(" picture")) << "run " << run << ": " << *(shared + 1);
     // The newcomer shop: the play files move the server's days on, so the role's day (and the
     // offers) vary by run; a first offer is shown with today's purchases and is bought or refused.
-    const auto shop = std::find(gift, played.end(), "> tree NewerRecruitUI/ShopItemContainer/Grid");
+    const auto shop = std::find(gift, played.end(), "> tree NewerRecruitUI/ShopItemContainer/Grid if open");
     ASSERT_NE(shop, played.end()) << "run " << run;
-    const auto shopEnd = std::find(shop, played.end(), "> click NewerRecruitUI/ShopItemContainer/Grid/ShopItem1/DiscountPrice/Button if shown");
+    const auto shopEnd = std::find(shop, played.end(), "> click NewerRecruitUI/ShopItemContainer/Grid/ShopItem1/DiscountPrice/Button if open");
     ASSERT_NE(shopEnd, played.end()) << "run " << run;
     const std::vector<std::string> offers(shop, shopEnd);
     EXPECT_TRUE(Contains(offers, "  ShopItem1")) << "run " << run << "\n" << Joined(offers);

@@ -167,6 +167,19 @@ void ServerDetective::Push(Session& session) {
   session.Send(MSG_DETECTIVE_QUEST_SYNC, sync);
 }
 
+void ServerDetective::Second() {
+  const std::uint32_t now = ctx.clock.Now();
+  const std::uint32_t since = lastSecond == 0 ? now : lastSecond;
+  lastSecond = now;
+  if (now <= since) return;
+  for (Session* session : ctx.sessions.InWorld()) {
+    const std::vector<Slot> slots = Load(session->roleDbid);
+    const bool cameHome = std::any_of(slots.begin(), slots.end(),
+                                      [&](const Slot& slot) { return slot.state == kUnderWay && slot.finish > since && slot.finish <= now; });
+    if (cameHome) Push(*session);
+  }
+}
+
 std::optional<std::string> ServerDetective::Refresh(Session& session) {
   const std::uint64_t role = session.roleDbid;
   EnsureDay(role);
@@ -296,6 +309,7 @@ ServerDetective& RegisterDetectiveFeature(ServerContext& ctx, ServerPets& pets, 
   ctx.onDayChange.push_back([&detective, &ctx](std::int64_t) {
     for (Session* session : ctx.sessions.InWorld()) detective.Push(*session);
   });
+  ctx.onSecond.push_back([&detective] { detective.Second(); });
   using L = Session::Listener;
   const auto log = [&detective](const char* what, Session& s, const std::optional<std::string>& refusal) {
     if (!refusal) return;

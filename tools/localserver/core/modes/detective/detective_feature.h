@@ -41,6 +41,9 @@ class ServerDetective {
   std::uint32_t TodayCount(std::uint64_t role);
   std::vector<Slot> Slots(std::uint64_t role);
   void Push(Session& session);
+  // Pushes the slots again to each role in the world one of whose quests came home since the last
+  // call, so that its screen offers the reward and not the quick finish.
+  void Second();
 
   // Each the refusal, or none when the reply and the new state went out.
   std::optional<std::string> Refresh(Session& session);
@@ -61,6 +64,7 @@ class ServerDetective {
   ServerCurrency& currency;
   ServerVip& vip;
   RewardGrants& grants;
+  std::uint32_t lastSecond = 0;
 };
 
 ServerDetective& RegisterDetectiveFeature(ServerContext& ctx, ServerPets& pets, ServerCurrency& currency, ServerVip& vip,

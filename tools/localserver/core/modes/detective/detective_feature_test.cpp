@@ -136,3 +136,32 @@ TEST_F(DetectiveTest, ADispatchNamesHeldPetsAsManyAsTheQuestTakesNoneAway) {
 }
 
 }  // namespace
+
+TEST_F(DetectiveTest, AQuestThatComesHomeIsPushedFinishedToTheRoleInTheWorldOnce) {
+  c->Send(MSG_DETECTIVE_DISPATCHPET_REQ, Dispatch(0, first.questinfo(0).cfgid()));
+  ASSERT_TRUE(c->WaitFor<pb::MsgDetectiveDispatchPetRes>(MSG_DETECTIVE_DISPATCHPET_RES));
+  const auto sent = c->WaitFor<pb::MsgDetectiveQuestSync>(MSG_DETECTIVE_QUEST_SYNC);
+  ASSERT_TRUE(sent);
+  const std::uint32_t home = sent->questinfo(0).finishtimesamp();
+  ASSERT_GT(home, kStart + 1);
+  harness.Server().Game().RunSecond();
+
+  // Still away: nothing is pushed.
+  now = home - 1;
+  harness.Server().Game().RunSecond();
+  EXPECT_FALSE(c->Answered(MSG_DETECTIVE_QUEST_SYNC));
+
+  // Home: the slots come again with the quest finished, whose reward is then taken.
+  now = home;
+  harness.Server().Game().RunSecond();
+  const auto back = c->WaitFor<pb::MsgDetectiveQuestSync>(MSG_DETECTIVE_QUEST_SYNC);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->questinfo(0).curstate(), ServerDetective::kFinished);
+  now = home + 1;
+  harness.Server().Game().RunSecond();
+  EXPECT_FALSE(c->Answered(MSG_DETECTIVE_QUEST_SYNC)) << "told once";
+  pb::MsgDetectiveGetRwdReq take;
+  take.set_index(0);
+  c->Send(MSG_DETECTIVE_GETRWD_REQ, take);
+  EXPECT_TRUE(c->WaitFor<pb::MsgDetectiveGetRwdRes>(MSG_DETECTIVE_GETRWD_RES));
+}
