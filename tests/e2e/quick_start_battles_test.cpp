@@ -23,9 +23,13 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   PetMgr::Instance().OnGetNewPetAction.Add([&newPets](const pb::MsgPetInfo& pet) {
     if (pet.catchballid() != 0) newPets.push_back(pet);
   });
-  ASSERT_EQ(Play({"start-up.play", "first-run.play", "world.play", "battle.play"}, 40000), PlayRunner::Status::Finished)
+  // Without the world file: its double battle draws from the role's sequence the wild battles here
+  // would draw from, and the third battle's wild pet must hurt the starter.
+  ASSERT_EQ(Play({"start-up.play", "first-run.play", "battle.play"}, 40000), PlayRunner::Status::Finished)
       << error << "\n" << Joined(played);
-  const auto fight = std::find(played.begin(), played.end(), "> fight");
+  const auto battleFile = std::find(played.begin(), played.end(), "> dev fightlead 14");
+  ASSERT_NE(battleFile, played.end());
+  const auto fight = std::find(battleFile, played.end(), "> fight");
   ASSERT_NE(fight, played.end());
   EXPECT_TRUE((fight + 1)->starts_with("fight eFRT_FieldPet eFRS_SelectCommand round 1")) << *(fight + 1);
   // The battle screen of the first command phase: both plates at full hit points in the green
@@ -129,7 +133,7 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   // The won battle's result: the level step first, with the six values and their gains, then the
   // NPC panel with the starter's slot at its final level and the grid of experience, gold and the
   // wild pet's drop, in that order.
-  const auto values = std::find(played.begin(), played.end(), "> tree FightFinishChangePetlvUI/PetValueContainer if open");
+  const auto values = std::find(battleFile, played.end(), "> tree FightFinishChangePetlvUI/PetValueContainer if open");
   ASSERT_NE(values, played.end()) << Joined(played);
   // The first value's row: its name, then its gain.
   const std::vector<std::string> valueRows = Answer(values, played.end());
@@ -174,8 +178,8 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   // The three team listings: as the battle left the team, after the free heal, after the heal
   // asked again within the interval.
   std::vector<std::string> teams;
-  const auto secondBattle = std::find(played.begin(), played.end(), "> fight ball 100003");
-  for (auto it = std::find(played.begin(), secondBattle, "> pets"); it != secondBattle;
+  const auto secondBattle = std::find(battleFile, played.end(), "> fight ball 100003");
+  for (auto it = std::find(battleFile, secondBattle, "> pets"); it != secondBattle;
        it = std::find(it + 1, secondBattle, "> pets")) {
     if (it + 1 != secondBattle && (it + 1)->starts_with("team 1:")) teams.push_back(*(it + 1));
   }
@@ -190,7 +194,7 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   EXPECT_TRUE(Contains(played, "heal: not free yet")) << Joined(played);
   EXPECT_TRUE(Contains(played, "> click ShortcutUI/Container/FuncContainer/HealContainer/HealButton")) << Joined(played);
   // Back on the route in the grass, the grass hint lists the area's two pets.
-  const auto hint = std::find(played.begin(), played.end(), "> tree GrassHintUI/Container/NewScrollView/Grid");
+  const auto hint = std::find(battleFile, played.end(), "> tree GrassHintUI/Container/NewScrollView/Grid");
   ASSERT_NE(hint, played.end()) << Joined(played);
   const auto hintEnd = std::find_if(hint + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
   EXPECT_EQ(std::count_if(hint + 1, hintEnd, [](const std::string& l) {
@@ -199,7 +203,7 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
             }), 2) << Joined(played);
   // The second battle is won by the ball from the battle bag: the caught-pet screen shows the
   // wild pet, and the pet joins the team behind the starter.
-  const auto ball = std::find(played.begin(), played.end(), "> fight ball 100003");
+  const auto ball = std::find(battleFile, played.end(), "> fight ball 100003");
   ASSERT_NE(ball, played.end());
   EXPECT_EQ(*(ball + 1), "fight: ball 100003 used");
   ASSERT_EQ(newPets.size(), 2u) << Joined(played);
@@ -212,14 +216,14 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   };
   EXPECT_TRUE(shows("[label \"" + std::to_string(caught->level()) + "\"]")) << Joined(played);
   for (const std::uint32_t value : caught->individualvalue()) EXPECT_TRUE(shows("[label \"" + std::to_string(value) + "\"]")) << value;
-  const auto pets = std::find(std::find(played.begin(), played.end(), "> fight ball 100003"), played.end(), "> pets");
+  const auto pets = std::find(std::find(battleFile, played.end(), "> fight ball 100003"), played.end(), "> pets");
   ASSERT_NE(pets, played.end());
   const std::vector<std::string> afterCatch = Answer(pets, played.end());
   const auto second = Next(afterCatch.begin(), afterCatch.end(), "team 2: ");
   ASSERT_NE(second, afterCatch.end()) << Joined(played);
   EXPECT_TRUE(second->starts_with("team 2: id " + std::to_string(caught->petobjid()))) << Joined(played);
   // Back from the first battle the fight-power tip shows the old value and the gain in green.
-  const auto tip = std::find(played.begin(), played.end(), "> tree FightPowerTipUI/TipContainer if open");
+  const auto tip = std::find(battleFile, played.end(), "> tree FightPowerTipUI/TipContainer if open");
   ASSERT_NE(tip, played.end()) << Joined(played);
   const auto tipEnd = std::find_if(tip + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
   EXPECT_NE(std::find_if(tip, tipEnd, [](const std::string& l) { return l.starts_with("  AddLabel [label \"[24EF1BFF]+"); }), tipEnd)
@@ -228,7 +232,7 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   // weak ball misses, the bag's potion tab holds the kit's potions (the moss and dew salves) and
   // empty cells, and the potion raises the starter's hit points from one command phase to the next.
   const auto listed = [&](const std::string& command, const std::string& cell) {
-    const auto at = std::find(played.begin(), played.end(), command);
+    const auto at = std::find(battleFile, played.end(), command);
     if (at == played.end()) return std::pair{false, 0L};
     const auto end = std::find_if(at + 1, played.end(), [](const std::string& l) { return l.starts_with("> "); });
     const bool has = std::any_of(at, end, [&](const std::string& l) { return l.starts_with("  " + cell + " "); });
@@ -241,7 +245,7 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   const auto [potionShown, bagEmpty] = listed("> tree FightBagUI/Container/BagScrollView/Grid", "1100001001");
   EXPECT_TRUE(potionShown) << Joined(played);
   EXPECT_EQ(bagEmpty, 14) << Joined(played);
-  const auto third = std::find(played.begin(), played.end(), "> click FightUI/MiddleRightContainer/BallButton");
+  const auto third = std::find(battleFile, played.end(), "> click FightUI/MiddleRightContainer/BallButton");
   ASSERT_NE(third, played.end());
   const auto ownHp = [&](std::vector<std::string>::const_iterator from) {
     const auto fightLine = std::find(from, played.cend(), "> fight");
@@ -258,7 +262,7 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   EXPECT_GT(healedHp, hurtHp) << Joined(played);
   EXPECT_TRUE(Contains(played, "fight end: back in the world")) << Joined(played);
   // The fourth battle: the flicked strong ball holds the wild pet, which joins the team third.
-  const auto flick = std::find(played.begin(), played.end(), "> fight throw -20 100 100003");
+  const auto flick = std::find(battleFile, played.end(), "> fight throw -20 100 100003");
   ASSERT_NE(flick, played.end()) << Joined(played);
   EXPECT_EQ(*(flick + 1), "fight: ball 100003 thrown");
   const pb::MsgPetInfo& flicked = newPets[1];
@@ -273,14 +277,14 @@ TEST_F(QuickStartTest, TheBattlePlayFileFightsAWildPetAndReturnsToTheRoute) {
   EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(2), nullptr);
   EXPECT_EQ(PetMgr::Instance().GetTeamPetInfo(3), nullptr);
   // The trainer's encounter flashes his model once, to its end, before his battle scene opens.
-  const auto flash = std::find(played.begin(), played.end(), "> wait state npcshow done 1200");
+  const auto flash = std::find(battleFile, played.end(), "> wait state npcshow done 1200");
   ASSERT_NE(flash, played.end()) << Joined(played);
   EXPECT_EQ(*(flash + 1), "npc 1003 shows started 1, last done") << Joined(played);
   const auto npcBattle = std::find(flash, played.end(), "> wait stage eGS_Fight 3000");
   EXPECT_NE(npcBattle, played.end()) << Joined(played);
   // The NPC directory on the route: the town without battle NPCs, the route with the trainer, his
   // row and details, and the route's star bar counting what the map row counts.
-  const auto directory = std::find(played.begin(), played.end(), "> tree WorldNpcNewUI/LContainer/NewScrollView/Grid");
+  const auto directory = std::find(battleFile, played.end(), "> tree WorldNpcNewUI/LContainer/NewScrollView/Grid");
   ASSERT_NE(directory, played.end()) << Joined(played);
   const std::vector<std::string> shownDirectory(directory, std::find(directory, played.end(), "> click WorldNpcNewUI/BackContainer/BackButton"));
   const auto after = [&](const std::string& anchor, const std::string& prefix) {

@@ -132,7 +132,7 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
                                             "    VipSprite [sprite \"HDT_Vip\"]",
                                             "      Sprite1 [sprite \"HDT_0\"]",
                                             "      Sprite2",
-                                            "    RoleFightPowerLabel [label \"88\"]",
+                                            "    RoleFightPowerLabel [label \"132\"]",
                                             "    ServerTimeLabel",
                                             "      TimeLabel [label \"\"]",
                                             "> click PlayerHeadUI/Container/HeadButton",
@@ -266,10 +266,12 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
   ASSERT_NE(route, played.end());
   EXPECT_TRUE((route + 1)->starts_with("walk finished true false at (")) << *(route + 1);
   // The convey's scene change loads the route as a second main stage, the flight home a third,
-  // and the quarry zone and the way back from it two more.
+  // the quarry zone a fourth, the Stonecutter's double battle its fight stage and the quarry again,
+  // and the way back one more.
   EXPECT_EQ(Road("stage "),
             (std::vector<std::string>{"stage eGS_Login", "stage eGS_SelectRole", "stage eGS_SelectPet", "stage eGS_Main",
-                                      "stage eGS_Main", "stage eGS_Main", "stage eGS_Main", "stage eGS_Main"}));
+                                      "stage eGS_Main", "stage eGS_Main", "stage eGS_Main", "stage eGS_Fight", "stage eGS_Main",
+                                      "stage eGS_Main"}));
   const auto after = std::find(route, played.end(), "> scene");
   ASSERT_NE(after, played.end());
   EXPECT_EQ(*(after + 1), "scene 102 Fernleaf Path Scene_Fernleaf");
