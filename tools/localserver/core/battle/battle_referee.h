@@ -246,6 +246,8 @@ class Referee {
   // A double battle after its round: the trainer's fainted pets replaced, then the end, the role's
   // replacements asked for, or the next round.
   void EndDoubleRound(Session& session, StoredBattle& b);
+  // The role is asked for a replacement of a fainted pet, the battle stored waiting on it.
+  void AskDeathChoice(Session& session, StoredBattle& b);
   // The potion heals the team pet by its row's value (or share of the maximum) and is spent.
   void UsePotion(Session& session, StoredBattle& b, const ItemConfig& item, std::uint32_t bag, pb::FightItemUseResult& out);
 

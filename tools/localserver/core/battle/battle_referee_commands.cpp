@@ -144,14 +144,7 @@ void Referee::OnDeathChoose(Session& session, const pb::FightPetDeathChooseReq& 
   *res.mutable_petchangeinfo() = EnterField(*battle, *pet);
   session.Send(MSG_FIGHT_PET_DEATH_CHOOSE_RES, res);
   // Both pets of a double battle down: the second replacement is asked for in turn.
-  if (!ChoicePositions(*battle).empty()) {
-    store.Put(role, *battle);
-    pb::FightWaitChoosePetDeathSync wait;
-    wait.add_userid(role);
-    wait.set_waitingseconds(kChooseSeconds);
-    session.Send(MSG_FIGHT_WAIT_CHOOSE_PET_DEATH_SYNC, wait);
-    return;
-  }
+  if (!ChoicePositions(*battle).empty()) return AskDeathChoice(session, *battle);
   if (RoundsRunOut(*battle)) return Finish(session, *battle, ePlayerFightResult::ePFR_Win);
   ++battle->round;
   battle->phase = BattlePhase::Command;

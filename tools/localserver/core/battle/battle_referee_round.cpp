@@ -202,13 +202,7 @@ void Referee::ResolveRound(Session& session, StoredBattle& b, const std::vector<
       return p.ownplayerid() == role && p.hp() > 0;
     });
     if (!reserve) return Finish(session, b, ePlayerFightResult::ePFR_Lose);
-    b.phase = BattlePhase::DeathChoice;
-    store.Put(role, b);
-    pb::FightWaitChoosePetDeathSync wait;
-    wait.add_userid(role);
-    wait.set_waitingseconds(kChooseSeconds);
-    session.Send(MSG_FIGHT_WAIT_CHOOSE_PET_DEATH_SYNC, wait);
-    return;
+    return AskDeathChoice(session, b);
   }
   // A boss battle ends on the damage done once its rounds are played.
   if (RoundsRunOut(b)) return Finish(session, b, ePlayerFightResult::ePFR_Win);
@@ -225,19 +219,20 @@ void Referee::EndDoubleRound(Session& session, StoredBattle& b) {
   }
   if (!AnyLiving(b, kWildPetOwnerId)) return Finish(session, b, ePlayerFightResult::ePFR_Win);
   if (!AnyLiving(b, role)) return Finish(session, b, ePlayerFightResult::ePFR_Lose);
-  if (!ChoicePositions(b).empty()) {
-    b.phase = BattlePhase::DeathChoice;
-    store.Put(role, b);
-    pb::FightWaitChoosePetDeathSync wait;
-    wait.add_userid(role);
-    wait.set_waitingseconds(kChooseSeconds);
-    session.Send(MSG_FIGHT_WAIT_CHOOSE_PET_DEATH_SYNC, wait);
-    return;
-  }
+  if (!ChoicePositions(b).empty()) return AskDeathChoice(session, b);
   if (RoundsRunOut(b)) return Finish(session, b, ePlayerFightResult::ePFR_Win);
   ++b.round;
   store.Put(role, b);
   SendCommandState(session, b);
+}
+
+void Referee::AskDeathChoice(Session& session, StoredBattle& b) {
+  b.phase = BattlePhase::DeathChoice;
+  store.Put(session.roleDbid, b);
+  pb::FightWaitChoosePetDeathSync wait;
+  wait.add_userid(session.roleDbid);
+  wait.set_waitingseconds(kChooseSeconds);
+  session.Send(MSG_FIGHT_WAIT_CHOOSE_PET_DEATH_SYNC, wait);
 }
 
 void Referee::UsePotion(Session& session, StoredBattle& b, const ItemConfig& item, std::uint32_t bag, pb::FightItemUseResult& out) {
