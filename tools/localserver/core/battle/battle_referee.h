@@ -9,8 +9,9 @@
 //   battle_referee_finish.cpp     the end: experience, learned skills and rewards
 //   battle_referee_player.cpp     battles between two roles: both commands per round, the
 //                                 countdown, surrender, a lost connection and the chat picks
-// An NPC row may field two pets a side (a double battle): each round takes one command per
-// fighting pet, a fainted pet is replaced from the bench, the battle ends when a side has none left.
+// An NPC row may field two pets a side (a double battle): the client commands the pet at position
+// 1, the pet beside it acts by the trainer's rule unless it was commanded first, a fainted pet is
+// replaced from the bench, the battle ends when a side has none left.
 // Each step reads the stored battle and stores it again before it answers. Runs on the game
 // server's I/O thread.
 #include <algorithm>
@@ -149,7 +150,8 @@ class Referee {
   bool HasBattle(std::uint64_t role) { return store.Find(role) || RoomOf(role) != nullptr; }
   void OnEmoji(Session& session, const pb::MsgFightSendEmojiReq& req);
   void OnLeave(Session& session);
-  // Runs the countdowns and the reconnect grace.
+  // Runs the countdowns and the reconnect grace, and plays a round of each double battle left with
+  // no pet at position 1 to command.
   void OnSecond();
 
   BattleRoad* road = nullptr;
@@ -212,13 +214,20 @@ class Referee {
 
   // Commands and their order.
   std::optional<Action> PlayerAction(StoredBattle& b, const pb::FightCommand& c, std::string& refusal);
-  // A double battle's command for one of the role's fighting pets: kept until every fighting pet
-  // has one, then the round is resolved; running away ends the battle at once.
+  // A double battle's command for one of the role's fighting pets: kept until the pet at position
+  // 1 has one, then the round is played; running away ends the battle at once.
   void DoubleCommand(Session& session, StoredBattle& b, const pb::FightCommand& c);
+  // A double battle's round: the commands given, and the trainer's rule for each of the role's
+  // fighting pets without one.
+  void PlayDoubleRound(Session& session, StoredBattle& b);
+  // Whether the role's side has a living pet at position 1, the one its client commands.
+  static bool LeadFights(const StoredBattle& b);
   // The wild pet's skills with power points in slot order, one after another. In a double battle
-  // the trainer's pet at the position takes its skills in turn by the round and a living rival
-  // drawn from the battle's sequence.
+  // the trainer's pet at the position acts by RuleAction.
   Action WildAction(StoredBattle& b, std::uint32_t pos = 1);
+  // A double battle's pet acting by itself: its skills with power points in turn by the round, at
+  // a living rival drawn from the battle's sequence.
+  Action RuleAction(StoredBattle& b, std::uint32_t camp, std::uint32_t pos);
   // The round's actions, the player's and the other side's, in the order they act (the pet
   // tables' scope must be open).
   std::vector<Action> RoundOrder(StoredBattle& b, const std::vector<Action>& mine);
@@ -291,6 +300,9 @@ class Referee {
   ServerItems& items;
   BattleStore store;
   std::vector<std::unique_ptr<PlayerRoom>> rooms;
+  // Roles whose double battle waits for a command with no pet at position 1: the next second plays
+  // the round.
+  std::vector<std::uint64_t> unattended;
 };
 
 }  // namespace battle_referee

@@ -79,20 +79,34 @@ void Referee::DoubleCommand(Session& session, StoredBattle& b, const pb::FightCo
     }
   }
   b.given.push_back(c);
-  for (std::uint32_t pos = 1; pos <= Positions(b); ++pos) {
-    const pb::FightPet* p = Field(b, kCampA, pos);
-    const bool waits = p != nullptr && p->hp() > 0 && std::none_of(b.given.begin(), b.given.end(), [&](const pb::FightCommand& g) {
-      return g.fightposindex() == pos;
-    });
-    if (!waits) continue;
+  // The client commands only the pet at position 1 (its screen and its auto battle alike): the round
+  // waits for that command, a command for the pet beside kept if it came first.
+  const bool leadWaits = LeadFights(b) && std::none_of(b.given.begin(), b.given.end(), [](const pb::FightCommand& g) {
+    return g.fightposindex() == 1;
+  });
+  if (leadWaits) {
     store.Put(role, b);
     session.Send(MSG_FIGHT_WAITING_COMMAND_SYNC, pb::FightWaitingCommandSync());
     return;
   }
-  // Every fighting pet has its command: the round is played in one.
+  PlayDoubleRound(session, b);
+}
+
+bool Referee::LeadFights(const StoredBattle& b) {
+  const pb::FightPet* lead = Field(b, kCampA, 1);
+  return lead != nullptr && lead->hp() > 0;
+}
+
+void Referee::PlayDoubleRound(Session& session, StoredBattle& b) {
   std::vector<Action> actions;
+  std::string refusal;
   for (const pb::FightCommand& given : b.given) {
     if (auto a = PlayerAction(b, given, refusal)) actions.push_back(*a);
+  }
+  for (std::uint32_t pos = 1; pos <= Positions(b); ++pos) {
+    const pb::FightPet* p = Field(b, kCampA, pos);
+    const bool commanded = std::any_of(b.given.begin(), b.given.end(), [&](const pb::FightCommand& g) { return g.fightposindex() == pos; });
+    if (p != nullptr && p->hp() > 0 && !commanded) actions.push_back(RuleAction(b, kCampA, pos));
   }
   b.given.clear();
   ResolveRound(session, b, actions);
@@ -115,7 +129,7 @@ void Referee::OnDeathChoose(Session& session, const pb::FightPetDeathChooseReq& 
     return;
   }
   auto battle = store.Find(role);
-  const std::uint32_t bag = req.posmap().bagpos();
+  std::uint32_t bag = req.posmap().bagpos();
   const char* refusal = nullptr;
   pb::FightPet* pet = battle ? Pet(*battle, role, bag) : nullptr;
   // The replacement goes to the position named when it waits for one, else to the first that
@@ -130,7 +144,14 @@ void Referee::OnDeathChoose(Session& session, const pb::FightPetDeathChooseReq& 
   } else if (pet == nullptr || pet->hp() == 0) {
     refusal = "no living team pet there";
   } else if (OnField(*battle, kCampA, bag)) {
-    refusal = "that pet is on the field";
+    // The auto battle names the team's first living pet even when it fights beside: the bench's
+    // first living pet comes in instead.
+    for (const pb::FightPet& p : battle->begin.fightpets()) {
+      if (p.ownplayerid() != role || p.hp() == 0 || OnField(*battle, kCampA, p.bagpetindex())) continue;
+      bag = p.bagpetindex();
+      pet = Pet(*battle, role, bag);
+      break;
+    }
   }
   if (refusal != nullptr) {
     LogRefusal(fmt::format("replacement {}", bag), role, refusal);
@@ -215,27 +236,11 @@ std::optional<Action> Referee::PlayerAction(StoredBattle& b, const pb::FightComm
 }
 
 Action Referee::WildAction(StoredBattle& b, std::uint32_t pos) {
+  if (Positions(b) > 1) return RuleAction(b, kCampB, pos);
   const pb::FightPet& wild = *Field(b, kCampB, pos);
   std::vector<const pb::FightPetSkill*> slots;
   for (const auto& s : wild.skillinfo()) slots.push_back(&s);
   std::sort(slots.begin(), slots.end(), [](auto* x, auto* y) { return x->skillindex() < y->skillindex(); });
-  if (Positions(b) > 1) {
-    std::vector<const pb::FightPetSkill*> usable;
-    for (const auto* s : slots) {
-      if (s->curentpp() > 0) usable.push_back(s);
-    }
-    std::vector<std::uint32_t> rivals;
-    for (std::uint32_t at = 1; at <= Positions(b); ++at) {
-      if (const pb::FightPet* p = Field(b, kCampA, at); p != nullptr && p->hp() > 0) rivals.push_back(at);
-    }
-    const std::uint32_t target = rivals.empty() ? 1 : rivals[Draw(b) % rivals.size()];
-    const pb::FightPetSkill* chosen = usable.empty() ? nullptr : usable[(b.round - 1) % usable.size()];
-    Action a{kCampB, Command(U(eFightCommandType::eFCT_Battle), target, chosen != nullptr ? chosen->skillindex() : 1)};
-    a.command.set_fightposindex(pos);
-    a.skillId = chosen != nullptr ? static_cast<std::int32_t>(chosen->skillid()) : kFallbackSkill;
-    a.slot = chosen != nullptr ? chosen->skillindex() : 0;
-    return a;
-  }
   const pb::FightPetSkill* chosen = nullptr;
   for (std::size_t pass = 0; pass < 2 && chosen == nullptr; ++pass) {
     for (const auto* s : slots) {
@@ -253,6 +258,27 @@ Action Referee::WildAction(StoredBattle& b, std::uint32_t pos) {
   } else {
     a.skillId = kFallbackSkill;
   }
+  return a;
+}
+
+Action Referee::RuleAction(StoredBattle& b, std::uint32_t camp, std::uint32_t pos) {
+  const pb::FightPet& pet = *Field(b, camp, pos);
+  std::vector<const pb::FightPetSkill*> usable;
+  for (const auto& s : pet.skillinfo()) {
+    if (s.curentpp() > 0) usable.push_back(&s);
+  }
+  std::sort(usable.begin(), usable.end(), [](auto* x, auto* y) { return x->skillindex() < y->skillindex(); });
+  const std::uint32_t rivalCamp = camp == kCampA ? kCampB : kCampA;
+  std::vector<std::uint32_t> rivals;
+  for (std::uint32_t at = 1; at <= Positions(b); ++at) {
+    if (const pb::FightPet* p = Field(b, rivalCamp, at); p != nullptr && p->hp() > 0) rivals.push_back(at);
+  }
+  const std::uint32_t target = rivals.empty() ? 1 : rivals[Draw(b) % rivals.size()];
+  const pb::FightPetSkill* chosen = usable.empty() ? nullptr : usable[(b.round - 1) % usable.size()];
+  Action a{camp, Command(U(eFightCommandType::eFCT_Battle), target, chosen != nullptr ? chosen->skillindex() : 1)};
+  a.command.set_fightposindex(pos);
+  a.skillId = chosen != nullptr ? static_cast<std::int32_t>(chosen->skillid()) : kFallbackSkill;
+  a.slot = chosen != nullptr ? chosen->skillindex() : 0;
   return a;
 }
 

@@ -1,4 +1,4 @@
-// A double battle: the Stonecutter of the evolve-stone zone fights two pets a side. One command
+// A double battle: the Stonecutter of the evolve-stone zone fights two pets a side. The command
 // per fighting pet, a switch and a refused one to the pet beside, a faint the player replaces,
 // the trainer's own replacements in its order, and the end paid as a single battle's.
 #include <gtest/gtest.h>
@@ -55,6 +55,8 @@ struct Transcript {
   bool resolvedEarly = false;
   bool waitedForSecond = false;
   bool switchedIn = false;
+  // Skills of the role's pet at position 2 after the first round, none of them commanded.
+  int besideActs = 0;
 };
 
 class DoubleBattleTest : public ::testing::Test {
@@ -146,22 +148,24 @@ class DoubleBattleTest : public ::testing::Test {
       const auto empty = c->WaitFor<pb::FightCommandResultSync>(MSG_FIGHT_COMMAND_RESULT_SYNC);
       if (empty && empty->commendresults_size() == 0) t.refusedResults.push_back(t.bytes.size());
     };
-    Give(kSkill, 1, 1, 2);
-    t.waitedForSecond = !Settled<pb::FightWaitingCommandSync>(MSG_FIGHT_WAITING_COMMAND_SYNC).empty();
-    t.resolvedEarly = c->Unread(MSG_FIGHT_COMMAND_RESULT_SYNC) > 0;
     // Bag 1 fights beside at position 1: already on the field.
     Give(kSwitch, 2, 1);
     refusedOne();
-    // Position 1 has its command.
-    Give(kSkill, 1, 2, 1);
-    refusedOne();
+    // The pet beside commanded first: the round waits for position 1's command.
     Give(kSwitch, 2, kWeakBag);
+    t.waitedForSecond = !Settled<pb::FightWaitingCommandSync>(MSG_FIGHT_WAITING_COMMAND_SYNC).empty();
+    t.resolvedEarly = c->Unread(MSG_FIGHT_COMMAND_RESULT_SYNC) > 0;
+    // Position 2 has its command.
+    Give(kSkill, 2, 1, 1);
+    refusedOne();
+    Give(kSkill, 1, 1, 2);
     for (int round = 0; round < 30 && !t.end; ++round) {
       const auto results = c->WaitFor<pb::FightCommandResultSync>(MSG_FIGHT_COMMAND_RESULT_SYNC);
       if (!results) break;
       t.bytes.push_back(results->SerializeAsString());
       for (const auto& r : results->commendresults()) {
         if (r.has_skillresult() && r.skillresult().skillcode() == 2) ++t.criticals[r.camptype() == kCampA ? 0 : 1];
+        if (round > 0 && r.camptype() == kCampA && r.has_skillresult() && r.command().fightposindex() == 2) ++t.besideActs;
         if (r.camptype() == kCampA && r.has_changeresult() && r.changeresult().posmap().fightpos() == 2 &&
             r.changeresult().posmap().bagpos() == kWeakBag) {
           t.switchedIn = true;
@@ -177,13 +181,12 @@ class DoubleBattleTest : public ::testing::Test {
         break;
       }
       if (!c->TakeAll<pb::FightWaitChoosePetDeathSync>(MSG_FIGHT_WAIT_CHOOSE_PET_DEATH_SYNC).empty()) {
-        // The weak pet at position 2 is down: the pet beside, the fainted pet itself and a position
-        // a side does not have are refused; the bench's strong pet comes in at position 2 though
-        // the request names position 1, as the client's switch screen does.
-        Choose(2, 1);
+        // The weak pet at position 2 is down. Its fainted self and a position a side does not have
+        // are refused; the pet beside, named as the client's auto battle names the team's first
+        // living pet, brings in the bench's first living pet, the strong one, at position 2.
         Choose(2, kWeakBag);
         Choose(3, 2);
-        Choose(1, 2);
+        Choose(1, 1);
         for (const auto& res : Settled<pb::FightPetDeathChooseRes>(MSG_FIGHT_PET_DEATH_CHOOSE_RES)) {
           t.bytes.push_back(res.SerializePartialAsString());
           if (res.camptype() != kCampA) continue;
@@ -196,13 +199,10 @@ class DoubleBattleTest : public ::testing::Test {
       }
       const auto states = c->TakeAll<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC);
       if (states.empty() || states.back().roomstate() != 0) break;
-      // The role's pets come first, in position order; one that is down gives no command.
-      int pos = 0;
-      for (const auto& p : states.back().roundinfo().petinfo()) {
-        if (!Mine(t.begin, p.petid())) continue;
-        ++pos;
-        if (p.hp() > 0) Give(kSkill, static_cast<std::uint32_t>(pos), 1, 1);
-      }
+      // As the client does, only the pet at position 1 is commanded (while it stands); the pet
+      // beside acts by the trainer's rule.
+      const auto& first = states.back().roundinfo().petinfo(0);
+      if (Mine(t.begin, first.petid()) && first.hp() > 0) Give(kSkill, 1, 1, 1);
     }
     t.goldAfter = wallet.Amount(role, 1);
     return t;
@@ -226,12 +226,14 @@ TEST_F(DoubleBattleTest, TwoPetsASideFightToTheEndWithSwitchesAndReplacementsAnd
     EXPECT_EQ(camp->posmap(1).bagpos(), 2u);
   }
   EXPECT_EQ(t.begin.petchangeinfo_size(), 4);
-  // The first command waits for the second; the two refusals are answered empty.
+  // The pet beside commanded first waits for position 1's command; the two refusals are answered
+  // empty; afterwards the pet beside acts uncommanded.
   EXPECT_TRUE(t.waitedForSecond);
   EXPECT_FALSE(t.resolvedEarly);
   EXPECT_EQ(t.refusedResults.size(), 2u);
   EXPECT_TRUE(t.switchedIn) << "the weak pet comes in at position 2";
-  ASSERT_TRUE(t.playerIn) << "the faint is replaced by the player's choice";
+  EXPECT_GT(t.besideActs, 0);
+  ASSERT_TRUE(t.playerIn) << "the faint is replaced by the bench's first living pet";
   EXPECT_EQ(t.wrongReplacements, 0);
   // The critical-hit row acts on each pet's hits, from the battle's sequence.
   EXPECT_GT(t.criticals[0] + t.criticals[1], 0);
@@ -271,7 +273,8 @@ TEST_F(DoubleBattleTest, AHeldItemActsForThePetAtTheSecondPosition) {
   bool ended = false;
   std::vector<std::uint32_t> fighting{1, 2};
   for (int round = 0; round < 30 && !ended; ++round) {
-    for (const std::uint32_t pos : fighting) Give(kSkill, pos, 1, 1);
+    // Position 2 first: position 1's command plays the round.
+    for (auto pos = fighting.rbegin(); pos != fighting.rend(); ++pos) Give(kSkill, *pos, 1, 1);
     if (!c->WaitFor<pb::FightCommandResultSync>(MSG_FIGHT_COMMAND_RESULT_SYNC)) break;
     for (const auto& change : Settled<pb::FightPetChangeInfo>(MSG_FIGHT_ROUND_CHANGE_INFO_SYNC)) {
       for (const auto& hp : change.changehptypeinfo()) {
@@ -296,6 +299,45 @@ TEST_F(DoubleBattleTest, AHeldItemActsForThePetAtTheSecondPosition) {
   }
   EXPECT_TRUE(ended);
   EXPECT_EQ(salves, 1);
+}
+
+// With the pet at position 1 down and no bench, the client has no pet to command: the pet at
+// position 2 fights by itself, one round each second, to the end.
+TEST_F(DoubleBattleTest, APetLeftAloneAtTheSecondPositionFightsARoundEachSecondToTheEnd) {
+  Start(7, {{11, 2}, {7, 40}});
+  const auto begin = Begin();
+  ASSERT_TRUE(begin);
+  bool alone = false;
+  for (int round = 0; round < 30 && !alone; ++round) {
+    Give(kSkill, 1, 1, 1);
+    ASSERT_TRUE(c->WaitFor<pb::FightCommandResultSync>(MSG_FIGHT_COMMAND_RESULT_SYNC));
+    (void)Settled<pb::FightPetChangeInfo>(MSG_FIGHT_ROUND_CHANGE_INFO_SYNC);
+    ASSERT_EQ(c->Unread(MSG_FIGHT_FINISHED), 0u) << "the strong pet outlasts the weak one";
+    const auto states = c->TakeAll<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC);
+    ASSERT_FALSE(states.empty());
+    ASSERT_TRUE(Mine(*begin, states.back().roundinfo().petinfo(0).petid()));
+    alone = states.back().roundinfo().petinfo(0).hp() == 0;
+  }
+  ASSERT_TRUE(alone);
+  EXPECT_TRUE(c->TakeAll<pb::FightWaitChoosePetDeathSync>(MSG_FIGHT_WAIT_CHOOSE_PET_DEATH_SYNC).empty()) << "no bench to choose from";
+  int rounds = 0;
+  std::optional<pb::FightFinished> end;
+  for (int second = 0; second < 60 && !end; ++second) {
+    harness->Server().Game().RunSecond();
+    const auto results = Settled<pb::FightCommandResultSync>(MSG_FIGHT_COMMAND_RESULT_SYNC);
+    ASSERT_EQ(results.size(), 1u) << "one round a second";
+    ++rounds;
+    for (const auto& r : results[0].commendresults()) {
+      if (r.camptype() == kCampA) {
+        EXPECT_EQ(r.command().fightposindex(), 2u);
+      }
+    }
+    if (c->Unread(MSG_FIGHT_FINISHED) > 0) end = c->WaitFor<pb::FightFinished>(MSG_FIGHT_FINISHED);
+  }
+  EXPECT_GT(rounds, 0);
+  ASSERT_TRUE(end) << "the battle ends with no command after the faint";
+  harness->Server().Game().RunSecond();
+  EXPECT_TRUE(Settled<pb::FightCommandResultSync>(MSG_FIGHT_COMMAND_RESULT_SYNC).empty()) << "nothing is played after the end";
 }
 
 }  // namespace battle_double_test

@@ -437,6 +437,10 @@ void Referee::SendCommandState(Session& session, const StoredBattle& battle) {
   if (battle.begin.consortiabosscfgid() != 0) round.set_bossdamage(BossDamage(battle));
   state.set_leftseconds(kChooseSeconds);
   session.Send(MSG_FIGHT_SWITCH_STATE_SYNC, state);
+  // The pet left at position 2 with none at position 1 fights by itself: its client commands none.
+  if (Positions(battle) > 1 && !LeadFights(battle) && std::ranges::find(unattended, session.roleDbid) == unattended.end()) {
+    unattended.push_back(session.roleDbid);
+  }
 }
 
 void Referee::SendState(Session& session, std::uint32_t roomState) {

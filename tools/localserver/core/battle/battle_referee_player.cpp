@@ -428,6 +428,13 @@ void Referee::OnLeave(Session& session) {
 }
 
 void Referee::OnSecond() {
+  // One round a second, so the client plays each before the next comes.
+  for (const std::uint64_t role : std::exchange(unattended, {})) {
+    Session* session = ctx.sessions.FindByRole(role);
+    auto battle = store.Find(role);
+    if (session == nullptr || !battle || battle->phase != BattlePhase::Command || Positions(*battle) < 2 || LeadFights(*battle)) continue;
+    PlayDoubleRound(*session, *battle);
+  }
   const std::uint32_t now = ctx.clock.Now();
   // A step may end a room; walk a snapshot of the rooms still there.
   std::vector<PlayerRoom*> snapshot;
