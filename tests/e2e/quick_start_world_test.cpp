@@ -272,6 +272,20 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
             (std::vector<std::string>{"stage eGS_Login", "stage eGS_SelectRole", "stage eGS_SelectPet", "stage eGS_Main",
                                       "stage eGS_Main", "stage eGS_Main", "stage eGS_Main", "stage eGS_Fight", "stage eGS_Main",
                                       "stage eGS_Main"}));
+  // At the Stonecutter's first selection both pets of each side stand on the field, the second
+  // ones too with their battle pet objects: the listing right after the wait names them.
+  const auto firstSelect = std::find(played.begin(), played.end(), "> wait fight select 3000");
+  ASSERT_NE(firstSelect, played.end()) << Joined(played);
+  const auto listing = Next(firstSelect + 1, played.end(), "> ");
+  ASSERT_NE(listing, played.end());
+  ASSERT_EQ(*listing, "> fight") << Joined(played);
+  const std::vector<std::string> fightRoom = Answer(listing, played.end());
+  for (const char* pos : {"  pos 1 ", "  pos 2 "}) {
+    const auto onField = std::count_if(fightRoom.begin(), fightRoom.end(), [pos](const std::string& l) {
+      return l.starts_with(pos) && l.ends_with(" object yes");
+    });
+    EXPECT_EQ(onField, 2) << pos << "\n" << Joined(fightRoom);
+  }
   const auto after = std::find(route, played.end(), "> scene");
   ASSERT_NE(after, played.end());
   EXPECT_EQ(*(after + 1), "scene 102 Fernleaf Path Scene_Fernleaf");

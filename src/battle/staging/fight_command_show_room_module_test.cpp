@@ -10,7 +10,9 @@
 #include "battle/object/fight_object_room_module.h"
 #include "battle/object/pet_object.h"
 #include "battle/performance/performance_trace.h"
+#include "battle/room/fight_battl_scene_info_room_module.h"
 #include "battle/room/fight_open_show_room_module.h"
+#include "battle/room/fight_room_report.h"
 #include "battle/staging/fight_command_show_room_module.h"
 #include "config/tables/item_config.h"
 #include "config/tables/pet_evolution_config.h"
@@ -255,6 +257,103 @@ TEST_F(FightCommandShowRoomModuleTest, ASwitchRemapsThePositionAndReplacesTheObj
     }
     EXPECT_EQ(StepsUntilDone(done), 1) << kind;
   }
+}
+
+// A trainer's double battle: our bags 1 and 2 against his bags 1 and 2, a third pet on each side.
+pb::FightBegin Double() {
+  return Begin(2, Camp({{1, 7}}, {{1, 1}, {2, 2}}), Camp({{1, 8}}, {{1, 1}, {2, 2}}),
+               {Pet(7, 1, 101), Pet(7, 2, 102), Pet(7, 3, 103), Pet(8, 1, 801, 14), Pet(8, 2, 802, 14), Pet(8, 3, 803, 14)}, 2);
+}
+
+class DoubleBattleShowTest : public FightCommandShowRoomModuleTest {
+ protected:
+  void SetUp() override {
+    FightCommandShowRoomModuleTest::SetUp();
+    room = &Room(Double());
+    room->Init();
+    show = room->GetRoomModule<FightCommandShowRoomModule>();
+    objects = room->GetRoomModule<FightObjectRoomModule>();
+    bool done = false;
+    room->GetRoomModule<FightOpenShowRoomModule>()->Start([&] { done = true; });
+    StepsUntilDone(done);
+    ASSERT_TRUE(done);
+  }
+  // The object at that position stands on its own spot of the battle scene.
+  void ExpectOnSpot(eFightCampType _camp, std::uint32_t _pos, std::uint64_t _petId) const {
+    SCOPED_TRACE(fmt::format("camp {} pos {}", static_cast<int>(_camp), _pos));
+    PetObject* pet = room->GetCampByType(_camp)->GetPetObjectByFightPos(_pos);
+    ASSERT_NE(pet, nullptr);
+    EXPECT_EQ(pet->GetId(), _petId);
+    ASSERT_NE(pet->GetGameObject(), nullptr);
+    EXPECT_TRUE(pet->GetGameObject()->activeSelf());
+    const engine::GameObject* spot = room->GetRoomModule<FightBattlSceneInfoRoomModule>()->GetSceneEfxGO(
+        fmt::format("{}/Pos{}", _camp == eFightCampType::eFCT_ACamp ? "CampA" : "CampB", _pos));
+    ASSERT_NE(spot, nullptr);
+    const engine::Vector3 at = pet->GetGameObject()->transform()->position();
+    const engine::Vector3 want = spot->transform()->position();
+    EXPECT_FLOAT_EQ(at.x, want.x);
+    EXPECT_FLOAT_EQ(at.z, want.z);
+  }
+  FightObjectRoomModule* objects = nullptr;
+};
+
+TEST_F(DoubleBattleShowTest, TheOpeningShowSetsBothPetsOfEachSideOnTheirOwnSpots) {
+  const auto* info = room->GetRoomModule<FightBattlSceneInfoRoomModule>();
+  // The spots of one side differ, so a pet left on position 1's spot is seen.
+  for (const char* side : {"CampA", "CampB"}) {
+    const engine::Vector3 one = info->GetSceneEfxGO(fmt::format("{}/Pos1", side))->transform()->position();
+    const engine::Vector3 two = info->GetSceneEfxGO(fmt::format("{}/Pos2", side))->transform()->position();
+    ASSERT_FALSE(one.x == two.x && one.z == two.z) << side;
+  }
+  ExpectOnSpot(eFightCampType::eFCT_ACamp, 1, 101);
+  ExpectOnSpot(eFightCampType::eFCT_ACamp, 2, 102);
+  ExpectOnSpot(eFightCampType::eFCT_BCamp, 1, 801);
+  ExpectOnSpot(eFightCampType::eFCT_BCamp, 2, 802);
+  // The pets waiting in the bags stay off the field.
+  EXPECT_EQ(objects->GetAllPetObject().Count(), 4u);
+  EXPECT_FALSE(objects->IsContainPetObject(103));
+  EXPECT_FALSE(objects->IsContainPetObject(803));
+  for (const std::string& line : DescribeFightRoom(room)) {
+    if (line.starts_with("  pos")) {
+      EXPECT_TRUE(line.ends_with("object yes")) << line;
+    }
+  }
+}
+
+// A replacement of ours and a switch of theirs at position 2: only that object is swapped.
+TEST_F(DoubleBattleShowTest, AChangeAtPositionTwoSwapsThatObjectOnly) {
+  PetObject* lead = room->GetPlayerCampPetObject(1);
+  PetObject* rivalLead = room->GetOppositeCampPetObject(1);
+  pb::FightPetDeathChooseRes res;
+  res.set_camptype(1);
+  res.mutable_posmap()->set_fightpos(2);
+  res.mutable_posmap()->set_bagpos(3);
+  res.mutable_petchangeinfo()->set_petid(103);
+  res.mutable_petchangeinfo()->mutable_abilityresult();
+  bool done = false;
+  show->HandleDeathChoose(res, [&] { done = true; });
+  StepsUntilDone(done);
+  ASSERT_TRUE(done);
+  pb::FightCommandResultSync sync;
+  auto* change = sync.add_commendresults();
+  change->set_camptype(2);
+  change->mutable_command()->set_fightposindex(2);
+  change->mutable_changeresult()->set_issuccess(true);
+  change->mutable_changeresult()->mutable_posmap()->set_fightpos(2);
+  change->mutable_changeresult()->mutable_posmap()->set_bagpos(3);
+  done = false;
+  show->HandleCommandResultSync(sync, [&] { done = true; });
+  StepsUntilDone(done);
+  ASSERT_TRUE(done);
+  EXPECT_FALSE(objects->IsContainPetObject(102));
+  EXPECT_FALSE(objects->IsContainPetObject(802));
+  ExpectOnSpot(eFightCampType::eFCT_ACamp, 2, 103);
+  ExpectOnSpot(eFightCampType::eFCT_BCamp, 2, 803);
+  EXPECT_EQ(room->GetPlayerCampPetObject(1), lead);
+  EXPECT_EQ(room->GetOppositeCampPetObject(1), rivalLead);
+  EXPECT_EQ(objects->GetAllPetObject().Count(), 4u);
+  EXPECT_EQ(show->GetNative()->GetShownLines(),
+            (std::vector<std::string>{"battle: Chirrwing comes out for Chirrwing", "battle: Glowgrub comes out for Glowgrub"}));
 }
 
 TEST_F(FightCommandShowRoomModuleTest, AReleasedRoomCompletesNothing) {

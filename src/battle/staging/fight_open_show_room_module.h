@@ -1,6 +1,7 @@
 #pragma once
-// The opening show of a battle, staged natively: both camps' position-1 objects become visible and
-// the completion follows 0.5 s of game time later. Lives as long as its room.
+// The opening show of a battle, staged natively: every mapped position of both camps (1 up to
+// pet number type times player number type) gets its pet object, made where the camp made none,
+// and shown; the completion follows 0.5 s of game time later. Lives as long as its room.
 #include <functional>
 
 #include "battle/room/i_fight_room_module.h"

@@ -8,6 +8,7 @@
 #include "battle/object/pet_object.h"
 #include "battle/object/pet_object_modules.h"
 #include "battle/room/fight_camp.h"
+#include "battle/room/fight_open_show_room_module.h"
 #include "battle/ui/fight_bottom_right_container.h"
 #include "battle/ui/fight_info_ui.h"
 #include "battle/ui/fight_pet_switch_ui.h"
@@ -21,6 +22,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_camera.h"
 #include "engine/ui/ui_widget.h"
+#include "mainui/hud/hints_ui.h"
 #include "mainui/unlock/function_token_mgr.h"
 #include "ui/dialog/message_box_ui.h"
 #include "ui/ui_framework_hooks.h"
@@ -40,6 +42,8 @@ using Kind = eFightBottomRightConatinerUIType;
 class FightCommandPanelsTest : public fight_ui_test::FightUITest {
  protected:
   void SetUp() override {
+    // Before the screens are set up: a screen asked for unregistered is remembered as none.
+    UIMgr::Instance().RegisterUIType<HintsUI>();
     FightUITest::SetUp();
     UIMgr::Instance().RegisterUIType<MessageBoxUI>();
     FightUIPanelHosts& hosts = FightUIPanelHosts::Instance();
@@ -355,6 +359,45 @@ TEST_F(FightCommandPanelsTest, TheReplacementScreenPreselectsTheFirstLivingPetAn
   Frames(5);
   EXPECT_FALSE(screen->IsVisible());
   EXPECT_EQ(chosen.size(), 1u);
+}
+
+// A double battle after its opening show: our lead is down at position 1 and bag 2 fights at
+// position 2. The screen offers bag 2 first, refuses it as already on the field and sends bag 3.
+TEST_F(FightCommandPanelsTest, TheReplacementScreenRefusesThePetTheOpeningShowPutAtPositionTwo) {
+  HintsUI* hints = Loaded<HintsUI>();
+  ConfigUtility::FilleConfig<std::string, MessageConfig>(
+      Tsv({"Id", "Message", "Message_EN"}, {{"FightPetDeathSelectUI_0", "on the field", "on the field"}}),
+      MessageConfigMgr::Instance().config, "Message");
+  FightRoom& room = Room(Begin(2, Camp({{1, kSelf}}, {{1, 1}, {2, 2}}), Camp({{1, 8}}, {{1, 1}, {2, 2}}),
+                               {Pet(kSelf, 1, 101, 11, 0), Pet(kSelf, 2, 102), Pet(kSelf, 3, 103), Pet(8, 1, 801, 14),
+                                Pet(8, 2, 802, 14)},
+                               2),
+                         kSelf);
+  room.Init();
+  room.GetRoomModule<FightOpenShowRoomModule>()->Start({});
+  ASSERT_NE(room.GetPlayerCampPetObject(2), nullptr);
+  FightPetDeathSelectUI* screen = Loaded<FightPetDeathSelectUI>();
+  clock.StepSeconds(1.0f);
+  FightMgr::Instance().OnSelectDeathPetAction.Invoke();
+  Frames(5);
+  ASSERT_TRUE(screen->IsVisible());
+  ASSERT_EQ(screen->GetSelected(), screen->GetSlot(2));
+  screen->onClickSwitchButton();
+  Frames(3);
+  EXPECT_TRUE(chosen.empty());
+  EXPECT_TRUE(screen->IsVisible());
+  std::vector<std::string> shown;
+  engine::Transform* c = hints->GetContainerGO()->transform();
+  for (std::int32_t i = 0; i < c->childCount(); ++i) {
+    engine::GameObject* go = c->GetChild(i)->gameObject();
+    if (go->name() == "FlyTextWidget" || !go->activeSelf()) continue;
+    shown.push_back(go->transform()->Find("HintsLabel")->gameObject()->GetComponent<engine::UILabel>()->text());
+  }
+  EXPECT_EQ(shown, std::vector<std::string>{"on the field"});
+  screen->onSelectPetIndex(screen->GetSlot(3));
+  screen->onClickSwitchButton();
+  ASSERT_EQ(chosen.size(), 1u);
+  EXPECT_EQ(chosen[0].bagpos(), 3u);
 }
 
 TEST_F(FightCommandPanelsTest, TipsSitByTheirSkillCountAndDescriptionHeight) {
