@@ -272,6 +272,13 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
             (std::vector<std::string>{"stage eGS_Login", "stage eGS_SelectRole", "stage eGS_SelectPet", "stage eGS_Main",
                                       "stage eGS_Main", "stage eGS_Main", "stage eGS_Main", "stage eGS_Fight", "stage eGS_Main",
                                       "stage eGS_Main"}));
+  // The Stonecutter's fight line shows, and is tapped away, before his battle begins.
+  const auto stonecutter = std::find(played.begin(), played.end(), "> tap npc 100312");
+  ASSERT_NE(stonecutter, played.end()) << Joined(played);
+  const auto hisBattle = std::find(stonecutter, played.end(), "> wait stage eGS_Fight 3000");
+  ASSERT_NE(hisBattle, played.end()) << Joined(played);
+  EXPECT_NE(std::find(stonecutter, hisBattle, "screen NpcTalkUI open"), hisBattle) << Joined(played);
+  EXPECT_NE(std::find(stonecutter, hisBattle, "line 1/1: Show me your pets"), hisBattle) << Joined(played);
   const auto after = std::find(route, played.end(), "> scene");
   ASSERT_NE(after, played.end());
   EXPECT_EQ(*(after + 1), "scene 102 Fernleaf Path Scene_Fernleaf");
