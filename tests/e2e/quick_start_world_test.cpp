@@ -584,6 +584,13 @@ TEST_F(QuickStartTest, TheWorldPlayFileListsTheObjectsAndAPathOnTheLoadedScene) 
       << Joined(played);
   const auto left = std::find(inQuarry, played.end(), "> zone exit");
   ASSERT_NE(left, played.end());
+  // The Stonecutter's fight line shows, and is tapped away, before his battle begins.
+  const auto stonecutter = std::find(inQuarry, left, "> tap npc 100312");
+  ASSERT_NE(stonecutter, left) << Joined(played);
+  const auto hisBattle = std::find(stonecutter, left, "> wait stage eGS_Fight 3000");
+  ASSERT_NE(hisBattle, left) << Joined(played);
+  EXPECT_NE(std::find(stonecutter, hisBattle, "talk: npc 100312 (Stonecutter) shown"), hisBattle) << Joined(played);
+  EXPECT_NE(std::find(stonecutter, hisBattle, "line 1/1: Show me your pets"), hisBattle) << Joined(played);
   // The quarry's camera hangs under the top-down rig that follows the player; the P key shakes
   // the rig's pivot for a few frames, and it is still again after them. The tuning sliders start at
   // the rig's own height and depth; the height slider dragged raises the camera.
