@@ -428,7 +428,7 @@ void Referee::OnLeave(Session& session) {
 }
 
 void Referee::OnSecond() {
-  // One round a second, so the client plays each before the next comes.
+  // One round a second; the client queues the results it has not played yet.
   for (const std::uint64_t role : std::exchange(unattended, {})) {
     Session* session = ctx.sessions.FindByRole(role);
     auto battle = store.Find(role);
