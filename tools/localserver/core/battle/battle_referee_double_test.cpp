@@ -316,7 +316,9 @@ TEST_F(DoubleBattleTest, APetLeftAloneAtTheSecondPositionFightsARoundEachSecondT
     const auto states = c->TakeAll<pb::FightSwitchStateSync>(MSG_FIGHT_SWITCH_STATE_SYNC);
     ASSERT_FALSE(states.empty());
     ASSERT_TRUE(Mine(*begin, states.back().roundinfo().petinfo(0).petid()));
-    alone = states.back().roundinfo().petinfo(0).hp() == 0;
+    const auto& lead = states.back().roundinfo().petinfo(0);
+    alone = lead.hp() == 0;
+    EXPECT_EQ(lead.ispassselectcommand(), alone) << "only a fainted lead is given no command";
   }
   ASSERT_TRUE(alone);
   EXPECT_TRUE(c->TakeAll<pb::FightWaitChoosePetDeathSync>(MSG_FIGHT_WAIT_CHOOSE_PET_DEATH_SYNC).empty()) << "no bench to choose from";

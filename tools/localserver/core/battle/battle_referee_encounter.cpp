@@ -430,7 +430,9 @@ void Referee::SendCommandState(Session& session, const StoredBattle& battle) {
       info->set_hp(p.hp());
       info->set_petstatus(StatusOf(battle, p));
       *info->mutable_petskill() = p.skillinfo();
-      info->set_ispassselectcommand(false);
+      // A fainted pet still on the field (no bench to replace it) is given no command: the auto
+      // battle reads this and leaves it be.
+      info->set_ispassselectcommand(p.hp() == 0);
     }
   }
   round.set_roundnumber(battle.round);
