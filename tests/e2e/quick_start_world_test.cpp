@@ -1803,17 +1803,18 @@ TEST_F(QuickStartTest, TwoPlayersBecomeFriendsThroughTheFriendsWindowAndShareSta
   const auto client = [this](const std::string& name, const std::string& play, const std::string& log) {
     return PlayerProcess(name, play, log, 60000);
   };
-  // Bearer's role first, so that the name search finds it.
+  // Both open the friends function the way a player's level would: the server and its screen.
+  const std::string openFriends = "dev openfunc 7\nwait screen FuncOpenUI 600\nframes 30\nclick FuncOpenUI/BgContainer/BlurButton\n"
+                                  "wait screen MainIconUI 600\n";
+  // Bearer's role first, so that the name search finds it, with its friends function open before
+  // Asker's request can reach it (the icon's mark is set as a request arrives).
   {
-    auto made = client("Bearer", road("Bearer") + "frames 30\n", "make");
+    auto made = client("Bearer", road("Bearer") + openFriends + "frames 30\n", "make");
     ASSERT_TRUE(made->Started()) << ClientProcess::Executable();
     ASSERT_EQ(made->Wait(), 0) << made->Output();
   }
   const std::string find = "FriendUI/FriendContainer/FindContainer/";
   const std::string list = "FriendUI/FriendContainer/FriendContainer/";
-  // Both open the friends function the way a player's level would: the server and its screen.
-  const std::string openFriends = "dev openfunc 7\nwait screen FuncOpenUI 600\nframes 30\nclick FuncOpenUI/BgContainer/BlurButton\n"
-                                  "wait screen MainIconUI 600\n";
   auto asker = client("Asker", road("Asker") + openFriends + "open FriendUI\nwait screen FriendUI\nframes 10\nclick FriendUI/TabContainer/TabButton2\n" +
                                    "frames 5\ntype " + find + "TopContainer/NameInput Bearer leave\nclick " + find +
                                    "TopContainer/SearchButton\nwait shown " + find + "SearchOneContainer 600\ntree " + find +
@@ -1822,7 +1823,7 @@ TEST_F(QuickStartTest, TwoPlayersBecomeFriendsThroughTheFriendsWindowAndShareSta
                                    "ScrollView/Grid\nclick " + list + "ScrollView/Grid/#1/ButtonContainer/GiveButton\n" +
                                    "wait state friends \"sent true\" 3000\nstate friends\nframes 600\n",
                        "friends");
-  auto bearer = client("Bearer", again + openFriends + "wait state friends Asker 12000\nframes 10\n" +
+  auto bearer = client("Bearer", again + "wait state friends Asker 12000\nframes 10\n" +
                                      "tree MainIconUI/RightBottomContainer/BottomPanel/Container/FriendButton\nopen FriendUI\n" +
                                      "wait screen FriendUI\nframes 10\ntree FriendUI/TabContainer/TabButton3\n" +
                                      "click FriendUI/TabContainer/TabButton3\nframes 5\n" +
