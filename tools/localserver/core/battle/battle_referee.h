@@ -240,6 +240,8 @@ class Referee {
   const BattleRules& Rules();
   static void SetWeather(StoredBattle& b, std::uint32_t weather, std::uint32_t rounds);
   static std::uint32_t StatusOf(const StoredBattle& b, const pb::FightPet& p);
+  // A field pet's entry in the command state's round, as both kinds of room send it.
+  static void AddRoundPet(pb::FightRoundInfo& round, const StoredBattle& b, const pb::FightPet& p);
   // A new battle's field: the weather of its ground, then the abilities of the pets on it.
   void OpenField(StoredBattle& b);
   // The entry of a pet coming onto the field, with what its ability does there.

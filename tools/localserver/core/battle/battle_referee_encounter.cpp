@@ -417,23 +417,24 @@ void Referee::SendBegin(Session& session, const StoredBattle& battle) {
   session.Send(MSG_FIGHT_BEGIN, begin);
 }
 
+void Referee::AddRoundPet(pb::FightRoundInfo& round, const StoredBattle& b, const pb::FightPet& p) {
+  auto* info = round.add_petinfo();
+  info->set_petid(p.petobjid());
+  info->set_hp(p.hp());
+  info->set_petstatus(StatusOf(b, p));
+  *info->mutable_petskill() = p.skillinfo();
+  // A fainted pet still on the field (no bench to replace it) is given no command: the auto
+  // battle reads this and leaves it be.
+  info->set_ispassselectcommand(p.hp() == 0);
+}
+
 void Referee::SendCommandState(Session& session, const StoredBattle& battle) {
   pb::FightSwitchStateSync state;
   state.set_roomstate(kStateCommand);
   pb::FightRoundInfo& round = *state.mutable_roundinfo();
   round.set_weather(battle.weather);
   for (const std::uint32_t camp : {kCampA, kCampB}) {
-    for (const pb::FightPet* field : FieldPets(battle, camp)) {
-      const pb::FightPet& p = *field;
-      auto* info = round.add_petinfo();
-      info->set_petid(p.petobjid());
-      info->set_hp(p.hp());
-      info->set_petstatus(StatusOf(battle, p));
-      *info->mutable_petskill() = p.skillinfo();
-      // A fainted pet still on the field (no bench to replace it) is given no command: the auto
-      // battle reads this and leaves it be.
-      info->set_ispassselectcommand(p.hp() == 0);
-    }
+    for (const pb::FightPet* field : FieldPets(battle, camp)) AddRoundPet(round, battle, *field);
   }
   round.set_roundnumber(battle.round);
   if (battle.begin.consortiabosscfgid() != 0) round.set_bossdamage(BossDamage(battle));

@@ -120,14 +120,7 @@ void Referee::SendPlayerCommandState(PlayerRoom& room, std::size_t side) {
   pb::FightRoundInfo& round = *state.mutable_roundinfo();
   round.set_weather(room.battle.weather);
   for (const std::uint32_t camp : {kCampA, kCampB}) {
-    const pb::FightPet* p = Field(room.battle, camp);
-    if (p == nullptr) continue;
-    auto* info = round.add_petinfo();
-    info->set_petid(p->petobjid());
-    info->set_hp(p->hp());
-    info->set_petstatus(StatusOf(room.battle, *p));
-    *info->mutable_petskill() = p->skillinfo();
-    info->set_ispassselectcommand(false);
+    if (const pb::FightPet* p = Field(room.battle, camp)) AddRoundPet(round, room.battle, *p);
   }
   round.set_roundnumber(room.battle.round);
   const std::uint32_t now = ctx.clock.Now();
